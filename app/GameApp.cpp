@@ -1,0 +1,131 @@
+#include "app/GameApp.h"
+
+#include "app/Scenario.h"
+#include "app/Version.h"
+#include "engine/Backend.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+namespace app {
+using namespace engine;
+
+namespace {
+// A headless run with no limit and no scenario plays this much game time and stops.
+constexpr double DEFAULT_HEADLESS_SECONDS = 10.0;
+// A scenario that never ends is stopped after this much game time.
+constexpr double SCENARIO_LIMIT_SECONDS = 1800.0;
+
+std::vector<void (*)(const Options&)>& startupHooks() {
+    static std::vector<void (*)(const Options&)> hooks;
+    return hooks;
+}
+} // namespace
+
+void AddStartupHook(void (*hook)(const Options&)) { startupHooks().push_back(hook); }
+
+std::string DefaultSaveDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) return std::string(xdg) + "/nebula-raider";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/nebula-raider";
+}
+
+bool GameApp::Setup() {
+    Log::Init(options_.logLevel);
+    if (options_.saveDir.empty()) options_.saveDir = DefaultSaveDir();
+    std::error_code ec;
+    std::filesystem::create_directories(options_.saveDir, ec);
+    if (ec) {
+        Log::Error("cannot create the save folder {}: {}", options_.saveDir, ec.message());
+        return false;
+    }
+    Log::OpenFile(options_.saveDir);
+    Log::Info("{} {} starting ({}), saves in {}", GAME_NAME, Version(), options_.headless ? "headless" : "window",
+              options_.saveDir);
+    if (!options_.dataDir.empty()) Resources::SetDataDir(options_.dataDir);
+    Prefs::Open(options_.saveDir);
+    if (options_.seed) Random::InitState(*options_.seed);
+    Time::Reset();
+    Time::UseWallClock(!options_.headless);
+    World::Instance().frameEnded.Add([] { Prefs::Commit(); });
+    for (auto hook : startupHooks()) hook(options_);
+    if (!CurrentBackend().Init()) {
+        Log::Error("the display could not be opened");
+        return false;
+    }
+    return true;
+}
+
+bool GameApp::LimitReached(uint64_t frames) const {
+    if (options_.frames && frames >= *options_.frames) return true;
+    if (options_.seconds && Time::timeAsDouble() + 1e-9 >= *options_.seconds) return true;
+    return false;
+}
+
+int GameApp::Run() {
+    if (!Setup()) return 2;
+    Scenario scenario;
+    bool scripted = !options_.scenario.empty();
+    if (scripted && !scenario.Load(options_.scenario)) {
+        std::fprintf(stderr, "scenario %s could not be read\n", options_.scenario.c_str());
+        Shutdown();
+        return 2;
+    }
+    if (!SceneManager::Instance().LoadSceneNow(options_.scene))
+        Log::Error("the start scene '{}' is missing; running an empty scene", options_.scene);
+
+    bool unlimited = !options_.frames && !options_.seconds;
+    uint64_t frames = 0;
+    int exitCode = 0;
+    while (true) {
+        if (scripted && !scenario.BeforeFrame()) {
+            if (scenario.Failed()) exitCode = 1;
+            break;
+        }
+        if (!CurrentBackend().PollEvents()) break;
+        World::Instance().Step();
+        CurrentBackend().Present();
+        ++frames;
+        if (LimitReached(frames)) break;
+        if (unlimited && options_.headless && !scripted && Time::timeAsDouble() >= DEFAULT_HEADLESS_SECONDS) break;
+        if (scripted && Time::unscaledTimeAsDouble() > SCENARIO_LIMIT_SECONDS) {
+            std::fprintf(stderr, "scenario %s: still running after %.0f s of game time\n", options_.scenario.c_str(),
+                         SCENARIO_LIMIT_SECONDS);
+            exitCode = 1;
+            break;
+        }
+    }
+    if (!options_.screenshot.empty() && !CurrentBackend().SaveScreenshot(options_.screenshot))
+        Log::Warn("no screenshot written to {}", options_.screenshot);
+    if (options_.headless)
+        std::printf("%s: ran %llu frames (%.2f s of game time), ending in scene '%s'%s\n", GAME_NAME,
+                    static_cast<unsigned long long>(frames), Time::timeAsDouble(),
+                    SceneManager::Instance().GetActiveScene().name().c_str(),
+                    scripted ? (exitCode == 0 ? "; scenario passed" : "; scenario FAILED") : "");
+    if (options_.dumpPrefs) {
+        Prefs::Commit();
+        std::printf("%s\n", Prefs::Dump().dump(2).c_str());
+    }
+    Shutdown();
+    return exitCode;
+}
+
+void GameApp::Shutdown() {
+    World::Instance().Reset();
+    Prefs::Close();
+    CurrentBackend().Shutdown();
+    Log::Info("bye");
+    Log::Get().flush();
+}
+
+} // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::optional<double> seconds;
+    std::optional<uint64_t> frames;
+    std::string scene = "LoadStart";
+    std::optional<uint32_t> seed;
+    std::string saveDir;
+    std::string dataDir;
+    std::string scenario;
+    std::string screenshot;
+    bool dumpPrefs = false;
+    std::string logLevel = "info";
+    // Campaign shortcut until the level map exists: start this level at this difficulty.
+    std::optional<int> level;
+    int difficulty = 0;
+};
+
+// Default save folder: $XDG_DATA_HOME/nebula-raider, else ~/.local/share/nebula-raider.
+std::string DefaultSaveDir();
+
+} // namespace app

@@ -1,0 +1,39 @@
+#include "engine/DrawList.h"
+
+#include "engine/GameObject.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+std::vector<std::string> layerOrder = {"Default"};
+} // namespace
+
+DrawList& DrawList::Current() {
+    static DrawList list;
+    return list;
+}
+
+void DrawList::Sort() {
+    std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.screenSpace != b.screenSpace) return !a.screenSpace; // the interface draws over the world
+        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.sequence < b.sequence;
+    });
+}
+
+int Renderer::SortingLayerId() const { return SortingLayers::IdOf(sortingLayerName); }
+
+
+namespace SortingLayers {
+void Set(const std::vector<std::string>& namesInOrder) { layerOrder = namesInOrder; }
+int IdOf(const std::string& name) {
+    for (size_t i = 0; i < layerOrder.size(); ++i)
+        if (layerOrder[i] == name) return static_cast<int>(i);
+    return 0;
+}
+} // namespace SortingLayers
+
+} // namespace engine

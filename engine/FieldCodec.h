@@ -1,0 +1,170 @@
+#pragma once
+// How a field of a component is read from and written to a scene or template file.
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+class GameObject;
+class Component;
+
+// While a file is built: where references by path are looked up, and what to report on errors.
+struct BuildContext {
+    std::string file;
+    std::string field;
+    // Finds an object of the file being built by its path from the file's root ("" is the root).
+    std::function<GameObject*(const std::string&)> resolve;
+    // References are bound once the whole file is built.
+    std::vector<std::function<void()>> deferred;
+    // Objects outside a copied tree that its references keep pointing at.
+    std::vector<std::shared_ptr<HandleBlock>> externals;
+    void Error(const std::string& message) const;
+};
+
+// While a live tree is written (to be copied): how to name the objects it points at.
+struct WriteContext {
+    const GameObject* root = nullptr;
+    std::vector<std::shared_ptr<HandleBlock>> externals;
+    Json RefTo(const Object* object);
+};
+
+// A reference to an object template by name, loaded when used.
+struct TemplateRef {
+    std::string name;
+    bool empty() const { return name.empty(); }
+    bool operator==(const TemplateRef&) const = default;
+};
+
+// Enumerations may give their names so files can write them as text.
+template <typename E> struct EnumNames {
+    static constexpr bool available = false;
+    static const std::vector<std::string>& Names() { static const std::vector<std::string> none; return none; }
+};
+
+GameObject* ResolveRefTarget(const Json& j, BuildContext& ctx);
+
+template <typename T, typename = void> struct FieldCodec;
+
+template <> struct FieldCodec<bool> {
+    static void Read(const Json& j, bool& v, BuildContext& ctx) {
+        if (j.is_boolean()) v = j.get<bool>();
+        else if (j.is_number()) v = j.get<double>() != 0;
+        else ctx.Error("expected a boolean");
+    }
+    static Json Write(const bool& v, WriteContext&) { return v; }
+};
+
+template <typename T>
+struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+    static void Read(const Json& j, T& v, BuildContext& ctx) {
+        if (j.is_number()) v = j.get<T>();
+        else if (j.is_boolean()) v = static_cast<T>(j.get<bool>());
+        else ctx.Error("expected a number");
+    }
+    static Json Write(const T& v, WriteContext&) { return v; }
+};
+
+template <typename E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static void Read(const Json& j, E& v, BuildContext& ctx) {
+        if (j.is_number_integer()) { v = static_cast<E>(j.get<int>()); return; }
+        if (j.is_string() && EnumNames<E>::available) {
+            const auto& names = EnumNames<E>::Names();
+            for (size_t i = 0; i < names.size(); ++i)
+                if (names[i] == j.get<std::string>()) { v = static_cast<E>(i); return; }
+        }
+        ctx.Error("expected an enumeration value");
+    }
+    static Json Write(const E& v, WriteContext&) { return static_cast<int>(v); }
+};
+
+template <> struct FieldCodec<std::string> {
+    static void Read(const Json& j, std::string& v, BuildContext& ctx) {
+        if (j.is_string()) v = j.get<std::string>();
+        else if (j.is_null()) v.clear();
+        else ctx.Error("expected a text");
+    }
+    static Json Write(const std::string& v, WriteContext&) { return v; }
+};
+
+template <> struct FieldCodec<TemplateRef> {
+    static void Read(const Json& j, TemplateRef& v, BuildContext& ctx) {
+        if (j.is_string()) v.name = j.get<std::string>();
+        else if (j.is_null()) v.name.clear();
+        else ctx.Error("expected a template name");
+    }
+    static Json Write(const TemplateRef& v, WriteContext&) { return v.name; }
+};
+
+template <> struct FieldCodec<Vec2> {
+    static void Read(const Json& j, Vec2& v, BuildContext& ctx);
+    static Json Write(const Vec2& v, WriteContext&) { return Json::array({v.x, v.y}); }
+};
+template <> struct FieldCodec<Vec3> {
+    static void Read(const Json& j, Vec3& v, BuildContext& ctx);
+    static Json Write(const Vec3& v, WriteContext&) { return Json::array({v.x, v.y, v.z}); }
+};
+template <> struct FieldCodec<Color> {
+    // [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
+    static void Read(const Json& j, Color& v, BuildContext& ctx);
+    static Json Write(const Color& v, WriteContext&) { return Json::array({v.r, v.g, v.b, v.a}); }
+};
+
+template <typename T> struct FieldCodec<std::vector<T>> {
+    static void Read(const Json& j, std::vector<T>& v, BuildContext& ctx) {
+        if (!j.is_array()) { ctx.Error("expected a list"); return; }
+        v.clear();
+        v.resize(j.size());
+        for (size_t i = 0; i < j.size(); ++i) FieldCodec<T>::Read(j[i], v[i], ctx);
+    }
+    static Json Write(const std::vector<T>& v, WriteContext& ctx) {
+        Json out = Json::array();
+        for (const auto& e : v) out.push_back(FieldCodec<T>::Write(e, ctx));
+        return out;
+    }
+};
+
+// References to objects of the same file, written {"ref": "path/from/root"}; for a component
+// reference the first component of the field's type on that object is taken.
+template <typename T> struct FieldCodec<Ref<T>> {
+    static void Read(const Json& j, Ref<T>& v, BuildContext& ctx) {
+        if (j.is_null()) { v.Reset(); return; }
+        if (!j.is_object() || (!j.contains("ref") && !j.contains("external"))) { ctx.Error("expected {\"ref\": path}"); return; }
+        Ref<T>* target = &v;
+        Json copy = j;
+        std::string field = ctx.field;
+        ctx.deferred.push_back([target, copy, &ctx, field] {
+            BuildContext& c = ctx;
+            c.field = field;
+            if (copy.contains("external")) {
+                size_t index = copy["external"].get<size_t>();
+                if (index < c.externals.size() && c.externals[index] && c.externals[index]->object)
+                    if (auto* t = dynamic_cast<T*>(c.externals[index]->object)) *target = Ref<T>(t);
+                return;
+            }
+            GameObject* go = ResolveRefTarget(copy, c);
+            if (!go) return;
+            if constexpr (std::is_same_v<T, GameObject>) {
+                *target = Ref<T>(go);
+            } else {
+                Component* found = FindFirst(go);
+                if (found) *target = Ref<T>(static_cast<T*>(found));
+                else c.Error("the object at " + copy["ref"].get<std::string>() + " has no component of the field's type");
+            }
+        });
+    }
+    static Json Write(const Ref<T>& v, WriteContext& ctx) { return ctx.RefTo(v.Get()); }
+
+private:
+    static Component* FindFirst(GameObject* g);
+};
+
+} // namespace engine

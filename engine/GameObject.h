@@ -1,0 +1,145 @@
+#pragma once
+// An object of a scene: a name, a tag, a layer, an active flag, a transform and components.
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+class Transform;
+class Scene;
+struct MethodArg;
+
+class GameObject : public Object {
+public:
+    // Creates an object in the active scene (active, at the origin).
+    static GameObject* Create(const std::string& name = "GameObject");
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void SetName(const std::string& name) { name_ = name; }
+    const std::string& tag() const { return tag_; }
+    void SetTag(const std::string& tag) { tag_ = tag; }
+    bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayerRecursively(int layer);
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    Transform* transform() const { return transform_; }
+    Scene* scene() const;
+    bool IsDestroyed() const { return destroyed_; }
+    bool IsDestroyPending() const { return destroyPending_; }
+
+    template <typename T> T* AddComponent();
+    template <typename T> T* GetComponent() const;
+    template <typename T> std::vector<T*> GetComponents() const;
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T> T* GetComponentInParent() const;
+    template <typename T> bool HasComponent() const { return GetComponent<T>() != nullptr; }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Adds a component already constructed (used by the registry's factories).
+    Component* AddComponentInstance(std::unique_ptr<Component> component, const TypeInfo* type);
+
+    // Calls the named registered method on every component of this object that has it.
+    // Returns whether any component had it.
+    bool SendMessage(const std::string& method, const MethodArg& arg);
+    bool SendMessage(const std::string& method);
+    // The same on this object and every descendant.
+    bool BroadcastMessage(const std::string& method, const MethodArg& arg);
+
+    // Finds an active object by path from a root ("a/b/c"); the first segment names a root object.
+    static GameObject* Find(const std::string& path);
+    static GameObject* FindWithTag(const std::string& tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+
+private:
+    friend class World;
+    friend class Transform;
+    explicit GameObject(std::string name);
+
+    void ActivateHierarchy();   // runs Awake and OnEnable down the tree where newly active
+    void DeactivateHierarchy(); // runs OnDisable and stops routines down the tree
+    void RefreshActiveInHierarchy();
+    void AwakeAndEnable(Component* c);
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool destroyed_ = false;
+    bool destroyPending_ = false;
+    int worldSlot_ = -1;
+    Scene* scene_ = nullptr; // meaningful on root objects
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+} // namespace engine
+
+#include "engine/Transform.h"
+
+namespace engine {
+
+template <typename T> T* GameObject::AddComponent() {
+    static_assert(std::is_base_of_v<Component, T>);
+    return static_cast<T*>(AddComponentInstance(std::make_unique<T>(), nullptr));
+}
+
+template <typename T> T* GameObject::GetComponent() const {
+    for (auto& c : components_)
+        if (!c->destroyed_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <typename T> std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+        if (!c->destroyed_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+}
+
+template <typename T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (Transform* child : transform_->Children())
+        if (auto* t = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <typename T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    if (!includeInactive && !activeInHierarchy_) return out;
+    for (T* t : GetComponents<T>()) out.push_back(t);
+    for (Transform* child : transform_->Children()) {
+        auto sub = child->gameObject()->GetComponentsInChildren<T>(includeInactive);
+        out.insert(out.end(), sub.begin(), sub.end());
+    }
+    return out;
+}
+
+template <typename T> T* GameObject::GetComponentInParent() const {
+    for (Transform* t = transform_; t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<T>()) return c;
+    return nullptr;
+}
+
+template <typename T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <typename T> T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
+
+} // namespace engine

@@ -1,0 +1,382 @@
+#include "engine/Instantiate.h"
+
+#include "engine/Log.h"
+#include "engine/Registry.h"
+#include "engine/World.h"
+
+#include <functional>
+
+namespace engine {
+namespace {
+
+std::vector<std::string> layerNames = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
+
+float ReadNumber(const Json& j, float fallback) { return j.is_number() ? j.get<float>() : fallback; }
+
+Vec3 ReadVec3(const Json& j, Vec3 fallback) {
+    if (j.is_number()) { float s = j.get<float>(); return {s, s, s}; }
+    if (!j.is_array() || j.size() < 2) return fallback;
+    return {ReadNumber(j[0], fallback.x), ReadNumber(j[1], fallback.y), j.size() > 2 ? ReadNumber(j[2], fallback.z) : fallback.z};
+}
+
+bool MatchesType(const Component* c, const std::string& typeName) {
+    return c->Type() && c->Type()->IsA(typeName);
+}
+
+void ReadFields(Component* c, const Json& node, BuildContext& ctx) {
+    const TypeInfo* type = c->Type();
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "type") continue;
+        if (key == "enabled") {
+            if (it.value().is_boolean()) c->SetEnabled(it.value().get<bool>());
+            continue;
+        }
+        const FieldInfo* field = type ? type->FindField(key) : nullptr;
+        if (!field) {
+            ctx.field = key;
+            ctx.Error("no such field on " + (type ? type->name : std::string("this component")));
+            continue;
+        }
+        field->read(c, it.value(), ctx);
+    }
+}
+
+Component* AddByName(GameObject* go, const std::string& typeName, BuildContext& ctx) {
+    const TypeInfo* type = Registry::Find(typeName);
+    if (!type || !type->create) {
+        ctx.field = "type";
+        ctx.Error("unknown component type '" + typeName + "'");
+        return nullptr;
+    }
+    if (typeName == "Transform") return go->transform();
+    return go->AddComponentInstance(type->create(), type);
+}
+
+void ApplyCommon(GameObject* go, const Json& node, bool isRootOfBuild, bool& desiredActive) {
+    if (node.contains("name") && node["name"].is_string()) go->SetName(node["name"].get<std::string>());
+    if (node.contains("tag") && node["tag"].is_string()) go->SetTag(node["tag"].get<std::string>());
+    if (node.contains("layer")) {
+        const Json& l = node["layer"];
+        if (l.is_number_integer()) go->SetLayer(l.get<int>());
+        else if (l.is_string()) go->SetLayer(Builder::LayerFromName(l.get<std::string>()));
+    }
+    Transform* t = go->transform();
+    if (node.contains("position")) t->SetLocalPosition(ReadVec3(node["position"], t->localPosition()));
+    if (node.contains("rotation")) t->SetLocalRotation(ReadNumber(node["rotation"], t->localRotation()));
+    if (node.contains("scale")) t->SetLocalScale(ReadVec3(node["scale"], t->localScale()));
+    bool active = node.contains("active") && node["active"].is_boolean() ? node["active"].get<bool>() : desiredActive;
+    desiredActive = active;
+    if (!isRootOfBuild) go->SetActive(active);
+}
+
+GameObject* BuildNode(const Json& node, Transform* parent, BuildContext& ctx, bool isRootOfBuild, bool& desiredActive);
+
+void BuildChildren(GameObject* go, const Json& node, BuildContext& ctx) {
+    if (!node.contains("children")) return;
+    const Json& children = node["children"];
+    if (!children.is_array()) { ctx.Error("children must be a list"); return; }
+    for (const Json& child : children) {
+        bool active = true;
+        BuildNode(child, go->transform(), ctx, false, active);
+    }
+}
+
+void ApplyComponents(GameObject* go, const Json& node, BuildContext& ctx, bool patchExisting) {
+    if (!node.contains("components")) return;
+    const Json& comps = node["components"];
+    if (!comps.is_array()) { ctx.Error("components must be a list"); return; }
+    for (const Json& cn : comps) {
+        if (!cn.is_object() || !cn.contains("type") || !cn["type"].is_string()) {
+            ctx.Error("a component needs a \"type\"");
+            continue;
+        }
+        std::string typeName = cn["type"].get<std::string>();
+        Component* target = nullptr;
+        if (patchExisting) {
+            for (auto& c : go->Components())
+                if (MatchesType(c.get(), typeName)) { target = c.get(); break; }
+        }
+        if (!target) target = AddByName(go, typeName, ctx);
+        if (target) ReadFields(target, cn, ctx);
+    }
+}
+
+GameObject* FindInBuild(GameObject* root, const std::string& path) {
+    if (!root) return nullptr;
+    if (path.empty() || path == ".") return root;
+    Transform* t = root->transform()->Find(path);
+    return t ? t->gameObject() : nullptr;
+}
+
+void RunDeferred(BuildContext& ctx) {
+    // A deferred step may queue more (references inside lists of lists): run until none are left.
+    for (size_t i = 0; i < ctx.deferred.size(); ++i) {
+        auto step = ctx.deferred[i];
+        step();
+    }
+    ctx.deferred.clear();
+}
+
+GameObject* BuildTemplateInstance(const Json& node, Transform* parent, BuildContext& outer, bool isRootOfBuild,
+                                  bool& desiredActive) {
+    std::string name = node["template"].get<std::string>();
+    const Template* tmpl = Resources::LoadTemplate(name);
+    if (!tmpl) {
+        outer.Error("template '" + name + "' is missing");
+        return nullptr;
+    }
+    BuildContext inner;
+    inner.file = "templates/" + name + ".json";
+    GameObject* root = nullptr;
+    inner.resolve = [&root](const std::string& path) { return FindInBuild(root, path); };
+    bool innerActive = true;
+    // The instance is built inactive under its parent so that nothing wakes before it is complete.
+    root = BuildNode(tmpl->root, parent, inner, true, innerActive);
+    if (!root) return nullptr;
+    RunDeferred(inner);
+    desiredActive = innerActive;
+    ApplyCommon(root, node, true, desiredActive);
+    ApplyComponents(root, node, outer, true);
+    BuildChildren(root, node, outer);
+    if (!isRootOfBuild) root->SetActive(desiredActive);
+    return root;
+}
+
+GameObject* BuildNode(const Json& node, Transform* parent, BuildContext& ctx, bool isRootOfBuild, bool& desiredActive) {
+    if (!node.is_object()) {
+        ctx.Error("an object must be a JSON object");
+        return nullptr;
+    }
+    if (node.contains("template") && node["template"].is_string())
+        return BuildTemplateInstance(node, parent, ctx, isRootOfBuild, desiredActive);
+    std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "GameObject";
+    GameObject* go = World::Instance().CreateObject(name, parent, false);
+    // Components first (a UI rect replaces the transform), then the transform's values.
+    ApplyComponents(go, node, ctx, false);
+    desiredActive = true;
+    ApplyCommon(go, node, true, desiredActive);
+    BuildChildren(go, node, ctx);
+    if (!isRootOfBuild) go->SetActive(desiredActive);
+    return go;
+}
+
+GameObject* BuildRoot(const Json& node, Transform* parent, BuildContext& ctx, bool& desiredActive) {
+    GameObject* root = nullptr;
+    auto previous = ctx.resolve;
+    if (!ctx.resolve) ctx.resolve = [&root](const std::string& path) { return FindInBuild(root, path); };
+    root = BuildNode(node, parent, ctx, true, desiredActive);
+    RunDeferred(ctx);
+    return root;
+}
+
+} // namespace
+
+GameObject* ResolveRefTarget(const Json& j, BuildContext& ctx) {
+    const Json& r = j["ref"];
+    if (!r.is_string()) { ctx.Error("a reference path must be a text"); return nullptr; }
+    std::string path = r.get<std::string>();
+    GameObject* go = ctx.resolve ? ctx.resolve(path) : nullptr;
+    if (!go) ctx.Error("no object at path '" + path + "'");
+    return go;
+}
+
+Json WriteContext::RefTo(const Object* object) {
+    if (!object) return nullptr;
+    const GameObject* go = dynamic_cast<const GameObject*>(object);
+    if (!go)
+        if (auto* c = dynamic_cast<const Component*>(object)) go = c->gameObject();
+    if (go && root && go->transform()->IsChildOf(root->transform())) {
+        std::string path;
+        for (const Transform* t = go->transform(); t != root->transform(); t = t->parent())
+            path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
+        return Json{{"ref", path}};
+    }
+    externals.push_back(object->Handle());
+    return Json{{"external", externals.size() - 1}};
+}
+
+void FieldCodec<Vec2>::Read(const Json& j, Vec2& v, BuildContext& ctx) {
+    if (j.is_array() && j.size() >= 2 && j[0].is_number() && j[1].is_number()) v = {j[0].get<float>(), j[1].get<float>()};
+    else ctx.Error("expected [x, y]");
+}
+
+void FieldCodec<Vec3>::Read(const Json& j, Vec3& v, BuildContext& ctx) {
+    if (j.is_array() && j.size() >= 2) v = ReadVec3(j, v);
+    else ctx.Error("expected [x, y, z]");
+}
+
+void FieldCodec<Color>::Read(const Json& j, Color& v, BuildContext& ctx) {
+    if (j.is_array() && j.size() >= 3) {
+        v = {ReadNumber(j[0], 1), ReadNumber(j[1], 1), ReadNumber(j[2], 1), j.size() > 3 ? ReadNumber(j[3], 1) : 1.0f};
+        return;
+    }
+    if (j.is_string()) {
+        std::string s = j.get<std::string>();
+        if (!s.empty() && s[0] == '#') s.erase(0, 1);
+        if ((s.size() == 6 || s.size() == 8) && s.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos) {
+            auto byte = [&](size_t i) { return static_cast<uint8_t>(std::stoi(s.substr(i, 2), nullptr, 16)); };
+            v = Color::FromBytes(byte(0), byte(2), byte(4), s.size() == 8 ? byte(6) : 255);
+            return;
+        }
+    }
+    ctx.Error("expected [r, g, b, a] or \"#RRGGBB\"");
+}
+
+namespace Builder {
+
+int LayerFromName(const std::string& name) {
+    for (size_t i = 0; i < layerNames.size(); ++i)
+        if (layerNames[i] == name) return static_cast<int>(i);
+    Log::ErrorOnce("unknown layer '" + name + "'");
+    return 0;
+}
+
+void SetLayerNames(const std::vector<std::string>& names) { layerNames = names; }
+
+const std::string& LayerName(int layer) {
+    static const std::string none;
+    return layer >= 0 && layer < static_cast<int>(layerNames.size()) ? layerNames[layer] : none;
+}
+
+std::vector<GameObject*> BuildScene(const Json& scene, const std::string& file) {
+    std::vector<GameObject*> roots;
+    std::vector<bool> active;
+    BuildContext ctx;
+    ctx.file = file;
+    ctx.resolve = [&roots](const std::string& path) -> GameObject* {
+        size_t slash = path.find('/');
+        std::string rootName = path.substr(0, slash);
+        for (GameObject* r : roots) {
+            if (!r || r->name() != rootName) continue;
+            if (slash == std::string::npos) return r;
+            if (Transform* t = r->transform()->Find(path.substr(slash + 1))) return t->gameObject();
+        }
+        return nullptr;
+    };
+    const Json* objects = scene.is_object() && scene.contains("objects") ? &scene["objects"] : nullptr;
+    if (!objects || !objects->is_array()) {
+        Log::Error("{}: a scene needs a list \"objects\"", file);
+        return roots;
+    }
+    for (const Json& node : *objects) {
+        bool a = true;
+        GameObject* go = BuildNode(node, nullptr, ctx, true, a);
+        if (!go) continue;
+        roots.push_back(go);
+        active.push_back(a);
+    }
+    RunDeferred(ctx);
+    std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
+    for (size_t i = 0; i < refs.size(); ++i)
+        if (refs[i]) refs[i]->SetActive(active[i]);
+    roots.clear();
+    for (auto& r : refs)
+        if (r) roots.push_back(r.Get());
+    return roots;
+}
+
+GameObject* BuildObject(const Json& node, Transform* parent, const std::string& file, const Vec3* position,
+                        const float* rotation) {
+    BuildContext ctx;
+    ctx.file = file;
+    bool active = true;
+    GameObject* root = BuildRoot(node, parent, ctx, active);
+    if (!root) return nullptr;
+    if (position) root->transform()->SetPosition(*position);
+    if (rotation) root->transform()->SetRotation(*rotation);
+    Ref<GameObject> ref(root);
+    root->SetActive(active);
+    return ref.Get();
+}
+
+Json Serialize(const GameObject* go, WriteContext& ctx) {
+    Json node;
+    node["name"] = go->name();
+    if (go->tag() != "Untagged") node["tag"] = go->tag();
+    if (go->layer() != 0) node["layer"] = go->layer();
+    node["active"] = go->activeSelf();
+    const Transform* t = go->transform();
+    Vec3 p = t->localPosition(), s = t->localScale();
+    node["position"] = Json::array({p.x, p.y, p.z});
+    node["rotation"] = t->localRotation();
+    node["scale"] = Json::array({s.x, s.y, s.z});
+    Json comps = Json::array();
+    for (auto& c : go->Components()) {
+        const TypeInfo* type = c->Type();
+        if (c.get() == t && (!type || type->name == "Transform")) continue;
+        if (!type || !type->create) {
+            Log::WarnOnce("a copy of " + go->name() + " leaves out a component of an unregistered type");
+            continue;
+        }
+        Json cn;
+        cn["type"] = type->name;
+        if (!c->enabled()) cn["enabled"] = false;
+        std::vector<const TypeInfo*> chain = type->Bases();
+        chain.push_back(type);
+        for (const TypeInfo* ti : chain)
+            for (const FieldInfo& f : ti->fields) cn[f.name] = f.write(c.get(), ctx);
+        // A transform of a richer kind is written first so it replaces the plain one before the rest.
+        if (c.get() == t) comps.insert(comps.begin(), cn);
+        else comps.push_back(cn);
+    }
+    if (!comps.empty()) node["components"] = comps;
+    Json children = Json::array();
+    for (const Transform* child : t->Children()) children.push_back(Serialize(child->gameObject(), ctx));
+    if (!children.empty()) node["children"] = children;
+    return node;
+}
+
+} // namespace Builder
+
+GameObject* Instantiate(const Template* tmpl, Transform* parent, bool worldPositionStays) {
+    if (!tmpl) return nullptr;
+    GameObject* go = Builder::BuildObject(tmpl->root, parent, "templates/" + tmpl->name + ".json");
+    (void)worldPositionStays; // a template's values are local to the new parent, as files describe them
+    return go;
+}
+
+GameObject* Instantiate(const Template* tmpl, Vec3 position, float rotation, Transform* parent) {
+    if (!tmpl) return nullptr;
+    return Builder::BuildObject(tmpl->root, parent, "templates/" + tmpl->name + ".json", &position, &rotation);
+}
+
+namespace {
+GameObject* CopyLive(const GameObject* original, Transform* parent, const Vec3* position, const float* rotation,
+                     bool worldPositionStays) {
+    if (!original || original->IsDestroyed()) return nullptr;
+    WriteContext wctx;
+    wctx.root = original;
+    Json node = Builder::Serialize(original, wctx);
+    BuildContext ctx;
+    ctx.file = "copy of " + original->name();
+    ctx.externals = wctx.externals;
+    bool active = true;
+    GameObject* root = BuildRoot(node, parent, ctx, active);
+    if (!root) return nullptr;
+    root->SetName(original->name() + "(Clone)");
+    if (worldPositionStays && parent) {
+        root->transform()->SetPosition(original->transform()->position());
+        root->transform()->SetRotation(original->transform()->rotation());
+    }
+    if (position) root->transform()->SetPosition(*position);
+    if (rotation) root->transform()->SetRotation(*rotation);
+    Ref<GameObject> ref(root);
+    root->SetActive(active);
+    return ref.Get();
+}
+} // namespace
+
+GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+    return CopyLive(original, parent, nullptr, nullptr, worldPositionStays);
+}
+
+GameObject* Instantiate(const GameObject* original, Vec3 position, float rotation, Transform* parent) {
+    return CopyLive(original, parent, &position, &rotation, false);
+}
+
+GameObject* InstantiateTemplate(const std::string& name, Transform* parent) {
+    return Instantiate(Resources::LoadTemplate(name), parent);
+}
+
+} // namespace engine

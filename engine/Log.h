@@ -1,0 +1,24 @@
+#pragma once
+// The game's log: spdlog to stderr and, once the save folder is known, to a log file there.
+#include <spdlog/spdlog.h>
+#include <string>
+
+namespace engine::Log {
+
+// Sets up the stderr sink; call once at start. Level names: trace, debug, info, warn, error, off.
+void Init(const std::string& level = "info");
+// Adds the log file in the save folder (nebula-raider.log), keeping the last run's as .1.
+void OpenFile(const std::string& saveDir);
+void SetLevel(const std::string& level);
+spdlog::logger& Get();
+
+template <typename... Args> void Debug(fmt::format_string<Args...> f, Args&&... a) { Get().debug(f, std::forward<Args>(a)...); }
+template <typename... Args> void Info(fmt::format_string<Args...> f, Args&&... a) { Get().info(f, std::forward<Args>(a)...); }
+template <typename... Args> void Warn(fmt::format_string<Args...> f, Args&&... a) { Get().warn(f, std::forward<Args>(a)...); }
+template <typename... Args> void Error(fmt::format_string<Args...> f, Args&&... a) { Get().error(f, std::forward<Args>(a)...); }
+
+// Logs the message only the first time this exact text is seen (missing resources, repeated faults).
+void ErrorOnce(const std::string& message);
+void WarnOnce(const std::string& message);
+
+} // namespace engine::Log

@@ -1,0 +1,14 @@
+#include "engine/Object.h"
+
+namespace engine {
+namespace {
+uint64_t nextInstanceId = 1;
+}
+
+Object::Object() : handle_(std::make_shared<HandleBlock>()), instanceId_(nextInstanceId++) {
+    handle_->object = this;
+}
+
+Object::~Object() { handle_->object = nullptr; }
+
+} // namespace engine

@@ -1,0 +1,133 @@
+#pragma once
+// Timed routines as C++20 coroutines, written top to bottom with waits:
+//
+//   Routine Spawner::Spawn() {
+//       co_await Wait(delayTimeStart);
+//       ...
+//   }
+//
+// A routine is hosted by a component (Component::StartRoutine); it runs at once up to its first
+// wait and stops by itself when its host object is deactivated or destroyed.
+#include <coroutine>
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+class Component;
+struct RoutineState;
+
+class Routine {
+public:
+    struct promise_type {
+        RoutineState* state = nullptr;
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : handle_(h) {}
+    Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = nullptr; }
+    Routine& operator=(Routine&& o) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine();
+
+    Handle Release() { Handle h = handle_; handle_ = nullptr; return h; }
+    bool Valid() const { return static_cast<bool>(handle_); }
+
+    // Awaiting a routine runs it as a child with the same host and resumes when it ends.
+    struct ChildAwaiter;
+    ChildAwaiter operator co_await() &&;
+
+private:
+    Handle handle_ = nullptr;
+};
+
+// What a suspended routine waits for.
+struct WaitCondition {
+    enum class Kind { NextFrame, GameTime, RealTime, EndOfFrame, Until, Child };
+    Kind kind = Kind::NextFrame;
+    double until = 0;
+    std::function<bool()> predicate;
+    std::shared_ptr<RoutineState> child;
+    uint64_t frame = 0; // frame in which it suspended: never resumed again in that frame
+};
+
+// A handle to a started routine, for stopping it or asking whether it still runs.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    explicit RoutineHandle(std::weak_ptr<RoutineState> s) : state_(std::move(s)) {}
+    bool IsRunning() const;
+    const std::weak_ptr<RoutineState>& State() const { return state_; }
+    explicit operator bool() const { return IsRunning(); }
+
+private:
+    std::weak_ptr<RoutineState> state_;
+};
+
+namespace detail {
+struct WaitAwaiter {
+    WaitCondition condition;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h);
+    void await_resume() const noexcept {}
+};
+} // namespace detail
+
+// Waits this many seconds of game time (stopped while the time scale is 0). Zero lasts one frame.
+detail::WaitAwaiter Wait(float seconds);
+// Waits this many seconds of real time, whatever the time scale.
+detail::WaitAwaiter WaitRealtime(float seconds);
+// Resumes in the next frame.
+detail::WaitAwaiter NextFrame();
+// Resumes at the end of this frame, after drawing.
+detail::WaitAwaiter EndOfFrame();
+// Resumes in the first later frame in which the condition holds.
+detail::WaitAwaiter WaitUntil(std::function<bool()> condition);
+detail::WaitAwaiter WaitWhile(std::function<bool()> condition);
+
+struct Routine::ChildAwaiter {
+    Routine child;
+    bool await_ready() const noexcept { return !child.Valid(); }
+    bool await_suspend(Routine::Handle parent);
+    void await_resume() const noexcept {}
+};
+
+// Runs every routine of the game. The frame loop calls Tick after the updates and
+// TickEndOfFrame after drawing.
+class RoutineScheduler {
+public:
+    static RoutineScheduler& Instance();
+
+    std::shared_ptr<RoutineState> Start(Component* host, Routine routine);
+    void Stop(const std::shared_ptr<RoutineState>& state);
+    void Tick();
+    void TickEndOfFrame();
+    void Clear();
+    size_t Count() const { return routines_.size(); }
+
+private:
+    void Resume(RoutineState& state);
+    bool Ready(const RoutineState& state, bool endOfFramePass) const;
+    void Compact();
+
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+};
+
+struct RoutineState {
+    Routine::Handle handle = nullptr;
+    Component* host = nullptr;
+    WaitCondition wait;
+    bool done = false;
+    bool running = false;
+    bool stopped = false;
+    void DestroyFrame();
+};
+
+} // namespace engine

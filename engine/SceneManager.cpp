@@ -1,0 +1,94 @@
+#include "engine/SceneManager.h"
+
+#include "engine/Instantiate.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> callback) {
+    if (done_) callback(*this);
+    else callbacks_.push_back(std::move(callback));
+}
+
+SceneManager& SceneManager::Instance() {
+    static SceneManager manager;
+    return manager;
+}
+
+bool SceneManager::SceneExists(const std::string& name) const { return !Resources::FindSceneFile(name).empty(); }
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->sceneName_ = name;
+    op->file_ = Resources::FindSceneFile(name);
+    op->framesLeft_ = LOAD_FRAMES;
+    if (op->file_.empty()) {
+        Log::Error("scene '{}' does not exist; staying in '{}'", name, GetActiveScene().name());
+        op->failed_ = true;
+        op->done_ = true;
+        op->progress_ = 1;
+        return op;
+    }
+    if (pending_ && !pending_->done_) Log::Warn("scene load of '{}' replaced by '{}'", pending_->sceneName_, name);
+    pending_ = op;
+    return op;
+}
+
+void SceneManager::LoadScene(const std::string& name) {
+    auto op = LoadSceneAsync(name);
+    if (!op->failed_) op->framesLeft_ = 0;
+}
+
+bool SceneManager::LoadSceneNow(const std::string& name) {
+    auto op = LoadSceneAsync(name);
+    if (op->failed_) return false;
+    pending_.reset();
+    Activate(*op);
+    return !op->failed_;
+}
+
+Scene& SceneManager::GetActiveScene() { return World::Instance().ActiveScene(); }
+
+void SceneManager::ProcessPending() {
+    if (!pending_) return;
+    auto op = pending_;
+    if (op->framesLeft_ > 0) {
+        --op->framesLeft_;
+        // Loading shows as 0..0.9; the last step is the switch itself.
+        op->progress_ = 0.9f * static_cast<float>(LOAD_FRAMES - op->framesLeft_) / LOAD_FRAMES;
+        return;
+    }
+    pending_.reset();
+    Activate(*op);
+}
+
+void SceneManager::Activate(AsyncOperation& op) {
+    std::ifstream in(op.file_, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    auto json = Resources::ParseJson(ss.str(), op.file_);
+    if (!json) {
+        Log::Error("scene '{}' could not be read; staying in '{}'", op.sceneName_, GetActiveScene().name());
+        op.failed_ = true;
+    } else {
+        std::string name = std::filesystem::path(op.file_).stem().string();
+        World::Instance().BeginScene(name);
+        Builder::BuildScene(*json, op.file_);
+        Log::Info("scene '{}' loaded", name);
+    }
+    op.progress_ = 1;
+    op.done_ = true;
+    auto callbacks = std::move(op.callbacks_);
+    for (auto& cb : callbacks) cb(op);
+    if (!op.failed_) sceneLoaded.Invoke(GetActiveScene().name());
+}
+
+void SceneManager::Reset() { pending_.reset(); }
+
+} // namespace engine

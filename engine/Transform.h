@@ -1,0 +1,72 @@
+#pragma once
+// Position, rotation about z (degrees, counter-clockwise) and scale, in a tree of ordered children.
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Transform : public Component {
+public:
+    enum class Space { Self, World };
+
+    Vec3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    float localRotation() const { return localRotation_; }
+    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    Vec3 localEulerAngles() const { return {0, 0, localRotation_}; }
+    void SetLocalEulerAngles(Vec3 e) { localRotation_ = e.z; }
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+
+    Vec3 position() const;
+    void SetPosition(Vec3 world);
+    float rotation() const;
+    void SetRotation(float worldDegrees);
+    Vec3 eulerAngles() const { return {0, 0, rotation()}; }
+    void SetEulerAngles(Vec3 e) { SetRotation(e.z); }
+    Vec3 lossyScale() const;
+    Vec3 up() const;
+    Vec3 right() const;
+
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec3 TransformDirection(Vec3 local) const;
+    void Translate(Vec3 delta, Space space = Space::Self);
+    void Rotate(float degrees) { localRotation_ += degrees; }
+
+    Transform* parent() const { return parent_; }
+    // Keeps the world position, rotation and scale unless worldPositionStays is false.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root();
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& Children() const { return children_; }
+    int GetSiblingIndex() const;
+    // Past the end means last.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+    // Finds a descendant by relative path ("a/b"), active or not.
+    Transform* Find(const std::string& path) const;
+    bool IsChildOf(const Transform* ancestor) const;
+    // Path from the root, names joined by '/'.
+    std::string Path() const;
+
+    bool WantsUpdate() const override { return false; }
+
+private:
+    friend class GameObject;
+    friend class World;
+    void AdoptFrom(Transform& old); // a RectTransform taking the place of a plain one
+
+    Vec3 localPosition_{};
+    float localRotation_ = 0;
+    Vec3 localScale_{1, 1, 1};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+} // namespace engine

@@ -1,0 +1,406 @@
+#include "engine/World.h"
+
+#include "engine/Log.h"
+#include "engine/Registry.h"
+#include "engine/Routine.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(roots_.size());
+    for (Transform* t : roots_) out.push_back(t->gameObject());
+    return out;
+}
+
+World& World::Instance() {
+    static World world;
+    return world;
+}
+
+World::World()
+    : activeScene_(std::make_unique<Scene>("Untitled", nextSceneHandle_++)),
+      persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad", nextSceneHandle_++)) {}
+
+GameObject* World::CreateObject(const std::string& name, Transform* parent, bool active) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(name));
+    GameObject* go = owned.get();
+    go->activeSelf_ = active;
+    go->worldSlot_ = static_cast<int>(objects_.size());
+    objects_.push_back(std::move(owned));
+    go->AddComponentInstance(std::make_unique<Transform>(), nullptr);
+    if (parent) {
+        go->transform_->parent_ = parent;
+        parent->children_.push_back(go->transform_);
+    } else {
+        go->scene_ = activeScene_.get();
+        activeScene_->roots_.push_back(go->transform_);
+    }
+    go->RefreshActiveInHierarchy();
+    return go;
+}
+
+std::vector<Transform*>& World::RootsOf(const GameObject* object) {
+    Scene* s = object->scene_ ? object->scene_ : activeScene_.get();
+    return s->roots_;
+}
+
+void World::Reparent(Transform* child, Transform* newParent) {
+    GameObject* go = child->gameObject();
+    if (child->parent_) {
+        std::erase(child->parent_->children_, child);
+    } else {
+        std::erase(RootsOf(go), child);
+    }
+    if (newParent) {
+        child->parent_ = newParent;
+        newParent->children_.push_back(child);
+        go->scene_ = nullptr;
+    } else {
+        Scene* scene = child->parent_ ? child->parent_->gameObject()->scene() : go->scene_;
+        child->parent_ = nullptr;
+        go->scene_ = scene ? scene : activeScene_.get();
+        go->scene_->roots_.push_back(child);
+    }
+    go->RefreshActiveInHierarchy();
+}
+
+GameObject* World::FindRoot(const std::string& name, bool includeInactive) const {
+    for (const Scene* scene : {activeScene_.get(), persistentScene_.get()})
+        for (Transform* t : scene->roots_) {
+            GameObject* go = t->gameObject();
+            if (go->name() == name && !go->IsDestroyed() && (includeInactive || go->activeInHierarchy())) return go;
+        }
+    return nullptr;
+}
+
+GameObject* World::FindByPath(const std::string& path, bool includeInactive) const {
+    std::string p = !path.empty() && path[0] == '/' ? path.substr(1) : path;
+    size_t slash = p.find('/');
+    std::string rootName = p.substr(0, slash);
+    for (const Scene* scene : {activeScene_.get(), persistentScene_.get()})
+        for (Transform* t : scene->roots_) {
+            GameObject* root = t->gameObject();
+            if (root->name() != rootName || root->IsDestroyed()) continue;
+            Transform* found = slash == std::string::npos ? t : t->Find(p.substr(slash + 1));
+            if (found && (includeInactive || found->gameObject()->activeInHierarchy())) return found->gameObject();
+        }
+    return nullptr;
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    if (!object || object->IsDestroyed()) return;
+    Transform* root = object->transform()->root();
+    GameObject* rootObject = root->gameObject();
+    if (rootObject->scene_ == persistentScene_.get()) return;
+    std::erase(RootsOf(rootObject), root);
+    rootObject->scene_ = persistentScene_.get();
+    persistentScene_->roots_.push_back(root);
+}
+
+Scene& World::BeginScene(const std::string& name) {
+    auto roots = activeScene_->roots_;
+    std::vector<Ref<GameObject>> doomed;
+    for (Transform* t : roots) doomed.emplace_back(t->gameObject());
+    for (auto& r : doomed)
+        if (r) DestroyNow(r.Get());
+    activeScene_->loaded_ = false;
+    retiredScenes_.push_back(std::move(activeScene_));
+    activeScene_ = std::make_unique<Scene>(name, nextSceneHandle_++);
+    return *activeScene_;
+}
+
+void World::Destroy(Object* object, float delay) {
+    if (!object) return;
+    if (delay > 0) {
+        delayedDestroys_.push_back({object->Handle(), Time::timeAsDouble() + delay});
+        return;
+    }
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (go->destroyPending_ || go->destroyed_) return;
+        go->destroyPending_ = true;
+    } else if (auto* t = dynamic_cast<Transform*>(object)) {
+        Log::Warn("a transform cannot be destroyed on its own ({})", t->gameObject()->name());
+        return;
+    }
+    destroyQueue_.push_back(object->Handle());
+}
+
+void World::DestroyImmediate(GameObject* object) {
+    if (object) DestroyNow(object);
+}
+
+void World::DestroyImmediate(Component* component) {
+    if (component) DestroyComponentNow(component);
+}
+
+void World::DestroyNow(GameObject* go) {
+    if (go->destroyed_) return;
+    if (go->activeInHierarchy_) go->DeactivateHierarchy();
+    go->destroyed_ = true;
+    std::vector<GameObject*> children;
+    for (Transform* t : go->transform_->Children()) children.push_back(t->gameObject());
+    for (auto& c : go->components_) {
+        c->StopAllRoutines();
+        if (c->awoken_ && !c->destroyed_) {
+            c->destroyed_ = true;
+            c->OnDestroy();
+        }
+        c->destroyed_ = true;
+    }
+    for (GameObject* child : children) DestroyNow(child);
+    // Detach from the tree, then let go of the memory.
+    Transform* t = go->transform_;
+    if (t->parent_) std::erase(t->parent_->children_, t);
+    else std::erase(RootsOf(go), t);
+    t->parent_ = nullptr;
+    t->children_.clear();
+    Forget(go);
+}
+
+void World::Forget(GameObject* go) {
+    int slot = go->worldSlot_;
+    if (slot < 0 || slot >= static_cast<int>(objects_.size()) || objects_[slot].get() != go) return;
+    for (auto& c : go->components_) {
+        Untrack(c.get());
+        c->ReleaseHandle();
+    }
+    go->ReleaseHandle();
+    std::unique_ptr<GameObject> owned = std::move(objects_[slot]);
+    if (slot != static_cast<int>(objects_.size()) - 1) {
+        objects_[slot] = std::move(objects_.back());
+        objects_[slot]->worldSlot_ = slot;
+    }
+    objects_.pop_back();
+    if (inStep_) {
+        // A hook further up the stack may still hold this object: free it once the frame is over.
+        retiredObjects_.push_back(std::move(owned));
+    }
+}
+
+void World::DestroyComponentNow(Component* c) {
+    if (c->destroyed_) return;
+    GameObject* go = c->gameObject_;
+    if (c->enableCalled_) {
+        c->enableCalled_ = false;
+        Untrack(c);
+        c->OnDisable();
+    }
+    c->StopAllRoutines();
+    c->destroyed_ = true;
+    if (c->awoken_) c->OnDestroy();
+    Untrack(c);
+    c->ReleaseHandle();
+    auto it = std::find_if(go->components_.begin(), go->components_.end(),
+                           [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    if (it != go->components_.end()) {
+        if (inStep_) retiredComponents_.push_back(std::move(*it));
+        go->components_.erase(it);
+    }
+}
+
+void World::ProcessDestroys() {
+    double now = Time::timeAsDouble();
+    for (auto& d : delayedDestroys_) {
+        if (d.block && d.block->object && now + 1e-7 >= d.time) {
+            Object* o = d.block->object;
+            d.block.reset();
+            Destroy(o, 0);
+        }
+    }
+    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.block || !d.block->object; });
+    // OnDestroy may destroy more; keep going until the queue is empty.
+    while (!destroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& block : queue) {
+            if (!block->object) continue;
+            if (auto* go = dynamic_cast<GameObject*>(block->object)) DestroyNow(go);
+            else if (auto* c = dynamic_cast<Component*>(block->object)) DestroyComponentNow(c);
+        }
+    }
+}
+
+void World::Track(Component* c) {
+    if (c->updateSlot_ < 0 && c->WantsUpdate()) {
+        c->updateSlot_ = static_cast<int>(updateList_.size());
+        updateList_.push_back(c);
+    }
+    if (c->drawSlot_ < 0 && c->WantsDraw()) {
+        c->drawSlot_ = static_cast<int>(drawList_.size());
+        drawList_.push_back(c);
+    }
+    if (!c->started_) startQueue_.emplace_back(c);
+}
+
+void World::Untrack(Component* c) {
+    if (c->updateSlot_ >= 0) {
+        updateList_[c->updateSlot_] = nullptr;
+        c->updateSlot_ = -1;
+        ++updateHoles_;
+    }
+    if (c->drawSlot_ >= 0) {
+        drawList_[c->drawSlot_] = nullptr;
+        c->drawSlot_ = -1;
+        ++drawHoles_;
+    }
+}
+
+void World::DrawAll(DrawList& list) {
+    size_t count = drawList_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = drawList_[i]) c->Draw(list);
+    if (drawHoles_ > 0) {
+        size_t w = 0;
+        for (size_t r = 0; r < drawList_.size(); ++r)
+            if (Component* c = drawList_[r]) {
+                c->drawSlot_ = static_cast<int>(w);
+                drawList_[w++] = c;
+            }
+        drawList_.resize(w);
+        drawHoles_ = 0;
+    }
+}
+
+void World::CompactUpdateList() {
+    if (updateHoles_ == 0) return;
+    size_t w = 0;
+    for (size_t r = 0; r < updateList_.size(); ++r) {
+        if (Component* c = updateList_[r]) {
+            c->updateSlot_ = static_cast<int>(w);
+            updateList_[w++] = c;
+        }
+    }
+    updateList_.resize(w);
+    updateHoles_ = 0;
+}
+
+void World::RunStarts() {
+    // Starts may enable more components; those start in the same pass.
+    while (!startQueue_.empty()) {
+        auto queue = std::move(startQueue_);
+        startQueue_.clear();
+        for (auto& ref : queue) {
+            Component* c = ref.Get();
+            if (!c || c->started_ || !c->enableCalled_ || !c->isActiveAndEnabled()) continue;
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void World::RunUpdates(bool late) {
+    // Components enabled during this pass wait for the next frame (they still have to start).
+    size_t count = updateList_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = updateList_[i];
+        if (!c || !c->started_) continue;
+        if (late) c->LateUpdate();
+        else c->Update();
+    }
+    CompactUpdateList();
+}
+
+void World::Invoke(Component* target, const std::string& method, float delay, float repeatRate) {
+    invokes_.push_back({Ref<Component>(target), method, Time::timeAsDouble() + std::max(0.0f, delay), repeatRate});
+}
+
+void World::CancelInvoke(const Component* target, const std::string* method) {
+    for (auto& e : invokes_) {
+        Component* c = e.target.Get();
+        if (!c) { e.cancelled = true; continue; }
+        if (target && c == target && (!method || e.method == *method)) e.cancelled = true;
+    }
+}
+
+bool World::IsInvoking(const Component* target, const std::string& method) const {
+    for (auto& e : invokes_)
+        if (!e.cancelled && e.target.Get() == target && e.method == method) return true;
+    return false;
+}
+
+void World::RunInvokes() {
+    double now = Time::timeAsDouble();
+    size_t count = invokes_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (invokes_[i].cancelled || now + 1e-7 < invokes_[i].time) continue;
+        Component* c = invokes_[i].target.Get();
+        if (!c) { invokes_[i].cancelled = true; continue; }
+        std::string method = invokes_[i].method;
+        if (invokes_[i].rate > 0) invokes_[i].time += invokes_[i].rate;
+        else invokes_[i].cancelled = true;
+        if (!c->CallMethod(method, MethodArg{}))
+            Log::ErrorOnce("delayed call to " + method + " on " + c->name() + ": no such method");
+    }
+    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
+}
+
+void World::AddSystem(FramePhase phase, std::string name, std::function<void()> step) {
+    RemoveSystem(name);
+    systems_.push_back({phase, std::move(name), std::move(step)});
+}
+
+void World::RemoveSystem(const std::string& name) {
+    std::erase_if(systems_, [&](const System& s) { return s.name == name; });
+}
+
+void World::RunSystems(FramePhase phase) {
+    for (size_t i = 0; i < systems_.size(); ++i)
+        if (systems_[i].phase == phase) systems_[i].step();
+}
+
+void World::Step() {
+    inStep_ = true;
+    Time::BeginFrame();
+    SceneManager::Instance().ProcessPending();
+    RunSystems(FramePhase::Input);
+    RunStarts();
+    RunSystems(FramePhase::Physics);
+    RunUpdates(false);
+    RoutineScheduler::Instance().Tick();
+    RunInvokes();
+    RunSystems(FramePhase::Animation);
+    RunUpdates(true);
+    RunSystems(FramePhase::Render);
+    RoutineScheduler::Instance().TickEndOfFrame();
+    RunSystems(FramePhase::EndOfFrame);
+    ProcessDestroys();
+    inStep_ = false;
+    retiredObjects_.clear();
+    retiredComponents_.clear();
+    retiredScenes_.clear();
+    frameEnded.Invoke();
+}
+
+void World::Reset() {
+    bool wasInStep = inStep_;
+    inStep_ = true;
+    RoutineScheduler::Instance().Clear();
+    for (auto* scene : {activeScene_.get(), persistentScene_.get()}) {
+        std::vector<Ref<GameObject>> roots;
+        for (Transform* t : scene->roots_) roots.emplace_back(t->gameObject());
+        for (auto& r : roots)
+            if (r) DestroyNow(r.Get());
+    }
+    while (!objects_.empty()) DestroyNow(objects_.back().get());
+    inStep_ = wasInStep;
+    if (!inStep_) {
+        retiredObjects_.clear();
+        retiredComponents_.clear();
+    }
+    updateList_.clear();
+    updateHoles_ = 0;
+    drawList_.clear();
+    drawHoles_ = 0;
+    startQueue_.clear();
+    destroyQueue_.clear();
+    delayedDestroys_.clear();
+    invokes_.clear();
+    activeScene_ = std::make_unique<Scene>("Untitled", nextSceneHandle_++);
+}
+
+} // namespace engine

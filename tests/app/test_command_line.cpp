@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "helpers/RunGame.h"
+
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+const std::string TEST_DATA = std::string("--data-dir ") + NR_TEST_DIR + "/data";
+}
+
+TEST(CommandLine, FailingScenarioStepIsReportedAndExitsNonZero) {
+    auto run = RunGame("--headless --scenario " NR_TEST_DIR "/scenarios/fail_expect_pref.json --save-dir " +
+                       TempDir("fail") + " " + TEST_DATA);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.output.find("step 3"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Level is 2, expected 3"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("never reached"), std::string::npos);
+}
+
+TEST(CommandLine, HeadlessRunStopsAtItsLimitAndDumpsPrefs) {
+    std::string dir = TempDir("dump");
+    auto run = RunGame("--headless --frames 30 --scene first --dump-prefs --log-level off --save-dir " + dir + " " + TEST_DATA);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("ran 30 frames"), std::string::npos) << run.output;
+    auto brace = run.output.find('{');
+    ASSERT_NE(brace, std::string::npos);
+    EXPECT_TRUE(nlohmann::json::accept(run.output.substr(brace, run.output.rfind('}') - brace + 1))) << run.output;
+}
+
+TEST(CommandLine, SixtySecondsOfAnEmptySceneRunInstantly) {
+    // No sleeping headless: a minute of game time must not take a minute (generous bound for sanitizers).
+    auto start = std::chrono::steady_clock::now();
+    auto run = RunGame("--headless --seconds 60 --scene first --log-level off --save-dir " + TempDir("fast") + " " + TEST_DATA);
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("60.00 s of game time"), std::string::npos) << run.output;
+    EXPECT_LT(wall, 30.0);
+}
+
+TEST(CommandLine, UnknownScenarioStepIsRefusedBeforeRunning) {
+    std::string dir = TempDir("bad");
+    std::string file = dir + ".json";
+    FILE* f = fopen(file.c_str(), "w");
+    fputs("[{\"fly\": 3}]", f);
+    fclose(f);
+    auto run = RunGame("--headless --scenario " + file + " --save-dir " + dir + " " + TEST_DATA);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("no known kind"), std::string::npos) << run.output;
+}

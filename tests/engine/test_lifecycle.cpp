@@ -1,0 +1,211 @@
+#include "helpers/EngineTest.h"
+
+#include "engine/Instantiate.h"
+#include "engine/Registry.h"
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+std::vector<std::string> calls;
+
+class Recorder : public Component {
+public:
+    std::string label = "r";
+    void Awake() override { calls.push_back(label + ":awake"); }
+    void OnEnable() override { calls.push_back(label + ":enable"); }
+    void Start() override { calls.push_back(label + ":start"); }
+    void Update() override { calls.push_back(label + ":update"); }
+    void LateUpdate() override { calls.push_back(label + ":late"); }
+    void OnDisable() override { calls.push_back(label + ":disable"); }
+    void OnDestroy() override { calls.push_back(label + ":destroy"); }
+    void Ping() { calls.push_back(label + ":ping"); }
+    void Say(std::string s) { calls.push_back(label + ":" + s); }
+};
+NR_COMPONENT(Recorder) {
+    type.Field("label", &Recorder::label).Method("Ping", &Recorder::Ping).Method("Say", &Recorder::Say);
+}
+
+// Deactivates its own object when it wakes, as pooled templates often do.
+class SelfHider : public Component {
+public:
+    void Awake() override { gameObject()->SetActive(false); }
+};
+
+std::vector<std::string> Take() {
+    auto out = calls;
+    calls.clear();
+    return out;
+}
+
+using Calls = std::vector<std::string>;
+} // namespace
+
+class Lifecycle : public EngineTest {};
+
+TEST_F(Lifecycle, HooksRunInOrderAcrossFrames) {
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<Recorder>();
+    EXPECT_EQ(Take(), (Calls{"r:awake", "r:enable"}));
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"r:start", "r:update", "r:late"}));
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"r:update", "r:late"}));
+    Destroy(go);
+    EXPECT_TRUE(Take().empty()) << "destroy waits for the end of the frame";
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"r:update", "r:late", "r:disable", "r:destroy"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectWakesOnlyWhenActivatedAndStartsOnce) {
+    GameObject* go = World::Instance().CreateObject("a", nullptr, false);
+    go->AddComponent<Recorder>();
+    Frames(2);
+    EXPECT_TRUE(Take().empty());
+    go->SetActive(true);
+    EXPECT_EQ(Take(), (Calls{"r:awake", "r:enable"}));
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"r:start", "r:update", "r:late"}));
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_EQ(Take(), (Calls{"r:disable", "r:enable"})) << "awake and start never run twice";
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"r:update", "r:late"}));
+}
+
+TEST_F(Lifecycle, DisabledComponentSkipsUpdateAndStartsWhenEnabled) {
+    GameObject* go = GameObject::Create("a");
+    auto* r = go->AddComponent<Recorder>();
+    r->SetEnabled(false);
+    EXPECT_EQ(Take(), (Calls{"r:awake", "r:enable", "r:disable"}));
+    Frames(1);
+    EXPECT_TRUE(Take().empty());
+    r->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"r:enable", "r:start", "r:update", "r:late"}));
+}
+
+TEST_F(Lifecycle, ChildrenFollowTheParentsActiveState) {
+    GameObject* parent = GameObject::Create("p");
+    GameObject* child = World::Instance().CreateObject("c", parent->transform());
+    child->AddComponent<Recorder>()->label = "c";
+    Take();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_EQ(Take(), (Calls{"c:disable"}));
+    child->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_TRUE(Take().empty()) << "a child switched off itself stays off";
+    child->SetActive(true);
+    EXPECT_EQ(Take(), (Calls{"c:enable"}));
+}
+
+TEST_F(Lifecycle, TemplateInstantiatedInactiveWakesWhenActivated) {
+    GameObject* go = InstantiateTemplate("InactiveRecorder");
+    ASSERT_NE(go, nullptr);
+    EXPECT_FALSE(go->activeSelf());
+    Frames(1);
+    EXPECT_TRUE(Take().empty());
+    go->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"tmpl:awake", "tmpl:enable", "tmpl:start", "tmpl:update", "tmpl:late"}));
+}
+
+TEST_F(Lifecycle, AwakeThatHidesItsObjectStopsTheWalk) {
+    GameObject* go = World::Instance().CreateObject("a", nullptr, false);
+    go->AddComponent<SelfHider>();
+    go->AddComponent<Recorder>();
+    go->SetActive(true);
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_TRUE(Take().empty()) << "components after the hider never woke";
+}
+
+TEST_F(Lifecycle, HandlesReadAbsentAfterDestroyIncludingStatics) {
+    static Ref<GameObject> kept;
+    static Ref<Recorder> keptComponent;
+    GameObject* go = GameObject::Create("a");
+    kept = go;
+    keptComponent = go->AddComponent<Recorder>();
+    Destroy(go);
+    EXPECT_TRUE(kept) << "still there until the end of the frame";
+    Frames(1);
+    EXPECT_FALSE(kept);
+    EXPECT_FALSE(keptComponent);
+    EXPECT_EQ(kept.Get(), nullptr);
+}
+
+TEST_F(Lifecycle, DelayedDestroyAndComponentDestroy) {
+    GameObject* go = GameObject::Create("a");
+    Ref<GameObject> ref(go);
+    auto* r = go->AddComponent<Recorder>();
+    Destroy(go, 0.5f);
+    Seconds(0.45);
+    EXPECT_TRUE(ref);
+    Seconds(0.1);
+    EXPECT_FALSE(ref);
+
+    GameObject* other = GameObject::Create("b");
+    Ref<Recorder> comp(other->AddComponent<Recorder>());
+    Destroy(comp.Get());
+    Frames(1);
+    EXPECT_FALSE(comp);
+    EXPECT_EQ(other->GetComponent<Recorder>(), nullptr);
+    (void)r;
+}
+
+TEST_F(Lifecycle, DestroyingAParentDestroysItsChildren) {
+    GameObject* parent = GameObject::Create("p");
+    GameObject* child = World::Instance().CreateObject("c", parent->transform());
+    Ref<GameObject> childRef(child);
+    Destroy(parent);
+    Frames(1);
+    EXPECT_FALSE(childRef);
+    EXPECT_TRUE(World::Instance().Objects().empty());
+}
+
+TEST_F(Lifecycle, ObjectsCreatedDuringUpdateStartNextFrame) {
+    class Spawner : public Component {
+    public:
+        void Update() override {
+            if (!spawned) {
+                spawned = true;
+                GameObject* go = World::Instance().CreateObject("spawned", nullptr, false);
+                go->AddComponent<Recorder>()->label = "s";
+                go->SetActive(true);
+            }
+        }
+        bool spawned = false;
+    };
+    GameObject::Create("a")->AddComponent<Spawner>();
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"s:awake", "s:enable"}));
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"s:start", "s:update", "s:late"}));
+}
+
+TEST_F(Lifecycle, MethodsByNameAndDelayedCalls) {
+    GameObject* go = GameObject::Create("a");
+    auto* r = go->AddComponent<Recorder>();
+    Take();
+    EXPECT_TRUE(go->SendMessage("Say", MethodArg("hello")));
+    EXPECT_FALSE(go->SendMessage("Missing"));
+    EXPECT_EQ(Take(), (Calls{"r:hello"}));
+
+    r->SetEnabled(false);
+    r->Invoke("Ping", 0.5f);
+    go->SetActive(false); // delayed calls still reach inactive objects
+    EXPECT_TRUE(r->IsInvoking("Ping"));
+    Seconds(0.6);
+    EXPECT_EQ(Take(), (Calls{"r:disable", "r:ping"}));
+
+    go->SetActive(true);
+    r->InvokeRepeating("Ping", 0.1f, 0.2f);
+    Seconds(0.55);
+    EXPECT_EQ(Take(), (Calls{"r:ping", "r:ping", "r:ping"}));
+    r->CancelInvoke();
+    Seconds(1);
+    EXPECT_TRUE(Take().empty());
+}

@@ -1,0 +1,177 @@
+#include "helpers/EngineTest.h"
+
+#include "engine/Instantiate.h"
+#include "engine/Registry.h"
+
+using namespace engine;
+
+namespace {
+class Marker : public Component {
+public:
+    int value = 0;
+    Ref<GameObject> target;
+    Ref<Marker> peer;
+    std::vector<float> speeds;
+    Color tint;
+    Vec3 offset;
+    TemplateRef bullet;
+    int awakeSawValue = -1;
+    bool awakeSawTarget = false;
+    void Awake() override {
+        awakeSawValue = value;
+        awakeSawTarget = static_cast<bool>(target);
+    }
+};
+NR_COMPONENT(Marker) {
+    type.Field("value", &Marker::value)
+        .Field("target", &Marker::target)
+        .Field("peer", &Marker::peer)
+        .Field("speeds", &Marker::speeds)
+        .Field("tint", &Marker::tint)
+        .Field("offset", &Marker::offset)
+        .Field("bullet", &Marker::bullet);
+}
+class SubMarker : public Marker {};
+NR_COMPONENT(SubMarker) { type.Base<Marker>(); }
+
+constexpr float EPS = 1e-4f;
+void ExpectNear(Vec3 a, Vec3 b) {
+    EXPECT_NEAR(a.x, b.x, EPS);
+    EXPECT_NEAR(a.y, b.y, EPS);
+    EXPECT_NEAR(a.z, b.z, EPS);
+}
+} // namespace
+
+class Tree : public EngineTest {};
+
+TEST_F(Tree, ReparentKeepsWorldPositionAndRotation) {
+    GameObject* a = GameObject::Create("a");
+    a->transform()->SetPosition({10, 0, 0});
+    a->transform()->SetRotation(90);
+    a->transform()->SetLocalScale({2, 2, 1});
+    GameObject* b = GameObject::Create("b");
+    b->transform()->SetPosition({10, 4, 0});
+    b->transform()->SetRotation(30);
+    b->transform()->SetParent(a->transform());
+    ExpectNear(b->transform()->position(), {10, 4, 0});
+    EXPECT_NEAR(b->transform()->rotation(), 30, EPS);
+    ExpectNear(b->transform()->localPosition(), {2, 0, 0}); // (0,4) seen from a turned 90° and doubled
+    a->transform()->SetPosition({0, 0, 0});
+    ExpectNear(b->transform()->position(), {0, 4, 0});
+    b->transform()->SetParent(nullptr, false);
+    ExpectNear(b->transform()->position(), {2, 0, 0});
+}
+
+TEST_F(Tree, SiblingOrderAndPaths) {
+    GameObject* root = GameObject::Create("root");
+    std::vector<GameObject*> kids;
+    for (const char* n : {"x", "y", "z"}) kids.push_back(World::Instance().CreateObject(n, root->transform()));
+    kids[2]->transform()->SetSiblingIndex(0);
+    EXPECT_EQ(root->transform()->GetChild(0)->gameObject()->name(), "z");
+    kids[2]->transform()->SetSiblingIndex(99);
+    EXPECT_EQ(kids[2]->transform()->GetSiblingIndex(), 2) << "past the end means last";
+    World::Instance().CreateObject("deep", kids[1]->transform());
+    EXPECT_NE(GameObject::Find("root/y/deep"), nullptr);
+    kids[1]->SetActive(false);
+    EXPECT_EQ(GameObject::Find("root/y/deep"), nullptr) << "Find sees active objects only";
+    EXPECT_NE(root->transform()->Find("y/deep"), nullptr) << "a transform finds inactive children too";
+    EXPECT_EQ(root->transform()->Find("y/deep")->Path(), "root/y/deep");
+}
+
+TEST_F(Tree, FindByTagTypeAndInChildren) {
+    GameObject* a = GameObject::Create("a");
+    a->SetTag("Player");
+    GameObject* child = World::Instance().CreateObject("c", a->transform());
+    child->AddComponent<Marker>()->value = 1;
+    GameObject* hidden = World::Instance().CreateObject("h", nullptr, false);
+    hidden->AddComponent<SubMarker>()->value = 2;
+    EXPECT_EQ(GameObject::FindWithTag("Player"), a);
+    EXPECT_EQ(FindObjectsOfType<Marker>().size(), 1u);
+    EXPECT_EQ(FindObjectsOfType<Marker>(true).size(), 2u);
+    EXPECT_EQ(a->GetComponentInChildren<Marker>()->value, 1);
+    EXPECT_EQ(child->GetComponentInParent<Marker>()->value, 1);
+    child->SetActive(false);
+    EXPECT_EQ(a->GetComponentInChildren<Marker>(), nullptr);
+    EXPECT_NE(a->GetComponentInChildren<Marker>(true), nullptr);
+}
+
+TEST_F(Tree, TemplateFieldsAndReferencesAreSetBeforeAwake) {
+    GameObject* go = InstantiateTemplate("Marked");
+    ASSERT_NE(go, nullptr);
+    auto* m = go->GetComponent<Marker>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->value, 7);
+    EXPECT_EQ(m->awakeSawValue, 7);
+    EXPECT_TRUE(m->awakeSawTarget);
+    EXPECT_EQ(m->target->name(), "Gun");
+    ASSERT_TRUE(m->peer);
+    EXPECT_EQ(m->peer->value, 3);
+    EXPECT_EQ(m->speeds, (std::vector<float>{1.5f, 2, 3}));
+    EXPECT_EQ(m->tint, Color::FromBytes(0xff, 0x80, 0x00));
+    EXPECT_EQ(m->bullet.name, "Bullet");
+    ExpectNear(go->transform()->Find("Gun")->localPosition(), {0, 1, 0});
+    EXPECT_EQ(go->tag(), "Player");
+    EXPECT_FALSE(go->transform()->Find("Gun/Off")->gameObject()->activeSelf());
+}
+
+TEST_F(Tree, InstantiateRebindsInnerReferencesAndKeepsOuterOnes) {
+    GameObject* outside = GameObject::Create("outside");
+    GameObject* first = InstantiateTemplate("Marked");
+    auto* m = first->GetComponent<Marker>();
+    m->peer->target = outside;
+    GameObject* copy = Instantiate(first);
+    auto* mc = copy->GetComponent<Marker>();
+    ASSERT_NE(mc, nullptr);
+    EXPECT_NE(mc->target.Get(), m->target.Get());
+    EXPECT_EQ(mc->target->transform()->parent(), copy->transform()) << "inner reference points into the copy";
+    EXPECT_EQ(mc->peer->target.Get(), outside) << "outer reference is kept";
+    EXPECT_EQ(mc->value, 7);
+}
+
+TEST_F(Tree, NestedTemplateWithOverrides) {
+    GameObject* go = InstantiateTemplate("Squad");
+    ASSERT_NE(go, nullptr);
+    ASSERT_EQ(go->transform()->childCount(), 2);
+    auto* lead = go->transform()->GetChild(0)->gameObject();
+    EXPECT_EQ(lead->name(), "Lead");
+    EXPECT_EQ(lead->GetComponent<Marker>()->value, 42);
+    EXPECT_EQ(lead->GetComponent<Marker>()->target->name(), "Gun") << "the nested template's own reference";
+    EXPECT_EQ(go->transform()->GetChild(1)->gameObject()->GetComponent<Marker>()->value, 7);
+}
+
+TEST_F(Tree, BrokenTemplatesAreReportedNotFatal) {
+    EXPECT_EQ(InstantiateTemplate("DoesNotExist"), nullptr);
+    EXPECT_EQ(InstantiateTemplate("Malformed"), nullptr);
+    EXPECT_EQ(InstantiateTemplate("../escape"), nullptr);
+    GameObject* go = InstantiateTemplate("BadFields");
+    ASSERT_NE(go, nullptr) << "bad fields and unknown types are skipped";
+    EXPECT_EQ(go->GetComponent<Marker>()->value, 0);
+}
+
+TEST_F(Tree, ScenesLoadAsyncWithProgressAndKeepPersistentObjects) {
+    ASSERT_TRUE(SceneManager::Instance().LoadSceneNow("first"));
+    GameObject* keeper = GameObject::Create("keeper");
+    DontDestroyOnLoad(keeper);
+    Ref<GameObject> firstObject(GameObject::Find("World"));
+    ASSERT_TRUE(firstObject);
+    auto op = SceneManager::Instance().LoadSceneAsync("SECOND"); // names ignore case
+    bool called = false;
+    op->OnCompleted([&](AsyncOperation&) { called = true; });
+    std::vector<float> progress;
+    while (!op->isDone()) {
+        progress.push_back(op->progress());
+        Frames(1);
+    }
+    EXPECT_TRUE(called);
+    EXPECT_EQ(op->progress(), 1.0f);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_LT(progress.back(), 1.0f);
+    EXPECT_EQ(SceneManager::Instance().GetActiveScene().name(), "second");
+    EXPECT_FALSE(firstObject);
+    EXPECT_NE(GameObject::Find("keeper"), nullptr);
+    EXPECT_NE(GameObject::Find("Other/Child"), nullptr);
+    auto missing = SceneManager::Instance().LoadSceneAsync("nowhere");
+    EXPECT_TRUE(missing->isDone());
+    EXPECT_TRUE(missing->failed());
+    EXPECT_EQ(SceneManager::Instance().GetActiveScene().name(), "second");
+}

@@ -1,0 +1,29 @@
+#pragma once
+// A fresh engine for each test: empty world, time at zero, preferences in memory, test resources.
+#include "engine/Prefs.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+#include <gtest/gtest.h>
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Time::Reset();
+        engine::Resources::SetDataDir(NR_TEST_DIR "/data");
+        engine::Prefs::OpenInMemory();
+    }
+    void TearDown() override {
+        engine::World::Instance().Reset();
+        engine::SceneManager::Instance().Reset();
+    }
+    static void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine::World::Instance().Step();
+    }
+    static void Seconds(double s) {
+        double end = engine::Time::timeAsDouble() + s;
+        while (engine::Time::timeAsDouble() + 1e-9 < end) engine::World::Instance().Step();
+    }
+};
