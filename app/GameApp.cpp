@@ -3,6 +3,7 @@
 #include "app/Scenario.h"
 #include "app/Version.h"
 #include "engine/Backend.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
@@ -88,11 +89,12 @@ int GameApp::Run() {
     uint64_t frames = 0;
     int exitCode = 0;
     while (true) {
+        Input::BeginFrame();
+        if (!CurrentBackend().PollEvents()) break;
         if (scripted && !scenario.BeforeFrame()) {
             if (scenario.Failed()) exitCode = 1;
             break;
         }
-        if (!CurrentBackend().PollEvents()) break;
         World::Instance().Step();
         CurrentBackend().Present();
         ++frames;

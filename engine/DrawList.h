@@ -4,6 +4,9 @@
 // none for flat colour), so sprites, particles, lines, trails and shapes share one path.
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/TextStyle.h"
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -23,9 +26,8 @@ struct DrawItem {
     bool screenSpace = false; // canvas items: positions are screen pixels of the logical 720x1280 view
     std::string sprite;       // art name; empty = untextured
     std::vector<Vertex> vertices; // triangles (3 per triangle)
-    // Text items (drawn by the text layer).
-    std::string text;
-    float fontSize = 0;
+    // A text item (drawn by the text layer) instead of triangles.
+    std::shared_ptr<TextBlock> text;
     int sequence = 0;         // submission order, the last tie-breaker
 };
 

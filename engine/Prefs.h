@@ -3,6 +3,7 @@
 // Reads come from an in-memory view loaded at open; writes change the view and mark the key
 // dirty, and Commit() (end of every frame, and at quit) writes the dirty keys in one
 // transaction, so a crash loses at most the current frame and never tears the store.
+// Game thread only: nothing here locks.
 #include <nlohmann/json.hpp>
 
 #include <cstdint>

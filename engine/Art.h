@@ -1,0 +1,37 @@
+#pragma once
+// Art: every sprite name maps to a recipe in resources/art (shapes, gradients, outlines, glyphs)
+// drawn once into an image at start. The game only ever names sprites; this says how big they are.
+#include "engine/Math.h"
+
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+struct SpriteInfo {
+    std::string name;
+    int width = 0, height = 0;   // pixels
+    float pixelsPerUnit = 100;   // world size = pixels / pixelsPerUnit
+    Vec2 pivot{0.5f, 0.5f};      // 0..1 from the lower left
+    float border[4] = {0, 0, 0, 0}; // left, bottom, right, top in pixels (nine-slice images)
+    Vec2 WorldSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
+};
+
+namespace Art {
+// Reads the recipes under <data>/art; call once at start (again after the data folder changes).
+bool Load();
+// The sprite of this name, or null (logged once) when no recipe has it.
+const SpriteInfo* Find(const std::string& name);
+std::vector<std::string> Names();
+// The pixels of a sprite (drawn on first use and kept).
+SDL_Surface* Surface(const std::string& name);
+// A texture for the renderer in use (made on first use and kept until the renderer goes).
+SDL_Texture* Texture(SDL_Renderer* renderer, const std::string& name);
+void ReleaseTextures();
+} // namespace Art
+
+} // namespace engine
