@@ -9,8 +9,10 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/sdl/SdlBackend.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +62,8 @@ bool GameApp::Setup() {
     Time::UseWallClock(!options_.headless);
     World::Instance().frameEnded.Add([] { Prefs::Commit(); });
     for (auto hook : startupHooks()) hook(options_);
+    // Headless runs keep the null backend and draw only when a picture is asked for.
+    if (!options_.headless) SetBackend(std::make_unique<SdlBackend>(SdlBackend::Mode::Window));
     if (!CurrentBackend().Init()) {
         Log::Error("the display could not be opened");
         return false;
@@ -107,7 +111,7 @@ int GameApp::Run() {
             break;
         }
     }
-    if (!options_.screenshot.empty() && !CurrentBackend().SaveScreenshot(options_.screenshot))
+    if (!options_.screenshot.empty() && !Screen::Capture(options_.screenshot))
         Log::Warn("no screenshot written to {}", options_.screenshot);
     if (options_.headless)
         std::printf("%s: ran %llu frames (%.2f s of game time), ending in scene '%s'%s\n", GAME_NAME,

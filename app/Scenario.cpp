@@ -1,5 +1,7 @@
 #include "app/Scenario.h"
 
+#include "app/ScenarioInputSteps.h"
+
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Registry.h"
@@ -214,6 +216,7 @@ void RegisterCoreSteps() {
         Log::Info("scenario: {}", c.step["log"].get<std::string>());
         return StepResult::Ok();
     });
+    RegisterInputSteps();
 }
 
 } // namespace app

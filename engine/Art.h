@@ -22,7 +22,8 @@ struct SpriteInfo {
 };
 
 namespace Art {
-// Reads the recipes under <data>/art; call once at start (again after the data folder changes).
+// Reads the recipes: the game's own (resources/art) and, when the data folder is another one, its
+// art/ folder on top. Called on first use, and again when the data folder changes.
 bool Load();
 // The sprite of this name, or null (logged once) when no recipe has it.
 const SpriteInfo* Find(const std::string& name);
@@ -32,6 +33,12 @@ SDL_Surface* Surface(const std::string& name);
 // A texture for the renderer in use (made on first use and kept until the renderer goes).
 SDL_Texture* Texture(SDL_Renderer* renderer, const std::string& name);
 void ReleaseTextures();
+// Forgets the textures made for one renderer (call before destroying it).
+void ReleaseTextures(SDL_Renderer* renderer);
+// What went wrong drawing this sprite's recipe (drawn now if it was not yet); empty when all is well.
+std::vector<std::string> Problems(const std::string& name);
+// Whether a recipe of this name exists (no error is logged when it does not).
+bool Has(const std::string& name);
 } // namespace Art
 
 } // namespace engine

@@ -16,7 +16,7 @@ namespace engine {
 struct Vertex {
     Vec2 position; // world units (or canvas pixels for screen-space items)
     Color color;
-    Vec2 uv;       // 0..1 across the sprite's image
+    Vec2 uv;       // 0..1 across the sprite's image, (0,0) at its lower-left corner (y up like positions)
 };
 
 struct DrawItem {
@@ -29,6 +29,11 @@ struct DrawItem {
     // A text item (drawn by the text layer) instead of triangles.
     std::shared_ptr<TextBlock> text;
     int sequence = 0;         // submission order, the last tie-breaker
+    // Screen-space clipping (scroll views, masks): only pixels inside clipRect (view pixels, origin
+    // lower-left) are drawn.
+    bool clip = false;
+    Rect clipRect;
+    bool additive = false;    // adds light instead of covering (glows, sparks)
 };
 
 class DrawList {

@@ -23,7 +23,31 @@ float FitSize(const std::string& text, const TextStyle& style, Vec2 rectSize);
 std::string StripTags(const std::string& text);
 // Whether every character of the text has a glyph in some installed font.
 bool HasAllGlyphs(const std::string& text);
-// Draws the block inside the destination rectangle given in renderer pixels.
+// Draws the block inside the destination rectangle given in renderer pixels: (x, y) is its top
+// left corner, y down. pixelScale is renderer pixels per unit of the style's sizes: for the
+// interface, renderer pixels per logical pixel; for world text, renderer pixels per world unit
+// divided by the block's pixelsPerUnit. Colours come from the style (tags may override), times
+// the block's alpha. Runs are drawn into textures that are kept, so a static label is cheap.
 void Draw(SDL_Renderer* renderer, const TextBlock& block, float x, float y, float width, float height, float pixelScale);
+
+// The size best fit chooses when drawing at this scale (the rectangle in the style's units).
+float FitSizeAt(const std::string& text, const TextStyle& style, Vec2 rectSize, float pixelScale);
+// Lines the text takes at the style's size, wrapped at wrapWidth (0 or less: no wrap).
+int LineCount(const std::string& text, const TextStyle& style, float wrapWidth);
+// The forms of the shared Chinese, Japanese and Korean characters follow the language in use
+// ("ja", "zh", "zh-TW", "ko", or the game's names such as "Japanese"); Japanese otherwise.
+void SetLanguage(const std::string& language);
+// Drops the textures made for this renderer (every renderer when null). Call before destroying a
+// renderer: its textures go with it.
+void ReleaseTextures(SDL_Renderer* renderer = nullptr);
+// Starts with no fonts, as on a machine that has none (measuring then estimates).
+void StartWithoutFonts();
+
+struct CacheStats {
+    size_t textures = 0;
+    size_t textureBytes = 0;
+    size_t layouts = 0;
+};
+CacheStats Stats();
 
 } // namespace engine::TextEngine

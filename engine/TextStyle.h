@@ -1,5 +1,6 @@
 #pragma once
 // How a block of text looks; shared by the interface's text, world text and the text layer.
+#include "engine/FieldCodec.h"
 #include "engine/Math.h"
 
 #include <string>
@@ -7,6 +8,15 @@
 namespace engine {
 
 enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+template <> struct EnumNames<TextAlign> {
+    static constexpr bool available = true;
+    static const std::vector<std::string>& Names() {
+        static const std::vector<std::string> names = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                                                       "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+        return names;
+    }
+};
 
 struct TextStyle {
     float fontSize = 32;      // pixels of the 720x1280 logical view

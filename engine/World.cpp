@@ -349,8 +349,12 @@ void World::RemoveSystem(const std::string& name) {
 }
 
 void World::RunSystems(FramePhase phase) {
-    for (size_t i = 0; i < systems_.size(); ++i)
-        if (systems_[i].phase == phase) systems_[i].step();
+    // A system may add another (the first collider enabled from an animation clip): call a copy.
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        if (systems_[i].phase != phase) continue;
+        auto step = systems_[i].step;
+        step();
+    }
 }
 
 void World::Step() {

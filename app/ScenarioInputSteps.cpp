@@ -1,0 +1,174 @@
+#include "app/ScenarioInputSteps.h"
+
+#include "app/GameApp.h"
+#include "app/Scenario.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace app {
+using namespace engine;
+
+namespace {
+std::vector<PointResolver>& resolvers() {
+    static std::vector<PointResolver> list;
+    return list;
+}
+
+std::string& outputDir() {
+    static std::string dir = ".";
+    return dir;
+}
+
+[[maybe_unused]] const bool hooked = (AddStartupHook([](const Options& o) { SetScenarioOutputDir(o.saveDir); }), true);
+
+// Steps count frames, each 1/60 s of unscaled time, so a pause (time scale 0) does not stall them.
+double Elapsed(const StepContext& c) { return static_cast<double>(c.frames) * Time::STEP; }
+
+double Seconds(const Json& step, double fallback) {
+    return step.contains("seconds") && step["seconds"].is_number() ? step["seconds"].get<double>() : fallback;
+}
+
+// A target is an object path or a point [x, y] in view pixels.
+std::optional<Vec2> Target(const Json& t, std::string& error) {
+    if (t.is_array() && t.size() == 2 && t[0].is_number() && t[1].is_number()) return Vec2{t[0].get<float>(), t[1].get<float>()};
+    if (!t.is_string()) {
+        error = "a target is an object path or a point [x, y]";
+        return std::nullopt;
+    }
+    std::string path = t.get<std::string>();
+    GameObject* go = World::Instance().FindByPath(path, false);
+    if (!go) {
+        error = "no active object at " + path;
+        return std::nullopt;
+    }
+    auto p = ScreenPointOf(go);
+    if (!p) error = "cannot tell where " + path + " is on the screen";
+    return p;
+}
+
+struct DragState {
+    Vec2 from, to;
+    bool arrived = false;
+};
+std::unordered_map<const Json*, DragState>& drags() {
+    static std::unordered_map<const Json*, DragState> d;
+    return d;
+}
+
+// Releases the finger once held long enough; done the frame after.
+StepResult HoldThenRelease(const StepContext& c, double seconds) {
+    if (Elapsed(c) + 1e-9 < seconds) {
+        Input::SetPointer(Input::mousePosition(), true);
+        return StepResult::Later();
+    }
+    if (Input::GetMouseButton(0)) {
+        Input::SetPointer(Input::mousePosition(), false);
+        return StepResult::Later();
+    }
+    return StepResult::Ok();
+}
+} // namespace
+
+void RegisterPointResolver(PointResolver resolver) { resolvers().push_back(std::move(resolver)); }
+
+std::optional<Vec2> ScreenPointOf(GameObject* object) {
+    if (!object) return std::nullopt;
+    for (auto it = resolvers().rbegin(); it != resolvers().rend(); ++it)
+        if (auto p = (*it)(object)) return p;
+    if (Camera* cam = Camera::main()) {
+        Vec3 s = cam->WorldToScreenPoint(object->transform()->position());
+        return Vec2{s.x, s.y};
+    }
+    return std::nullopt;
+}
+
+void SetScenarioOutputDir(const std::string& dir) { outputDir() = dir.empty() ? "." : dir; }
+const std::string& ScenarioOutputDir() { return outputDir(); }
+
+void RegisterInputSteps() {
+    Scenario::RegisterStep("tap", [](StepContext& c) {
+        if (c.frames == 0) {
+            std::string error;
+            auto p = Target(c.step["tap"], error);
+            if (!p) return StepResult::Failed(error);
+            Input::SetPointer(*p, true);
+            return StepResult::Later();
+        }
+        return HoldThenRelease(c, 0);
+    });
+    Scenario::RegisterStep("hold", [](StepContext& c) {
+        if (c.frames == 0) {
+            std::string error;
+            auto p = Target(c.step["hold"], error);
+            if (!p) return StepResult::Failed(error);
+            Input::SetPointer(*p, true);
+            return StepResult::Later();
+        }
+        return HoldThenRelease(c, Seconds(c.step, 0.5));
+    });
+    Scenario::RegisterStep("drag", [](StepContext& c) {
+        DragState& d = drags()[&c.step];
+        double seconds = std::max(0.0, Seconds(c.step, 0.3));
+        if (c.frames == 0) {
+            std::string error;
+            auto from = Target(c.step["drag"], error);
+            if (!from) return StepResult::Failed(error);
+            d = {*from, *from, false};
+            if (c.step.contains("to")) {
+                auto to = Target(c.step["to"], error);
+                if (!to) return StepResult::Failed("to: " + error);
+                d.to = *to;
+            } else if (c.step.contains("by") && c.step["by"].is_array() && c.step["by"].size() == 2) {
+                d.to = d.from + Vec2{c.step["by"][0].get<float>(), c.step["by"][1].get<float>()};
+            } else {
+                return StepResult::Failed("a drag needs \"to\": [x, y] or \"by\": [dx, dy]");
+            }
+            Input::SetPointer(d.from, true);
+            return StepResult::Later();
+        }
+        if (!d.arrived) {
+            float t = seconds > 0 ? static_cast<float>(std::min(1.0, Elapsed(c) / seconds)) : 1.0f;
+            Input::SetPointer(Vec2::Lerp(d.from, d.to, t), true);
+            if (t >= 1) d.arrived = true;
+            return StepResult::Later();
+        }
+        if (Input::GetMouseButton(0)) {
+            Input::SetPointer(d.to, false);
+            return StepResult::Later();
+        }
+        drags().erase(&c.step);
+        return StepResult::Ok();
+    });
+    Scenario::RegisterStep("key", [](StepContext& c) {
+        Key key = c.step["key"].is_string() ? Input::KeyFromName(c.step["key"].get<std::string>()) : Key::Unknown;
+        if (key == Key::Unknown) return StepResult::Failed("unknown key " + c.step["key"].dump());
+        if (c.frames == 0) {
+            Input::SetKey(key, true);
+            return StepResult::Later();
+        }
+        if (Elapsed(c) + 1e-9 < Seconds(c.step, 0)) return StepResult::Later();
+        if (Input::GetKey(key)) {
+            Input::SetKey(key, false);
+            return StepResult::Later();
+        }
+        return StepResult::Ok();
+    });
+    Scenario::RegisterStep("screenshot", [](StepContext& c) {
+        if (!c.step["screenshot"].is_string()) return StepResult::Failed("screenshot names a .png file");
+        std::string file = Resources::SafeJoin(outputDir(), c.step["screenshot"].get<std::string>());
+        if (file.empty()) return StepResult::Failed("a screenshot goes to a relative path inside the save folder");
+        if (!Screen::Capture(file)) return StepResult::Failed("no picture could be written to " + file);
+        return StepResult::Ok();
+    });
+}
+
+} // namespace app

@@ -1,0 +1,256 @@
+// The trigger step at battle load: 3,000 moving bullet triggers against 150 enemy triggers, through
+// our physics and through Box2D 2.4.1 (dynamic sensor bodies: Box2D reports no sensor contact
+// between kinematic bodies) on the same positions, with the ratio printed beside our figure.
+#include "engine/Instantiate.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+#if __has_include(<box2d/box2d.h>)
+#include <box2d/box2d.h>
+#define NR_BENCH_BOX2D 1
+#endif
+
+using namespace engine;
+
+namespace {
+constexpr int BULLETS = 3000;
+constexpr int ENEMIES = 150;
+constexpr float STEP = 1.0f / 60.0f;
+constexpr float BULLET_SPEED = 10;
+constexpr float BULLET_RADIUS = 0.1f;
+constexpr float ENEMY_SIZE = 0.6f;
+constexpr float FIELD_BOTTOM = -10, FIELD_TOP = 10;
+
+struct Layout {
+    std::vector<Vec2> bullets;
+    std::vector<Vec2> enemies;
+};
+
+// Bullets spread over the view, enemies in a formation in its upper half (15 by 10, some touching).
+Layout MakeLayout() {
+    Random::InitState(1234);
+    Layout l;
+    for (int i = 0; i < BULLETS; ++i) l.bullets.push_back({Random::Range(-5.5f, 5.5f), Random::Range(FIELD_BOTTOM, FIELD_TOP)});
+    for (int i = 0; i < ENEMIES; ++i) l.enemies.push_back({-4.9f + (i % 15) * 0.7f, 1.0f + (i / 15) * 0.7f});
+    return l;
+}
+
+int contactEvents = 0;
+std::vector<GameObject*> spent; // bullets that hit something this step
+
+class HitCounter : public Component {
+public:
+    bool endsAtHit = false;
+    void OnTriggerEnter(Collider*) override {
+        ++contactEvents;
+        if (endsAtHit) {
+            // Back to the pool, as the game's bullets go at their first enemy.
+            gameObject()->SetActive(false);
+            spent.push_back(gameObject());
+        }
+    }
+    void OnTriggerExit(Collider*) override { ++contactEvents; }
+    bool WantsUpdate() const override { return false; }
+};
+
+struct OurScene {
+    std::vector<Transform*> bullets;
+
+    bool endsAtHit;
+
+    OurScene(const Layout& l, bool bulletsEndAtHit) : endsAtHit(bulletsEndAtHit) {
+        Builder::SetLayerNames({"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "Player", "Enemy", "Bullet"});
+        Physics2D::ResetSettings();
+        Physics2D::SetLayerCollision("Bullet", "Bullet", false);
+        Physics2D::SetLayerCollision("Enemy", "Enemy", false);
+        int bulletLayer = LayerMask::NameToLayer("Bullet"), enemyLayer = LayerMask::NameToLayer("Enemy");
+        for (Vec2 p : l.enemies) {
+            GameObject* e = GameObject::Create("Enemy");
+            e->SetLayer(enemyLayer);
+            e->transform()->SetPosition(p);
+            auto* box = e->AddComponent<BoxCollider2D>();
+            box->size = {ENEMY_SIZE, ENEMY_SIZE};
+            box->isTrigger = true;
+            e->AddComponent<HitCounter>();
+        }
+        for (Vec2 p : l.bullets) {
+            GameObject* b = GameObject::Create("PlayerBullet");
+            b->SetLayer(bulletLayer);
+            b->transform()->SetPosition(p);
+            auto* body = b->AddComponent<Rigidbody2D>();
+            body->bodyType = RigidbodyType2D::Kinematic;
+            body->velocity = {0, BULLET_SPEED};
+            auto* c = b->AddComponent<CircleCollider2D>();
+            c->radius = BULLET_RADIUS;
+            c->isTrigger = true;
+            b->AddComponent<HitCounter>()->endsAtHit = bulletsEndAtHit;
+            bullets.push_back(b->transform());
+        }
+    }
+    ~OurScene() { World::Instance().Reset(); }
+
+    void Step() {
+        Physics2D::Simulate(STEP);
+        // Bullets leaving the top, or spent on a hit, come back at the bottom as the pool's next shots.
+        for (GameObject* go : spent) {
+            Vec3 p = go->transform()->localPosition();
+            go->transform()->SetLocalPosition({p.x, FIELD_BOTTOM, p.z});
+            go->SetActive(true);
+        }
+        spent.clear();
+        for (Transform* t : bullets) {
+            Vec3 p = t->localPosition();
+            if (p.y > FIELD_TOP) t->SetLocalPosition({p.x, p.y - (FIELD_TOP - FIELD_BOTTOM), p.z});
+        }
+    }
+};
+
+#ifdef NR_BENCH_BOX2D
+class Box2DCounter : public b2ContactListener {
+public:
+    void BeginContact(b2Contact* c) override {
+        ++events;
+        if (!endsAtHit) return;
+        for (b2Fixture* f : {c->GetFixtureA(), c->GetFixtureB()})
+            if (f->GetFilterData().categoryBits == 1) spent.push_back(f->GetBody());
+    }
+    void EndContact(b2Contact*) override { ++events; }
+    int events = 0;
+    bool endsAtHit = false;
+    std::vector<b2Body*> spent;
+};
+
+struct Box2DScene {
+    b2World world{b2Vec2(0, 0)};
+    Box2DCounter listener;
+    std::vector<b2Body*> bullets;
+
+    Box2DScene(const Layout& l, bool bulletsEndAtHit) {
+        listener.endsAtHit = bulletsEndAtHit;
+        world.SetContactListener(&listener);
+        auto add = [&](Vec2 p, bool bullet) {
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            def.position.Set(p.x, p.y);
+            def.gravityScale = 0;
+            if (bullet) def.linearVelocity.Set(0, BULLET_SPEED);
+            b2Body* body = world.CreateBody(&def);
+            b2FixtureDef fix;
+            fix.isSensor = true;
+            fix.filter.categoryBits = bullet ? 1 : 2;
+            fix.filter.maskBits = bullet ? 2 : 1;
+            b2CircleShape circle;
+            b2PolygonShape box;
+            if (bullet) {
+                circle.m_radius = BULLET_RADIUS;
+                fix.shape = &circle;
+            } else {
+                box.SetAsBox(ENEMY_SIZE / 2, ENEMY_SIZE / 2);
+                fix.shape = &box;
+            }
+            body->CreateFixture(&fix);
+            return body;
+        };
+        for (Vec2 p : l.enemies) add(p, false);
+        for (Vec2 p : l.bullets) bullets.push_back(add(p, true));
+    }
+
+    void Step() {
+        world.Step(STEP, 8, 3);
+        // Moved rather than disabled and enabled again: the cheaper way for Box2D.
+        for (b2Body* b : listener.spent) b->SetTransform(b2Vec2(b->GetPosition().x, FIELD_BOTTOM), 0);
+        listener.spent.clear();
+        for (b2Body* b : bullets) {
+            b2Vec2 p = b->GetPosition();
+            if (p.y > FIELD_TOP) b->SetTransform(b2Vec2(p.x, p.y - (FIELD_TOP - FIELD_BOTTOM)), 0);
+        }
+    }
+};
+
+// Mean milliseconds of a Box2D step at this load, measured once per run and kind of load.
+double Box2DMilliseconds(bool bulletsEndAtHit, int steps) {
+    static double measured[2] = {-1, -1};
+    double& m = measured[bulletsEndAtHit ? 1 : 0];
+    if (m >= 0) return m;
+    Box2DScene scene(MakeLayout(), bulletsEndAtHit);
+    for (int i = 0; i < 10; ++i) scene.Step();
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < steps; ++i) scene.Step();
+    m = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / steps;
+    return m;
+}
+#endif
+
+void RunOurStep(benchmark::State& state, BroadPhase2D kind, bool bulletsEndAtHit) {
+    Prefs::OpenInMemory();
+    OurScene scene(MakeLayout(), bulletsEndAtHit);
+    Physics2D::SetBroadPhase(kind);
+    for (int i = 0; i < 10; ++i) scene.Step();
+    contactEvents = 0;
+    double total = 0;
+    int64_t steps = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        scene.Step();
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        ++steps;
+    }
+    double ours = steps ? total / steps : 0;
+    state.counters["contacts"] = Physics2D::LastStepStats().contacts;
+    state.counters["candidates"] = Physics2D::LastStepStats().candidates;
+#ifdef NR_BENCH_BOX2D
+    double box2d = Box2DMilliseconds(bulletsEndAtHit, state.iterations() > 50 ? 300 : 20);
+    state.counters["box2d_ms"] = box2d;
+    state.counters["box2d_ratio"] = ours > 0 ? box2d / ours : 0;
+    state.SetLabel("aim: under 0.3 ms a step; Box2D " + std::to_string(box2d / ours).substr(0, 5) + "x slower");
+#else
+    state.SetLabel("aim: under 0.3 ms a step (Box2D not found: no ratio)");
+#endif
+}
+} // namespace
+
+// Bullets end at their first hit and come back as new shots (the game's case): a few dozen new
+// contacts a step.
+static void BM_TriggerStep_BulletsEndAtHit_Grid(benchmark::State& state) {
+    RunOurStep(state, BroadPhase2D::Grid, true);
+}
+BENCHMARK(BM_TriggerStep_BulletsEndAtHit_Grid)->Unit(benchmark::kMicrosecond);
+
+static void BM_TriggerStep_BulletsEndAtHit_Sweep(benchmark::State& state) {
+    RunOurStep(state, BroadPhase2D::SweepAndPrune, true);
+}
+BENCHMARK(BM_TriggerStep_BulletsEndAtHit_Sweep)->Unit(benchmark::kMicrosecond);
+
+// The worst case: bullets fly through, so every overlap (over a thousand) reports a stay each step.
+static void BM_TriggerStep_BulletsPassThrough_Grid(benchmark::State& state) {
+    RunOurStep(state, BroadPhase2D::Grid, false);
+}
+BENCHMARK(BM_TriggerStep_BulletsPassThrough_Grid)->Unit(benchmark::kMicrosecond);
+
+static void BM_TriggerStep_BulletsPassThrough_Sweep(benchmark::State& state) {
+    RunOurStep(state, BroadPhase2D::SweepAndPrune, false);
+}
+BENCHMARK(BM_TriggerStep_BulletsPassThrough_Sweep)->Unit(benchmark::kMicrosecond);
+
+#ifdef NR_BENCH_BOX2D
+static void BM_Box2DStep(benchmark::State& state) {
+    Box2DScene scene(MakeLayout(), state.range(0) != 0);
+    for (int i = 0; i < 10; ++i) scene.Step();
+    for (auto _ : state) scene.Step();
+    state.counters["contacts"] = scene.world.GetContactCount();
+    state.SetLabel(state.range(0) ? "bullets end at hit" : "bullets pass through");
+}
+BENCHMARK(BM_Box2DStep)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+#endif
+
+BENCHMARK_MAIN();

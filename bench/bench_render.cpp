@@ -1,0 +1,109 @@
+// One frame of a busy battle through the offscreen software renderer: 2,000 sprites (ships,
+// enemies, bullets, pickups) and 50 world-text labels. Also the submission alone (collect and
+// sort), which is what a window frame pays on the CPU before the GPU draws.
+#include "engine/Art.h"
+#include "engine/Camera.h"
+#include "engine/DrawList.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/RenderSystem.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/WorldText.h"
+#include "engine/sdl/OffscreenCanvas.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+using namespace engine;
+
+namespace {
+const char* const SPRITES[] = {"bullet_player", "bullet_player_2", "bullet_enemy", "bullet_enemy_2", "enemy_chicken",
+                               "enemy_chicken_2", "pickup_coin", "pickup_crystal", "rock_small", "ship3_body"};
+
+void BuildBattle() {
+    static bool built = false;
+    if (built) return;
+    built = true;
+    Log::Init("warn");
+    Random::InitState(7);
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>();
+    for (int i = 0; i < 2000; ++i) {
+        GameObject* go = GameObject::Create("S");
+        go->transform()->SetPosition({Random::Range(-3.6f, 3.6f), Random::Range(-6.4f, 6.4f), 0});
+        go->transform()->SetRotation(i % 3 == 0 ? Random::Range(0.0f, 360.0f) : 0.0f);
+        auto* s = go->AddComponent<SpriteRenderer>();
+        // Mostly bullets, as in a real fight.
+        s->sprite = SPRITES[i % 10 < 6 ? i % 4 : i % 10];
+        s->sortingOrder = i % 5;
+    }
+    for (int i = 0; i < 50; ++i) {
+        GameObject* go = GameObject::Create("Label");
+        go->transform()->SetPosition({Random::Range(-3.0f, 3.0f), Random::Range(-6.0f, 6.0f), 0});
+        auto* t = go->AddComponent<WorldText>();
+        t->text = "+" + std::to_string(100 * (i + 1));
+        t->fontSize = 32;
+        t->sortingOrder = 10;
+    }
+    World::Instance().Step();
+}
+
+OffscreenCanvas& Canvas() {
+    static OffscreenCanvas* c = [] {
+        auto* canvas = new OffscreenCanvas;
+        canvas->Create(RenderSystem::VIEW_WIDTH, RenderSystem::VIEW_HEIGHT);
+        return canvas;
+    }();
+    return *c;
+}
+
+void BM_RenderFrameOffscreen(benchmark::State& state) {
+    BuildBattle();
+    SDL_Renderer* r = Canvas().renderer();
+    RenderSystem::DrawFrame(r); // textures and text made once, as in a running game
+    SDL_RenderFlush(r);
+    for (auto _ : state) {
+        RenderSystem::DrawFrame(r);
+        SDL_RenderFlush(r);
+    }
+    state.counters["items"] = RenderSystem::LastStats().items;
+    state.counters["batches"] = RenderSystem::LastStats().batches;
+    state.counters["texts"] = RenderSystem::LastStats().texts;
+}
+BENCHMARK(BM_RenderFrameOffscreen)->Unit(benchmark::kMillisecond);
+
+void BM_CollectAndSort(benchmark::State& state) {
+    BuildBattle();
+    DrawList& list = DrawList::Current();
+    for (auto _ : state) {
+        list.Clear();
+        World::Instance().DrawAll(list);
+        list.Sort();
+        benchmark::DoNotOptimize(list.Items().data());
+    }
+    state.counters["items"] = static_cast<double>(list.Items().size());
+}
+BENCHMARK(BM_CollectAndSort)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawShipRecipe(benchmark::State& state) {
+    Log::Init("warn");
+    std::vector<std::string> errors;
+    int i = 0;
+    for (auto _ : state) {
+        // A fresh load each time so the recipe is really drawn, not taken from the cache.
+        state.PauseTiming();
+        Art::Load();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(Art::Surface("ship" + std::to_string(i++ % 10 + 1) + "_body"));
+    }
+}
+BENCHMARK(BM_DrawShipRecipe)->Unit(benchmark::kMillisecond);
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,8 @@
+#include "core/DontDesTroyObject.h"
+
+#include "engine/Registry.h"
+#include "engine/World.h"
+
+NR_COMPONENT(DontDesTroyObject) {}
+
+void DontDesTroyObject::Start() { engine::DontDestroyOnLoad(gameObject()); }

@@ -1,0 +1,5 @@
+#include "core/FBRemoteConfigManager.h"
+
+#include "engine/Registry.h"
+
+NR_COMPONENT(FBRemoteConfigManager) {}

@@ -1,0 +1,5 @@
+#include "core/FirebaseManager.h"
+
+#include "engine/Registry.h"
+
+NR_COMPONENT(FirebaseManager) {}

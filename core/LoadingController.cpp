@@ -1,0 +1,54 @@
+#include "core/LoadingController.h"
+
+#include "state/GAMESTATE.h"
+
+#include "engine/Format.h"
+#include "engine/GameObject.h"
+#include "engine/Registry.h"
+
+#include <fmt/format.h>
+
+NR_COMPONENT(LoadingController) {
+    type.Field("loadingText", &LoadingController::loadingText)
+        .Field("endless", &LoadingController::endless)
+        .Field("boss", &LoadingController::boss)
+        .Field("multi", &LoadingController::multi)
+        .Field("fourPlayer", &LoadingController::fourPlayer)
+        .Field("tournament", &LoadingController::tournament)
+        .Field("isEvent", &LoadingController::isEvent)
+        .Field("isArena", &LoadingController::isArena)
+        .Field("isClan", &LoadingController::isClan);
+}
+
+LoadingController::Choice LoadingController::ChosenScene() const {
+    if (endless) return {"EndLess", false};
+    if (boss) return {"BossCampaign", false};
+    if (multi) return {"MultiPlayerGame", true};
+    if (fourPlayer) return {"4PlayerGame", true};
+    if (tournament) return {"GameTournament", false};
+    if (isEvent) return {"LevelEvent", false};
+    if (isArena) return {"ArenaHome", true};
+    if (isClan) return {"ClanHome", false};
+    return {"Level", false};
+}
+
+std::string LoadingController::ProgressText(float progress) {
+    // The number as a float reads at seven significant digits: 0.3 x 100 shows 30, not 30.000002.
+    float hundredths = progress * 100.0f;
+    auto rounded = engine::ParseDouble(fmt::format("{:.7g}", hundredths));
+    return "LOADING: " + engine::FormatGeneral(rounded ? *rounded : static_cast<double>(hundredths));
+}
+
+void LoadingController::Start() {
+    imageUi = GetComponent<engine::Image>();
+    Choice choice = ChosenScene();
+    checkLoad = engine::SceneManager::Instance().LoadSceneAsync(choice.scene);
+    GAMESTATE::isPvP = choice.isPvP;
+}
+
+void LoadingController::Update() {
+    if (!checkLoad) return;
+    float fill = checkLoad->isDone() ? 1.0f : checkLoad->progress();
+    if (imageUi) imageUi->SetFillAmount(fill);
+    if (loadingText) loadingText->SetText(ProgressText(checkLoad->progress()) + "%");
+}

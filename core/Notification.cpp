@@ -1,0 +1,5 @@
+#include "core/Notification.h"
+
+#include "engine/Registry.h"
+
+NR_COMPONENT(Notification) {}

@@ -1,0 +1,188 @@
+#pragma once
+// Singleton bases: a class derives from one with itself as the argument and is reached through
+// the static Instance(). They differ in how an absent instance is found or made and in whether a
+// made one survives scene changes. "Absent" means never set or destroyed (Ref reads empty), and
+// "find" looks for an active object carrying the type, skipping objects about to be destroyed.
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Registry.h"
+#include "engine/World.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace singleton_detail {
+
+// The type's name with its namespaces ("Localization::LocalizationManager").
+template <typename T> std::string FullTypeName() {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
+                                                     std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : std::string(typeid(T).name());
+}
+
+// The type's name alone ("LocalizationManager").
+template <typename T> std::string ShortTypeName() {
+    std::string full = FullTypeName<T>();
+    size_t colon = full.rfind("::");
+    return colon == std::string::npos ? full : full.substr(colon + 2);
+}
+
+template <typename T> std::vector<T*> FindAll() {
+    std::vector<T*> found;
+    for (T* c : engine::FindObjectsOfType<T>())
+        if (!c->gameObject()->IsDestroyPending()) found.push_back(c);
+    return found;
+}
+
+template <typename T> T* FindFirst() {
+    auto all = FindAll<T>();
+    return all.empty() ? nullptr : all.front();
+}
+
+template <typename T> T* CreateOn(const std::string& objectName, bool persistent) {
+    engine::GameObject* go = engine::GameObject::Create(objectName);
+    if (persistent) engine::DontDestroyOnLoad(go);
+    return go->template AddComponent<T>();
+}
+
+} // namespace singleton_detail
+
+// A manager kept across scenes claims its static slot when it is created. When an earlier copy is
+// still alive (a scene holding the manager was entered again), the newcomer removes its own object
+// instead of running beside it, so music, ad set-up and subscriptions are never doubled. Returns
+// whether this copy is the one that stays.
+template <typename T> bool ClaimPersistentInstance(T* self, engine::Ref<T>& slot) {
+    T* current = slot.Get();
+    if (current && current != self && !current->gameObject()->IsDestroyPending()) {
+        engine::Log::Info("{}: a copy already runs; removing the new one on '{}'", singleton_detail::ShortTypeName<T>(),
+                          self->gameObject()->name());
+        engine::Destroy(self->gameObject());
+        return false;
+    }
+    slot = self;
+    engine::DontDestroyOnLoad(self->gameObject());
+    return true;
+}
+
+// Scene singleton: an instance whose object is switched off is replaced by another active one, or by
+// a new object "(singleton)" + type name. Never made persistent.
+template <typename T>
+class Singleton : public engine::Component {
+public:
+    static T* Instance() {
+        T* current = _instance.Get();
+        if (!current || current->gameObject()->IsDestroyPending() || !current->gameObject()->activeInHierarchy()) {
+            // Find yields active objects only, so the first found is the first active one.
+            current = singleton_detail::FindFirst<T>();
+            if (!current) current = singleton_detail::CreateOn<T>("(singleton)" + singleton_detail::FullTypeName<T>(), false);
+            _instance = current;
+        }
+        return current;
+    }
+    // The cached instance, without finding or creating (may be null).
+    static T* Existing() { return _instance.Get(); }
+
+protected:
+    static inline engine::Ref<T> _instance;
+};
+
+// Play-scene singleton: like Singleton but without the activity test, so an instance on a
+// switched-off object stays cached.
+template <typename T>
+class SingletonGame : public engine::Component {
+public:
+    static T* Instance() {
+        T* current = _instance.Get();
+        if (!current) {
+            current = singleton_detail::FindFirst<T>();
+            if (!current) current = singleton_detail::CreateOn<T>("(singleton)" + singleton_detail::FullTypeName<T>(), false);
+            _instance = current;
+        }
+        return current;
+    }
+    static T* Existing() { return _instance.Get(); }
+
+protected:
+    static inline engine::Ref<T> _instance;
+};
+
+// Persistent singleton: found in the scene, or created as "[" + type name + "]" that survives scene
+// changes. A found instance is not made persistent: it lives as long as its scene.
+template <typename T>
+class TSingleton : public engine::Component {
+public:
+    static T* Instance() {
+        T* current = _instance.Get();
+        if (!current) {
+            current = singleton_detail::FindFirst<T>();
+            if (!current) current = singleton_detail::CreateOn<T>("[" + singleton_detail::ShortTypeName<T>() + "]", true);
+            _instance = current;
+        }
+        return current;
+    }
+    static T* Existing() { return _instance.Get(); }
+
+protected:
+    static inline engine::Ref<T> _instance;
+};
+
+namespace LumoraAPI {
+
+// Found or created as "[" + type name + "]" (not persistent); a second copy removes itself and its
+// object when it is created.
+template <typename T>
+class Singleton : public engine::Component {
+public:
+    static T* Instance() {
+        T* current = _instance.Get();
+        if (!current) {
+            current = singleton_detail::FindFirst<T>();
+            if (!current) current = singleton_detail::CreateOn<T>("[" + singleton_detail::ShortTypeName<T>() + "]", false);
+            _instance = current;
+        }
+        return current;
+    }
+    static T* Existing() { return _instance.Get(); }
+
+    // The creation hook.
+    void Awake() override {
+        if (Instance() != static_cast<T*>(this)) engine::Destroy(gameObject());
+    }
+
+protected:
+    static inline engine::Ref<T> _instance;
+};
+
+} // namespace LumoraAPI
+
+namespace Localization {
+
+// Found, or created on a new unnamed object that survives scene changes; the creation hook takes
+// the slot.
+template <typename T>
+class Singleton : public engine::Component {
+public:
+    static T* Instance() {
+        T* current = _instance.Get();
+        if (!current) {
+            current = singleton_detail::FindFirst<T>();
+            if (!current) current = singleton_detail::CreateOn<T>("", true);
+            _instance = current;
+        }
+        return current;
+    }
+    static T* Existing() { return _instance.Get(); }
+
+    void Awake() override { _instance = static_cast<T*>(this); }
+
+protected:
+    static inline engine::Ref<T> _instance;
+};
+
+} // namespace Localization

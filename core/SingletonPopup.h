@@ -1,0 +1,38 @@
+#pragma once
+// A popup reached through its static Instance(): the copy that is up, else an active one found in
+// the loaded scenes, else a new copy from the popup manager's first template that carries T. A
+// copy being destroyed (at the end of its hide) counts as gone, so the next show starts afresh.
+#include "core/BasePopup.h"
+#include "core/PopupManager.h"
+#include "core/Singleton.h"
+
+namespace LumoraAPI {
+
+template <typename T>
+class SingletonPopup : public BasePopup {
+public:
+    static T* Instance() {
+        T* current = _instance.Get();
+        if (!current || current->gameObject()->IsDestroyPending()) {
+            current = singleton_detail::FindFirst<T>();
+            if (!current) current = PopupManager::Instance()->template CheckInstancePopupPrebab<T>();
+            _instance = current;
+        }
+        return current;
+    }
+    // The copy kept, without finding or making one (may be null or on its way out).
+    static T* Existing() {
+        T* current = _instance.Get();
+        return current && !current->gameObject()->IsDestroyPending() ? current : nullptr;
+    }
+
+    void Awake() override {
+        if (!Existing()) _instance = static_cast<T*>(this);
+        BasePopup::Awake();
+    }
+
+protected:
+    static inline engine::Ref<T> _instance;
+};
+
+} // namespace LumoraAPI

@@ -1,0 +1,41 @@
+#include "core/StartupLoading.h"
+
+#include "core/LoadingController.h"
+
+#include "state/GameContext.h"
+
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/Registry.h"
+
+NR_COMPONENT(StartupLoading) {
+    type.Field("loadSceneProgress", &StartupLoading::loadSceneProgress)
+        .Field("loadingText", &StartupLoading::loadingText)
+        .Field("noInternetPopup", &StartupLoading::noInternetPopup)
+        .Method("OnRetry", &StartupLoading::OnRetry);
+}
+
+bool StartupLoading::TutorialPending() { return engine::Prefs::GetInt("firstTutorialPass", 0) == 0; }
+
+void StartupLoading::Awake() { instance = this; }
+
+void StartupLoading::Start() {
+    GameContext::Instance()->isTutorial = TutorialPending();
+    checkLoad = engine::SceneManager::Instance().LoadSceneAsync(FirstScene());
+}
+
+void StartupLoading::Update() {
+    if (!checkLoad) return;
+    float fill = checkLoad->isDone() ? 1.0f : checkLoad->progress();
+    currentPercent = fill;
+    OnChangeProgress(fill, LoadingController::ProgressText(checkLoad->progress()));
+}
+
+void StartupLoading::OnRetry() {
+    if (noInternetPopup) noInternetPopup->SetActive(false);
+}
+
+void StartupLoading::OnChangeProgress(float percent, const std::string& status) {
+    if (loadingText) loadingText->SetText(status);
+    if (loadSceneProgress) loadSceneProgress->SetFillAmount(percent);
+}

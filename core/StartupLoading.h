@@ -1,0 +1,34 @@
+#pragma once
+// The start-up scene's loader: loads the first screen at once ("Level" while the tutorial is not
+// passed, since the tutorial is played as a level; else "Home") and shows "LOADING: " with the
+// progress on a bar.
+#include "engine/Component.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <memory>
+#include <string>
+
+class StartupLoading : public engine::Component {
+public:
+    static inline engine::Ref<StartupLoading> instance;
+
+    std::shared_ptr<engine::AsyncOperation> checkLoad;
+    engine::Ref<engine::Image> loadSceneProgress;
+    engine::Ref<engine::Text> loadingText;
+    engine::Ref<engine::GameObject> noInternetPopup;
+    float currentPercent = 0;
+
+    // Whether the tutorial is still to be played ("firstTutorialPass" 0 or absent).
+    static bool TutorialPending();
+    // The first screen after start-up.
+    static std::string FirstScene() { return TutorialPending() ? "Level" : "Home"; }
+
+    void OnRetry();
+    void OnChangeProgress(float percent, const std::string& status);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+};

@@ -1,0 +1,170 @@
+#include "engine/Art.h"
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/art/Recipe.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+namespace engine::Art {
+namespace {
+namespace fs = std::filesystem;
+
+struct Sprite {
+    SpriteInfo info;
+    Json recipe;
+    SDL_Surface* surface = nullptr;
+    bool drawn = false;
+    std::vector<std::string> problems;
+};
+
+struct Library {
+    art::RecipeBook book;
+    bool loaded = false;
+    std::string loadedFor;
+    std::unordered_map<std::string, Sprite> sprites; // resolved on first use
+    std::unordered_map<SDL_Renderer*, std::unordered_map<std::string, SDL_Texture*>> textures;
+};
+
+Library& lib() {
+    static Library l;
+    return l;
+}
+
+void ReadFolder(const std::string& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return;
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(folder, ec))
+        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files) {
+        std::ifstream in(f, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        auto json = Resources::ParseJson(ss.str(), f.string());
+        if (!json) continue; // reported by the parser
+        lib().book.AddFile(*json, f.filename().string());
+    }
+}
+
+void EnsureLoaded() {
+    if (!lib().loaded || lib().loadedFor != Resources::DataDir()) Load();
+}
+
+Sprite* Resolve(const std::string& name, bool report) {
+    EnsureLoaded();
+    auto& sprites = lib().sprites;
+    if (auto it = sprites.find(name); it != sprites.end()) return &it->second;
+    if (!lib().book.Has(name)) {
+        if (report) Log::ErrorOnce("art: no sprite named '" + name + "'");
+        return nullptr;
+    }
+    std::string error;
+    auto recipe = lib().book.Resolve(name, error);
+    if (!recipe) {
+        if (report) Log::ErrorOnce("art: " + error);
+        return nullptr;
+    }
+    Sprite& s = sprites[name];
+    s.info = art::InfoOf(*recipe, name);
+    s.recipe = std::move(*recipe);
+    return &s;
+}
+} // namespace
+
+bool Load() {
+    ReleaseTextures();
+    for (auto& [name, s] : lib().sprites)
+        if (s.surface) SDL_FreeSurface(s.surface);
+    lib().sprites.clear();
+    lib().book.Clear();
+    std::string shipped = std::string(NR_SOURCE_DIR) + "/resources";
+    std::error_code ec;
+    bool sameFolder = fs::equivalent(shipped, Resources::DataDir(), ec);
+    if (!sameFolder) ReadFolder(shipped + "/art");
+    ReadFolder(Resources::DataDir() + "/art");
+    lib().loaded = true;
+    lib().loadedFor = Resources::DataDir();
+    if (lib().book.Names().empty()) Log::Warn("art: no recipes found under {}/art", Resources::DataDir());
+    return !lib().book.Names().empty();
+}
+
+const SpriteInfo* Find(const std::string& name) {
+    if (name.empty()) return nullptr;
+    Sprite* s = Resolve(name, true);
+    return s ? &s->info : nullptr;
+}
+
+bool Has(const std::string& name) {
+    EnsureLoaded();
+    return lib().book.Has(name);
+}
+
+std::vector<std::string> Names() {
+    EnsureLoaded();
+    return lib().book.Names();
+}
+
+SDL_Surface* Surface(const std::string& name) {
+    Sprite* s = Resolve(name, true);
+    if (!s) return nullptr;
+    if (!s->drawn) {
+        s->drawn = true;
+        try {
+            s->surface = art::Render(s->recipe, s->problems);
+        } catch (const std::exception& e) {
+            s->problems.push_back(e.what());
+        }
+        for (const auto& p : s->problems) Log::ErrorOnce("art " + name + ": " + p);
+        if (!s->surface) Log::ErrorOnce("art " + name + ": no image could be made: " + SDL_GetError());
+    }
+    return s->surface;
+}
+
+std::vector<std::string> Problems(const std::string& name) {
+    Sprite* s = Resolve(name, false);
+    if (!s) return {"no recipe named " + name};
+    Surface(name);
+    std::vector<std::string> out = s->problems;
+    if (!s->surface) out.push_back("no image");
+    return out;
+}
+
+SDL_Texture* Texture(SDL_Renderer* renderer, const std::string& name) {
+    if (!renderer) return nullptr;
+    auto& cache = lib().textures[renderer];
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    SDL_Texture* tex = nullptr;
+    if (SDL_Surface* s = Surface(name)) {
+        tex = SDL_CreateTextureFromSurface(renderer, s);
+        if (tex) {
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        } else {
+            Log::ErrorOnce("art " + name + ": no texture: " + SDL_GetError());
+        }
+    }
+    cache[name] = tex; // a failure is remembered too, so it is not retried every frame
+    return tex;
+}
+
+void ReleaseTextures(SDL_Renderer* renderer) {
+    auto it = lib().textures.find(renderer);
+    if (it == lib().textures.end()) return;
+    for (auto& [name, tex] : it->second)
+        if (tex) SDL_DestroyTexture(tex);
+    lib().textures.erase(it);
+}
+
+void ReleaseTextures() {
+    while (!lib().textures.empty()) ReleaseTextures(lib().textures.begin()->first);
+}
+
+} // namespace engine::Art

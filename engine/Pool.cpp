@@ -1,0 +1,410 @@
+#include "engine/Pool.h"
+
+#include "engine/Instantiate.h"
+#include "engine/Log.h"
+#include "engine/Registry.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/tween/Tweens.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+std::unordered_map<std::string, Ref<Pool>>& Pools() {
+    static std::unordered_map<std::string, Ref<Pool>> pools;
+    return pools;
+}
+
+void KillTweensIn(GameObject* go) {
+    Tweens::Kill(go);
+    std::vector<Ref<GameObject>> children;
+    for (Transform* t : go->transform()->Children()) children.emplace_back(t->gameObject());
+    for (auto& child : children)
+        if (child) KillTweensIn(child.Get());
+}
+} // namespace
+
+NR_COMPONENT(Pool) {
+    type.Field("poolName", &Pool::poolName)
+        .Field("templates", &Pool::templates)
+        .Field("killTweensOnDespawn", &Pool::killTweensOnDespawn);
+}
+
+void FieldCodec<PoolTemplate>::Read(const Json& j, PoolTemplate& v, BuildContext& ctx) {
+    if (j.is_string()) {
+        v.name = j.get<std::string>();
+        return;
+    }
+    if (!j.is_object()) {
+        ctx.Error("expected a pool template {\"name\": ..., \"preload\": ...}");
+        return;
+    }
+    if (j.contains("name")) FieldCodec<std::string>::Read(j["name"], v.name, ctx);
+    if (j.contains("path")) FieldCodec<std::string>::Read(j["path"], v.path, ctx);
+    if (j.contains("preload")) FieldCodec<int>::Read(j["preload"], v.preload, ctx);
+    if (j.contains("prefab")) FieldCodec<Ref<GameObject>>::Read(j["prefab"], v.prefab, ctx);
+}
+
+Json FieldCodec<PoolTemplate>::Write(const PoolTemplate& v, WriteContext& ctx) {
+    Json out;
+    out["name"] = v.name;
+    if (!v.path.empty()) out["path"] = v.path;
+    if (v.prefab) out["prefab"] = FieldCodec<Ref<GameObject>>::Write(v.prefab, ctx);
+    out["preload"] = v.preload;
+    return out;
+}
+
+Pool* Pool::Find(const std::string& name) {
+    auto& pools = Pools();
+    auto it = pools.find(name);
+    if (it == pools.end()) return nullptr;
+    if (!it->second) {
+        pools.erase(it);
+        return nullptr;
+    }
+    return it->second.Get();
+}
+
+Pool& Pool::Get(const std::string& name) {
+    if (Pool* p = Find(name)) return *p;
+    Log::Info("no pool named '{}' in the scene: making an empty one", name);
+    GameObject* go = GameObject::Create(name);
+    Pool* pool = go->AddComponent<Pool>();
+    if (pool->registeredName_ != name) {
+        pool->poolName = name;
+        pool->Register();
+    }
+    return *pool;
+}
+
+Pool* Pool::Owner(const GameObject* copy) {
+    if (!copy) return nullptr;
+    for (auto& [name, pool] : Pools())
+        if (pool && pool->copies_.contains(copy->InstanceId())) return pool.Get();
+    return nullptr;
+}
+
+void Pool::Register() {
+    std::string name = poolName.empty() ? gameObject()->name() : poolName;
+    auto& pools = Pools();
+    auto it = pools.find(name);
+    if (it != pools.end() && it->second && it->second.Get() != this)
+        Log::Warn("two pools are named '{}': the newer one takes the name", name);
+    if (!registeredName_.empty() && registeredName_ != name) {
+        auto old = pools.find(registeredName_);
+        if (old != pools.end() && old->second.Get() == this) pools.erase(old);
+    }
+    registeredName_ = name;
+    pools[name] = Ref<Pool>(this);
+}
+
+void Pool::Awake() {
+    Register();
+    for (const PoolTemplate& t : templates) Add(t);
+}
+
+void Pool::OnDestroy() {
+    auto& pools = Pools();
+    auto it = pools.find(registeredName_);
+    if (it != pools.end() && (it->second.Get() == this || !it->second)) pools.erase(it);
+}
+
+bool Pool::Add(const PoolTemplate& entry) {
+    PoolTemplate settings = entry;
+    if (settings.name.empty()) settings.name = settings.prefab ? settings.prefab->name() : settings.path;
+    if (settings.name.empty()) {
+        Log::Error("pool '{}': a template entry needs a name", registeredName_);
+        return false;
+    }
+    if (settings.prefab) return Add(settings.prefab.Get(), settings.preload, settings.name);
+    if (auto it = byName_.find(settings.name); it != byName_.end()) {
+        Preload(it->second, settings.preload);
+        return false;
+    }
+    const Template* tmpl = Resources::LoadTemplate(settings.path.empty() ? settings.name : settings.path);
+    if (!tmpl) {
+        Log::ErrorOnce("pool '" + registeredName_ + "': no template for '" + settings.name + "'");
+        return false;
+    }
+    int index = AddEntry(settings, tmpl);
+    Preload(index, settings.preload);
+    return true;
+}
+
+bool Pool::Add(const std::string& name, const Template* tmpl, int preload) {
+    if (!tmpl) {
+        Log::ErrorOnce("pool '" + registeredName_ + "': no template given for '" + name + "'");
+        return false;
+    }
+    std::string key = name.empty() ? tmpl->name : name;
+    if (auto it = byName_.find(key); it != byName_.end()) {
+        Preload(it->second, preload);
+        return false;
+    }
+    PoolTemplate settings;
+    settings.name = key;
+    settings.preload = preload;
+    Preload(AddEntry(settings, tmpl), preload);
+    return true;
+}
+
+bool Pool::Add(const GameObject* prefab, int preload, const std::string& name) {
+    if (!prefab || prefab->IsDestroyed()) {
+        Log::ErrorOnce("pool '" + registeredName_ + "': no object given for '" + name + "'");
+        return false;
+    }
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].prefabId == prefab->InstanceId()) {
+            Preload(static_cast<int>(i), preload);
+            return false;
+        }
+    PoolTemplate settings;
+    settings.name = name.empty() ? prefab->name() : name;
+    settings.prefab = Ref<GameObject>(const_cast<GameObject*>(prefab));
+    settings.preload = preload;
+    Preload(AddEntry(settings, nullptr), preload);
+    return true;
+}
+
+int Pool::AddEntry(PoolTemplate settings, const Template* tmpl) {
+    Entry e;
+    e.tmpl = tmpl;
+    e.prefabId = settings.prefab ? settings.prefab->InstanceId() : 0;
+    e.settings = std::move(settings);
+    int index = static_cast<int>(entries_.size());
+    if (!byName_.contains(e.settings.name)) byName_[e.settings.name] = index;
+    entries_.push_back(std::move(e));
+    return index;
+}
+
+int Pool::EntryFor(const std::string& name) {
+    if (auto it = byName_.find(name); it != byName_.end()) return it->second;
+    if (missing_.contains(name)) return -1;
+    if (const Template* tmpl = Resources::LoadTemplate(name)) {
+        PoolTemplate settings;
+        settings.name = name;
+        return AddEntry(settings, tmpl);
+    }
+    missing_.insert(name);
+    Log::ErrorOnce("pool '" + registeredName_ + "' has no template '" + name + "'");
+    return -1;
+}
+
+void Pool::Prune(Entry& e) {
+    std::erase_if(e.copies, [this](uint64_t id) {
+        auto it = copies_.find(id);
+        if (it == copies_.end()) return true;
+        if (it->second.object) return false;
+        copies_.erase(it);
+        return true;
+    });
+}
+
+void Pool::Preload(int entry, int count) {
+    if (entry < 0 || count <= 0) return;
+    Prune(entries_[entry]);
+    int have = static_cast<int>(entries_[entry].copies.size());
+    for (int i = have; i < count; ++i) {
+        GameObject* go = MakeCopy(entry);
+        if (!go) return;
+        entries_[entry].free.push_back(go->InstanceId());
+    }
+}
+
+Transform* Pool::Holder() {
+    if (!holder_) holder_ = Ref<GameObject>(World::Instance().CreateObject("PoolHolder", transform(), false));
+    return holder_->transform();
+}
+
+GameObject* Pool::MakeCopy(int entry) {
+    GameObject* go = nullptr;
+    {
+        Entry& e = entries_[entry];
+        Prune(e);
+        if (e.prefabId != 0) {
+            if (!e.settings.prefab) {
+                Log::ErrorOnce("pool '" + registeredName_ + "': the object behind '" + e.settings.name + "' is gone");
+                return nullptr;
+            }
+            go = Instantiate(e.settings.prefab.Get(), Holder());
+        } else {
+            go = Instantiate(e.tmpl, Holder());
+        }
+    }
+    if (!go) return nullptr;
+    go->SetActive(false);
+    go->transform()->SetParent(transform(), false);
+    Entry& e = entries_[entry];
+    if (!e.scaleKnown) {
+        e.scale = go->transform()->localScale();
+        e.scaleKnown = true;
+    }
+    CopyRecord record;
+    record.object = Ref<GameObject>(go);
+    record.entry = entry;
+    copies_[go->InstanceId()] = record;
+    e.copies.push_back(go->InstanceId());
+    return go;
+}
+
+GameObject* Pool::SpawnFrom(int entry, Vec3 position, float rotation, Transform* parent) {
+    GameObject* go = nullptr;
+    std::vector<uint64_t>& free = entries_[entry].free;
+    while (!go && !free.empty()) {
+        uint64_t id = free.back();
+        free.pop_back();
+        auto it = copies_.find(id);
+        if (it == copies_.end() || !it->second.object || it->second.spawned) continue;
+        go = it->second.object.Get();
+    }
+    if (!go) go = MakeCopy(entry);
+    if (!go) return nullptr;
+    CopyRecord& record = copies_[go->InstanceId()];
+    record.spawned = true;
+    ++record.serial;
+    Ref<GameObject> ref(go);
+    // A put-away copy someone switched on still gets its enable step afresh.
+    if (go->activeSelf()) go->SetActive(false);
+    Transform* t = go->transform();
+    if (!parent && !gameObject()->activeInHierarchy())
+        Log::WarnOnce("pool '" + registeredName_ + "' is switched off: its copies stay hidden");
+    t->SetParent(parent ? parent : transform(), false);
+    t->SetLocalScale(entries_[entry].scale);
+    t->SetPosition(position);
+    t->SetRotation(rotation);
+    go->SetActive(true);
+    if (!ref) return nullptr;
+    go->SendMessage("OnSpawned");
+    return ref.Get();
+}
+
+GameObject* Pool::Spawn(const std::string& name, Vec3 position, float rotation, Transform* parent) {
+    int entry = EntryFor(name);
+    return entry < 0 ? nullptr : SpawnFrom(entry, position, rotation, parent);
+}
+
+GameObject* Pool::Spawn(const Template* tmpl, Vec3 position, float rotation, Transform* parent) {
+    if (!tmpl) {
+        Log::ErrorOnce("pool '" + registeredName_ + "': spawn of a missing template");
+        return nullptr;
+    }
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].tmpl == tmpl) return SpawnFrom(static_cast<int>(i), position, rotation, parent);
+    if (auto it = byName_.find(tmpl->name); it != byName_.end() && entries_[it->second].tmpl == tmpl)
+        return SpawnFrom(it->second, position, rotation, parent);
+    PoolTemplate settings;
+    settings.name = tmpl->name;
+    return SpawnFrom(AddEntry(settings, tmpl), position, rotation, parent);
+}
+
+GameObject* Pool::Spawn(const GameObject* prefab, Vec3 position, float rotation, Transform* parent) {
+    if (!prefab || prefab->IsDestroyed()) {
+        Log::ErrorOnce("pool '" + registeredName_ + "': spawn of a missing object");
+        return nullptr;
+    }
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].prefabId == prefab->InstanceId()) return SpawnFrom(static_cast<int>(i), position, rotation, parent);
+    Add(prefab, 0);
+    return SpawnFrom(static_cast<int>(entries_.size()) - 1, position, rotation, parent);
+}
+
+bool Pool::Despawn(GameObject* go, bool resetParent) {
+    if (!go) return false;
+    uint64_t id = go->InstanceId();
+    auto it = copies_.find(id);
+    if (it == copies_.end()) {
+        Log::WarnOnce("pool '" + registeredName_ + "': " + go->name() + " is not one of its copies");
+        return false;
+    }
+    CopyRecord& record = it->second;
+    if (!record.spawned || !go->activeSelf()) {
+        Log::Debug("pool '{}': {} is already put away or switched off", registeredName_, go->name());
+        return false;
+    }
+    record.spawned = false;
+    ++record.serial;
+    int entry = record.entry;
+    Ref<GameObject> ref(go);
+    go->SendMessage("OnDespawned");
+    if (ref && resetParent) go->transform()->SetParent(transform(), false);
+    if (ref) go->SetActive(false);
+    if (ref && killTweensOnDespawn) KillTweensIn(go);
+    if (!ref) return true;
+    auto again = copies_.find(id);
+    // A hook may have spawned it again meanwhile; only a copy still put away is free.
+    if (again != copies_.end() && !again->second.spawned) entries_[entry].free.push_back(id);
+    return true;
+}
+
+void Pool::DespawnAfter(GameObject* go, float delay, bool resetParent) {
+    if (!go) return;
+    if (!(delay > 0)) {
+        Despawn(go, resetParent);
+        return;
+    }
+    auto it = copies_.find(go->InstanceId());
+    if (it == copies_.end()) {
+        Log::WarnOnce("pool '" + registeredName_ + "': " + go->name() + " is not one of its copies");
+        return;
+    }
+    if (!it->second.spawned || !go->activeSelf()) {
+        Log::Debug("pool '{}': {} is already put away or switched off", registeredName_, go->name());
+        return;
+    }
+    pending_.push_back({go->InstanceId(), it->second.serial, Time::timeAsDouble() + delay, resetParent});
+}
+
+void Pool::Update() {
+    if (pending_.empty()) return;
+    double now = Time::timeAsDouble();
+    std::vector<PendingDespawn> due;
+    std::erase_if(pending_, [&](const PendingDespawn& p) {
+        if (now + 1e-7 < p.due) return false;
+        due.push_back(p);
+        return true;
+    });
+    for (const PendingDespawn& p : due) {
+        auto it = copies_.find(p.id);
+        if (it == copies_.end() || !it->second.object || it->second.serial != p.serial) continue;
+        Despawn(it->second.object.Get(), p.resetParent);
+    }
+}
+
+bool Pool::IsSpawned(const GameObject* go) const {
+    if (!go) return false;
+    auto it = copies_.find(go->InstanceId());
+    return it != copies_.end() && it->second.spawned && it->second.object;
+}
+
+int Pool::SpawnedCount(const std::string& name) const {
+    auto e = byName_.find(name);
+    if (e == byName_.end()) return 0;
+    int n = 0;
+    for (uint64_t id : entries_[e->second].copies) {
+        auto it = copies_.find(id);
+        if (it != copies_.end() && it->second.object && it->second.spawned) ++n;
+    }
+    return n;
+}
+
+int Pool::FreeCount(const std::string& name) const {
+    auto e = byName_.find(name);
+    if (e == byName_.end()) return 0;
+    int n = 0;
+    for (uint64_t id : entries_[e->second].copies) {
+        auto it = copies_.find(id);
+        if (it != copies_.end() && it->second.object && !it->second.spawned) ++n;
+    }
+    return n;
+}
+
+int Pool::SpawnedCount() const {
+    int n = 0;
+    for (const auto& [id, record] : copies_)
+        if (record.object && record.spawned) ++n;
+    return n;
+}
+
+} // namespace engine

@@ -1,0 +1,147 @@
+#pragma once
+// Named pools of reusable copies of object templates. A pool is a component on a scene object
+// (the game's is named "Pools"); it registers under its name when it wakes and hands out copies:
+//
+//   GameObject* b = Pool::Get("Pools").Spawn("BullPlayer", pos, 0);
+//   ...
+//   Pool::Get("Pools").Despawn(b);
+//
+// - Spawn takes a put-away copy (the newest first) or makes a new one, puts it under the given
+//   parent (under the pool's own object when none is given), resets its scale to the template's,
+//   places it at the given world position and rotation, and switches it on: Awake runs once per
+//   copy, OnEnable on every spawn. The copy then gets the message "OnSpawned".
+// - Despawn sends "OnDespawned", kills the tweens of the copy and its children, puts it back
+//   under the pool's object (unless told to keep the parent) and switches it off, which runs
+//   OnDisable and stops its routines. A copy already switched off or put away is left alone.
+// - Nothing else is reset: components put their own state right in OnEnable. Delayed calls of a
+//   put-away copy still fire, as they do on any inactive object.
+// - A template not registered is looked up once in the templates folder under its name.
+// - New copies are built under an inactive holder, so nothing of them runs before their spawn.
+#include "engine/Component.h"
+#include "engine/FieldCodec.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace engine {
+
+// One template of a pool: the name copies are spawned by, where the template comes from (a
+// template file, by default the one of that name, or a live object kept as a prefab) and how
+// many copies to make up front. In files: {"name": "Bonus", "path": "battle/Bonus", "preload": 10}
+// or {"name": "Spark", "prefab": {"ref": "Prefabs/Spark"}}.
+struct PoolTemplate {
+    std::string name;
+    std::string path;
+    Ref<GameObject> prefab;
+    int preload = 0;
+};
+
+template <> struct FieldCodec<PoolTemplate> {
+    static void Read(const Json& j, PoolTemplate& v, BuildContext& ctx);
+    static Json Write(const PoolTemplate& v, WriteContext& ctx);
+};
+
+class Pool : public Component {
+public:
+    static constexpr const char* DEFAULT_NAME = "Pools";
+
+    // The name it registers under; the object's name when empty.
+    std::string poolName;
+    std::vector<PoolTemplate> templates;
+    // Kills tweens of a copy (and its children) when it is put away, so a reused copy is never
+    // pulled by a tween of its last use.
+    bool killTweensOnDespawn = true;
+
+    // The live pool of that name, or null.
+    static Pool* Find(const std::string& name);
+    // The live pool of that name; makes an empty one in the active scene when there is none.
+    static Pool& Get(const std::string& name = DEFAULT_NAME);
+    // The live pool a copy came from, or null.
+    static Pool* Owner(const GameObject* copy);
+
+    const std::string& PoolName() const { return registeredName_; }
+
+    // Registers a template (and makes its preload copies). False when the name is already there
+    // (its preload is topped up) or the template cannot be found.
+    bool Add(const PoolTemplate& entry);
+    bool Add(const std::string& name, const Template* tmpl, int preload = 0);
+    bool Add(const GameObject* prefab, int preload = 0, const std::string& name = {});
+    bool Has(const std::string& name) const { return byName_.contains(name); }
+
+    // A switched-on copy, or null when the template is unknown (logged once).
+    GameObject* Spawn(const std::string& name, Vec3 position, float rotation = 0, Transform* parent = nullptr);
+    GameObject* Spawn(const Template* tmpl, Vec3 position, float rotation = 0, Transform* parent = nullptr);
+    GameObject* Spawn(const GameObject* prefab, Vec3 position, float rotation = 0, Transform* parent = nullptr);
+    template <typename T>
+    T* Spawn(const std::string& name, Vec3 position, float rotation = 0, Transform* parent = nullptr);
+
+    // Puts a spawned copy away now; false when it is not a spawned, switched-on copy of this pool.
+    bool Despawn(GameObject* copy, bool resetParent = true);
+    // Puts it away after `delay` seconds of game time, unless it was put away (and perhaps spawned
+    // again) in between.
+    void DespawnAfter(GameObject* copy, float delay, bool resetParent = true);
+    bool IsSpawned(const GameObject* copy) const;
+
+    // Copies of a template handed out and not put back, and copies waiting to be reused.
+    int SpawnedCount(const std::string& name) const;
+    int FreeCount(const std::string& name) const;
+    int SpawnedCount() const;
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    struct Entry {
+        PoolTemplate settings;
+        const Template* tmpl = nullptr;
+        uint64_t prefabId = 0;
+        Vec3 scale{1, 1, 1};
+        bool scaleKnown = false;
+        std::vector<uint64_t> copies; // every copy made, by instance id
+        std::vector<uint64_t> free;   // put away, newest last
+    };
+    struct CopyRecord {
+        Ref<GameObject> object;
+        int entry = 0;
+        bool spawned = false;
+        uint32_t serial = 0; // changes at every spawn and despawn
+    };
+    struct PendingDespawn {
+        uint64_t id;
+        uint32_t serial;
+        double due;
+        bool resetParent;
+    };
+
+    void Register();
+    int EntryFor(const std::string& name);
+    int AddEntry(PoolTemplate settings, const Template* tmpl);
+    void Preload(int entry, int count);
+    GameObject* MakeCopy(int entry);
+    GameObject* SpawnFrom(int entry, Vec3 position, float rotation, Transform* parent);
+    Transform* Holder();
+    void Prune(Entry& e);
+
+    std::string registeredName_;
+    std::vector<Entry> entries_;
+    std::unordered_map<std::string, int> byName_;
+    std::unordered_map<uint64_t, CopyRecord> copies_;
+    std::vector<PendingDespawn> pending_;
+    std::unordered_set<std::string> missing_;
+    Ref<GameObject> holder_;
+};
+
+template <typename T>
+T* Pool::Spawn(const std::string& name, Vec3 position, float rotation, Transform* parent) {
+    GameObject* go = Spawn(name, position, rotation, parent);
+    return go ? go->template GetComponent<T>() : nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,134 @@
+#include "engine/SpriteRenderer.h"
+
+#include "engine/GameObject.h"
+#include "engine/Registry.h"
+#include "engine/Transform.h"
+
+#include <algorithm>
+
+namespace engine {
+
+NR_COMPONENT(Renderer) {
+    type.Field("sortingLayerName", &Renderer::sortingLayerName).Field("sortingOrder", &Renderer::sortingOrder);
+}
+
+NR_COMPONENT(SpriteRenderer) {
+    type.Base<Renderer>()
+        .Field("sprite", &SpriteRenderer::sprite)
+        .Field("color", &SpriteRenderer::color)
+        .Field("flipX", &SpriteRenderer::flipX)
+        .Field("flipY", &SpriteRenderer::flipY)
+        .Field("drawMode", &SpriteRenderer::drawMode)
+        .Field("size", &SpriteRenderer::size);
+}
+
+const SpriteInfo* SpriteRenderer::Info() const { return sprite.empty() ? nullptr : Art::Find(sprite); }
+
+Vec2 SpriteRenderer::LocalSize() const {
+    const SpriteInfo* info = Info();
+    if (!info) return {};
+    if (drawMode != SpriteDrawMode::Simple && size.x > 0 && size.y > 0) return size;
+    return info->WorldSize();
+}
+
+namespace {
+struct Quad {
+    float x0, y0, x1, y1; // local
+    float u0, v0, u1, v1;
+};
+
+void Slices(const SpriteInfo& info, Vec2 sz, Vec2 origin, float ppu, std::vector<Quad>& out) {
+    // Borders keep their world size; the middle stretches. Shrinks the borders if the size is smaller.
+    float l = info.border[0] / ppu, b = info.border[1] / ppu, r = info.border[2] / ppu, t = info.border[3] / ppu;
+    float sx = (l + r) > sz.x && l + r > 0 ? sz.x / (l + r) : 1, sy = (b + t) > sz.y && b + t > 0 ? sz.y / (b + t) : 1;
+    l *= sx; r *= sx; b *= sy; t *= sy;
+    float xs[4] = {origin.x, origin.x + l, origin.x + sz.x - r, origin.x + sz.x};
+    float ys[4] = {origin.y, origin.y + b, origin.y + sz.y - t, origin.y + sz.y};
+    float w = static_cast<float>(info.width), h = static_cast<float>(info.height);
+    float us[4] = {0, info.border[0] / w, 1 - info.border[2] / w, 1};
+    float vs[4] = {0, info.border[1] / h, 1 - info.border[3] / h, 1};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j]) out.push_back({xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]});
+}
+
+void Tiles(const SpriteInfo& info, Vec2 sz, Vec2 origin, std::vector<Quad>& out) {
+    Vec2 tile = info.WorldSize();
+    if (tile.x <= 0 || tile.y <= 0) return;
+    int nx = std::min(256, static_cast<int>(std::ceil(sz.x / tile.x - 1e-4f)));
+    int ny = std::min(256, static_cast<int>(std::ceil(sz.y / tile.y - 1e-4f)));
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            float x0 = origin.x + i * tile.x, y0 = origin.y + j * tile.y;
+            float x1 = std::min(x0 + tile.x, origin.x + sz.x), y1 = std::min(y0 + tile.y, origin.y + sz.y);
+            out.push_back({x0, y0, x1, y1, 0, 0, (x1 - x0) / tile.x, (y1 - y0) / tile.y});
+        }
+}
+} // namespace
+
+void SpriteRenderer::Draw(DrawList& list) {
+    const SpriteInfo* info = Info();
+    if (!info || color.a <= 0) return;
+    Vec2 sz = LocalSize();
+    Vec2 origin{-info->pivot.x * sz.x, -info->pivot.y * sz.y};
+    std::vector<Quad> quads;
+    if (drawMode == SpriteDrawMode::Sliced && size.x > 0 && size.y > 0) Slices(*info, sz, origin, info->pixelsPerUnit, quads);
+    else if (drawMode == SpriteDrawMode::Tiled && size.x > 0 && size.y > 0) Tiles(*info, sz, origin, quads);
+    else quads.push_back({origin.x, origin.y, origin.x + sz.x, origin.y + sz.y, 0, 0, 1, 1});
+
+    const Transform* t = transform();
+    Vec3 pos = t->position();
+    float rot = t->rotation() * DEG2RAD, cs = std::cos(rot), sn = std::sin(rot);
+    Vec3 sc = t->lossyScale();
+    float fx = flipX ? -1.0f : 1.0f, fy = flipY ? -1.0f : 1.0f;
+    auto world = [&](float x, float y) {
+        float lx = x * fx * sc.x, ly = y * fy * sc.y;
+        return Vec2{pos.x + lx * cs - ly * sn, pos.y + lx * sn + ly * cs};
+    };
+
+    DrawItem item;
+    item.sortingLayer = SortingLayerId();
+    item.sortingOrder = sortingOrder;
+    item.depth = pos.z;
+    item.sprite = sprite;
+    item.vertices.reserve(quads.size() * 6);
+    for (const Quad& q : quads) {
+        Vertex a{world(q.x0, q.y0), color, {q.u0, q.v0}}, b{world(q.x1, q.y0), color, {q.u1, q.v0}};
+        Vertex c{world(q.x1, q.y1), color, {q.u1, q.v1}}, d{world(q.x0, q.y1), color, {q.u0, q.v1}};
+        item.vertices.insert(item.vertices.end(), {a, b, c, a, c, d});
+    }
+    list.Add(std::move(item));
+}
+
+Rect SpriteRenderer::bounds() const {
+    const SpriteInfo* info = Info();
+    const Transform* t = transform();
+    Vec3 pos = t->position();
+    if (!info) return {pos.x, pos.y, 0, 0};
+    Vec2 sz = LocalSize();
+    Vec3 sc = t->lossyScale();
+    float fx = flipX ? -1.0f : 1.0f, fy = flipY ? -1.0f : 1.0f;
+    float rot = t->rotation() * DEG2RAD, cs = std::cos(rot), sn = std::sin(rot);
+    float x0 = -info->pivot.x * sz.x, y0 = -info->pivot.y * sz.y;
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (float x : {x0, x0 + sz.x})
+        for (float y : {y0, y0 + sz.y}) {
+            float lx = x * fx * sc.x, ly = y * fy * sc.y;
+            float wx = pos.x + lx * cs - ly * sn, wy = pos.y + lx * sn + ly * cs;
+            minX = std::min(minX, wx); maxX = std::max(maxX, wx);
+            minY = std::min(minY, wy); maxY = std::max(maxY, wy);
+        }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+void SetSortingOrderRecursive(GameObject* root, int order) {
+    if (!root) return;
+    for (Renderer* r : root->GetComponentsInChildren<Renderer>(true)) r->sortingOrder = order;
+}
+
+void AddSortingOrderRecursive(GameObject* root, int delta) {
+    if (!root) return;
+    for (Renderer* r : root->GetComponentsInChildren<Renderer>(true)) r->sortingOrder += delta;
+}
+
+} // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/anim/AnimationSystem.h"
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/LineRenderer.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/TrailRenderer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace engine {
+namespace {
+struct Lists {
+    std::vector<AnimationTicker*> tickers;
+    size_t holes = 0;
+    bool registered = false;
+};
+
+// Never destroyed: participants owned by the world may leave during its destruction at exit.
+Lists& lists() {
+    static Lists* l = new Lists;
+    return *l;
+}
+
+void Compact() {
+    Lists& l = lists();
+    if (l.holes == 0) return;
+    size_t w = 0;
+    for (size_t r = 0; r < l.tickers.size(); ++r)
+        if (AnimationTicker* t = l.tickers[r]) l.tickers[w++] = t;
+    l.tickers.resize(w);
+    l.holes = 0;
+}
+} // namespace
+
+AnimationTicker::~AnimationTicker() { AnimationSystem::Leave(this); }
+
+void AnimationSystem::Join(AnimationTicker* ticker) {
+    Lists& l = lists();
+    if (!l.registered) {
+        l.registered = true;
+        World::Instance().AddSystem(FramePhase::Animation, "engine.animation", &AnimationSystem::Tick);
+    }
+    if (ticker->tickSlot_ >= 0) return;
+    ticker->tickSlot_ = static_cast<int>(l.tickers.size());
+    l.tickers.push_back(ticker);
+}
+
+void AnimationSystem::Leave(AnimationTicker* ticker) {
+    Lists& l = lists();
+    if (ticker->tickSlot_ < 0) return;
+    if (static_cast<size_t>(ticker->tickSlot_) < l.tickers.size() && l.tickers[ticker->tickSlot_] == ticker) {
+        l.tickers[ticker->tickSlot_] = nullptr;
+        ++l.holes;
+    }
+    ticker->tickSlot_ = -1;
+}
+
+void AnimationSystem::Tick() {
+    Lists& l = lists();
+    Compact();
+    for (size_t i = 0; i < l.tickers.size(); ++i) l.tickers[i]->tickSlot_ = static_cast<int>(i);
+    // Participants that join during the tick (an event switching an object on) start next frame.
+    size_t count = l.tickers.size();
+    for (size_t i = 0; i < count; ++i)
+        if (AnimationTicker* t = l.tickers[i]) t->AnimationTick();
+    Compact();
+    for (size_t i = 0; i < l.tickers.size(); ++i) l.tickers[i]->tickSlot_ = static_cast<int>(i);
+}
+
+void LinkAnimationModule() {
+    // Each reference pulls one component's object file, and with it its registration.
+    [[maybe_unused]] volatile auto a = &Animator::Advance;
+    [[maybe_unused]] volatile auto p = &ParticleSystem::Simulate;
+    [[maybe_unused]] volatile auto s = &SkeletonAnimation::Initialize;
+    [[maybe_unused]] volatile auto l = &LineRenderer::BuildGeometry;
+    [[maybe_unused]] volatile auto t = &TrailRenderer::BuildGeometry;
+}
+
+size_t AnimationSystem::Count() { return lists().tickers.size() - lists().holes; }
+
+const Json* LoadAnimationFile(const std::string& folder, const std::string& name) {
+    static std::map<std::string, std::unique_ptr<Json>> cache;
+    std::string file = Resources::SafeJoin(Resources::DataDir() + "/" + folder, name);
+    if (file.empty()) {
+        Log::ErrorOnce("missing resource: " + folder + "/" + name + " (not a valid resource name)");
+        return nullptr;
+    }
+    file += ".json";
+    auto it = cache.find(file);
+    if (it != cache.end()) return it->second.get();
+    std::unique_ptr<Json> parsed;
+    std::ifstream in(file, std::ios::binary);
+    if (in) {
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        if (auto j = Resources::ParseJson(ss.str(), folder + "/" + name + ".json")) parsed = std::make_unique<Json>(std::move(*j));
+    } else {
+        Log::ErrorOnce("missing resource: " + folder + "/" + name);
+    }
+    const Json* result = parsed.get();
+    cache[file] = std::move(parsed);
+    return result;
+}
+
+} // namespace engine

@@ -1,0 +1,156 @@
+#include "engine/anim/SkeletonData.h"
+
+#include "engine/Log.h"
+#include "engine/anim/AnimationSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+Vec2 ReadVec2(const Json& j, Vec2 fallback) {
+    if (j.is_array() && j.size() >= 2 && j[0].is_number() && j[1].is_number()) return {j[0].get<float>(), j[1].get<float>()};
+    if (j.is_number()) return {j.get<float>(), j.get<float>()};
+    return fallback;
+}
+} // namespace
+
+float SkeletonMotion::Evaluate(float time) const {
+    float p = period > 0 ? period : 1.0f;
+    switch (shape) {
+    case Shape::Sine: return amplitude * std::sin(2 * PI * (time / p + phase));
+    case Shape::Pulse: return amplitude * std::fabs(std::sin(PI * (time / p + phase)));
+    case Shape::Ramp: return amplitude * Mathf::Clamp01(time / p);
+    }
+    return 0;
+}
+
+const SkeletonAnimationData* SkeletonData::FindAnimation(const std::string& animation) const {
+    for (const auto& a : animations)
+        if (a.name == animation) return &a;
+    return nullptr;
+}
+
+const SkeletonSkin* SkeletonData::FindSkin(const std::string& skin) const {
+    for (const auto& s : skins)
+        if (s.name == skin) return &s;
+    return nullptr;
+}
+
+std::string SkeletonData::SpriteFor(const SkeletonPart& part, const SkeletonSkin* skin) const {
+    if (part.slot.empty()) return part.sprite;
+    if (skin) {
+        auto it = skin->slots.find(part.slot);
+        if (it != skin->slots.end()) return it->second;
+    }
+    if (const SkeletonSkin* def = FindSkin("default"); def && def != skin) {
+        auto it = def->slots.find(part.slot);
+        if (it != def->slots.end()) return it->second;
+    }
+    return part.sprite;
+}
+
+std::shared_ptr<SkeletonData> SkeletonData::FromJson(const Json& json, const std::string& dataName) {
+    auto d = std::make_shared<SkeletonData>();
+    d->name = dataName;
+    std::string file = "skeleton/" + dataName + ".json";
+    if (!json.is_object()) {
+        Log::Error("{}: skeleton data is an object", file);
+        return d;
+    }
+    if (json.contains("parts") && json["parts"].is_array()) {
+        for (const Json& p : json["parts"]) {
+            if (!p.is_object()) { Log::Error("{}: a part is an object", file); continue; }
+            SkeletonPart part;
+            part.name = p.value("name", std::string("part") + std::to_string(d->parts.size()));
+            part.slot = p.value("slot", std::string());
+            part.sprite = p.value("sprite", std::string());
+            if (p.contains("offset")) part.offset = ReadVec2(p["offset"], {});
+            if (p.contains("scale")) part.scale = ReadVec2(p["scale"], {1, 1});
+            part.rotation = p.value("rotation", 0.0f);
+            part.order = p.value("order", 0);
+            if (p.contains("size")) part.size = ReadVec2(p["size"], {});
+            d->parts.push_back(std::move(part));
+        }
+    } else {
+        d->parts.push_back({"body", "body", "", {}, {1, 1}, 0, 0, {}});
+    }
+    std::stable_sort(d->parts.begin(), d->parts.end(), [](const SkeletonPart& a, const SkeletonPart& b) { return a.order < b.order; });
+    if (json.contains("skins") && json["skins"].is_object()) {
+        for (auto it = json["skins"].begin(); it != json["skins"].end(); ++it) {
+            SkeletonSkin skin;
+            skin.name = it.key();
+            if (it->is_string()) skin.slots["body"] = it->get<std::string>();
+            else if (it->is_object()) {
+                for (auto s = it->begin(); s != it->end(); ++s)
+                    if (s->is_string()) skin.slots[s.key()] = s->get<std::string>();
+            } else {
+                Log::Error("{}: skin '{}' is a sprite name or an object of slots", file, skin.name);
+                continue;
+            }
+            d->skins.push_back(std::move(skin));
+        }
+    }
+    if (json.contains("animations") && json["animations"].is_object()) {
+        for (auto it = json["animations"].begin(); it != json["animations"].end(); ++it) {
+            const Json& a = *it;
+            if (!a.is_object()) { Log::Error("{}: animation '{}' is an object", file, it.key()); continue; }
+            SkeletonAnimationData anim;
+            anim.name = it.key();
+            anim.duration = std::max(0.0f, a.value("duration", 0.0f));
+            if (a.contains("events") && a["events"].is_array())
+                for (const Json& e : a["events"]) {
+                    if (!e.is_object()) continue;
+                    SkeletonEventData ev;
+                    ev.time = e.value("time", 0.0f);
+                    ev.name = e.value("name", std::string());
+                    ev.intValue = e.value("int", 0);
+                    ev.floatValue = e.value("float", 0.0f);
+                    ev.stringValue = e.value("string", std::string());
+                    anim.events.push_back(std::move(ev));
+                }
+            std::stable_sort(anim.events.begin(), anim.events.end(),
+                             [](const SkeletonEventData& x, const SkeletonEventData& y) { return x.time < y.time; });
+            if (a.contains("motions") && a["motions"].is_array())
+                for (const Json& m : a["motions"]) {
+                    if (!m.is_object()) continue;
+                    SkeletonMotion motion;
+                    std::string part = m.value("part", std::string());
+                    if (!part.empty()) {
+                        for (size_t i = 0; i < d->parts.size(); ++i)
+                            if (d->parts[i].name == part) motion.part = static_cast<int>(i);
+                        if (motion.part < 0) { Log::Error("{}: animation '{}' moves a missing part '{}'", file, anim.name, part); continue; }
+                    }
+                    std::string prop = m.value("property", std::string("y"));
+                    using P = SkeletonMotion::Property;
+                    static const std::map<std::string, P> props = {{"x", P::X}, {"y", P::Y}, {"rotation", P::Rotation},
+                        {"scale", P::Scale}, {"scale.x", P::ScaleX}, {"scale.y", P::ScaleY}, {"alpha", P::Alpha}};
+                    auto pit = props.find(prop);
+                    if (pit == props.end()) { Log::Error("{}: animation '{}': unknown motion property '{}'", file, anim.name, prop); continue; }
+                    motion.property = pit->second;
+                    std::string shape = m.value("shape", std::string("sine"));
+                    if (shape == "pulse") motion.shape = SkeletonMotion::Shape::Pulse;
+                    else if (shape == "ramp") motion.shape = SkeletonMotion::Shape::Ramp;
+                    motion.amplitude = m.value("amplitude", 0.0f);
+                    motion.period = m.value("period", anim.duration);
+                    motion.phase = m.value("phase", 0.0f);
+                    anim.motions.push_back(motion);
+                }
+            d->animations.push_back(std::move(anim));
+        }
+    }
+    return d;
+}
+
+std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& dataName) {
+    static std::map<const Json*, std::shared_ptr<const SkeletonData>> parsed;
+    const Json* json = LoadAnimationFile("skeleton", dataName);
+    if (!json) return nullptr;
+    auto it = parsed.find(json);
+    if (it != parsed.end()) return it->second;
+    auto d = FromJson(*json, dataName);
+    parsed[json] = d;
+    return d;
+}
+
+} // namespace engine

@@ -1,0 +1,278 @@
+#include "engine/art/Raster.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace engine::art {
+namespace {
+// Samples down each pixel; across a row the coverage is exact.
+constexpr int SUB_ROWS = 5;
+
+struct Edge {
+    float x0, y0, x1, y1; // y0 < y1
+    float dxdy;
+    int dir;
+};
+
+void AddSpan(float* row, int width, float xa, float xb, float weight) {
+    xa = std::clamp(xa, 0.0f, static_cast<float>(width));
+    xb = std::clamp(xb, 0.0f, static_cast<float>(width));
+    if (xb <= xa) return;
+    int ia = static_cast<int>(xa), ib = static_cast<int>(xb);
+    if (ia == ib) {
+        row[ia] += (xb - xa) * weight;
+        return;
+    }
+    row[ia] += (static_cast<float>(ia + 1) - xa) * weight;
+    for (int i = ia + 1; i < ib; ++i) row[i] += weight;
+    if (ib < width) row[ib] += (xb - static_cast<float>(ib)) * weight;
+}
+
+// One box pass over the lines crossing the box, each line only across the box (zero outside).
+void BoxPass(Mask& m, int radius, bool horizontal) {
+    if (radius <= 0 || m.BoxEmpty()) return;
+    int from = horizontal ? m.x0 : m.y0, to = horizontal ? m.x1 : m.y1;
+    int lineFrom = horizontal ? m.y0 : m.x0, lineTo = horizontal ? m.y1 : m.x1;
+    int len = to - from;
+    std::vector<float> line(len), out(len);
+    float norm = 1.0f / static_cast<float>(2 * radius + 1);
+    for (int l = lineFrom; l < lineTo; ++l) {
+        auto at = [&](int i) -> float& {
+            return horizontal ? m.a[static_cast<size_t>(l) * m.width + from + i] : m.a[static_cast<size_t>(from + i) * m.width + l];
+        };
+        for (int i = 0; i < len; ++i) line[i] = at(i);
+        float sum = 0;
+        for (int i = 0; i <= radius && i < len; ++i) sum += line[i];
+        for (int i = 0; i < len; ++i) {
+            out[i] = sum * norm;
+            int add = i + radius + 1, drop = i - radius;
+            if (add < len) sum += line[add];
+            if (drop >= 0) sum -= line[drop];
+        }
+        for (int i = 0; i < len; ++i) at(i) = out[i];
+    }
+}
+
+Color Lerp(const Color& a, const Color& b, float t) { return Color::Lerp(a, b, std::clamp(t, 0.0f, 1.0f)); }
+} // namespace
+
+void Mask::Touch(int xa, int ya, int xb, int yb) {
+    x0 = std::max(0, std::min(x0, xa));
+    y0 = std::max(0, std::min(y0, ya));
+    x1 = std::min(width, std::max(x1, xb));
+    y1 = std::min(height, std::max(y1, yb));
+}
+
+void Mask::Max(const Mask& o) {
+    if (o.BoxEmpty() || o.width != width || o.height != height) return;
+    for (int y = o.y0; y < o.y1; ++y)
+        for (int x = o.x0; x < o.x1; ++x) {
+            size_t i = static_cast<size_t>(y) * width + x;
+            a[i] = std::max(a[i], o.a[i]);
+        }
+    Touch(o.x0, o.y0, o.x1, o.y1);
+}
+
+void Mask::Multiply(const Mask& o) {
+    if (BoxEmpty()) return;
+    bool same = o.width == width && o.height == height;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            size_t i = static_cast<size_t>(y) * width + x;
+            a[i] *= same ? o.a[i] : 0.0f;
+        }
+}
+
+bool Mask::Empty() const {
+    if (BoxEmpty()) return true;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (At(x, y) > 0.0f) return false;
+    return true;
+}
+
+void FillCoverage(const std::vector<Contour>& contours, Mask& out, FillRule rule) {
+    std::vector<Edge> edges;
+    float minY = 1e30f, maxY = -1e30f;
+    for (const Contour& c : contours) {
+        size_t n = c.size();
+        if (n < 3) continue;
+        for (size_t i = 0; i < n; ++i) {
+            Point p = c[i], q = c[(i + 1) % n];
+            if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(q.x) || !std::isfinite(q.y)) continue;
+            if (p.y == q.y) continue;
+            int dir = q.y > p.y ? 1 : -1;
+            if (dir < 0) std::swap(p, q);
+            edges.push_back({p.x, p.y, q.x, q.y, (q.x - p.x) / (q.y - p.y), dir});
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, q.y);
+        }
+    }
+    if (edges.empty()) return;
+    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+
+    int rowStart = std::max(0, static_cast<int>(std::floor(minY)));
+    int rowEnd = std::min(out.height, static_cast<int>(std::ceil(maxY)));
+    std::vector<float> acc(static_cast<size_t>(out.width) + 1);
+    std::vector<const Edge*> active;
+    std::vector<std::pair<float, int>> crossings;
+    size_t next = 0;
+    for (int py = rowStart; py < rowEnd; ++py) {
+        float rowTop = static_cast<float>(py), rowBottom = rowTop + 1;
+        while (next < edges.size() && edges[next].y0 < rowBottom) active.push_back(&edges[next++]);
+        std::erase_if(active, [&](const Edge* e) { return e->y1 <= rowTop; });
+        if (active.empty()) continue;
+        std::fill(acc.begin(), acc.end(), 0.0f);
+        bool any = false;
+        for (int s = 0; s < SUB_ROWS; ++s) {
+            float y = rowTop + (static_cast<float>(s) + 0.5f) / SUB_ROWS;
+            crossings.clear();
+            for (const Edge* e : active)
+                if (y >= e->y0 && y < e->y1) crossings.emplace_back(e->x0 + (y - e->y0) * e->dxdy, e->dir);
+            if (crossings.size() < 2) continue;
+            std::sort(crossings.begin(), crossings.end());
+            int winding = 0;
+            float spanStart = 0;
+            for (auto& [x, dir] : crossings) {
+                bool wasInside = rule == FillRule::NonZero ? winding != 0 : (winding & 1) != 0;
+                winding += dir;
+                bool inside = rule == FillRule::NonZero ? winding != 0 : (winding & 1) != 0;
+                if (!wasInside && inside) spanStart = x;
+                else if (wasInside && !inside) {
+                    AddSpan(acc.data(), out.width, spanStart, x, 1.0f / SUB_ROWS);
+                    any = true;
+                }
+            }
+        }
+        if (!any) continue;
+        float* row = &out.a[static_cast<size_t>(py) * out.width];
+        int first = -1, last = -1;
+        for (int x = 0; x < out.width; ++x)
+            if (acc[x] > 0) {
+                row[x] = std::min(1.0f, row[x] + acc[x]);
+                if (first < 0) first = x;
+                last = x;
+            }
+        if (first >= 0) out.Touch(first, py, last + 1, py + 1);
+    }
+}
+
+void Blur(Mask& mask, float radius) {
+    if (radius < 0.5f || mask.a.empty()) return;
+    float sigma = radius / 2.0f;
+    int box = static_cast<int>(std::lround(std::sqrt(4.0f * sigma * sigma + 1.0f)));
+    int half = std::max(1, box / 2);
+    if (mask.BoxEmpty()) return;
+    int grow = 3 * half + 1; // how far three passes spread
+    mask.Touch(mask.x0 - grow, mask.y0 - grow, mask.x1 + grow, mask.y1 + grow);
+    for (int pass = 0; pass < 3; ++pass) {
+        BoxPass(mask, half, true);
+        BoxPass(mask, half, false);
+    }
+}
+
+Mask Shifted(const Mask& mask, int dx, int dy) {
+    Mask out(mask.width, mask.height);
+    for (int y = 0; y < mask.height; ++y) {
+        int sy = y - dy;
+        if (sy < 0 || sy >= mask.height) continue;
+        for (int x = 0; x < mask.width; ++x) {
+            int sx = x - dx;
+            if (sx >= 0 && sx < mask.width) out.a[static_cast<size_t>(y) * mask.width + x] = mask.At(sx, sy);
+        }
+    }
+    if (!mask.BoxEmpty()) out.Touch(mask.x0 + dx, mask.y0 + dy, mask.x1 + dx, mask.y1 + dy);
+    return out;
+}
+
+Color Paint::At(float x, float y) const {
+    if (kind == Kind::Solid || stops.empty()) return stops.empty() ? color : stops.front().color;
+    float t = 0;
+    if (kind == Kind::Linear) {
+        float dx = to.x - from.x, dy = to.y - from.y, len2 = dx * dx + dy * dy;
+        t = len2 > 1e-6f ? ((x - from.x) * dx + (y - from.y) * dy) / len2 : 0.0f;
+    } else {
+        float dx = x - center.x, dy = y - center.y;
+        t = radius > 1e-6f ? std::sqrt(dx * dx + dy * dy) / radius : 0.0f;
+    }
+    if (t <= stops.front().t) return stops.front().color;
+    for (size_t i = 1; i < stops.size(); ++i) {
+        if (t <= stops[i].t) {
+            float span = stops[i].t - stops[i - 1].t;
+            return Lerp(stops[i - 1].color, stops[i].color, span > 1e-6f ? (t - stops[i - 1].t) / span : 1.0f);
+        }
+    }
+    return stops.back().color;
+}
+
+void Canvas::Composite(const Mask& mask, const Paint& paint, float opacity, Blend blend) {
+    int yEnd = std::min(height_, mask.y1), xEnd = std::min(width_, mask.x1);
+    for (int y = mask.y0; y < yEnd; ++y) {
+        for (int x = mask.x0; x < xEnd; ++x) {
+            float m = mask.At(x, y);
+            if (m <= 0) continue;
+            Color c = paint.kind == Paint::Kind::Solid ? paint.color : paint.At(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            float alpha = std::clamp(c.a * m * opacity, 0.0f, 1.0f);
+            if (alpha <= 0) continue;
+            Premul& d = px_[static_cast<size_t>(y) * width_ + x];
+            if (blend == Blend::Add) {
+                d.r += c.r * alpha;
+                d.g += c.g * alpha;
+                d.b += c.b * alpha;
+                d.a += alpha * (1 - d.a);
+            } else {
+                float keep = 1 - alpha;
+                d.r = c.r * alpha + d.r * keep;
+                d.g = c.g * alpha + d.g * keep;
+                d.b = c.b * alpha + d.b * keep;
+                d.a = alpha + d.a * keep;
+            }
+        }
+    }
+}
+
+SDL_Surface* Canvas::ToSurface() const {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    for (int y = 0; y < height_; ++y) {
+        auto* row = static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+        for (int x = 0; x < width_; ++x) {
+            const Premul& p = px_[static_cast<size_t>(y) * width_ + x];
+            float a = std::clamp(p.a, 0.0f, 1.0f);
+            auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+            uint8_t* o = row + x * 4;
+            if (a <= 1e-5f) {
+                o[0] = o[1] = o[2] = o[3] = 0;
+                continue;
+            }
+            o[0] = byte(p.r / a);
+            o[1] = byte(p.g / a);
+            o[2] = byte(p.b / a);
+            o[3] = byte(a);
+        }
+    }
+    // Transparent pixels take their neighbours' colour so filtering never pulls in black fringes.
+    std::vector<uint8_t> copy(static_cast<uint8_t*>(s->pixels), static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(s->pitch) * height_);
+    auto px = [&](int x, int y) { return copy.data() + static_cast<size_t>(y) * s->pitch + x * 4; };
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            if (px(x, y)[3] != 0) continue;
+            int sum[3] = {0, 0, 0}, n = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_) continue;
+                    const uint8_t* q = px(nx, ny);
+                    if (q[3] == 0) continue;
+                    for (int k = 0; k < 3; ++k) sum[k] += q[k];
+                    ++n;
+                }
+            if (n == 0) continue;
+            uint8_t* o = static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch + x * 4;
+            for (int k = 0; k < 3; ++k) o[k] = static_cast<uint8_t>(sum[k] / n);
+        }
+    return s;
+}
+
+} // namespace engine::art

@@ -1,0 +1,49 @@
+#pragma once
+// Art recipes: a JSON description of a sprite as layers of shapes, fills, outlines, glows and
+// glyphs, and the book of all recipes with their bases and variants.
+//
+//   "ship1_body": {"size": [128, 128], "pixelsPerUnit": 100, "palette": {"main": "#3a8cff"},
+//                  "layers": [{"shape": "polygon", "points": [[0, 60], [40, -40], [0, -20]],
+//                              "mirrorX": true, "fill": "main", "stroke": {"width": 3, "color": "main/dark"}}],
+//                  "variants": {"ship1_body_2": {"palette": {"main": "#ff7a2a"}}}}
+//
+// Coordinates are pixels with the origin at the image centre and y up.
+#include "engine/Art.h"
+#include "engine/FieldCodec.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace engine::art {
+
+class RecipeBook {
+public:
+    void Clear() { entries_.clear(); }
+    // Adds the sprites of one recipe file ({"name": recipe, ...}, or {"sprites": {...}}).
+    void AddFile(const Json& root, const std::string& file);
+    bool Has(const std::string& name) const { return entries_.count(name) != 0; }
+    // Names of the sprites (recipes marked "abstract" only serve as bases).
+    std::vector<std::string> Names() const;
+    // The recipe with its chain of bases merged in; nothing (and `error`) when it can't be had.
+    std::optional<Json> Resolve(const std::string& name, std::string& error) const;
+
+private:
+    struct Entry {
+        Json json;
+        std::string file;
+    };
+    std::optional<Json> ResolveDepth(const std::string& name, std::string& error, int depth) const;
+    std::map<std::string, Entry> entries_;
+};
+
+// Size, pivot, border and pixels per unit of a resolved recipe.
+SpriteInfo InfoOf(const Json& recipe, const std::string& name);
+// Draws a resolved recipe into a new RGBA surface (the caller frees it). Problems go to `errors`;
+// the layers that could be drawn still are.
+SDL_Surface* Render(const Json& recipe, std::vector<std::string>& errors);
+
+} // namespace engine::art

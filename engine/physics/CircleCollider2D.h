@@ -1,0 +1,15 @@
+#pragma once
+// A circle: radius in local units, grown by the larger of the world scale's axes.
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class CircleCollider2D : public Collider {
+public:
+    float radius = 0.5f;
+
+protected:
+    bool BuildShape(const Affine2& world, ShapeBuffer& buffer, WorldShape& out) const override;
+};
+
+} // namespace engine

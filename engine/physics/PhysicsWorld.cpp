@@ -1,0 +1,633 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+// An id is a slot index and a generation; the index leads, so pairs sort by slot (creation) order.
+constexpr uint32_t GENERATION_BITS = 8;
+constexpr uint32_t GENERATION_MASK = (1u << GENERATION_BITS) - 1;
+constexpr uint32_t INDEX_MASK = (1u << (32 - GENERATION_BITS)) - 1;
+constexpr int MAX_CELLS = 16384;
+// Below this many pairs a plain double loop beats building a grid.
+constexpr size_t BRUTE_FORCE_PAIRS = 96;
+
+uint32_t IndexOf(uint32_t id) { return id >> GENERATION_BITS; }
+uint32_t GenerationOf(uint32_t id) { return id & GENERATION_MASK; }
+uint32_t MakeId(uint32_t index, uint32_t generation) { return (index << GENERATION_BITS) | generation; }
+
+bool DestroyPendingChain(const Collider* c) {
+    const GameObject* go = c->gameObject();
+    if (go->IsDestroyPending()) return true;
+    for (const Transform* t = go->transform()->parent(); t; t = t->parent())
+        if (t->gameObject()->IsDestroyPending()) return true;
+    return false;
+}
+
+// Enabled and active: registered with the world (bodies register in OnEnable).
+bool BodyLive(const Rigidbody2D* b) { return b->IsRegistered(); }
+} // namespace
+
+PhysicsWorld& PhysicsWorld::Instance() {
+    // Never freed: colliders destroyed while the program exits still find it.
+    static PhysicsWorld* world = new PhysicsWorld();
+    return *world;
+}
+
+PhysicsWorld::PhysicsWorld() { ResetSettings(); }
+
+void PhysicsWorld::ResetSettings() {
+    gravity = {0, -9.81f};
+    queriesHitTriggers = true;
+    contactsNeedBody = false;
+    broadPhase = BroadPhase2D::Grid;
+    cellSize = 0;
+    collisionMask.fill(0xffffffffu);
+}
+
+void PhysicsWorld::EnsureSystems() {
+    if (systemsAdded_) return;
+    systemsAdded_ = true;
+    World::Instance().AddSystem(FramePhase::Physics, "physics2d", [] {
+        float dt = Time::deltaTime();
+        if (dt > 0) PhysicsWorld::Instance().Step(dt);
+    });
+    World::Instance().AddSystem(FramePhase::EndOfFrame, "physics2d.destroyExits",
+                                [] { PhysicsWorld::Instance().DeliverDestroyExits(); });
+}
+
+// ---- bookkeeping ----
+
+uint32_t PhysicsWorld::AllocateId(Collider* c) {
+    uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        if (index > INDEX_MASK) {
+            Log::ErrorOnce("physics: too many colliders");
+            index = INDEX_MASK;
+        } else {
+            slots_.emplace_back();
+        }
+    }
+    Slot& s = slots_[index];
+    s.collider = c;
+    s.live = true;
+    return MakeId(index, s.generation);
+}
+
+Collider* PhysicsWorld::ColliderOf(uint32_t id) const {
+    const Slot& s = slots_[IndexOf(id)];
+    return s.generation == GenerationOf(id) ? s.collider : nullptr;
+}
+
+bool PhysicsWorld::Alive(uint32_t id) const { return AliveCollider(id) != nullptr; }
+
+Collider* PhysicsWorld::AliveCollider(uint32_t id) const {
+    const Slot& s = slots_[IndexOf(id)];
+    if (s.generation != GenerationOf(id) || !s.live || !s.collider || DestroyPendingChain(s.collider)) return nullptr;
+    return s.collider;
+}
+
+void PhysicsWorld::Register(Collider* c) {
+    if (c->registered_) return;
+    EnsureSystems();
+    c->id_ = AllocateId(c);
+    c->serial_ = nextSerial_++; // 32 bits: wraps only after billions of enables
+    c->registered_ = true;
+    c->enabledIndex_ = static_cast<int32_t>(enabled_.size());
+    enabled_.push_back(c);
+    c->bodyEpoch_ = ~Collider::bodyEpochNow_; // it may have moved under another parent while it was off
+}
+
+void PhysicsWorld::Unregister(Collider* c) {
+    if (!c->registered_) return;
+    int32_t i = c->enabledIndex_;
+    if (i >= 0 && i < static_cast<int32_t>(enabled_.size()) && enabled_[i] == c) {
+        enabled_[i] = enabled_.back();
+        enabled_[i]->enabledIndex_ = i;
+        enabled_.pop_back();
+    }
+    c->enabledIndex_ = -1;
+    slots_[IndexOf(c->id_)].live = false;
+    // The slot stays until the next step has delivered this registration's exits.
+    retiring_.push_back(c->id_);
+    c->retiredIds_.push_back(c->id_);
+    c->registered_ = false;
+}
+
+void PhysicsWorld::Forget(Collider* c) {
+    Unregister(c);
+    for (uint32_t id : c->retiredIds_) {
+        Slot& s = slots_[IndexOf(id)];
+        if (s.generation == GenerationOf(id) && s.collider == c) s.collider = nullptr;
+    }
+    c->retiredIds_.clear();
+}
+
+void PhysicsWorld::FreeRetired(const std::vector<uint32_t>& ids) {
+    for (uint32_t id : ids) {
+        Slot& s = slots_[IndexOf(id)];
+        if (s.generation != GenerationOf(id)) continue;
+        if (s.collider) std::erase(s.collider->retiredIds_, id);
+        s.collider = nullptr;
+        s.live = false;
+        s.generation = (s.generation + 1) & GENERATION_MASK;
+        freeSlots_.push_back(IndexOf(id));
+    }
+}
+
+void PhysicsWorld::RegisterBody(Rigidbody2D* b) {
+    if (b->index_ >= 0) return;
+    EnsureSystems();
+    b->index_ = static_cast<int32_t>(bodies_.size());
+    bodies_.push_back(b);
+}
+
+void PhysicsWorld::UnregisterBody(Rigidbody2D* b) {
+    int32_t i = b->index_;
+    if (i < 0) return;
+    if (i < static_cast<int32_t>(bodies_.size()) && bodies_[i] == b) {
+        bodies_[i] = bodies_.back();
+        bodies_[i]->index_ = i;
+        bodies_.pop_back();
+    }
+    b->index_ = -1;
+}
+
+bool PhysicsWorld::TakesPart(const Collider* c, bool* destroyPending) {
+    if (!c->registered_) return false;
+    bool pending = DestroyPendingChain(c);
+    if (destroyPending) *destroyPending = pending;
+    if (pending) return false;
+    Rigidbody2D* body = c->CachedBody();
+    return !(body && BodyLive(body) && !body->simulated);
+}
+
+bool PhysicsWorld::IsTouching(const Collider* a, const Collider* b) const {
+    if (!a || !b || !a->registered_ || !b->registered_) return false;
+    uint32_t lo = std::min(a->serial_, b->serial_), hi = std::max(a->serial_, b->serial_);
+    uint64_t key = (static_cast<uint64_t>(lo) << 32) | hi;
+    const std::vector<Pair>& set = stepping_ ? pairs_ : previous_;
+    auto it = std::lower_bound(set.begin(), set.end(), key, [](const Pair& p, uint64_t k) { return p.key < k; });
+    return it != set.end() && it->key == key;
+}
+
+// ---- the step ----
+
+void PhysicsWorld::Step(float dt) {
+    if (stepping_ || deliveringExits_) {
+        Log::ErrorOnce("physics: a step was asked for from inside a contact callback; ignored");
+        return;
+    }
+    stepping_ = true;
+    stats = {};
+    stepRetired_.clear();
+    stepRetired_.swap(retiring_);
+
+    if (dt > 0) {
+        const size_t n = bodies_.size();
+        for (size_t i = 0; i < n; ++i) {
+            if (i + 8 < n) __builtin_prefetch(bodies_[i + 8]);
+            if (i + 4 < n) __builtin_prefetch(bodies_[i + 4]->gameObject());
+            if (i + 2 < n) __builtin_prefetch(bodies_[i + 2]->gameObject()->transform());
+            Rigidbody2D* b = bodies_[i];
+            if (b->simulated) b->Integrate(dt, gravity);
+        }
+    }
+    stats.bodies = static_cast<int>(bodies_.size());
+
+    BuildProxies();
+    FindPairs();
+    Deliver();
+
+    FreeRetired(stepRetired_);
+    previous_.swap(pairs_);
+    previousEntered_.swap(entered_);
+    pairs_.clear();
+    entered_.clear();
+    stepping_ = false;
+}
+
+void PhysicsWorld::BuildProxies() {
+    shapes_.Clear();
+    proxies_.clear();
+    boxes_.clear();
+    for (auto& list : byLayer_) list.clear();
+    WorldShape ws;
+    const size_t n = enabled_.size();
+    for (size_t i = 0; i < n; ++i) {
+        // The colliders, their objects and transforms lie all over the heap: ask for them ahead.
+        if (i + 8 < n) __builtin_prefetch(enabled_[i + 8]);
+        if (i + 4 < n) {
+            const Collider* ahead = enabled_[i + 4];
+            __builtin_prefetch(ahead->gameObject());
+            if (const Rigidbody2D* b = ahead->body_) {
+                __builtin_prefetch(&b->simulated);
+                __builtin_prefetch(&b->index_);
+            }
+        }
+        if (i + 2 < n) __builtin_prefetch(enabled_[i + 2]->gameObject()->transform());
+        Collider* c = enabled_[i];
+        bool pending = false;
+        Affine2 m = c->WorldAffine(&pending);
+        if (pending) continue;
+        Rigidbody2D* body = c->CachedBody();
+        if (body && !BodyLive(body)) body = nullptr;
+        if (body && !body->simulated) continue;
+        if (!c->BuildWorldShape(m, shapes_, ws)) continue;
+        if (!(std::isfinite(ws.minX) && std::isfinite(ws.maxX) && std::isfinite(ws.minY) && std::isfinite(ws.maxY)))
+            continue;
+        int layer = c->gameObject()->layer();
+        if (layer < 0 || layer > 31) layer = 0;
+        Proxy p;
+        p.id = c->id_;
+        p.serial = c->serial_;
+        p.circle = ws.circle;
+        p.trigger = c->isTrigger;
+        p.pieceCount = static_cast<uint16_t>(ws.pieceCount);
+        p.firstPiece = ws.firstPiece;
+        p.cx = ws.centre.x;
+        p.cy = ws.centre.y;
+        p.radius = ws.radius;
+        p.body = body;
+        p.owner = body ? static_cast<const void*>(body) : static_cast<const void*>(c->gameObject());
+        p.collider = c;
+        byLayer_[layer].push_back(static_cast<uint32_t>(proxies_.size()));
+        proxies_.push_back(p);
+        boxes_.push_back({ws.minX, ws.minY, ws.maxX, ws.maxY});
+    }
+    stats.colliders = static_cast<int>(proxies_.size());
+}
+
+int PhysicsWorld::Grid::CellX(float x) const {
+    float f = (x - originX) * inverse;
+    return f <= 0 ? 0 : std::min(static_cast<int>(f), nx - 1);
+}
+
+int PhysicsWorld::Grid::CellY(float y) const {
+    float f = (y - originY) * inverse;
+    return f <= 0 ? 0 : std::min(static_cast<int>(f), ny - 1);
+}
+
+void PhysicsWorld::BuildGrid(const std::vector<uint32_t>& members, Grid& g) {
+    float minX = std::numeric_limits<float>::max(), minY = minX, maxX = -minX, maxY = -minX;
+    double extent = 0;
+    for (uint32_t i : members) {
+        const Box& p = boxes_[i];
+        minX = std::min(minX, p.minX);
+        minY = std::min(minY, p.minY);
+        maxX = std::max(maxX, p.maxX);
+        maxY = std::max(maxY, p.maxY);
+        extent += std::max(p.maxX - p.minX, p.maxY - p.minY);
+    }
+    // About one indexed shape per cell: measured best for bullets walking an enemy formation.
+    float cell = cellSize > 0 ? cellSize : static_cast<float>(extent / members.size());
+    cell = std::max(cell, 1e-3f);
+    float w = maxX - minX, h = maxY - minY;
+    for (;;) {
+        double nx = std::floor(w / cell) + 1, ny = std::floor(h / cell) + 1;
+        if (nx * ny <= MAX_CELLS) {
+            g.nx = static_cast<int>(nx);
+            g.ny = static_cast<int>(ny);
+            break;
+        }
+        cell *= static_cast<float>(std::sqrt(nx * ny / MAX_CELLS)) * 1.01f;
+    }
+    g.originX = minX;
+    g.originY = minY;
+    g.inverse = 1.0f / cell;
+    size_t cells = static_cast<size_t>(g.nx) * g.ny;
+    g.cellStart.assign(cells + 1, 0);
+    for (uint32_t i : members) {
+        const Box& p = boxes_[i];
+        int x0 = g.CellX(p.minX), x1 = g.CellX(p.maxX), y0 = g.CellY(p.minY), y1 = g.CellY(p.maxY);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) ++g.cellStart[static_cast<size_t>(y) * g.nx + x + 1];
+    }
+    for (size_t c = 0; c < cells; ++c) g.cellStart[c + 1] += g.cellStart[c];
+    g.entries.resize(g.cellStart[cells]);
+    order_.assign(g.cellStart.begin(), g.cellStart.end() - 1); // write cursors
+    for (uint32_t i : members) {
+        const Box& p = boxes_[i];
+        int x0 = g.CellX(p.minX), x1 = g.CellX(p.maxX), y0 = g.CellY(p.minY), y1 = g.CellY(p.maxY);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                g.entries[order_[static_cast<size_t>(y) * g.nx + x]++] = {p.minX, p.minY, p.maxX, p.maxY, i};
+    }
+}
+
+namespace {
+// Least significant digit first, a byte at a time, skipping bytes every key shares.
+void SortPairs(std::vector<PhysicsWorld::Pair>& pairs, std::vector<PhysicsWorld::Pair>& scratch) {
+    using Pair = PhysicsWorld::Pair;
+    if (pairs.size() < 64) {
+        std::sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });
+        return;
+    }
+    uint64_t all = ~0ull, any = 0;
+    for (const Pair& p : pairs) {
+        all &= p.key;
+        any |= p.key;
+    }
+    uint64_t varying = all ^ any;
+    scratch.resize(pairs.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (!((varying >> shift) & 0xff)) continue;
+        uint32_t count[257] = {};
+        for (const Pair& p : pairs) ++count[((p.key >> shift) & 0xff) + 1];
+        for (int b = 0; b < 256; ++b) count[b + 1] += count[b];
+        for (const Pair& p : pairs) scratch[count[(p.key >> shift) & 0xff]++] = p;
+        pairs.swap(scratch);
+    }
+}
+
+inline bool BoxesOverlap(float aMinX, float aMinY, float aMaxX, float aMaxY, float bMinX, float bMinY, float bMaxX,
+                         float bMaxY) {
+    return aMinX <= bMaxX && bMinX <= aMaxX && aMinY <= bMaxY && bMinY <= aMaxY;
+}
+} // namespace
+
+void PhysicsWorld::FindPairs() {
+    pairs_.clear();
+    if (grids_.size() < 32) grids_.resize(32);
+    builtGrids_ = 0;
+    for (int la = 0; la < 32; ++la) {
+        if (byLayer_[la].empty()) continue;
+        for (int lb = la; lb < 32; ++lb) {
+            if (byLayer_[lb].empty() || !((collisionMask[la] >> lb) & 1u) || !((collisionMask[lb] >> la) & 1u))
+                continue;
+            if (la == lb) PairsWithin(byLayer_[la], la);
+            else PairsBetween(byLayer_[la], la, byLayer_[lb], lb);
+        }
+    }
+    SortPairs(pairs_, sortScratch_);
+    entered_.assign(pairs_.size(), 0);
+    stats.contacts = static_cast<int>(pairs_.size());
+}
+
+PhysicsWorld::Grid& PhysicsWorld::GridFor(int layer) {
+    Grid& g = grids_[layer];
+    if (!(builtGrids_ & (1u << layer))) {
+        BuildGrid(byLayer_[layer], g);
+        builtGrids_ |= 1u << layer;
+    }
+    return g;
+}
+
+void PhysicsWorld::PairsWithin(const std::vector<uint32_t>& members, int layer) {
+    size_t n = members.size();
+    if (n < 2) return;
+    if (n * (n - 1) / 2 <= BRUTE_FORCE_PAIRS) {
+        for (size_t i = 0; i < n; ++i)
+            for (size_t j = i + 1; j < n; ++j) Consider(members[i], members[j]);
+        return;
+    }
+    if (broadPhase == BroadPhase2D::SweepAndPrune) {
+        SweepWithin(members);
+        return;
+    }
+    const Grid& g = GridFor(layer);
+    size_t cells = static_cast<size_t>(g.nx) * g.ny;
+    for (size_t cell = 0; cell < cells; ++cell) {
+        uint32_t begin = g.cellStart[cell], end = g.cellStart[cell + 1];
+        for (uint32_t a = begin; a + 1 < end; ++a) {
+            const Grid::Entry& p = g.entries[a];
+            for (uint32_t b = a + 1; b < end; ++b) {
+                const Grid::Entry& q = g.entries[b];
+                if (!BoxesOverlap(p.minX, p.minY, p.maxX, p.maxY, q.minX, q.minY, q.maxX, q.maxY)) continue;
+                // Both may share several cells: the pair belongs to the one holding its overlap's corner.
+                size_t home = static_cast<size_t>(g.CellY(std::max(p.minY, q.minY))) * g.nx +
+                              g.CellX(std::max(p.minX, q.minX));
+                if (home == cell) Consider(p.proxy, q.proxy);
+            }
+        }
+    }
+}
+
+void PhysicsWorld::PairsBetween(const std::vector<uint32_t>& a, int layerA, const std::vector<uint32_t>& b,
+                                int layerB) {
+    if (a.size() * b.size() <= BRUTE_FORCE_PAIRS) {
+        for (uint32_t i : a)
+            for (uint32_t j : b) Consider(i, j);
+        return;
+    }
+    if (broadPhase == BroadPhase2D::SweepAndPrune) {
+        SweepBetween(a, b);
+        return;
+    }
+    // Index the smaller group (the enemies, not the bullets): building is the dearer half.
+    bool indexA = a.size() <= b.size();
+    const Grid& g = GridFor(indexA ? layerA : layerB);
+    const std::vector<uint32_t>& queries = indexA ? b : a;
+    float gMaxX = g.originX + g.nx / g.inverse, gMaxY = g.originY + g.ny / g.inverse;
+    for (uint32_t qi : queries) {
+        const Box& q = boxes_[qi];
+        if (q.maxX < g.originX || q.maxY < g.originY || q.minX > gMaxX || q.minY > gMaxY) continue;
+        int x0 = g.CellX(q.minX), x1 = g.CellX(q.maxX), y0 = g.CellY(q.minY), y1 = g.CellY(q.maxY);
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                size_t cell = static_cast<size_t>(y) * g.nx + x;
+                for (uint32_t e = g.cellStart[cell], end = g.cellStart[cell + 1]; e < end; ++e) {
+                    const Grid::Entry& p = g.entries[e];
+                    if (!BoxesOverlap(p.minX, p.minY, p.maxX, p.maxY, q.minX, q.minY, q.maxX, q.maxY)) continue;
+                    size_t home = static_cast<size_t>(g.CellY(std::max(p.minY, q.minY))) * g.nx +
+                                  g.CellX(std::max(p.minX, q.minX));
+                    if (home == cell) Consider(qi, p.proxy);
+                }
+            }
+        }
+    }
+}
+
+void PhysicsWorld::SortByMinX(const std::vector<uint32_t>& members, std::vector<uint32_t>& out) {
+    sweepKeys_.clear();
+    for (uint32_t i : members) sweepKeys_.push_back({boxes_[i].minX, i});
+    std::sort(sweepKeys_.begin(), sweepKeys_.end(), [](const SweepKey& x, const SweepKey& y) { return x.minX < y.minX; });
+    out.clear();
+    for (const SweepKey& k : sweepKeys_) out.push_back(k.proxy);
+}
+
+void PhysicsWorld::SweepWithin(const std::vector<uint32_t>& members) {
+    SortByMinX(members, order_);
+    for (size_t i = 0; i < order_.size(); ++i) {
+        const Box& p = boxes_[order_[i]];
+        for (size_t j = i + 1; j < order_.size(); ++j) {
+            const Box& q = boxes_[order_[j]];
+            if (q.minX > p.maxX) break;
+            if (q.minY <= p.maxY && p.minY <= q.maxY) Consider(order_[i], order_[j]);
+        }
+    }
+}
+
+void PhysicsWorld::SweepBetween(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    SortByMinX(a, order_);
+    SortByMinX(b, sweepOther_);
+    size_t i = 0, j = 0;
+    while (i < order_.size() && j < sweepOther_.size()) {
+        const Box& p = boxes_[order_[i]];
+        const Box& q = boxes_[sweepOther_[j]];
+        if (p.minX <= q.minX) {
+            for (size_t k = j; k < sweepOther_.size(); ++k) {
+                const Box& r = boxes_[sweepOther_[k]];
+                if (r.minX > p.maxX) break;
+                if (r.minY <= p.maxY && p.minY <= r.maxY) Consider(order_[i], sweepOther_[k]);
+            }
+            ++i;
+        } else {
+            for (size_t k = i; k < order_.size(); ++k) {
+                const Box& r = boxes_[order_[k]];
+                if (r.minX > q.maxX) break;
+                if (r.minY <= q.maxY && q.minY <= r.maxY) Consider(order_[k], sweepOther_[j]);
+            }
+            ++j;
+        }
+    }
+}
+
+void PhysicsWorld::Consider(uint32_t i, uint32_t j) {
+    const Box& pb = boxes_[i];
+    const Box& qb = boxes_[j];
+    if (!BoxesOverlap(pb.minX, pb.minY, pb.maxX, pb.maxY, qb.minX, qb.minY, qb.maxX, qb.maxY)) return;
+    const Proxy& p = proxies_[i];
+    const Proxy& q = proxies_[j];
+    if (!p.trigger && !q.trigger) return;
+    if (p.owner == q.owner) return;
+    if (contactsNeedBody && !p.body && !q.body) return;
+    ++stats.candidates;
+    if (!Overlaps(p, q)) return;
+    bool pFirst = p.serial < q.serial;
+    const Proxy& first = pFirst ? p : q;
+    const Proxy& second = pFirst ? q : p;
+    pairs_.push_back({(static_cast<uint64_t>(first.serial) << 32) | second.serial, first.id, second.id});
+}
+
+bool PhysicsWorld::Overlaps(const Proxy& p, const Proxy& q) const {
+    const auto& pieces = shapes_.pieces;
+    const auto& verts = shapes_.vertices;
+    if (p.circle && q.circle) return geom::CircleCircle({p.cx, p.cy}, p.radius, {q.cx, q.cy}, q.radius);
+    if (p.circle || q.circle) {
+        const Proxy& c = p.circle ? p : q;
+        const Proxy& poly = p.circle ? q : p;
+        for (uint32_t k = poly.firstPiece; k < poly.firstPiece + poly.pieceCount; ++k)
+            if (geom::CircleConvex({c.cx, c.cy}, c.radius, &verts[pieces[k].start], static_cast<int>(pieces[k].count)))
+                return true;
+        return false;
+    }
+    for (uint32_t k = p.firstPiece; k < p.firstPiece + p.pieceCount; ++k)
+        for (uint32_t m = q.firstPiece; m < q.firstPiece + q.pieceCount; ++m)
+            if (geom::ConvexConvex(&verts[pieces[k].start], static_cast<int>(pieces[k].count), &verts[pieces[m].start],
+                                   static_cast<int>(pieces[m].count)))
+                return true;
+    return false;
+}
+
+// ---- delivery ----
+
+bool PhysicsWorld::Send(uint32_t receiverId, Collider* other, Hook hook, Collider* receiver) {
+    if (!other) return false;
+    if (!receiver) receiver = AliveCollider(receiverId);
+    if (!receiver) return false;
+    GameObject* go = receiver->gameObject();
+    Rigidbody2D* body = receiver->CachedBody();
+    GameObject* bodyObject = body && BodyLive(body) && body->gameObject() != go ? body->gameObject() : nullptr;
+    size_t base = targets_.size();
+    // The transform, the receiving collider and the body have no contact handlers (the physics
+    // types mark theirs final): leaving them out by address spares a call and a cache miss each.
+    for (const auto& c : go->Components()) {
+        Component* p = c.get();
+        if (p != receiver && p != body && p != go->transform()) targets_.push_back({p, go});
+    }
+    if (bodyObject)
+        for (const auto& c : bodyObject->Components()) {
+            Component* p = c.get();
+            if (p != body && p != bodyObject->transform()) targets_.push_back({p, bodyObject});
+        }
+    for (size_t k = base; k < targets_.size(); ++k) {
+        // The receiver's objects may be gone by now: check it before touching them.
+        if (k > base && !Alive(receiverId)) break;
+        Target t = targets_[k];
+        // A component removed by an earlier callback is no longer among its object's components
+        // (compared by address only: it may have been freed).
+        const auto& list = t.owner->Components();
+        bool present = false;
+        for (const auto& u : list)
+            if (u.get() == t.component) { present = true; break; }
+        if (!present) continue;
+        switch (hook) {
+        case Hook::Enter: t.component->OnTriggerEnter(other); break;
+        case Hook::Stay: t.component->OnTriggerStay(other); break;
+        case Hook::Exit: t.component->OnTriggerExit(other); break;
+        }
+    }
+    targets_.resize(base);
+    switch (hook) {
+    case Hook::Enter: ++stats.enters; break;
+    case Hook::Stay: ++stats.stays; break;
+    case Hook::Exit: ++stats.exits; break;
+    }
+    return true;
+}
+
+void PhysicsWorld::Deliver() {
+    // Exits first: pairs of the last step that are gone now.
+    size_t j = 0;
+    for (size_t i = 0; i < previous_.size(); ++i) {
+        const Pair old = previous_[i];
+        while (j < pairs_.size() && pairs_[j].key < old.key) ++j;
+        if (j < pairs_.size() && pairs_[j].key == old.key) {
+            entered_[j] = previousEntered_[i];
+            continue;
+        }
+        if (previousEntered_[i] & 1) Send(old.first, ColliderOf(old.second), Hook::Exit);
+        if (previousEntered_[i] & 2) Send(old.second, ColliderOf(old.first), Hook::Exit);
+    }
+    // Then enters and stays in pair order. A pair whose sides were not both alive when it came up is
+    // skipped; within a pair the second side is checked again after the first side's callbacks.
+    size_t k = 0;
+    for (size_t i = 0; i < pairs_.size(); ++i) {
+        const Pair now = pairs_[i];
+        while (k < previous_.size() && previous_[k].key < now.key) ++k;
+        bool wasTouching = k < previous_.size() && previous_[k].key == now.key;
+        Collider* a = AliveCollider(now.first);
+        Collider* b = a ? AliveCollider(now.second) : nullptr;
+        if (!b) continue;
+        // The first side's callbacks may have destroyed it: look it up again for the other side.
+        if (!wasTouching) {
+            if (Send(now.first, b, Hook::Enter, a)) entered_[i] |= 1;
+            if (Send(now.second, ColliderOf(now.first), Hook::Enter)) entered_[i] |= 2;
+        } else {
+            if (entered_[i] & 1) Send(now.first, b, Hook::Stay, a);
+            if (entered_[i] & 2) Send(now.second, ColliderOf(now.first), Hook::Stay);
+        }
+    }
+}
+
+void PhysicsWorld::DeliverDestroyExits() {
+    deliveringExits_ = true;
+    for (size_t i = 0; i < previous_.size(); ++i) {
+        if (!previousEntered_[i]) continue;
+        const Pair p = previous_[i];
+        Collider* a = ColliderOf(p.first);
+        Collider* b = ColliderOf(p.second);
+        bool aGoing = a && DestroyPendingChain(a);
+        bool bGoing = b && DestroyPendingChain(b);
+        if (!aGoing && !bGoing) continue;
+        uint8_t entered = previousEntered_[i];
+        previousEntered_[i] = 0; // the going side's pairs vanish at the next step: nothing more to send
+        if (aGoing && !bGoing && (entered & 2)) Send(p.second, a, Hook::Exit);
+        if (bGoing && !aGoing && (entered & 1)) Send(p.first, b, Hook::Exit);
+    }
+    deliveringExits_ = false;
+}
+
+} // namespace engine

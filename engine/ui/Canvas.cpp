@@ -1,0 +1,260 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/GameObject.h"
+#include "engine/Registry.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+template <> struct EnumNames<Canvas::RenderMode> {
+    static constexpr bool available = true;
+    static const std::vector<std::string>& Names() {
+        static const std::vector<std::string> n = {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"};
+        return n;
+    }
+};
+template <> struct EnumNames<CanvasScaler::ScaleMode> {
+    static constexpr bool available = true;
+    static const std::vector<std::string>& Names() {
+        static const std::vector<std::string> n = {"ConstantPixelSize", "ScaleWithScreenSize"};
+        return n;
+    }
+};
+template <> struct EnumNames<CanvasScaler::ScreenMatchMode> {
+    static constexpr bool available = true;
+    static const std::vector<std::string>& Names() {
+        static const std::vector<std::string> n = {"MatchWidthOrHeight", "Expand", "Shrink"};
+        return n;
+    }
+};
+
+NR_COMPONENT(Canvas) {
+    type.Field("renderMode", &Canvas::renderMode)
+        .Field("overrideSorting", &Canvas::overrideSorting)
+        .Field<int>("sortingOrder", &Canvas::sortingOrder)
+        .Field<std::string>("sortingLayerName", &Canvas::sortingLayerName);
+}
+
+NR_COMPONENT(CanvasScaler) {
+    type.Field("uiScaleMode", &CanvasScaler::uiScaleMode)
+        .Field("referenceResolution", &CanvasScaler::referenceResolution)
+        .Field("screenMatchMode", &CanvasScaler::screenMatchMode)
+        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
+        .Field("scaleFactor", &CanvasScaler::scaleFactor)
+        .Field("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit);
+}
+
+NR_COMPONENT(CanvasGroup) {
+    type.Field("alpha", &CanvasGroup::alpha)
+        .Field("interactable", &CanvasGroup::interactable)
+        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+}
+
+NR_COMPONENT(RectMask2D) {}
+NR_COMPONENT(Mask) { type.Base<RectMask2D>().Field("showMaskGraphic", &Mask::showMaskGraphic); }
+
+struct CanvasRegistry {
+    static std::vector<Canvas*>& Enabled() {
+        static std::vector<Canvas*> list;
+        return list;
+    }
+    static int NextSerial() {
+        static int serial = 0;
+        return ++serial;
+    }
+};
+
+namespace {
+Vec2 screenSize{720, 1280};
+
+Canvas* EnabledCanvasOn(GameObject* go) {
+    for (auto* c : go->GetComponents<Canvas>())
+        if (c->enabled()) return c;
+    return nullptr;
+}
+
+void WalkNode(Transform* t, UiContext context, bool isCanvasRoot, const std::function<void(const CanvasWalker::Visit&)>& visit) {
+    GameObject* go = t->gameObject();
+    if (!go->activeInHierarchy()) return;
+    if (!isCanvasRoot)
+        if (Canvas* c = EnabledCanvasOn(go); c && c->overrideSorting) return; // draws on its own
+    auto* rt = dynamic_cast<RectTransform*>(t);
+    if (rt) rt->Sync();
+    for (auto& comp : go->Components()) {
+        Component* c = comp.get();
+        if (!c->enabled()) continue;
+        if (auto* g = dynamic_cast<CanvasGroup*>(c)) context.EnterGroup(*g);
+        else if (rt && dynamic_cast<RectMask2D*>(c)) context.EnterMask(rt->WorldRect());
+    }
+    bool drawn = true;
+    for (auto* m : go->GetComponents<Mask>())
+        if (m->enabled() && !m->showMaskGraphic) drawn = false;
+    for (auto& comp : go->Components())
+        if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->enabled()) visit({g, &context, drawn});
+    // Children may be reordered or destroyed by what a visit does: walk a copy.
+    std::vector<Transform*> children = t->Children();
+    for (Transform* child : children) WalkNode(child, context, false, visit);
+}
+} // namespace
+
+Vec2 Canvas::ScreenSize() { return screenSize; }
+void Canvas::SetScreenSize(Vec2 size) { screenSize = size; }
+
+RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+bool Canvas::isRootCanvas() const {
+    for (Transform* t = transform()->parent(); t; t = t->parent())
+        if (EnabledCanvasOn(t->gameObject())) return false;
+    return true;
+}
+
+Canvas* Canvas::SortingCanvas() const {
+    if (overrideSorting || isRootCanvas()) return const_cast<Canvas*>(this);
+    for (Transform* t = transform()->parent(); t; t = t->parent())
+        if (Canvas* c = EnabledCanvasOn(t->gameObject())) return c->SortingCanvas();
+    return const_cast<Canvas*>(this);
+}
+
+Canvas* Canvas::rootCanvas() const {
+    Canvas* root = const_cast<Canvas*>(this);
+    for (Transform* t = transform()->parent(); t; t = t->parent())
+        if (Canvas* c = EnabledCanvasOn(t->gameObject())) root = c;
+    return root;
+}
+
+float Canvas::scaleFactor() const {
+    Canvas* root = rootCanvas();
+    if (auto* scaler = root->GetComponent<CanvasScaler>(); scaler && scaler->enabled()) return scaler->ComputeScale(screenSize);
+    return 1;
+}
+
+int Canvas::SortingLayerIdEffective() const { return SortingCanvas()->SortingLayerId(); }
+int Canvas::SortingOrderEffective() const { return SortingCanvas()->sortingOrder; }
+
+std::vector<Canvas*> Canvas::DrawingCanvases() {
+    std::vector<Canvas*> out;
+    for (Canvas* c : CanvasRegistry::Enabled())
+        if (c->isActiveAndEnabled() && c->SortingCanvas() == c) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        int la = a->SortingLayerId(), lb = b->SortingLayerId();
+        if (la != lb) return la < lb;
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->enableSerial_ < b->enableSerial_;
+    });
+    return out;
+}
+
+void Canvas::UpdateRootRect() {
+    RectTransform* rt = rectTransform();
+    if (!rt || !isRootCanvas()) return;
+    float scale = scaleFactor();
+    if (scale <= 0) scale = 1;
+    Vec2 size = screenSize / scale;
+    if (!(rt->anchorMin == Vec2{0.5f, 0.5f}) || !(rt->anchorMax == Vec2{0.5f, 0.5f})) rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    if (!(rt->pivot == Vec2{0.5f, 0.5f})) rt->SetPivot({0.5f, 0.5f});
+    if (!(rt->sizeDelta == size)) rt->SetSizeDelta(size);
+    Transform* parent = rt->parent();
+    Vec3 centre{screenSize.x / 2, screenSize.y / 2, rt->position().z};
+    if (!parent) {
+        rt->SetAnchoredPosition(centre.xy());
+        rt->SetLocalScale({scale, scale, 1});
+    } else {
+        rt->SetPosition(centre);
+        Vec3 ps = parent->lossyScale();
+        rt->SetLocalScale({ps.x != 0 ? scale / ps.x : scale, ps.y != 0 ? scale / ps.y : scale, 1});
+        rt->Sync();
+    }
+    if (rt->rotation() != 0) rt->SetRotation(0);
+}
+
+void Canvas::Awake() { EnsureRectTransform(gameObject()); }
+
+void Canvas::OnEnable() {
+    enableSerial_ = CanvasRegistry::NextSerial();
+    CanvasRegistry::Enabled().push_back(this);
+    EventSystem::Install();
+    UpdateRootRect();
+}
+
+void Canvas::OnDisable() { std::erase(CanvasRegistry::Enabled(), this); }
+
+void Canvas::Draw(DrawList& list) {
+    if (SortingCanvas() != this) return; // drawn by the canvas it sorts with
+    if (isRootCanvas()) {
+        UpdateRootRect();
+        LayoutRebuilder::ForceRebuildLayoutImmediate(rectTransform());
+    }
+    int layer = SortingLayerId(), order = sortingOrder;
+    CanvasWalker::Walk(this, [&](const CanvasWalker::Visit& v) { 
+        if (v.drawn) v.graphic->DrawInto(list, *v.context, layer, order);
+    });
+}
+
+float CanvasScaler::ComputeScale(Vec2 screen) const {
+    if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+    float rx = screen.x / referenceResolution.x, ry = screen.y / referenceResolution.y;
+    switch (screenMatchMode) {
+    case ScreenMatchMode::Expand: return std::min(rx, ry);
+    case ScreenMatchMode::Shrink: return std::max(rx, ry);
+    default: break;
+    }
+    float m = Mathf::Clamp01(matchWidthOrHeight);
+    return std::pow(2.0f, Mathf::LerpUnclamped(std::log2(rx), std::log2(ry), m));
+}
+
+void UiContext::EnterGroup(const CanvasGroup& group) {
+    if (group.ignoreParentGroups) {
+        alpha = group.alpha;
+        interactable = group.interactable;
+        blocksRaycasts = group.blocksRaycasts;
+        return;
+    }
+    alpha *= group.alpha;
+    interactable = interactable && group.interactable;
+    blocksRaycasts = blocksRaycasts && group.blocksRaycasts;
+}
+
+void UiContext::EnterMask(const Rect& r) {
+    if (!clipped) {
+        clip = r;
+        clipped = true;
+        return;
+    }
+    float x0 = std::max(clip.xMin(), r.xMin()), y0 = std::max(clip.yMin(), r.yMin());
+    float x1 = std::min(clip.xMax(), r.xMax()), y1 = std::min(clip.yMax(), r.yMax());
+    clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+UiContext UiContext::At(Transform* t) {
+    std::vector<Transform*> chain;
+    for (Transform* n = t; n; n = n->parent()) chain.push_back(n);
+    UiContext context;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        auto* rt = dynamic_cast<RectTransform*>(*it);
+        for (auto& comp : (*it)->gameObject()->Components()) {
+            Component* c = comp.get();
+            if (!c->enabled()) continue;
+            if (auto* g = dynamic_cast<CanvasGroup*>(c)) context.EnterGroup(*g);
+            else if (rt && dynamic_cast<RectMask2D*>(c)) context.EnterMask(rt->WorldRect());
+        }
+    }
+    return context;
+}
+
+void CanvasWalker::Walk(Canvas* canvas, const std::function<void(const Visit&)>& visit) {
+    if (!canvas || !canvas->isActiveAndEnabled()) return;
+    Transform* t = canvas->transform();
+    if (auto* rt = dynamic_cast<RectTransform*>(t)) rt->SyncChain();
+    UiContext above = t->parent() ? UiContext::At(t->parent()) : UiContext{};
+    WalkNode(t, above, true, visit);
+}
+
+} // namespace engine

@@ -1,0 +1,122 @@
+#pragma once
+// A canvas draws the interface objects under it over the world, in screen pixels of the logical
+// view (720x1280, origin lower left). Canvases draw in sorting order; a canvas nested in another
+// draws with its parent unless it overrides the sorting. Within a canvas, later siblings draw on
+// top of earlier ones, children on top of their parents.
+#include "engine/DrawList.h"
+#include "engine/Math.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class RectTransform;
+class Graphic;
+
+class Canvas : public Renderer {
+public:
+    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay; // every mode draws as a screen overlay
+    bool overrideSorting = false; // for nested canvases: draw with this canvas's own order
+
+    // The logical view every screen canvas covers.
+    static Vec2 ScreenSize();
+    static void SetScreenSize(Vec2 size);
+
+    RectTransform* rectTransform() const;
+    bool isRootCanvas() const;
+    // The canvas whose order this one draws with: itself when root or overriding, else its parent's.
+    Canvas* SortingCanvas() const;
+    Canvas* rootCanvas() const;
+    // Screen pixels per canvas unit (from the scaler, 1 without one).
+    float scaleFactor() const;
+    int SortingLayerIdEffective() const;
+    int SortingOrderEffective() const;
+
+    // Canvases that draw separately (roots and those overriding the sorting), lowest first, in
+    // the order they draw.
+    static std::vector<Canvas*> DrawingCanvases();
+    // Places the root canvas over the view (size, position and scale).
+    void UpdateRootRect();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Draw(DrawList& list) override;
+    bool WantsUpdate() const override { return false; }
+
+private:
+    friend struct CanvasRegistry;
+    int enableSerial_ = 0;
+};
+
+// Scales a root canvas so a layout made for the reference resolution fits the view.
+class CanvasScaler : public Component {
+public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+
+    ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    Vec2 referenceResolution{720, 1280};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+    float matchWidthOrHeight = 0; // 0 matches width, 1 height, between blends (in log space)
+    float scaleFactor = 1;        // for a constant pixel size
+    float referencePixelsPerUnit = 100;
+
+    float ComputeScale(Vec2 screen) const;
+    bool WantsUpdate() const override { return false; }
+};
+
+// Fades, disables and lets raycasts through a whole subtree.
+class CanvasGroup : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+    bool WantsUpdate() const override { return false; }
+};
+
+// Clips the drawing and the raycasts of its subtree to its rectangle.
+class RectMask2D : public Component {
+public:
+    bool WantsUpdate() const override { return false; }
+};
+
+// The same clipping; the graphic on the mask's own object can be left undrawn (it still catches
+// the pointer).
+class Mask : public RectMask2D {
+public:
+    bool showMaskGraphic = true;
+};
+
+// What the objects above a point of the tree do to it: faded, not interactable, not hit, clipped.
+struct UiContext {
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool clipped = false;
+    Rect clip;
+
+    // Applies an object's own group and mask (the mask clips its children, not itself).
+    void EnterGroup(const CanvasGroup& group);
+    void EnterMask(const Rect& screenRect);
+    // The context at an object, from the groups and masks of its ancestors (and its own group).
+    static UiContext At(Transform* t);
+};
+
+// Walks the interface under a canvas in drawing order (parents first, then children in sibling
+// order), skipping inactive objects and nested canvases that draw on their own.
+class CanvasWalker {
+public:
+    struct Visit {
+        Graphic* graphic;
+        const UiContext* context;
+        bool drawn; // false for a mask's hidden graphic
+    };
+    static void Walk(Canvas* canvas, const std::function<void(const Visit&)>& visitGraphic);
+};
+
+} // namespace engine

@@ -1,0 +1,239 @@
+#include "engine/ui/EventSystem.h"
+
+#include "engine/Input.h"
+#include "engine/Registry.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace engine {
+
+GraphicRaycaster::~GraphicRaycaster() = default;
+
+NR_COMPONENT(GraphicRaycaster) {}
+NR_COMPONENT(EventSystem) { type.Field("pixelDragThreshold", &EventSystem::pixelDragThreshold); }
+
+std::function<std::vector<GameObject*>(Vec2)> EventSystem::worldPicker;
+
+namespace {
+std::vector<EventSystem*>& Systems() {
+    static std::vector<EventSystem*> list;
+    return list;
+}
+
+constexpr float DOUBLE_CLICK_SECONDS = 0.3f;
+
+bool CanvasRaycasts(Canvas* canvas) {
+    for (auto* r : canvas->gameObject()->GetComponents<GraphicRaycaster>())
+        if (!r->enabled()) return false;
+    return true;
+}
+
+void FrameStep() {
+    bool wanted = !Canvas::DrawingCanvases().empty() || static_cast<bool>(EventSystem::worldPicker);
+    if (EventSystem* es = EventSystem::Current(wanted)) es->Process();
+}
+} // namespace
+
+EventSystem* EventSystem::Current(bool create) {
+    for (EventSystem* es : Systems())
+        if (es->isActiveAndEnabled()) return es;
+    if (!create) return nullptr;
+    GameObject* go = World::Instance().CreateObject("EventSystem");
+    DontDestroyOnLoad(go);
+    return go->AddComponent<EventSystem>();
+}
+
+void EventSystem::Install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    World::Instance().AddSystem(FramePhase::Input, "ui.events", FrameStep);
+}
+
+void EventSystem::OnEnable() {
+    Systems().push_back(this);
+    Install();
+}
+
+void EventSystem::OnDisable() { std::erase(Systems(), this); }
+
+std::vector<Graphic*> EventSystem::RaycastAll(Vec2 screen) {
+    std::vector<Graphic*> out;
+    auto canvases = Canvas::DrawingCanvases();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        Canvas* canvas = *it;
+        if (!CanvasRaycasts(canvas)) continue;
+        std::vector<Graphic*> hits;
+        CanvasWalker::Walk(canvas, [&](const CanvasWalker::Visit& v) {
+            const UiContext& c = *v.context;
+            if (!c.blocksRaycasts) return;
+            if (c.clipped && !c.clip.Contains(screen)) return;
+            if (v.graphic->Raycast(screen)) hits.push_back(v.graphic);
+        });
+        // Drawn later means on top.
+        out.insert(out.end(), hits.rbegin(), hits.rend());
+    }
+    return out;
+}
+
+GameObject* EventSystem::RaycastTop(Vec2 screen, bool* overUi) {
+    if (overUi) *overUi = false;
+    auto hits = RaycastAll(screen);
+    if (!hits.empty()) {
+        if (overUi) *overUi = true;
+        return hits.front()->gameObject();
+    }
+    if (worldPicker)
+        for (GameObject* go : worldPicker(screen))
+            if (go && !go->IsDestroyed() && go->activeInHierarchy()) return go;
+    return nullptr;
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* go) {
+    if (selecting_ || selected_.Get() == go) return;
+    selecting_ = true;
+    Ref<GameObject> old = selected_;
+    selected_ = Ref<GameObject>(go);
+    if (old) Execute<DeselectHandler>(old.Get(), [](DeselectHandler& h) { h.OnDeselect(); });
+    if (go) Execute<SelectHandler>(go, [](SelectHandler& h) { h.OnSelect(); });
+    selecting_ = false;
+}
+
+void EventSystem::Process() {
+    if (!isActiveAndEnabled()) return;
+    // Rectangles as they will be drawn this frame.
+    for (Canvas* c : Canvas::DrawingCanvases())
+        if (c->isRootCanvas()) {
+            c->UpdateRootRect();
+            LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
+        }
+
+    Vec2 pos = Input::mousePosition();
+    bool down = Input::GetMouseButton(0);
+    bool quickTap = Input::GetMouseButtonDown(0) && Input::GetMouseButtonUp(0) && !down;
+    pointer_.delta = hasLast_ ? pos - lastPosition_ : Vec2{};
+    pointer_.position = pos;
+    lastPosition_ = pos;
+    hasLast_ = true;
+
+    bool ui = false;
+    GameObject* target = RaycastTop(pos, &ui);
+    overUi_ = ui;
+    pointer_.currentTarget = Ref<GameObject>(target);
+    pointer_.overWorld = target && !ui;
+
+    bool press = !pressed_ && (down || quickTap);
+    bool release = (pressed_ || press) && !down;
+    bool wasPressed = pressed_;
+
+    ProcessMove(target);
+    if (press) {
+        ProcessPress(target);
+        pressed_ = true;
+    }
+    if (wasPressed) ProcessDrag();
+    if (release) {
+        ProcessRelease(target);
+        pressed_ = false;
+    }
+}
+
+void EventSystem::ProcessPress(GameObject* target) {
+    PointerEvent& p = pointer_;
+    p.eligibleForClick = true;
+    p.delta = {};
+    p.dragging = false;
+    p.useDragThreshold = true;
+    p.pressPosition = p.position;
+    p.used = false;
+
+    GameObject* selectable = GetEventHandler<SelectHandler>(target);
+    if (selectable != selected_.Get()) SetSelectedGameObject(selectable);
+
+    GameObject* newPressed = ExecuteHierarchy<PointerDownHandler>(target, [&](PointerDownHandler& h) { h.OnPointerDown(p); });
+    if (!newPressed) newPressed = GetEventHandler<PointerClickHandler>(target);
+    float now = Time::unscaledTime();
+    if (newPressed && newPressed == p.pointerPress.Get() && now - p.clickTime < DOUBLE_CLICK_SECONDS) ++p.clickCount;
+    else p.clickCount = 1;
+    p.clickTime = now;
+    p.pointerPress = Ref<GameObject>(newPressed);
+    p.rawPointerPress = Ref<GameObject>(target);
+    p.pointerDrag = Ref<GameObject>(GetEventHandler<DragHandler>(target));
+    if (p.pointerDrag)
+        Execute<InitializePotentialDragHandler>(p.pointerDrag.Get(),
+                                                [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(p); });
+}
+
+void EventSystem::ProcessRelease(GameObject* target) {
+    PointerEvent& p = pointer_;
+    if (p.pointerPress) Execute<PointerUpHandler>(p.pointerPress.Get(), [&](PointerUpHandler& h) { h.OnPointerUp(p); });
+    GameObject* clickHandler = GetEventHandler<PointerClickHandler>(target);
+    if (p.pointerPress && p.pointerPress.Get() == clickHandler && p.eligibleForClick)
+        Execute<PointerClickHandler>(clickHandler, [&](PointerClickHandler& h) { h.OnPointerClick(p); });
+    if (p.pointerDrag && p.dragging) Execute<EndDragHandler>(p.pointerDrag.Get(), [&](EndDragHandler& h) { h.OnEndDrag(p); });
+    p.eligibleForClick = false;
+    p.pointerPress.Reset();
+    p.rawPointerPress.Reset();
+    p.dragging = false;
+    p.pointerDrag.Reset();
+}
+
+void EventSystem::ProcessDrag() {
+    PointerEvent& p = pointer_;
+    if (!p.pointerDrag) return;
+    bool moving = p.delta.SqrLength() > 0;
+    if (!moving) return;
+    if (!p.dragging) {
+        float threshold = static_cast<float>(pixelDragThreshold);
+        if (!p.useDragThreshold || (p.pressPosition - p.position).SqrLength() >= threshold * threshold) {
+            Execute<BeginDragHandler>(p.pointerDrag.Get(), [&](BeginDragHandler& h) { h.OnBeginDrag(p); });
+            p.dragging = true;
+        }
+    }
+    if (!p.dragging || !p.pointerDrag) return;
+    if (p.pointerPress.Get() != p.pointerDrag.Get()) {
+        // The drag took over from a press on something else (a button in a scrolling list).
+        if (p.pointerPress) Execute<PointerUpHandler>(p.pointerPress.Get(), [&](PointerUpHandler& h) { h.OnPointerUp(p); });
+        p.eligibleForClick = false;
+        p.pointerPress.Reset();
+        p.rawPointerPress.Reset();
+    }
+    if (p.pointerDrag) Execute<DragHandler>(p.pointerDrag.Get(), [&](DragHandler& h) { h.OnDrag(p); });
+}
+
+void EventSystem::ProcessMove(GameObject* target) { HandleEnterAndExit(target); }
+
+void EventSystem::HandleEnterAndExit(GameObject* target) {
+    PointerEvent& p = pointer_;
+    std::erase_if(hovered_, [](const Ref<GameObject>& r) { return !r; });
+    if (p.pointerEnter.Get() == target && (target || hovered_.empty())) return;
+    // Objects that stay under the finger (the common ancestors) get neither event.
+    std::vector<GameObject*> newChain;
+    for (Transform* t = target ? target->transform() : nullptr; t; t = t->parent()) newChain.push_back(t->gameObject());
+    auto inNewChain = [&](GameObject* g) { return std::find(newChain.begin(), newChain.end(), g) != newChain.end(); };
+
+    std::vector<Ref<GameObject>> leaving;
+    for (auto& h : hovered_)
+        if (!inNewChain(h.Get())) leaving.push_back(h);
+    std::erase_if(hovered_, [&](const Ref<GameObject>& r) { return !inNewChain(r.Get()); });
+    p.pointerEnter = Ref<GameObject>(target);
+    for (auto& h : leaving)
+        if (h) Execute<PointerExitHandler>(h.Get(), [&](PointerExitHandler& x) { x.OnPointerExit(p); });
+
+    std::vector<Ref<GameObject>> entering;
+    for (GameObject* g : newChain) {
+        bool already = std::any_of(hovered_.begin(), hovered_.end(), [g](const Ref<GameObject>& r) { return r.Get() == g; });
+        if (!already) entering.emplace_back(g);
+    }
+    for (auto& e : entering) hovered_.push_back(e);
+    for (auto& e : entering)
+        if (e) Execute<PointerEnterHandler>(e.Get(), [&](PointerEnterHandler& x) { x.OnPointerEnter(p); });
+}
+
+} // namespace engine

@@ -1,0 +1,114 @@
+#pragma once
+// The one event system: every frame it reads the finger (mouse button 0), finds the topmost
+// interface object that catches the pointer (canvases by sorting order, then later siblings and
+// children over earlier ones; canvas groups can let the pointer through), and sends it the pointer
+// events. Where no interface object is hit, the world picker (set by the physics side) names the
+// world objects under the finger, and they get the same events.
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/ui/EventHandlers.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class Graphic;
+
+// Marks a canvas whose graphics catch the pointer. A canvas without one catches it too, so this
+// only matters when disabled: the canvas then lets the pointer through.
+class GraphicRaycaster : public Component {
+public:
+    ~GraphicRaycaster() override;
+    bool WantsUpdate() const override { return false; }
+};
+
+class EventSystem : public Component {
+public:
+    // Pixels the finger has to move before a press becomes a drag.
+    int pixelDragThreshold = 10;
+
+    // The active event system, made (and kept across scenes) when there is none and create is set.
+    static EventSystem* Current(bool create = true);
+    // Adds the event step to the frame (once); canvases call it when they appear.
+    static void Install();
+
+    // World objects under a screen point, topmost first (set by the physics module or the game).
+    static std::function<std::vector<GameObject*>(Vec2 screen)> worldPicker;
+
+    // Interface graphics under a screen point, topmost first.
+    static std::vector<Graphic*> RaycastAll(Vec2 screen);
+    // The topmost interface object under the point, or else the first world object; null if none.
+    static GameObject* RaycastTop(Vec2 screen, bool* overUi = nullptr);
+
+    // Whether the finger is over an interface object that catches it.
+    bool IsPointerOverGameObject() const { return overUi_; }
+    GameObject* currentSelectedGameObject() const { return selected_.Get(); }
+    void SetSelectedGameObject(GameObject* go);
+    const PointerEvent& pointer() const { return pointer_; }
+    bool alreadySelecting() const { return selecting_; }
+
+    // One frame of input (the frame's input step calls it).
+    void Process();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    bool WantsUpdate() const override { return false; }
+
+    // Calls the handler on every live component of the object that has it; false when none had it.
+    template <typename H, typename F> static bool Execute(GameObject* go, F&& call);
+    // The object, or its nearest parent, with a component that has the handler.
+    template <typename H> static GameObject* GetEventHandler(GameObject* go);
+    // Execute on the object found by GetEventHandler; returns that object.
+    template <typename H, typename F> static GameObject* ExecuteHierarchy(GameObject* go, F&& call);
+
+private:
+    void ProcessPress(GameObject* target);
+    void ProcessRelease(GameObject* target);
+    void ProcessMove(GameObject* target);
+    void ProcessDrag();
+    void HandleEnterAndExit(GameObject* target);
+
+    PointerEvent pointer_;
+    std::vector<Ref<GameObject>> hovered_;
+    Ref<GameObject> selected_;
+    bool pressed_ = false;
+    bool overUi_ = false;
+    bool selecting_ = false;
+    bool hasLast_ = false;
+    Vec2 lastPosition_;
+};
+
+} // namespace engine
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+template <typename H, typename F> bool EventSystem::Execute(GameObject* go, F&& call) {
+    if (!go || go->IsDestroyed() || !go->activeInHierarchy()) return false;
+    std::vector<Ref<Component>> targets;
+    for (auto& c : go->Components())
+        if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) targets.emplace_back(c.get());
+    for (auto& ref : targets)
+        if (Component* c = ref.Get(); c && c->isActiveAndEnabled()) call(*dynamic_cast<H*>(c));
+    return !targets.empty();
+}
+
+template <typename H> GameObject* EventSystem::GetEventHandler(GameObject* go) {
+    for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
+        GameObject* g = t->gameObject();
+        if (g->IsDestroyed() || !g->activeInHierarchy()) continue;
+        for (auto& c : g->Components())
+            if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return g;
+    }
+    return nullptr;
+}
+
+template <typename H, typename F> GameObject* EventSystem::ExecuteHierarchy(GameObject* go, F&& call) {
+    GameObject* handler = GetEventHandler<H>(go);
+    if (handler) Execute<H>(handler, call);
+    return handler;
+}
+
+} // namespace engine

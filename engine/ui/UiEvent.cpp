@@ -1,0 +1,57 @@
+#include "engine/ui/UiEvent.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+MethodArg ToMethodArg(bool v) { return MethodArg(v ? 1 : 0); }
+MethodArg ToMethodArg(int v) { return MethodArg(v); }
+MethodArg ToMethodArg(float v) { return MethodArg(v); }
+MethodArg ToMethodArg(const std::string& v) { return MethodArg(v); }
+MethodArg ToMethodArg(Vec2) { return {}; }
+
+void PersistentCall::Invoke(const MethodArg& dynamicArg) const {
+    GameObject* go = target.Get();
+    if (!go || method.empty()) return;
+    MethodArg value = !arg.is_null() ? MethodArg::FromJson(arg) : dynamicArg;
+    if (!go->SendMessage(method, value)) Log::ErrorOnce("interface event: " + go->name() + " has no method " + method);
+}
+
+namespace detail {
+
+void ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& calls, BuildContext& ctx) {
+    if (!j.is_array()) {
+        ctx.Error("expected a list of calls [{\"target\": {\"ref\": path}, \"method\": name}]");
+        return;
+    }
+    // Sized once: the references bind into these elements after the file is built.
+    calls.clear();
+    calls.resize(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+        const Json& c = j[i];
+        if (!c.is_object() || !c.contains("method") || !c["method"].is_string()) {
+            ctx.Error("a call needs a \"method\"");
+            continue;
+        }
+        calls[i].method = c["method"].get<std::string>();
+        if (c.contains("arg")) calls[i].arg = c["arg"];
+        if (c.contains("target")) FieldCodec<Ref<GameObject>>::Read(c["target"], calls[i].target, ctx);
+        else ctx.Error("a call needs a \"target\"");
+    }
+}
+
+Json WritePersistentCalls(const std::vector<PersistentCall>& calls, WriteContext& ctx) {
+    Json out = Json::array();
+    for (const auto& c : calls) {
+        Json e = Json::object();
+        e["target"] = FieldCodec<Ref<GameObject>>::Write(c.target, ctx);
+        e["method"] = c.method;
+        if (!c.arg.is_null()) e["arg"] = c.arg;
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+} // namespace detail
+} // namespace engine

@@ -1,0 +1,6 @@
+#pragma once
+// Base of the ranking records (tournaments, leaderboards).
+class UserBase {
+public:
+    virtual ~UserBase() = default;
+};

@@ -1,0 +1,5 @@
+#include "state/Context.h"
+
+#include "engine/Registry.h"
+
+NR_COMPONENT(Context) {}

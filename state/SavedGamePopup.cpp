@@ -1,0 +1,67 @@
+#include "state/SavedGamePopup.h"
+
+#include "state/StateServices.h"
+
+#include "engine/Prefs.h"
+#include "engine/Registry.h"
+
+using namespace engine;
+
+NR_COMPONENT(SavedGamePopup) {
+    type.Field("oldGameStateItem", &SavedGamePopup::oldGameStateItem)
+        .Field("currentGameStateItem", &SavedGamePopup::currentGameStateItem)
+        .Method("OnClickRestore", &SavedGamePopup::OnClickRestore)
+        .Method("OnClickKeep", &SavedGamePopup::OnClickKeep);
+}
+
+SavedGamePopup* SavedGamePopup::Instance() {
+    if (SavedGamePopup* existing = _instance.Get()) return existing;
+    if (SavedGamePopup* found = FindObjectOfType<SavedGamePopup>(true)) {
+        _instance = found;
+        return found;
+    }
+    // No popup template in the scene yet: a plain popup with its two rows.
+    GameObject* go = GameObject::Create("SavedGamePopup");
+    go->SetActive(false);
+    auto* popup = go->AddComponent<SavedGamePopup>();
+    auto row = [go](const char* name) {
+        GameObject* r = World::Instance().CreateObject(name, go->transform());
+        return r->AddComponent<GameStateItem>();
+    };
+    popup->oldGameStateItem = row("OldGameState");
+    popup->currentGameStateItem = row("CurrentGameState");
+    _instance = popup;
+    return popup;
+}
+
+void SavedGamePopup::Start() {
+    if (GameStateItem* local = currentGameStateItem.Get())
+        local->SetInfo(Prefs::GetInt("Level", 1), Prefs::GetInt("Gold", 1), Prefs::GetInt("TotalCrystal", 1));
+}
+
+void SavedGamePopup::Show() {
+    answering_ = false;
+    StateServices::Get().showPopup(this);
+}
+
+void SavedGamePopup::SetData(const SyncData& oldData, std::function<void(bool)> onAnswer) {
+    callback = std::move(onAnswer);
+    if (GameStateItem* cloud = oldGameStateItem.Get()) cloud->SetInfo(oldData.level, oldData.gold, oldData.crystals);
+    Show();
+}
+
+void SavedGamePopup::OnClickRestore() { Answer(true); }
+void SavedGamePopup::OnClickKeep() { Answer(false); }
+
+void SavedGamePopup::Answer(bool restore) {
+    if (answering_) return; // a second press while hiding
+    answering_ = true;
+    Ref<SavedGamePopup> self(this);
+    StateServices::Get().hidePopup(this, [self, restore] {
+        SavedGamePopup* popup = self.Get();
+        if (!popup || !popup->callback) return;
+        auto answer = std::move(popup->callback);
+        popup->callback = nullptr;
+        answer(restore);
+    });
+}

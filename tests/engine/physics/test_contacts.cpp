@@ -1,0 +1,441 @@
+// Trigger contacts: the rule that a side switched off or destroyed earlier in the step gets nothing
+// more, enter / stay / exit sequences, who receives them, and which pairs report at all.
+#include "PhysicsFixture.h"
+
+#include "engine/Random.h"
+#include "engine/Time.h"
+
+#include <functional>
+
+using namespace engine;
+using namespace physics_test;
+
+namespace {
+// A pooled bullet: back to the pool (deactivated) at its first enemy, or destroyed when asked.
+class Bullet : public Component {
+public:
+    bool destroyOnHit = false;
+    int hits = 0;
+    void OnTriggerEnter(Collider* other) override {
+        if (!other->CompareTag("Enemy")) return;
+        ++hits;
+        if (destroyOnHit) Destroy(gameObject());
+        else gameObject()->SetActive(false);
+    }
+    bool WantsUpdate() const override { return false; }
+};
+
+// An enemy that counts bullet hits; optionally pools the bullet itself, or dies at the first hit.
+class Enemy : public Component {
+public:
+    static inline int hitsTaken = 0;
+    static inline int deaths = 0;
+    bool poolsBullet = false;
+    bool diesAtFirstHit = false;
+    void OnTriggerEnter(Collider* other) override {
+        if (!other->CompareTag("bull")) return;
+        ++hitsTaken;
+        if (poolsBullet) other->gameObject()->SetActive(false);
+        if (diesAtFirstHit) {
+            ++deaths;
+            gameObject()->SetActive(false);
+        }
+    }
+    bool WantsUpdate() const override { return false; }
+};
+
+class DestroySelfInUpdate : public Component {
+public:
+    bool armed = false;
+    void Update() override {
+        if (armed) Destroy(gameObject());
+    }
+};
+} // namespace
+
+class Contacts : public PhysicsTest {
+protected:
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        Physics2D::SetLayerCollision("Enemy", "Enemy", false);
+        Physics2D::SetLayerCollision("Bullet", "Bullet", false);
+        Enemy::hitsTaken = 0;
+        Enemy::deaths = 0;
+    }
+    static GameObject* MakeEnemy(const std::string& name, Vec2 at) {
+        GameObject* go = Box(name, at, {1, 1}, 0, "Enemy");
+        go->SetTag("Enemy");
+        go->AddComponent<Enemy>();
+        return go;
+    }
+    static GameObject* MakeBullet(const std::string& name, Vec2 at) {
+        GameObject* go = Circle(name, at, 0.1f, "Bullet");
+        go->SetTag("bull");
+        go->AddComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
+        go->AddComponent<Bullet>();
+        return go;
+    }
+};
+
+TEST_F(Contacts, ABulletThatReturnsToThePoolHitsOnlyOneOfTwoEnemies) {
+    for (bool bulletFirst : {false, true}) {
+        SCOPED_TRACE(bulletFirst ? "bullet created first" : "enemies created first");
+        GameObject* bullet = bulletFirst ? MakeBullet("B", {0.2f, 0}) : nullptr;
+        MakeEnemy("E1", {0, 0});
+        MakeEnemy("E2", {0.4f, 0});
+        if (!bullet) bullet = MakeBullet("B", {0.2f, 0});
+        Frames(1);
+        EXPECT_EQ(Enemy::hitsTaken, 1);
+        EXPECT_EQ(bullet->GetComponent<Bullet>()->hits, 1);
+        EXPECT_FALSE(bullet->activeSelf());
+        Frames(2);
+        EXPECT_EQ(Enemy::hitsTaken, 1) << "nothing comes later either";
+        World::Instance().Reset();
+        Enemy::hitsTaken = 0;
+        TakeLog();
+    }
+}
+
+TEST_F(Contacts, AnEnemyThatPoolsTheBulletIsTheOnlyOneHit) {
+    GameObject* e1 = MakeEnemy("E1", {0, 0});
+    GameObject* e2 = MakeEnemy("E2", {0.4f, 0});
+    e1->GetComponent<Enemy>()->poolsBullet = true;
+    e2->GetComponent<Enemy>()->poolsBullet = true;
+    GameObject* bullet = MakeBullet("B", {0.2f, 0});
+    Frames(1);
+    EXPECT_EQ(Enemy::hitsTaken, 1);
+    EXPECT_FALSE(bullet->activeSelf());
+}
+
+TEST_F(Contacts, ABulletDestroyedInItsEnterDeliversNoFurtherContacts) {
+    MakeEnemy("E1", {0, 0});
+    MakeEnemy("E2", {0.4f, 0});
+    GameObject* bullet = MakeBullet("B", {0.2f, 0});
+    bullet->GetComponent<Bullet>()->destroyOnHit = true;
+    Frames(1);
+    EXPECT_EQ(Enemy::hitsTaken, 1);
+    // E1 had its enter in the same pair; at the end of the frame, before the bullet is freed, its exit.
+    EXPECT_EQ(TakeLog(), (Log{"E1>enter:B", "B>enter:E1", "E1>exit:B"}));
+    Frames(2);
+    EXPECT_TRUE(TakeLog().empty());
+    EXPECT_EQ(Enemy::hitsTaken, 1);
+}
+
+TEST_F(Contacts, AnEnemyKilledByOneBulletIsNotKilledAgainByTheNext) {
+    GameObject* enemy = MakeEnemy("E", {0, 0});
+    enemy->GetComponent<Enemy>()->diesAtFirstHit = true;
+    GameObject* b1 = MakeBullet("B1", {-0.1f, 0});
+    GameObject* b2 = MakeBullet("B2", {0.1f, 0});
+    Frames(1);
+    EXPECT_EQ(Enemy::deaths, 1);
+    EXPECT_EQ(Enemy::hitsTaken, 1);
+    EXPECT_EQ(b1->GetComponent<Bullet>()->hits + b2->GetComponent<Bullet>()->hits, 1)
+        << "the second bullet never meets the dead enemy";
+}
+
+TEST_F(Contacts, EnterStayExitAsObjectsMoveApart) {
+    Circle("A", {0, 0}, 0.5f);
+    GameObject* b = Circle("B", {0.8f, 0}, 0.5f);
+    Frames(1);
+    EXPECT_EQ(TakeLog(), (Log{"A>enter:B", "B>enter:A"}));
+    Frames(1);
+    EXPECT_EQ(TakeLog(), (Log{"A>stay:B", "B>stay:A"}));
+    b->transform()->SetPosition({1.5f, 0});
+    Frames(1);
+    EXPECT_EQ(TakeLog(), (Log{"A>exit:B", "B>exit:A"}));
+    Frames(1);
+    EXPECT_TRUE(TakeLog().empty());
+    b->transform()->SetPosition({1.0f, 0}); // touching counts
+    Frames(1);
+    EXPECT_EQ(TakeLog(), (Log{"A>enter:B", "B>enter:A"}));
+}
+
+TEST_F(Contacts, DisablingAColliderExitsTheOtherSideAndReenablingEntersAgain) {
+    Circle("A", {0, 0}, 0.5f);
+    GameObject* b = Circle("B", {0.5f, 0}, 0.5f);
+    auto* collider = b->GetComponent<CircleCollider2D>();
+    Frames(1);
+    TakeLog();
+
+    collider->SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(TakeLog(), (Log{"A>exit:B"})) << "the disabled side hears nothing";
+    Frames(1);
+    EXPECT_TRUE(TakeLog().empty());
+
+    collider->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(TakeLog(), (Log{"A>enter:B", "B>enter:A"}));
+
+    // Off and on again between two steps (a pooled copy reused at once): a new contact.
+    collider->SetEnabled(false);
+    collider->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(TakeLog(), (Log{"A>exit:B", "A>enter:B", "B>enter:A"}));
+}
+
+TEST_F(Contacts, DeactivatingAnObjectExitsItsContacts) {
+    Circle("A", {0, 0}, 0.5f);
+    GameObject* b = Circle("B", {0.5f, 0}, 0.5f);
+    Frames(1);
+    TakeLog();
+    b->SetActive(false);
+    Frames(1);
+    EXPECT_EQ(TakeLog(), (Log{"A>exit:B"}));
+    b->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(TakeLog(), (Log{"A>enter:B", "B>enter:A"}));
+}
+
+TEST_F(Contacts, DestroyedObjectsExitTheirContactsBeforeTheyGo) {
+    Circle("A", {0, 0}, 0.5f);
+    GameObject* b = Circle("B", {0.5f, 0}, 0.5f);
+    GameObject* c = Circle("C", {-0.5f, 0}, 0.3f);
+    Frames(1);
+    TakeLog();
+
+    // Destroyed during the frame's updates: the exit goes out at the end of that frame.
+    b->AddComponent<DestroySelfInUpdate>()->armed = true;
+    Frames(1);
+    EXPECT_EQ(TakeLog(), (Log{"A>stay:B", "B>stay:A", "A>stay:C", "C>stay:A", "A>exit:B"}));
+
+    // Destroyed between frames: it takes no part in the next step, whose exits reach the other side.
+    Destroy(c);
+    Frames(1);
+    EXPECT_EQ(TakeLog(), (Log{"A>exit:C"}));
+    Frames(1);
+    EXPECT_TRUE(TakeLog().empty());
+}
+
+TEST_F(Contacts, CollidersResizedMovedAndMadeTriggersAtRunTime) {
+    Circle("A", {0, 0}, 0.5f);
+    GameObject* b = Box("B", {2, 0}, {0.5f, 0.5f});
+    auto* box = b->GetComponent<BoxCollider2D>();
+    box->isTrigger = false;
+    auto* circle = GameObject::Find("A")->GetComponent<CircleCollider2D>();
+    circle->isTrigger = false;
+    Frames(1);
+    EXPECT_TRUE(TakeLog().empty());
+
+    box->size = {3, 0.5f}; // reaches x = 0.5: touching, but neither side is a trigger
+    Frames(1);
+    EXPECT_TRUE(TakeLog().empty());
+    box->isTrigger = true;
+    Frames(1);
+    EXPECT_EQ(TakeLog(), (Log{"A>enter:B", "B>enter:A"}));
+
+    box->offset = {1, 0}; // moves the box away along x
+    Frames(1);
+    EXPECT_EQ(TakeLog(), (Log{"A>exit:B", "B>exit:A"}));
+    circle->radius = 1.6f;
+    Frames(1);
+    EXPECT_EQ(TakeLog(), (Log{"A>enter:B", "B>enter:A"}));
+}
+
+TEST_F(Contacts, AChildColliderAlsoReportsToItsBodysObjectAndDisabledComponentsHearToo) {
+    GameObject* ship = GameObject::Create("Ship");
+    ship->AddComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
+    ship->AddComponent<ContactLog>()->SetEnabled(false);
+    GameObject* hull = World::Instance().CreateObject("Hull", ship->transform());
+    hull->AddComponent<CircleCollider2D>()->isTrigger = true;
+    hull->AddComponent<ContactLog>();
+    Circle("Rock", {0.5f, 0}, 0.5f);
+    Frames(1);
+    EXPECT_EQ(TakeLog(), (Log{"Hull>enter:Rock", "Ship>enter:Rock", "Rock>enter:Hull"}));
+}
+
+TEST_F(Contacts, LayerMatrixDecidesWhichLayersMeet) {
+    Circle("B1", {0, 0}, 0.5f, "Bullet");
+    Circle("B2", {0.2f, 0}, 0.5f, "Bullet");
+    Circle("E", {0.1f, 0.3f}, 0.5f, "Enemy");
+    Frames(1);
+    EXPECT_EQ(TakeLog(), (Log{"B1>enter:E", "E>enter:B1", "B2>enter:E", "E>enter:B2"}));
+
+    Physics2D::LoadSettings(Json::parse(R"({"ignoreLayerCollisions": [["Enemy", "Bullet"]]})"));
+    EXPECT_FALSE(Physics2D::GetLayerCollision(LayerMask::NameToLayer("Bullet"), LayerMask::NameToLayer("Enemy")));
+    Frames(1);
+    EXPECT_EQ(TakeLog(), (Log{"B1>exit:E", "E>exit:B1", "B2>exit:E", "E>exit:B2"}));
+
+    Physics2D::SetLayerCollision("Bullet", "Bullet", true);
+    Frames(1);
+    EXPECT_EQ(TakeLog(), (Log{"B1>enter:B2", "B2>enter:B1"}));
+}
+
+TEST_F(Contacts, WhichPairsReport) {
+    struct Case {
+        const char* what;
+        bool triggerA, triggerB;
+        bool sameObject;
+        bool needBody;
+        bool bodyOnB;
+        bool simulated;
+        bool reports;
+    };
+    const Case cases[] = {
+        {"two triggers", true, true, false, false, false, true, true},
+        {"one trigger", true, false, false, false, false, true, true},
+        {"no trigger: no collision response here", false, false, false, false, false, true, false},
+        {"two shapes of one object", true, true, true, false, false, true, false},
+        {"a body asked for and missing", true, true, false, true, false, true, false},
+        {"a body asked for and there", true, true, false, true, true, true, true},
+        {"a body that is not simulated", true, true, false, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Physics2D::SetContactsNeedBody(c.needBody);
+        GameObject* a = Circle("A", {0, 0}, 0.5f);
+        a->GetComponent<Collider>()->isTrigger = c.triggerA;
+        GameObject* host = c.sameObject ? a : Circle("B", {0.3f, 0}, 0.5f);
+        auto* second = c.sameObject ? host->AddComponent<CircleCollider2D>() : host->GetComponent<CircleCollider2D>();
+        second->isTrigger = c.triggerB;
+        if (c.bodyOnB) {
+            auto* body = host->AddComponent<Rigidbody2D>();
+            body->bodyType = RigidbodyType2D::Kinematic;
+            body->simulated = c.simulated;
+        }
+        Frames(1);
+        EXPECT_EQ(!TakeLog().empty(), c.reports);
+        EXPECT_EQ(Physics2D::LastStepStats().contacts, c.reports ? 1 : 0);
+        World::Instance().Reset();
+        Physics2D::ResetSettings();
+    }
+}
+
+TEST_F(Contacts, NothingHappensWhileTimeStands) {
+    Circle("A", {0, 0}, 0.5f);
+    GameObject* b = Circle("B", {3, 0}, 0.5f);
+    Frames(1);
+    Time::SetTimeScale(0);
+    b->transform()->SetPosition({0.5f, 0});
+    Frames(3);
+    EXPECT_TRUE(TakeLog().empty());
+    Time::SetTimeScale(1);
+    Frames(1);
+    EXPECT_EQ(TakeLog(), (Log{"A>enter:B", "B>enter:A"}));
+}
+
+TEST_F(Contacts, RotatedAndScaledShapesOverlapExactly) {
+    // Each case: a first shape (set up by the lambda) against a small probe circle.
+    struct Case {
+        const char* what;
+        std::function<Collider*()> build;
+        Vec2 probe;
+        bool touching;
+    };
+    auto box = [](float rotation, Vec3 scale = {1, 1, 1}, Vec2 offset = {}) {
+        return [=]() -> Collider* {
+            GameObject* go = Box("S", {0, 0}, {2, 2}, rotation);
+            go->transform()->SetLocalScale(scale);
+            go->GetComponent<BoxCollider2D>()->offset = offset;
+            return go->GetComponent<Collider>();
+        };
+    };
+    auto polygon = [](std::vector<Vec2> points, float rotation) {
+        return [=]() -> Collider* {
+            GameObject* go = GameObject::Create("S");
+            go->transform()->SetRotation(rotation);
+            auto* p = go->AddComponent<PolygonCollider2D>();
+            p->points = points;
+            p->isTrigger = true;
+            return p;
+        };
+    };
+    const std::vector<Vec2> ell = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    const std::vector<Vec2> triangle = {{-1, 0}, {1, 0}, {0, 1}};
+    const Case cases[] = {
+        {"box turned 45 reaches its corner", box(45), {1.35f, 0}, true},
+        {"the same point misses the unturned box", box(0), {1.2f, 0}, false},
+        {"unturned box covers its corner", box(0), {0.9f, 0.9f}, true},
+        {"box turned 45 misses that corner", box(45), {0.9f, 0.9f}, false},
+        {"box stretched 3x along x", box(0, {3, 1, 1}), {2.9f, 0}, true},
+        {"stretched box stays thin along y", box(0, {3, 1, 1}), {0, 1.2f}, false},
+        {"stretched then turned 90: long along y", box(90, {3, 1, 1}), {0, 2.9f}, true},
+        {"mirrored box with its offset", box(0, {-1, 1, 1}, {2, 0}), {-2.9f, 0}, true},
+        {"mirrored box: not on the unmirrored side", box(0, {-1, 1, 1}, {2, 0}), {2.5f, 0}, false},
+        {"concave polygon: inside the L", polygon(ell, 0), {0.5f, 1.5f}, true},
+        {"concave polygon: in the notch", polygon(ell, 0), {1.6f, 1.6f}, false},
+        {"triangle turned 180 points down", polygon(triangle, 180), {0, -0.8f}, true},
+        {"triangle turned 180: nothing above", polygon(triangle, 180), {0, 0.8f}, false},
+        {"child box under a turned parent", []() -> Collider* {
+             GameObject* parent = GameObject::Create("P");
+             parent->transform()->SetRotation(90);
+             GameObject* child = World::Instance().CreateObject("S", parent->transform());
+             child->transform()->SetLocalPosition({2, 0, 0});
+             auto* b = child->AddComponent<BoxCollider2D>();
+             b->isTrigger = true;
+             return b;
+         }, {0, 2}, true},
+        {"circle grows by the larger scale axis", []() -> Collider* {
+             GameObject* go = Circle("S", {0, 0}, 0.5f);
+             go->transform()->SetLocalScale({2, 0.5f, 1});
+             return go->GetComponent<Collider>();
+         }, {1.02f, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Collider* shape = c.build();
+        GameObject* probe = Circle("probe", c.probe, 0.05f);
+        Frames(1);
+        EXPECT_EQ(Physics2D::LastStepStats().contacts, c.touching ? 1 : 0);
+        EXPECT_EQ(probe->GetComponent<Collider>()->IsTouching(shape), c.touching);
+        World::Instance().Reset();
+        TakeLog();
+    }
+}
+
+TEST_F(Contacts, BroadPhasesFindExactlyTheOverlappingPairs) {
+    Random::InitState(7);
+    std::vector<Collider*> all;
+    for (int i = 0; i < 700; ++i) {
+        Vec2 at{Random::Range(-5.0f, 5.0f), Random::Range(-9.0f, 9.0f)};
+        const char* layer = i % 7 == 0 ? "Enemy" : (i % 3 == 0 ? "Default" : "Bullet");
+        GameObject* go = i % 2 ? Circle("c", at, Random::Range(0.05f, 0.6f), layer, false)
+                               : Box("b", at, {Random::Range(0.1f, 1.2f), Random::Range(0.1f, 1.2f)},
+                                     Random::Range(0.0f, 360.0f), layer, false);
+        all.push_back(go->GetComponent<Collider>());
+    }
+    Physics2D::SetLayerCollision("Bullet", "Bullet", false);
+
+    // Exhaustive reference from the shapes themselves.
+    int expected = 0;
+    std::vector<std::pair<Collider*, Collider*>> touching;
+    for (size_t i = 0; i < all.size(); ++i) {
+        for (size_t j = i + 1; j < all.size(); ++j) {
+            if (!Physics2D::GetLayerCollision(all[i]->layer(), all[j]->layer())) continue;
+            ShapeBuffer buf;
+            WorldShape a, b;
+            all[i]->ComputeWorldShape(buf, a);
+            all[j]->ComputeWorldShape(buf, b);
+            bool hit;
+            auto piece = [&](const WorldShape& s) { return &buf.vertices[buf.pieces[s.firstPiece].start]; };
+            if (a.circle && b.circle) hit = geom::CircleCircle(a.centre, a.radius, b.centre, b.radius);
+            else if (a.circle) hit = geom::CircleConvex(a.centre, a.radius, piece(b), 4);
+            else if (b.circle) hit = geom::CircleConvex(b.centre, b.radius, piece(a), 4);
+            else hit = geom::ConvexConvex(piece(a), 4, piece(b), 4);
+            if (hit) {
+                ++expected;
+                touching.emplace_back(all[i], all[j]);
+            }
+        }
+    }
+    ASSERT_GT(expected, 100);
+
+    struct Setting {
+        const char* what;
+        BroadPhase2D kind;
+        float cell;
+    };
+    for (const Setting& s : {Setting{"grid, own cell size", BroadPhase2D::Grid, 0},
+                             Setting{"grid, small cells", BroadPhase2D::Grid, 0.15f},
+                             Setting{"grid, one big cell", BroadPhase2D::Grid, 100},
+                             Setting{"sort and sweep", BroadPhase2D::SweepAndPrune, 0}}) {
+        SCOPED_TRACE(s.what);
+        Physics2D::SetBroadPhase(s.kind);
+        Physics2D::SetGridCellSize(s.cell);
+        Physics2D::Simulate(0);
+        EXPECT_EQ(Physics2D::LastStepStats().contacts, expected);
+        int found = 0;
+        for (auto& [a, b] : touching) found += Physics2D::IsTouching(a, b) ? 1 : 0;
+        EXPECT_EQ(found, expected);
+    }
+}

@@ -1,0 +1,97 @@
+// The art recipes: every shipped sprite draws cleanly, variants differ from their base, and
+// broken recipes are reported without stopping anything.
+#include "helpers/EngineTest.h"
+
+#include "engine/Art.h"
+#include "engine/Resources.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <set>
+
+using namespace engine;
+
+namespace {
+int OpaquePixels(SDL_Surface* s) {
+    int n = 0;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            if (static_cast<uint8_t*>(s->pixels)[y * s->pitch + x * 4 + 3] > 128) ++n;
+    return n;
+}
+
+bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
+    if (a->w != b->w || a->h != b->h) return false;
+    for (int y = 0; y < a->h; ++y)
+        if (std::memcmp(static_cast<uint8_t*>(a->pixels) + y * a->pitch, static_cast<uint8_t*>(b->pixels) + y * b->pitch, a->w * 4) != 0)
+            return false;
+    return true;
+}
+} // namespace
+
+using ArtTest = EngineTest;
+
+TEST_F(ArtTest, EveryShippedRecipeDrawsWithoutProblems) {
+    Resources::SetDataDir(std::string(NR_SOURCE_DIR) + "/resources");
+    std::vector<std::string> names = Art::Names();
+    ASSERT_GT(names.size(), 50u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Art::Problems(name), std::vector<std::string>{});
+        const SpriteInfo* info = Art::Find(name);
+        ASSERT_NE(info, nullptr);
+        SDL_Surface* s = Art::Surface(name);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->w, info->width);
+        EXPECT_EQ(s->h, info->height);
+        EXPECT_GT(OpaquePixels(s), 0);
+    }
+    // The starter set the game names.
+    for (int ship = 1; ship <= 10; ++ship)
+        for (int skin = 1; skin <= 4; ++skin) EXPECT_TRUE(Art::Has("ship" + std::to_string(ship) + "_body_" + std::to_string(skin)));
+    for (const char* n : {"enemy_chicken", "egg", "rock_small", "rock_medium", "rock_large", "bullet_player", "bullet_enemy",
+                          "pickup_power", "pickup_crystal", "pickup_coin", "button", "button_pressed", "panel", "frame",
+                          "icon_star", "icon_lock", "icon_gold", "icon_crystal", "icon_ticket", "icon_piece", "bg_stars"})
+        EXPECT_TRUE(Art::Has(n)) << n;
+}
+
+TEST_F(ArtTest, SkinsAreVariationsOfTheirShip) {
+    Resources::SetDataDir(std::string(NR_SOURCE_DIR) + "/resources");
+    SDL_Surface* base = Art::Surface("ship3_body");
+    ASSERT_NE(base, nullptr);
+    EXPECT_TRUE(SamePixels(base, Art::Surface("ship3_body_1")));
+    EXPECT_FALSE(SamePixels(base, Art::Surface("ship3_body_2")));
+    EXPECT_FALSE(SamePixels(Art::Surface("ship3_body_2"), Art::Surface("ship3_body_3")));
+    // Ships differ in shape, not just colour: their outlines cover different pixel counts.
+    std::set<int> coverage;
+    for (int ship = 1; ship <= 10; ++ship) coverage.insert(OpaquePixels(Art::Surface("ship" + std::to_string(ship) + "_body")) / 100);
+    EXPECT_GE(coverage.size(), 8u);
+}
+
+TEST_F(ArtTest, BrokenRecipesAreReportedAndStillDraw) {
+    // The test data adds its own recipes on top of the game's.
+    EXPECT_NE(Art::Find("ship1_body"), nullptr);
+    EXPECT_NE(Art::Find("test_red"), nullptr);
+    std::vector<std::string> problems = Art::Problems("test_broken");
+    EXPECT_GE(problems.size(), 5u); // unknown shape and colour, a path missing numbers, values of the wrong kind
+    EXPECT_NE(Art::Surface("test_broken"), nullptr);
+    EXPECT_EQ(Art::Find("test_cycle_a"), nullptr); // bases that go round in a circle
+    EXPECT_EQ(Art::Find("no_such_sprite"), nullptr);
+    EXPECT_EQ(Art::Surface("no_such_sprite"), nullptr);
+}
+
+TEST_F(ArtTest, InfoComesFromTheRecipe) {
+    const SpriteInfo* panel = Art::Find("test_panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->width, 30);
+    EXPECT_FLOAT_EQ(panel->pixelsPerUnit, 30);
+    EXPECT_FLOAT_EQ(panel->border[0], 10);
+    EXPECT_FLOAT_EQ(panel->WorldSize().x, 1);
+    // Opaque red in the middle, as drawn.
+    SDL_Surface* red = Art::Surface("test_red");
+    const uint8_t* px = static_cast<uint8_t*>(red->pixels) + 16 * red->pitch + 16 * 4;
+    EXPECT_EQ(px[0], 255);
+    EXPECT_EQ(px[1], 0);
+    EXPECT_EQ(px[3], 255);
+}

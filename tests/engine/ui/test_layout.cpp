@@ -1,0 +1,146 @@
+#include "UiTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+struct Child {
+    float preferredWidth, preferredHeight, flexibleWidth;
+};
+
+struct GroupCase {
+    const char* name;
+    bool vertical;
+    Padding padding;
+    float spacing;
+    TextAnchor alignment;
+    bool controlWidth, controlHeight, expandWidth, expandHeight;
+    std::vector<Child> children;
+    // Expected child rectangles in the group's space from its upper-left corner: x, y down, w, h.
+    std::vector<Rect> expected;
+};
+
+// The group is 300 wide and 200 tall; children start 50x40 (their size when not controlled).
+const GroupCase GROUP_CASES[] = {
+    {"row, controlled, no expand", false, {10, 10, 5, 5}, 4, TextAnchor::UpperLeft, true, true, false, false,
+     {{60, 30, -1}, {80, 20, -1}},
+     {{10, 5, 60, 30}, {74, 5, 80, 20}}},
+    {"row, expand shares the spare width", false, {0, 0, 0, 0}, 0, TextAnchor::UpperLeft, true, true, true, false,
+     {{60, 30, -1}, {80, 20, -1}},
+     {{0, 0, 140, 30}, {140, 0, 160, 20}}},
+    {"row, flexible only where asked", false, {0, 0, 0, 0}, 10, TextAnchor::UpperLeft, true, false, false, false,
+     {{60, 30, 1}, {80, 20, -1}},
+     {{0, 0, 210, 40}, {220, 0, 80, 40}}},
+    {"row, centred, uncontrolled", false, {0, 0, 0, 0}, 10, TextAnchor::MiddleCenter, false, false, false, false,
+     {{60, 30, -1}, {80, 20, -1}},
+     {{95, 80, 50, 40}, {155, 80, 50, 40}}},
+    {"column, stretched across", true, {5, 5, 10, 0}, 5, TextAnchor::UpperLeft, true, true, true, false,
+     {{60, 30, -1}, {80, 20, -1}},
+     {{5, 10, 290, 30}, {5, 45, 290, 20}}},
+    {"column, lower right", true, {0, 0, 0, 0}, 0, TextAnchor::LowerRight, true, true, false, false,
+     {{60, 30, -1}, {80, 20, -1}},
+     {{240, 150, 60, 30}, {220, 180, 80, 20}}},
+};
+
+void ExpectNear(const Rect& got, const Rect& want, const std::string& what) {
+    EXPECT_NEAR(got.x, want.x, 1e-3f) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-3f) << what;
+    EXPECT_NEAR(got.width, want.width, 1e-3f) << what;
+    EXPECT_NEAR(got.height, want.height, 1e-3f) << what;
+}
+
+// A child's rectangle relative to the group's upper-left corner, y measured downwards.
+Rect FromTopLeft(RectTransform* group, RectTransform* child) {
+    Rect g = group->WorldRect(), c = child->WorldRect();
+    return {c.x - g.x, g.yMax() - c.yMax(), c.width, c.height};
+}
+
+} // namespace
+
+class LayoutTest : public UiTest {};
+
+TEST_F(LayoutTest, RowsAndColumnsPlaceTheirChildren) {
+    for (const GroupCase& gc : GROUP_CASES) {
+        GameObject* canvas = MakeCanvas("Canvas");
+        RectTransform* group = MakeRect("Group", canvas, {0, 0}, {0, 0}, {360, 640}, {300, 200});
+        HorizontalOrVerticalLayoutGroup* layout = gc.vertical
+            ? static_cast<HorizontalOrVerticalLayoutGroup*>(group->gameObject()->AddComponent<VerticalLayoutGroup>())
+            : group->gameObject()->AddComponent<HorizontalLayoutGroup>();
+        layout->padding = gc.padding;
+        layout->spacing = gc.spacing;
+        layout->childAlignment = gc.alignment;
+        layout->childControlWidth = gc.controlWidth;
+        layout->childControlHeight = gc.controlHeight;
+        layout->childForceExpandWidth = gc.expandWidth;
+        layout->childForceExpandHeight = gc.expandHeight;
+        std::vector<RectTransform*> kids;
+        for (size_t i = 0; i < gc.children.size(); ++i) {
+            RectTransform* k = MakeRect("Child" + std::to_string(i), group->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 40});
+            auto* e = k->gameObject()->AddComponent<LayoutElement>();
+            e->preferredWidth = gc.children[i].preferredWidth;
+            e->preferredHeight = gc.children[i].preferredHeight;
+            e->flexibleWidth = gc.children[i].flexibleWidth;
+            kids.push_back(k);
+        }
+        // A child that ignores the layout keeps its place.
+        RectTransform* free = MakeRect("Free", group->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+        free->gameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;
+        LayoutRebuilder::ForceRebuildLayoutImmediate(group);
+        for (size_t i = 0; i < kids.size(); ++i)
+            ExpectNear(FromTopLeft(group, kids[i]), gc.expected[i], std::string(gc.name) + " child " + std::to_string(i));
+        ExpectNear(free->WorldRect(), {355, 635, 10, 10}, gc.name);
+        World::Instance().DestroyImmediate(canvas);
+    }
+}
+
+TEST_F(LayoutTest, GridFillsRowsByTheConstraint) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    RectTransform* group = MakeRect("Grid", canvas, {0, 0}, {0, 0}, {360, 640}, {400, 400});
+    auto* grid = group->gameObject()->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {100, 50};
+    grid->spacing = {10, 20};
+    grid->padding = {5, 5, 5, 5};
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 3;
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(MakeRect("Cell" + std::to_string(i), group->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 1}));
+    LayoutRebuilder::ForceRebuildLayoutImmediate(group);
+    const Rect want[5] = {{5, 5, 100, 50}, {115, 5, 100, 50}, {225, 5, 100, 50}, {5, 75, 100, 50}, {115, 75, 100, 50}};
+    for (int i = 0; i < 5; ++i) ExpectNear(FromTopLeft(group, cells[i]), want[i], "cell " + std::to_string(i));
+    EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredSize(group, 0), 5 + 3 * 100 + 2 * 10 + 5);
+    EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredSize(group, 1), 5 + 2 * 50 + 20 + 5);
+
+    // From the lower right, filling columns first.
+    grid->startCorner = GridLayoutGroup::Corner::LowerRight;
+    grid->startAxis = GridLayoutGroup::StartAxis::Vertical;
+    grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
+    grid->constraintCount = 2;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(group);
+    // Three columns of two rows; the first cell at the bottom right, the second above it.
+    ExpectNear(FromTopLeft(group, cells[0]), {225, 75, 100, 50}, "lower right first");
+    ExpectNear(FromTopLeft(group, cells[1]), {225, 5, 100, 50}, "above it");
+    ExpectNear(FromTopLeft(group, cells[2]), {115, 75, 100, 50}, "next column");
+}
+
+TEST_F(LayoutTest, AFitterSizesAListToItsContentEveryFrame) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    RectTransform* list = MakeRect("List", canvas, {0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1});
+    auto* column = list->gameObject()->AddComponent<VerticalLayoutGroup>();
+    column->spacing = 10;
+    column->padding = {0, 0, 20, 20};
+    column->childForceExpandHeight = false;
+    auto* fitter = list->gameObject()->AddComponent<ContentSizeFitter>();
+    fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    for (int i = 0; i < 4; ++i) {
+        RectTransform* row = MakeRect("Row", list->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+        row->gameObject()->AddComponent<LayoutElement>()->preferredHeight = 100;
+    }
+    Frames(1);
+    EXPECT_FLOAT_EQ(list->rect().height, 20 + 4 * 100 + 3 * 10 + 20);
+    EXPECT_FLOAT_EQ(list->rect().width, 720);
+    list->transform()->GetChild(3)->gameObject()->SetActive(false);
+    Frames(1);
+    EXPECT_FLOAT_EQ(list->rect().height, 20 + 3 * 100 + 2 * 10 + 20);
+}

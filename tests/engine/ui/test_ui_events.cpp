@@ -1,0 +1,197 @@
+#include "UiTestHelpers.h"
+
+#include "engine/Registry.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+// Writes down every pointer event it gets, with the object's name.
+class EventLog : public Component,
+                 public PointerDownHandler,
+                 public PointerUpHandler,
+                 public PointerClickHandler,
+                 public PointerEnterHandler,
+                 public PointerExitHandler,
+                 public BeginDragHandler,
+                 public DragHandler,
+                 public EndDragHandler {
+public:
+    static std::vector<std::string>& Lines() {
+        static std::vector<std::string> lines;
+        return lines;
+    }
+    void Note(const char* what) { Lines().push_back(name() + ":" + what); }
+    void OnPointerDown(PointerEvent&) override { Note("down"); }
+    void OnPointerUp(PointerEvent&) override { Note("up"); }
+    void OnPointerClick(PointerEvent&) override { Note("click"); }
+    void OnPointerEnter(PointerEvent&) override { Note("enter"); }
+    void OnPointerExit(PointerEvent&) override { Note("exit"); }
+    void OnBeginDrag(PointerEvent&) override { Note("begin"); }
+    void OnDrag(PointerEvent&) override {
+        if (Lines().empty() || Lines().back() != name() + ":drag") Note("drag");
+    }
+    void OnEndDrag(PointerEvent&) override { Note("end"); }
+};
+
+std::vector<std::string> Take() {
+    auto lines = EventLog::Lines();
+    EventLog::Lines().clear();
+    return lines;
+}
+
+GameObject* Hit(Vec2 p) { return EventSystem::RaycastTop(p); }
+
+} // namespace
+
+class UiEventsTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        EventLog::Lines().clear();
+    }
+    static GameObject* ImageBox(const std::string& name, GameObject* parent, Vec2 centre, Vec2 size) {
+        GameObject* go = MakeBox(name, parent, centre, size);
+        go->AddComponent<Image>();
+        return go;
+    }
+};
+
+TEST_F(UiEventsTest, TheTopmostTargetAcrossCanvasesIsHit) {
+    GameObject* low = MakeCanvas("Low", 0);
+    GameObject* high = MakeCanvas("High", 5);
+    GameObject* a = ImageBox("A", low, {360, 640}, {200, 200});
+    GameObject* b = ImageBox("B", high, {360, 640}, {100, 100});
+    EXPECT_EQ(Hit({360, 640}), b);
+    EXPECT_EQ(Hit({300, 640}), a); // outside B, inside A
+    EXPECT_EQ(Hit({10, 10}), nullptr);
+
+    // Sorting order decides, not creation order.
+    low->GetComponent<Canvas>()->sortingOrder = 10;
+    EXPECT_EQ(Hit({360, 640}), a);
+
+    // Within a canvas, later siblings and children cover earlier ones.
+    GameObject* c = ImageBox("C", low, {360, 640}, {50, 50});
+    EXPECT_EQ(Hit({360, 640}), c);
+    GameObject* child = ImageBox("Child", a, {100, 100}, {20, 20}); // centre of A, in A's space
+    EXPECT_EQ(Hit({360, 640}), c);
+    c->transform()->SetAsFirstSibling();
+    EXPECT_EQ(Hit({360, 640}), child);
+
+    // A nested canvas overriding the sorting goes above a higher root canvas.
+    low->GetComponent<Canvas>()->sortingOrder = 0;
+    EXPECT_EQ(Hit({360, 640}), b);
+    GameObject* nested = MakeRect("Nested", low, {0, 0}, {1, 1}, {0, 0}, {0, 0})->gameObject();
+    Canvas* nestedCanvas = nested->AddComponent<Canvas>();
+    GameObject* d = ImageBox("D", nested, {360, 640}, {30, 30});
+    EXPECT_EQ(Hit({360, 640}), b); // drawn with its parent canvas, below High
+    nestedCanvas->overrideSorting = true;
+    nestedCanvas->sortingOrder = 6;
+    EXPECT_EQ(Hit({360, 640}), d);
+}
+
+TEST_F(UiEventsTest, CanvasGroupsMasksAndNonTargetsLetThePointerThrough) {
+    GameObject* low = MakeCanvas("Low", 0);
+    GameObject* high = MakeCanvas("High", 5);
+    GameObject* a = ImageBox("A", low, {360, 640}, {200, 200});
+    GameObject* panel = MakeRect("Panel", high, {0, 0}, {1, 1}, {0, 0}, {0, 0})->gameObject();
+    GameObject* b = ImageBox("B", panel, {360, 640}, {100, 100});
+    EXPECT_EQ(Hit({360, 640}), b);
+
+    auto* group = panel->AddComponent<CanvasGroup>();
+    group->blocksRaycasts = false;
+    EXPECT_EQ(Hit({360, 640}), a);
+    // A group lower down cannot turn raycasts back on...
+    b->AddComponent<CanvasGroup>()->blocksRaycasts = true;
+    EXPECT_EQ(Hit({360, 640}), a);
+    // ...unless it ignores its parents.
+    b->GetComponent<CanvasGroup>()->ignoreParentGroups = true;
+    EXPECT_EQ(Hit({360, 640}), b);
+    group->blocksRaycasts = true;
+
+    b->GetComponent<Image>()->raycastTarget = false;
+    EXPECT_EQ(Hit({360, 640}), a);
+    b->GetComponent<Image>()->raycastTarget = true;
+
+    // A mask keeps the parts of its children outside it from catching the pointer.
+    GameObject* window = ImageBox("Window", high, {600, 200}, {100, 100});
+    window->GetComponent<Image>()->raycastTarget = false;
+    window->AddComponent<RectMask2D>();
+    GameObject* wide = ImageBox("Wide", window, {50, 50}, {300, 40});
+    EXPECT_EQ(Hit({600, 200}), wide);
+    EXPECT_EQ(Hit({680, 200}), nullptr);
+
+    // Inactive objects and disabled canvases are not there.
+    b->SetActive(false);
+    EXPECT_EQ(Hit({360, 640}), a);
+    low->GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(Hit({360, 640}), nullptr);
+}
+
+TEST_F(UiEventsTest, EventsBubbleToTheNearestHandlerAndHoverEntersAndExits) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* panel = ImageBox("Panel", canvas, {360, 640}, {300, 300});
+    panel->AddComponent<EventLog>();
+    ImageBox("Icon", panel, {150, 150}, {50, 50}); // no handler of its own
+    GameObject* other = ImageBox("Other", canvas, {100, 100}, {50, 50});
+    other->AddComponent<EventLog>();
+
+    Finger({360, 640}, false);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Panel:enter"}));
+    Tap({360, 640});
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Panel:down", "Panel:up", "Panel:click"}));
+    Finger({100, 100}, false);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Panel:exit", "Other:enter"}));
+    Finger({5, 5}, false);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Other:exit"}));
+}
+
+TEST_F(UiEventsTest, DownAndUpOnDifferentObjectsIsNoClick) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* a = ImageBox("A", canvas, {200, 640}, {100, 100});
+    a->AddComponent<EventLog>();
+    GameObject* b = ImageBox("B", canvas, {520, 640}, {100, 100});
+    b->AddComponent<EventLog>();
+    Finger({200, 640}, true);
+    Finger({520, 640}, false);
+    auto lines = Take();
+    // A gets its up wherever the finger comes up; nobody gets a click.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "A:down"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "A:up"), lines.end());
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.ends_with(":click"); }), 0);
+}
+
+TEST_F(UiEventsTest, DraggingGoesToTheDragHandlerAndEndsOnRelease) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* a = ImageBox("A", canvas, {360, 640}, {400, 400});
+    a->AddComponent<EventLog>();
+    Drag({300, 640}, {420, 640}, 6);
+    auto lines = Take();
+    std::vector<std::string> core;
+    for (auto& l : lines)
+        if (l != "A:enter" && l != "A:exit") core.push_back(l);
+    // An object that takes both the press and the drag still gets its click (it can tell from
+    // e.dragging); a press taken over by another object's drag does not (see the button tests).
+    EXPECT_EQ(core, (std::vector<std::string>{"A:down", "A:begin", "A:drag", "A:up", "A:click", "A:end"}));
+}
+
+TEST_F(UiEventsTest, WorldObjectsGetTheEventsWhereNoInterfaceIsHit) {
+    GameObject* ship = GameObject::Create("Ship");
+    ship->AddComponent<EventLog>();
+    EventSystem::worldPicker = [ship](Vec2 p) {
+        return p.x < 360 ? std::vector<GameObject*>{ship} : std::vector<GameObject*>{};
+    };
+    GameObject* canvas = MakeCanvas("Canvas");
+    ImageBox("Cover", canvas, {100, 640}, {100, 100});
+    Tap({100, 100});
+    auto lines = Take();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Ship:click"), lines.end());
+    EXPECT_FALSE(EventSystem::Current()->IsPointerOverGameObject());
+    // The interface covers the world.
+    Tap({100, 640});
+    lines = Take();
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "Ship:down"), lines.end());
+    EXPECT_TRUE(EventSystem::Current()->IsPointerOverGameObject());
+}
