@@ -33,7 +33,9 @@ struct Library {
 };
 
 Library& lib() {
-    static Library l;
+    // Kept for the whole run and never torn down: textures must not outlive their renderer's
+    // teardown order, and the images are wanted until the process ends.
+    static Library& l = *new Library;
     return l;
 }
 

@@ -74,7 +74,8 @@ int IntOf(FcPattern* p, const char* object, int fallback) {
 } // namespace
 
 FontSet& FontSet::Get() {
-    static FontSet set;
+    // Never torn down at exit: closing fonts after the font library has shut down would crash.
+    static FontSet& set = *new FontSet;
     return set;
 }
 
