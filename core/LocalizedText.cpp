@@ -15,7 +15,9 @@ NR_COMPONENT(LocalizedText) {
 }
 
 void LocalizedText::OnEnable() {
-    LocalizationManager::Instance()->OnLanguageSettingChangeEvent.Add([this] { OnLanguageChange(); }, this);
+    LocalizationManager* manager = LocalizationManager::Instance();
+    manager->OnLanguageSettingChangeEvent.Add([this] { OnLanguageChange(); }, this);
+    if (filled_ && manager->GetIsReady() && shownLanguage_ != manager->LoadedLanguage()) OnLanguageChange();
 }
 
 void LocalizedText::OnDisable() {
@@ -42,7 +44,10 @@ void LocalizedText::OnLanguageChange() { ChangeText(key, replaceValue, replaceVa
 void LocalizedText::ChangeText(const std::string& k, const std::string& r1, const std::string& r2) {
     // A change of language before this label's first frame still reaches it.
     if (!labelsTaken_) TakeLabels();
-    std::string s = LocalizationManager::Instance()->GetLocalizedValue(k, r1, r2);
+    LocalizationManager* manager = LocalizationManager::Instance();
+    std::string s = manager->GetLocalizedValue(k, r1, r2);
+    filled_ = true;
+    shownLanguage_ = manager->LoadedLanguage();
     if (s.empty()) return;
     if (engine::Text* t = text.Get()) t->text = s;
     if (engine::WorldText* mesh = textMesh.Get()) mesh->text = s;

@@ -1,6 +1,7 @@
 #pragma once
 // A label that shows a key's text (with up to two values put in) on the object's interface text
-// or world text, and follows language changes while it is enabled.
+// or world text, and follows language changes while it is enabled (and catches up with one made
+// while it was switched off).
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -33,6 +34,10 @@ private:
     engine::Routine FillWhenReady();
     void TakeLabels();
     bool labelsTaken_ = false;
+    bool filled_ = false;
+    // The language of the last fill: a label switched off across a language change catches up
+    // when it is switched on again.
+    std::string shownLanguage_;
 };
 
 } // namespace Localization

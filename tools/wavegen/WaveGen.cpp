@@ -151,13 +151,20 @@ std::vector<Point> Path(const PathSpec& p, int i, Point slot) {
             pts.push_back({slot.x + (k % 2 == 0 ? p.width : -p.width) * -s, y});
         }
     } else if (p.shape == "circle") {
-        // Round a circle whose top is the slot, ending on the slot.
+        // Round a circle whose top is the slot. The first pass drops onto its side so that it
+        // joins the circle along its tangent, and ends on the top; a repeated circle is closed.
         Point centre{slot.x, slot.y - p.radius};
-        if (!p.repeat) pts.push_back({slot.x, TOP_ENTRY});
-        circle(centre, p.radius, 90, -s * 360 * p.turns, 10);
-        if (p.repeat) return pts;
+        if (p.repeat) {
+            circle(centre, p.radius, 90, -s * 360 * p.turns, 10);
+            return pts;
+        }
+        pts.push_back({slot.x + s * p.radius, TOP_ENTRY});
+        pts.push_back({slot.x + s * p.radius, centre.y + 0.6 * p.radius});
+        circle(centre, p.radius, s > 0 ? 0 : 180, -s * (360 * p.turns - 90), 10);
     }
-    pts.push_back(slot);
+    // A whole number of turns already ends on the slot; a repeated point would kink the curve.
+    if (pts.empty() || std::fabs(pts.back().x - slot.x) > 1e-6 || std::fabs(pts.back().y - slot.y) > 1e-6)
+        pts.push_back(slot);
     return pts;
 }
 

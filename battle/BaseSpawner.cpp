@@ -1,0 +1,5 @@
+#include "battle/BaseSpawner.h"
+
+#include "engine/Registry.h"
+
+NR_COMPONENT(BaseSpawner) {}

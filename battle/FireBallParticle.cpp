@@ -1,0 +1,5 @@
+#include "battle/FireBallParticle.h"
+
+#include "engine/Registry.h"
+
+NR_COMPONENT(FireBallParticle) {}

@@ -1,0 +1,309 @@
+#include "battle/Player.h"
+
+#include "battle/GameManager.h"
+#include "battle/PlayerController.h"
+#include "battle/Ship10Controller.h"
+#include "core/SoundManager.h"
+#include "state/GAMESTATE.h"
+#include "state/GameContext.h"
+#include "state/ItemManager.h"
+
+#include "engine/Instantiate.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/Transform.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Registry.h"
+#include "engine/World.h"
+
+using namespace engine;
+
+Player* Player::Instance() {
+    if (Player* p = mInstance.Get(); p && !p->gameObject()->IsDestroyPending()) return p;
+    for (Player* p : FindObjectsOfType<Player>())
+        if (!p->gameObject()->IsDestroyPending()) {
+            mInstance = p;
+            return p;
+        }
+    return nullptr;
+}
+
+void Player::Awake() {
+    mInstance = this;
+    Controller();
+    startPos = transform()->position();
+    if (GameContext::Instance() && GameContext::Instance()->isTutorial) {
+        ItemManager::powerUp = ItemManager::superPower = true;
+    }
+}
+
+void Player::Start() {
+    GameManager* gm = GameManager::Instance();
+    int startShip = ItemManager::startShip;
+    if (ItemManager::isSpecialMode) {
+        if (!ItemManager::isSpecialSkin) {
+            ItemManager::indexSkinSpaceship1 = ItemManager::indexSkinSpaceship2 = ItemManager::indexSkinSpaceship3 = 0;
+            ItemManager::indexSkinSpaceship4 = ItemManager::indexSkinSpaceship5 = ItemManager::indexSkinSpaceship6 = 0;
+            ItemManager::indexSkinSpaceship7 = ItemManager::indexSkinSpaceship8 = 0;
+        }
+        startShip = ItemManager::levelSpecial - 1;
+    } else if (gm && gm->isCampaign && GameManager::levelScene == 0 && ItemManager::shipTryNow > 0) {
+        startShip = ItemManager::shipTryNow - 1;
+    }
+    bool noBoosters = gm && (gm->bossCampaign || gm->multiPlayer || gm->fourPvP || gm->isEvent);
+    if (!noBoosters) {
+        if (PlayerController* ctrl = Controller()) ctrl->UpdateLevelBull(startShip);
+        ChangePlayer(startShip);
+        ItemManager::startShip = 0;
+    }
+    if (ItemManager::life) {
+        if (gm && (gm->multiPlayer || gm->fourPvP || gm->bossCampaign || gm->isEvent)) ItemManager::life = false;
+        else if (GameObject* z = safeZone.Get()) z->SetActive(true);
+    }
+    savePosition = transform()->localPosition();
+    if (PlayerController* ctrl = Controller()) ctrl->LevelBullUp(Prefs::GetInt("CardPower", 0));
+    CacheGraphic();
+}
+
+void Player::Update() {
+    if (!fade) return;
+    fadeTime -= Time::deltaTime();
+    if (fadeTime <= 0) fade = false;
+}
+
+int Player::HalvedPower(int level) {
+    int L = level + 1;
+    return L > 1 ? L / 2 - 1 : 0;
+}
+
+int Player::GetPvPShipImageIndex(int type, int skill, bool twoPlayer) {
+    int base = 0;
+    switch (type) {
+    case 0: base = skill == 3 ? 10 : skill == 2 ? 9 : skill == 1 ? 17 : 0; break;
+    case 1: base = skill == 1 ? 11 : 1; break;
+    case 2: base = skill == 1 ? 12 : 2; break;
+    case 3: base = skill == 1 ? 15 : 3; break;
+    case 4: base = skill == 2 ? 16 : skill == 1 ? 13 : 4; break;
+    case 5: case 7: case 8: base = type; break;
+    case 6: base = skill == 1 ? 14 : 6; break;
+    case 9: base = 18; break;
+    default: base = 0; break;
+    }
+    return twoPlayer ? base : base + 1;
+}
+
+void Player::Explode() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundFx(GAMESTATE::SOUND_EXPLOSE1);
+    if (!explo.empty())
+        if (const Template* t = Resources::LoadTemplate(explo.name)) Instantiate(t, transform()->position(), 0, nullptr);
+}
+
+void Player::OnTriggerEnter(Collider* other) {
+    if (!other || !other->CompareTag("Ebull")) return;
+    GameManager::State state = GameManager::state;
+    if (safeLifeShieldBomb || state == GameManager::State::WaitWin || state == GameManager::State::Win4Pvp || isDie ||
+        ItemManager::isInvi || safeLife)
+        return;
+    if (!canDie) {
+        if (!objExp.Get())
+            if (const Template* t = explo.empty() ? nullptr : Resources::LoadTemplate(explo.name))
+                objExp = Instantiate(t, transform()->position(), 0, nullptr);
+        if (GameObject* e = objExp.Get()) {
+            e->transform()->SetPosition(transform()->position());
+            e->SetActive(false);
+            e->SetActive(true);
+        }
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundFx(GAMESTATE::SOUND_EXPLOSE1);
+        return;
+    }
+    if (PlayerController* ctrl = Controller()) ctrl->isFireSheildStart = false;
+    bool tutorial = GameContext::Instance() && GameContext::Instance()->isTutorial;
+    if (ItemManager::life) {
+        if (tutorial) {
+            DieOnTutorial();
+            return;
+        }
+        if (GameObject* z = safeZone.Get()) z->SetActive(false);
+        ItemManager::life = false;
+        Invisiable();
+        return;
+    }
+    if (PlayerController::typeBull == 9) {
+        Ship10Controller* ship10 = Ship10Controller::Instance();
+        if (ship10) ship10->DisableSkill();
+        if (!Ship10Controller::isRelife) {
+            if (ship10) ship10->ChangeLife();
+            else Ship10Controller::isRelife = true;
+            ActiveSafeZone();
+            return;
+        }
+    }
+    Die();
+}
+
+void Player::Die() {
+    if (GameContext::Instance() && GameContext::Instance()->isTutorial) {
+        DieOnTutorial();
+        return;
+    }
+    Explode();
+    isDie = true;
+    if (PlayerController* ctrl = Controller()) ctrl->BreakFrozen();
+    gameObject()->SetActive(false);
+    GameManager* gm = GameManager::Instance();
+    if (gm && (gm->endless || gm->fourPvP)) return;
+    GameManager::state = GameManager::State::GameOver;
+}
+
+void Player::DieOnTutorial() {
+    Explode();
+    gameObject()->SetActive(false);
+    Invoke("RealiveOnTutorial", 1);
+}
+
+void Player::RealiveOnTutorial() {
+    transform()->SetLocalPosition(savePosition);
+    PlayerController::countMove = 2;
+    gameObject()->SetActive(true);
+    ActiveSafeZone();
+}
+
+void Player::ActiveSafeZone() {
+    safeLife = true;
+    // Ship 8's shield would otherwise stay on screen once its pending end is cancelled.
+    bool shield8Pending = IsInvoking("DeactiveShield");
+    CancelInvoke();
+    Log::Info("Active");
+    if (GameObject* z = safeZone.Get()) z->SetActive(true);
+    else Log::Error("safeZone nullllllllllllllllll");
+    if (deActiveSafe_.IsRunning()) StopRoutine(deActiveSafe_);
+    deActiveSafe_ = StartRoutine(EndSafeZone(shield8Pending));
+}
+
+Routine Player::EndSafeZone(bool shield8Pending) {
+    co_await Wait(3);
+    if (GameObject* z = safeZone.Get()) z->SetActive(fade);
+    if (shield8Pending)
+        if (GameObject* s = safeSpaceShip8.Get()) s->SetActive(false);
+    safeLife = false;
+    Log::Info("DeActive");
+}
+
+void Player::ReCheck() {
+    if (GameObject* z = safeZone.Get()) z->SetActive(false);
+    else Log::Error("safeZone nullllllllllllllllll");
+}
+
+void Player::Relife() {
+    if (PlayerController* ctrl = Controller()) ctrl->checkPoint = false;
+    fade = true;
+    checkActive = false;
+    ActiveSafeZone();
+    fadeTime = 3;
+    Invoke("ReCheck", 3);
+    isDie = false;
+}
+
+void Player::OnEnable() {
+    if (playerSkel_.Get()) ChangePlayerDirection(PlayerDirection::none);
+}
+
+void Player::CacheGraphic() {
+    playerSkel_ = nullptr;
+    if (currentType < 0 || currentType >= static_cast<int>(playerType.size())) return;
+    GameObject* body = playerType[currentType].Get();
+    if (!body || body->transform()->childCount() == 0) return;
+    playerSkel_ = body->transform()->Children()[0]->GetComponent<SkeletonAnimation>();
+}
+
+void Player::ChangePlayerDirection(PlayerDirection dir) {
+    SkeletonAnimation* skel = playerSkel_.Get();
+    if (!skel) return;
+    if (dir == PlayerDirection::right) skel->state().SetAnimation(0, "right", true);
+    else if (dir == PlayerDirection::left) skel->state().SetAnimation(0, "left", true);
+    else if (skel->CurrentAnimationName(0) != "run") skel->state().SetAnimation(0, "run", true);
+}
+
+void Player::OnDestroy() {
+    if (mInstance.Get() == this) mInstance = nullptr;
+}
+
+PlayerController* Player::Controller() {
+    if (!playerCtrl.Get()) playerCtrl = GetComponent<PlayerController>();
+    return playerCtrl.Get();
+}
+
+void Player::ChangePlayer(int type) {
+    for (size_t i = 0; i < playerType.size(); ++i)
+        if (GameObject* body = playerType[i].Get()) body->SetActive(static_cast<int>(i) == type);
+    currentType = type;
+    CacheGraphic();
+    PlayerController* ctrl = Controller();
+    if (type == 9) SetLevelLaze10(false);
+    if (type == 8) {
+        if (ctrl) ctrl->isFireSheildStart = false;
+        SetLevelLaze9(false);
+        return;
+    }
+    if (type == 4) SetLevelLaze(false);
+    safeLifeShieldBomb = false;
+    if (ctrl) ctrl->CancelPrepareSheild();
+}
+
+void Player::ActiveShield() {
+    if (checkActive) return;
+    Log::Info("Shield 8 Active");
+    if (GameObject* s = safeSpaceShip8.Get()) s->SetActive(true);
+    Invoke("DeactiveShield", 4);
+    cooldownShield8 = static_cast<float>(Random::Range(14, 22));
+    if (waitShield8_.IsRunning()) StopRoutine(waitShield8_);
+    waitShield8_ = StartRoutine(ReArmShield8());
+    checkActive = true;
+    safeLife = true;
+}
+
+Routine Player::ReArmShield8() {
+    co_await Wait(cooldownShield8);
+    checkActive = false;
+}
+
+void Player::DeactiveShield() {
+    if (GameObject* s = safeSpaceShip8.Get()) s->SetActive(false);
+    safeLife = false;
+}
+
+void Player::Invisiable() {
+    safeLife = true;
+    Invoke("DeactiveShield", 2);
+}
+
+void Player::SuperPower() {
+    PlayerController::super = true;
+    if (PlayerController* ctrl = Controller()) ctrl->timesuper = 0;
+    SetLevelLaze(true);
+    SetLevelLaze10(true);
+}
+
+int Player::GetPower() { return PlayerController::levelBull; }
+int Player::GetTypeShip() { return PlayerController::typeBull; }
+
+void Player::SetLevelLaze(bool) {}
+void Player::SetLevelLaze9(bool) {}
+void Player::SetLevelLaze10(bool) {}
+
+NR_COMPONENT(Player) {
+    type.Field("currentType", &Player::currentType)
+        .Field("playerType", &Player::playerType)
+        .Field("safeZone", &Player::safeZone)
+        .Field("safeSpaceShip8", &Player::safeSpaceShip8)
+        .Field("explo", &Player::explo)
+        .Field("canDie", &Player::canDie)
+        .Method("DeactiveShield", &Player::DeactiveShield)
+        .Method("ReCheck", &Player::ReCheck)
+        .Method("RealiveOnTutorial", &Player::RealiveOnTutorial)
+        .Method("Invisiable", &Player::Invisiable);
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The ship's body: which of the ten bodies shows, its shields and the safe time after a hit.
+#include "engine/Component.h"
+#include "engine/FieldCodec.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+#include <vector>
+
+namespace engine {
+class SkeletonAnimation;
+}
+
+class PlayerController;
+
+enum class PlayerDirection { none = 0, left = 1, right = 2 };
+
+class Player : public engine::Component {
+public:
+    // The scene's ship; found on first use.
+    static Player* Instance();
+
+    int currentType = 0;
+    engine::Ref<PlayerController> playerCtrl;
+    std::vector<engine::Ref<engine::GameObject>> playerType; // the ten bodies
+    engine::Ref<engine::GameObject> safeZone;
+    engine::Ref<engine::GameObject> safeSpaceShip8;
+    engine::TemplateRef explo;
+    bool isDie = false;
+    bool fade = false;
+    float fadeTime = 2;
+    engine::Vec3 savePosition;
+    engine::Vec3 startPos;
+    bool canDie = true;
+    engine::Ref<engine::GameObject> objExp;
+    bool checkActive = false;
+    bool safeLife = false;
+    bool safeLifeShieldBomb = false;
+    float cooldownShield8 = 0;
+
+    bool SafeLife() const { return safeLife; }
+    bool IsDeath() const { return isDie; }
+
+    void ChangePlayer(int type);
+    // Plays "left", "right" or "run" on the shown body.
+    void ChangePlayerDirection(PlayerDirection dir);
+    void ActiveShield();
+    void DeactiveShield();
+    void ActiveShieldBomb(bool safe) { safeLifeShieldBomb = safe; }
+    void Invisiable();
+    void SuperPower();
+    int GetPower();
+    int GetTypeShip();
+
+    // Laser looks of ships 5, 9 and 10; the lasers themselves come with the laser weapons.
+    void SetLevelLaze(bool super);
+    void SetLevelLaze9(bool super);
+    void SetLevelLaze10(bool super);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    // Power after losing a life: half of (level + 1), less one.
+    static int HalvedPower(int level);
+    static int GetPvPShipImageIndex(int typeSpaceShip, int skill, bool twoPlayer);
+    void ActiveSafeZone();
+    void ReCheck();
+    void Relife();
+    void DieOnTutorial();
+    void RealiveOnTutorial();
+
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(engine::Collider* other) override;
+
+private:
+    PlayerController* Controller();
+    engine::Routine ReArmShield8();
+    engine::Routine EndSafeZone(bool shield8Pending);
+    void Explode();
+    void Die();
+    engine::RoutineHandle deActiveSafe_;
+
+    void CacheGraphic();
+
+    static inline engine::Ref<Player> mInstance;
+    engine::Ref<engine::SkeletonAnimation> playerSkel_;
+    engine::RoutineHandle waitShield8_;
+};

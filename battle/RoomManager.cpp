@@ -1,0 +1,12 @@
+#include "battle/RoomManager.h"
+
+#include "state/ItemManager.h"
+
+CPRange RoomManager::CalcCPRange() {
+    if (ItemManager::isPvpFullSkill) return CPRange::Range_6;
+    int cp = ItemManager::combatPower;
+    int bracket = 1;
+    for (int bound : CP_BOUNDS)
+        if (cp >= bound) ++bracket;
+    return static_cast<CPRange>(bracket);
+}

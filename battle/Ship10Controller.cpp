@@ -1,0 +1,12 @@
+#include "battle/Ship10Controller.h"
+
+#include "engine/Registry.h"
+#include "engine/World.h"
+
+Ship10Controller* Ship10Controller::Instance() {
+    for (Ship10Controller* c : engine::FindObjectsOfType<Ship10Controller>())
+        if (!c->gameObject()->IsDestroyPending()) return c;
+    return nullptr;
+}
+
+NR_COMPONENT(Ship10Controller) {}

@@ -1,0 +1,37 @@
+#include "battle/SpawnEnemyBomb.h"
+
+#include "engine/Log.h"
+#include "core/PoolUtils.h"
+#include "engine/Random.h"
+#include "engine/Registry.h"
+#include "engine/Transform.h"
+#include "state/ItemManager.h"
+
+NR_COMPONENT(SpawnEnemyBomb) {
+    type.Method("StartAction", &SpawnEnemyBomb::StartAction).Method("StopAction", &SpawnEnemyBomb::StopAction);
+}
+
+void SpawnEnemyBomb::Awake() {
+    instance_ = this;
+    mTransform = transform();
+}
+
+void SpawnEnemyBomb::Start() { StartAction(); }
+
+void SpawnEnemyBomb::StartAction() {
+    if (ItemManager::isSpecialSkin) StartRoutine(WaitSpawnBomb());
+    engine::Log::Info("STart");
+}
+
+void SpawnEnemyBomb::StopAction() { StopAllRoutines(); }
+
+engine::Routine SpawnEnemyBomb::WaitSpawnBomb() {
+    // A loop rather than a routine starting itself again: the same sequence of draws and spawns.
+    for (;;) {
+        randomTime = engine::Random::Range(0.0f, MAX_WAIT);
+        randomPosX = engine::Random::Range(-HALF_WIDTH, HALF_WIDTH);
+        posSpawn = {randomPosX, mTransform->position().y, 0};
+        co_await engine::Wait(randomTime);
+        PoolUtils::Spawn(BOMB_TEMPLATE, posSpawn, 0);
+    }
+}

@@ -1,0 +1,87 @@
+#pragma once
+// A headless battle: the game's own templates and art, a ship at the origin and the run in play.
+#include "battle/BulletController.h"
+#include "battle/GameManager.h"
+#include "battle/Player.h"
+#include "battle/PlayerController.h"
+#include "battle/Ship10Controller.h"
+#include "state/ItemManager.h"
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Instantiate.h"
+#include "engine/Pool.h"
+#include "engine/Random.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+
+#include "../helpers/EngineTest.h"
+
+#include <vector>
+
+class ShipTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Resources::SetDataDir(NR_SOURCE_DIR "/resources");
+        engine::Builder::SetLayerNames({"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "Player",
+                                        "Enemy"});
+        engine::Physics2D::ResetSettings();
+        engine::Random::InitState(7);
+        PlayerController::typeBull = 0;
+        PlayerController::levelBull = 0;
+        PlayerController::super = false;
+        PlayerController::countMove = 0;
+        ItemManager::isDrag = ItemManager::isBottom = ItemManager::isPause = false;
+        ItemManager::activeBoom = ItemManager::activeInvi = ItemManager::isInvi = false;
+        engine::Input::Reset();
+        ItemManager::indexSkinSpaceship1 = ItemManager::indexSkinSpaceship2 = ItemManager::indexSkinSpaceship3 = 0;
+        ItemManager::indexSkinSpaceship4 = ItemManager::indexSkinSpaceship5 = ItemManager::indexSkinSpaceship6 = 0;
+        ItemManager::indexSkinSpaceship7 = ItemManager::indexSkinSpaceship8 = 0;
+        ItemManager::isPvpFullSkill = false;
+        ItemManager::sizeYCamera = 6.4f;
+        BulletController::dameCard = -1;
+        Ship10Controller::isAllowAttack = true;
+        Ship10Controller::isRelife = false;
+        GameManager::state = GameManager::State::Playing;
+    }
+
+    // The ship, not firing on its own unless `live`.
+    PlayerController* MakeShip(engine::Vec3 pos = {}, bool live = false) {
+        engine::GameObject* go = engine::GameObject::Create("Player");
+        go->SetTag("Player");
+        go->transform()->SetPosition(pos);
+        go->AddComponent<Player>();
+        PlayerController* ctrl = go->AddComponent<PlayerController>();
+        ctrl->maskCheck = engine::LayerMask::GetMask("Enemy");
+        if (!live) GameManager::state = GameManager::State::GameOver;
+        return ctrl;
+    }
+
+    // A target on the enemy layer.
+    engine::GameObject* MakeEnemy(engine::Vec3 pos) {
+        engine::GameObject* go = engine::GameObject::Create("Enemy");
+        go->SetLayer(engine::LayerMask::NameToLayer("Enemy"));
+        go->transform()->SetPosition(pos);
+        auto* box = go->AddComponent<engine::BoxCollider2D>();
+        box->isTrigger = true;
+        box->size = {0.5f, 0.5f};
+        return go;
+    }
+
+    static std::vector<BulletController*> LiveBullets() {
+        std::vector<BulletController*> out;
+        for (BulletController* b : engine::FindObjectsOfType<BulletController>())
+            if (b->gameObject()->activeInHierarchy()) out.push_back(b);
+        return out;
+    }
+
+    // A bullet straight from the pool, as the firing code takes it.
+    static BulletController* Take(const char* tmpl, engine::Vec3 pos, float rot) {
+        engine::GameObject* go = engine::Pool::Get().Spawn(tmpl, pos, rot);
+        return go ? go->GetComponent<BulletController>() : nullptr;
+    }
+};

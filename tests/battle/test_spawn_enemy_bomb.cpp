@@ -1,0 +1,51 @@
+#include "battle/SpawnEnemyBomb.h"
+#include "helpers/EngineTest.h"
+
+#include "engine/GameObject.h"
+#include "engine/Pool.h"
+#include "engine/Random.h"
+#include "engine/Transform.h"
+#include "state/ItemManager.h"
+
+using engine::GameObject;
+
+class SpawnEnemyBombTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Random::InitState(7);
+        static engine::Template bomb{"EnemyBomb", engine::Json::parse(R"({"name": "EnemyBomb"})")};
+        engine::Pool::Get().Add("EnemyBomb", &bomb);
+    }
+    void TearDown() override {
+        ItemManager::isSpecialSkin = false;
+        EngineTest::TearDown();
+    }
+    static int Bombs() { return engine::Pool::Get().SpawnedCount("EnemyBomb"); }
+};
+
+TEST_F(SpawnEnemyBombTest, DropsBombsAlongItsHeightOnlyInASkinMission) {
+    GameObject* quiet = GameObject::Create("Bombs");
+    quiet->AddComponent<SpawnEnemyBomb>();
+    Seconds(20);
+    EXPECT_EQ(Bombs(), 0);
+    engine::Destroy(quiet);
+
+    ItemManager::isSpecialSkin = true;
+    GameObject* go = GameObject::Create("Bombs");
+    go->transform()->SetPosition({0, 6, 0});
+    auto* spawner = go->AddComponent<SpawnEnemyBomb>();
+    Seconds(40);
+    int dropped = Bombs();
+    // One bomb after each pause of at most 7 s.
+    EXPECT_GE(dropped, 40 / 7);
+    EXPECT_LE(std::abs(spawner->posSpawn.x), SpawnEnemyBomb::HALF_WIDTH);
+    EXPECT_FLOAT_EQ(spawner->posSpawn.y, 6);
+
+    spawner->StopAction();
+    Seconds(20);
+    EXPECT_EQ(Bombs(), dropped);
+    spawner->StartAction();
+    Seconds(20);
+    EXPECT_GT(Bombs(), dropped);
+}

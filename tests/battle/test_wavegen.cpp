@@ -1,0 +1,189 @@
+// The wave data tool, built into the tests from its own source.
+#include "tools/wavegen/WaveGen.cpp"
+
+#include "battle/WaveData.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path LEVELS = fs::path(NR_SOURCE_DIR) / "tools/wavegen/levels";
+const fs::path SHIPPED = fs::path(NR_SOURCE_DIR) / "resources/data/DataEnemy";
+
+std::map<std::string, std::string> ReadTree(const fs::path& root) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        files[fs::relative(entry.path(), root).string()] = s.str();
+    }
+    return files;
+}
+
+class WaveGenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("nr_wavegen_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+    void TearDown() override { fs::remove_all(root); }
+    bool GenerateLevels(const fs::path& out) {
+        bool ok = true;
+        for (int level = 1; level <= 3; ++level) {
+            std::vector<std::string> log;
+            ok = wavegen::GenerateFile(LEVELS / ("Level" + std::to_string(level) + ".json"), out, log) && ok;
+            for (const auto& line : log)
+                if (line.rfind("error", 0) == 0) ADD_FAILURE() << line;
+        }
+        return ok;
+    }
+    fs::path root;
+};
+
+} // namespace
+
+TEST(WaveGenNameTest, NamesAreCleanedBeforeTheyBecomePaths) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Level1-1", "Level1-1"},      {"../../etc/passwd", "etcpasswd"}, {"/abs/olute", "absolute"},
+        {"a\\b:c", "abc"},              {"..", ""},                        {"", ""},
+        {"Lvl 1.5", "Lvl15"},           {"wave_\xc3\xa9t\xc3\xa9", "wave_t"}, {"~/x", "x"}};
+    for (auto [raw, clean] : cases) EXPECT_EQ(wavegen::CleanName(raw), clean) << raw;
+}
+
+TEST_F(WaveGenTest, RunningTwiceGivesTheSameFilesAsTheShippedOnes) {
+    ASSERT_TRUE(GenerateLevels(root / "a"));
+    ASSERT_TRUE(GenerateLevels(root / "b"));
+    auto a = ReadTree(root / "a");
+    auto b = ReadTree(root / "b");
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a.size(), 2u * (6 + 7 + 8));
+
+    // A second run into the same folder changes nothing.
+    auto stamp = fs::last_write_time(root / "a/Level1-1.json");
+    std::vector<std::string> log;
+    ASSERT_TRUE(wavegen::GenerateFile(LEVELS / "Level1.json", root / "a", log));
+    for (const auto& line : log) EXPECT_EQ(line.rfind("wrote", 0), std::string::npos) << line;
+    EXPECT_EQ(fs::last_write_time(root / "a/Level1-1.json"), stamp);
+
+    // The checked-in data is the tool's current output.
+    for (const auto& [name, text] : a) {
+        std::ifstream in(SHIPPED / name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        EXPECT_TRUE(s.str() == text) << name << " is out of date: run the wave_data target";
+    }
+}
+
+TEST_F(WaveGenTest, NeverWritesOutsideItsFolderNorDeletes) {
+    fs::path out = root / "out";
+    fs::create_directories(out);
+    std::ofstream(out / "Keep.json") << "[]";
+    wavegen::Json desc = wavegen::Json::parse(R"({"waves": [
+        {"name": "../../Escape", "formation": {"count": 2}},
+        {"name": "/tmp/Abs", "formation": {"count": 1}},
+        {"name": "..", "formation": {"count": 1}},
+        {"name": "Escape", "formation": {"count": 1}}]})");
+    std::vector<std::string> log;
+    EXPECT_FALSE(wavegen::Generate(desc, out, log)); // ".." has no usable name, "Escape" is a repeat
+    auto files = ReadTree(root);
+    std::vector<std::string> names;
+    for (const auto& [n, _] : files) names.push_back(n);
+    EXPECT_EQ(names, (std::vector<std::string>{"out/Escape.json", "out/Keep.json", "out/Paths/Escape.json",
+                                               "out/Paths/tmpAbs.json", "out/tmpAbs.json"}));
+    EXPECT_EQ(files["out/Keep.json"], "[]");
+
+    // A link inside the folder could lead anywhere: it is not written through.
+    fs::path elsewhere = root / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::path linked = root / "linked";
+    fs::create_directories(linked);
+    fs::create_directory_symlink(elsewhere, linked / "Paths");
+    log.clear();
+    EXPECT_FALSE(wavegen::Generate(wavegen::Json::parse(R"({"waves": [{"name": "W", "formation": {"count": 1}}]})"), linked, log));
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+}
+
+TEST_F(WaveGenTest, BadDescriptionsAreRefused) {
+    const char* cases[] = {
+        R"({"name": "W", "enemy": {"shield": 2, "frozen": true}})",
+        R"({"name": "W", "enemy": {"fire": {"speed": 20}}})",
+        R"({"name": "W", "path": {"shape": "spiral"}})",
+        R"({"name": "W", "formation": {"shape": "blob"}})",
+        R"({"name": "W", "formation": {"count": 0}})",
+        R"({"name": "W", "formation": {"count": 500}})",
+        R"({"name": "W", "enemy": {"hp": 2.5}})",
+        R"({"name": "W", "path": {"duration": 0}})",
+        R"({"name": "W", "path": {"shape": "dive", "repeat": true}})",
+        R"({"name": "W", "groups": []})",
+        R"({"name": "W", "timing": {"interval": "soon"}})",
+    };
+    for (const char* text : cases) {
+        wavegen::Json enemies, paths;
+        std::string error;
+        EXPECT_FALSE(wavegen::BuildWave(wavegen::Json::parse(text), enemies, paths, error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+    }
+}
+
+TEST_F(WaveGenTest, OutputFollowsTheReadersRulesAndLevelsGetHarder) {
+    ASSERT_TRUE(GenerateLevels(root));
+    const int waves[] = {6, 7, 8};
+    double meanHp[3] = {}, meanFireGap[3] = {};
+    std::set<std::string> shapesSeen;
+    for (int level = 1; level <= 3; ++level) {
+        int enemies = 0, shooters = 0;
+        for (int w = 1; w <= waves[level - 1]; ++w) {
+            std::string name = "Level" + std::to_string(level) + "-" + std::to_string(w);
+            SCOPED_TRACE(name);
+            std::ifstream ein(root / (name + ".json")), pin(root / "Paths" / (name + ".json"));
+            ASSERT_TRUE(ein && pin);
+            engine::Json erows = engine::Json::parse(ein), prows = engine::Json::parse(pin);
+            ASSERT_EQ(erows.size(), prows.size());
+            for (size_t i = 0; i < erows.size(); ++i) {
+                EnemyObject e;
+                EnemyFlyObject f;
+                std::string error;
+                ASSERT_TRUE(WaveData::ReadEnemyRow(erows[i], e, error)) << error;
+                ASSERT_TRUE(WaveData::ReadPathRow(prows[i], f, error)) << error;
+                size_t keys = erows[i].size();
+                EXPECT_TRUE(keys == 10 || (keys == 12 && e.isShield) || (keys == 11 && e.isFrozenAttack)) << keys;
+                EXPECT_EQ(e.speedBullet, erows[i]["speedBullet"].get<float>()); // never clamped
+                ASSERT_GE(f.paths.size(), 2u);
+                // Enemies come in from off the view and end their first pass inside it.
+                EXPECT_TRUE(f.paths.front().y > 6.4f || std::fabs(f.paths.front().x) > 3.6f);
+                EXPECT_LT(std::fabs(f.paths.back().x), 3.6f);
+                EXPECT_LT(std::fabs(f.paths.back().y), 6.4f);
+                for (size_t k = 0; k < f.paths.size(); ++k)
+                    EXPECT_FLOAT_EQ(f.paths[k].x, prows[i]["x" + std::to_string(k)].get<float>());
+                meanHp[level - 1] += e.hp;
+                ++enemies;
+                if (e.isFire) {
+                    meanFireGap[level - 1] += e.timeLoop;
+                    ++shooters;
+                }
+            }
+        }
+        meanHp[level - 1] /= enemies;
+        meanFireGap[level - 1] /= shooters;
+    }
+    EXPECT_LT(meanHp[0], meanHp[1]);
+    EXPECT_LT(meanHp[1], meanHp[2]);
+    EXPECT_GT(meanFireGap[0], meanFireGap[1]);
+    EXPECT_GT(meanFireGap[1], meanFireGap[2]);
+}
