@@ -103,7 +103,11 @@ void BasePopup::Show(std::function<void()> showCompleted, bool overlayValue, std
     PopupStack& stack = Stack();
     if (isShowed) {
         Reshow();
-        if (stack.Count() >= 2 && stack.Peek()->mSortOrder != mSortOrder) MoveElementToTopStack(stack, mSortOrder);
+        if (stack.Count() >= 2 && stack.Peek()->mSortOrder != mSortOrder) {
+            MoveElementToTopStack(stack, mSortOrder);
+            // The dim panel follows the popup to its new place on top.
+            PopupManager::Instance()->ChangeTransparentOrder(mTransform.Get(), true);
+        }
         return;
     }
     showCompletedCallback = std::move(showCompleted);

@@ -42,6 +42,8 @@ void DialogConfirm::ShowInapp(const std::string& content, std::function<void()> 
 }
 
 void DialogConfirm::CloseThen(std::function<void()> first, std::function<void()> second) {
+    // A dialog on its way out ignores further presses: the first button pressed decides.
+    if (!IsShowed()) return;
     SoundManager::Instance()->PlaySoundUI(GAMESTATE::SOUND_CLICK, false);
     // The actions are copied now: the dialog that runs them is gone by then.
     Hide([first = std::move(first), second = std::move(second)] {

@@ -33,9 +33,10 @@ LoadingController::Choice LoadingController::ChosenScene() const {
 }
 
 std::string LoadingController::ProgressText(float progress) {
-    // The number as a float reads at seven significant digits: 0.3 x 100 shows 30, not 30.000002.
+    // Read at six significant digits, so the float noise of a progress (0.3 x 100 = 30.000002, a
+    // last step of 0.8999999) shows as the 30 and 90 the loader means.
     float hundredths = progress * 100.0f;
-    auto rounded = engine::ParseDouble(fmt::format("{:.7g}", hundredths));
+    auto rounded = engine::ParseDouble(fmt::format("{:.6g}", hundredths));
     return "LOADING: " + engine::FormatGeneral(rounded ? *rounded : static_cast<double>(hundredths));
 }
 

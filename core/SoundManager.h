@@ -39,6 +39,8 @@ public:
     // The running manager, else one found in the scene, else a new one from the template (a
     // bare one with its own sources and no clips when the template is missing).
     static SoundManager* Instance();
+    // The running manager without finding or making one (may be null).
+    static SoundManager* Existing() { return instance.Get(); }
 
     // A new interface sound cuts the one playing. A name in no list plays nothing.
     void PlaySoundUI(const std::string& clipName, bool isLoop = false);

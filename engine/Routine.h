@@ -89,6 +89,8 @@ detail::WaitAwaiter NextFrame();
 // Resumes at the end of this frame, after drawing.
 detail::WaitAwaiter EndOfFrame();
 // Resumes in the first later frame in which the condition holds.
+// Capture only pointers, references and plain values in the condition: GCC 12 destroys a lambda
+// temporary of a co_await expression twice, so a captured shared_ptr loses a count.
 detail::WaitAwaiter WaitUntil(std::function<bool()> condition);
 detail::WaitAwaiter WaitWhile(std::function<bool()> condition);
 

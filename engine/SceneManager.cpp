@@ -61,7 +61,7 @@ void SceneManager::ProcessPending() {
     if (op->framesLeft_ > 0) {
         --op->framesLeft_;
         // Loading shows as 0..0.9; the last step is the switch itself.
-        op->progress_ = 0.9f * static_cast<float>(LOAD_FRAMES - op->framesLeft_) / LOAD_FRAMES;
+        op->progress_ = 0.9f * (static_cast<float>(LOAD_FRAMES - op->framesLeft_) / LOAD_FRAMES);
         return;
     }
     pending_.reset();

@@ -4,33 +4,26 @@
 
 #include "engine/Prefs.h"
 #include "engine/Registry.h"
+#include "engine/World.h"
 
 using namespace engine;
 
 NR_COMPONENT(SavedGamePopup) {
-    type.Field("oldGameStateItem", &SavedGamePopup::oldGameStateItem)
+    type.Base<LumoraAPI::BasePopup>()
+        .Field("oldGameStateItem", &SavedGamePopup::oldGameStateItem)
         .Field("currentGameStateItem", &SavedGamePopup::currentGameStateItem)
         .Method("OnClickRestore", &SavedGamePopup::OnClickRestore)
         .Method("OnClickKeep", &SavedGamePopup::OnClickKeep);
 }
 
 SavedGamePopup* SavedGamePopup::Instance() {
-    if (SavedGamePopup* existing = _instance.Get()) return existing;
-    if (SavedGamePopup* found = FindObjectOfType<SavedGamePopup>(true)) {
-        _instance = found;
-        return found;
-    }
-    // No popup template in the scene yet: a plain popup with its two rows.
-    GameObject* go = GameObject::Create("SavedGamePopup");
-    go->SetActive(false);
-    auto* popup = go->AddComponent<SavedGamePopup>();
-    auto row = [go](const char* name) {
-        GameObject* r = World::Instance().CreateObject(name, go->transform());
+    SavedGamePopup* popup = SingletonPopup<SavedGamePopup>::Instance();
+    auto row = [popup](const char* name) {
+        GameObject* r = World::Instance().CreateObject(name, popup->transform());
         return r->AddComponent<GameStateItem>();
     };
-    popup->oldGameStateItem = row("OldGameState");
-    popup->currentGameStateItem = row("CurrentGameState");
-    _instance = popup;
+    if (!popup->oldGameStateItem) popup->oldGameStateItem = row("OldGameState");
+    if (!popup->currentGameStateItem) popup->currentGameStateItem = row("CurrentGameState");
     return popup;
 }
 

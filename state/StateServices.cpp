@@ -4,6 +4,10 @@
 
 #include "core/AnalysticManager.h"
 #include "core/AsynDateTime.h"
+#include "core/DialogConfirm.h"
+#include "core/LocalizationManager.h"
+#include "core/PopupManager.h"
+#include "core/SoundManager.h"
 #include "core/TimeFromToGoogle.h"
 
 #include "engine/Device.h"
@@ -76,12 +80,13 @@ CPRange CPRangeOf(int combatPower) {
 }
 
 void InstallDefaults(StateServices& s) {
-    s.ensurePopupManager = [] {};
+    s.ensurePopupManager = [] { LumoraAPI::PopupManager::Instance(); };
     s.startInternetTime = [] { AsynDateTime::Instance()->AsynInternetTime(); };
     s.trustedNow = [] { return TimeFromToGoogle::Now(); };
-    s.playSoundUI = [](const std::string&) {};
-    s.localize = [](const std::string& key) { return key; };
-    s.showConfirm = [](const std::string& content) { Log::Info("confirm: {}", content); };
+    s.playSoundUI = [](const std::string& clip) { SoundManager::Instance()->PlaySoundUI(clip, false); };
+    s.localize = [](const std::string& key) { return Localization::LocalizationManager::Instance()->GetLocalizedValue(key); };
+    // Ok alone, no action, no title.
+    s.showConfirm = [](const std::string& content) { DialogConfirm::Instance()->Show(content, nullptr, nullptr, ""); };
     s.setAudioPause = [](bool paused) { AudioListener::SetPause(paused); };
     s.analyticsCollectGold = [](CollectGold r, int v) { AnalysticManager::Instance()->CollectGold(r, v); };
     s.analyticsSpendGold = [](SpendGold r, int v) { AnalysticManager::Instance()->SpendGold(r, v); };
@@ -93,8 +98,17 @@ void InstallDefaults(StateServices& s) {
     s.networkAvailable = [] { return Device::IsInternetReachable(); };
     s.deviceId = [] { return DefaultDeviceId(); };
 
-    s.showPopup = [](Component* popup) { popup->gameObject()->SetActive(true); };
+    s.showPopup = [](Component* popup) {
+        if (auto* framed = dynamic_cast<LumoraAPI::BasePopup*>(popup)) framed->Show(nullptr, true);
+        else popup->gameObject()->SetActive(true);
+    };
     s.hidePopup = [](Component* popup, std::function<void()> onHidden) {
+        auto* framed = dynamic_cast<LumoraAPI::BasePopup*>(popup);
+        // A popup that is not up has no hide to wait for: the answer goes on at once.
+        if (framed && framed->IsShowed()) {
+            framed->Hide(std::move(onHidden));
+            return;
+        }
         popup->gameObject()->SetActive(false);
         if (onHidden) onHidden();
     };

@@ -1,7 +1,8 @@
 #pragma once
-// Every call the player state makes into the rest of the game, in one place. Each link starts as
-// a stand-in with the smallest behaviour its caller relies on; the subsystem that owns the real
-// service (or a test) replaces it. Reset() puts the stand-ins back.
+// Every call the player state makes into the rest of the game, in one place. Links to services
+// that exist call them; the others start as stand-ins with the smallest behaviour their caller
+// relies on, until the subsystem that owns the real service (or a test) replaces them. Reset()
+// puts the defaults back.
 #include "state/PlayModes.h"
 #include "state/RewardReasons.h"
 
@@ -27,9 +28,9 @@ struct StateServices {
     // The trusted clock's now.
     std::function<engine::DateTime()> trustedNow;
     std::function<void(const std::string& clip)> playSoundUI;
-    // Localized text of a key; the stand-in gives the key back.
+    // Localized text of a key (the localization manager).
     std::function<std::string(const std::string& key)> localize;
-    // The shared yes/no dialog, with only a text.
+    // The shared dialog with only a text: Ok alone, no action, no title.
     std::function<void(const std::string& content)> showConfirm;
     // The global audio pause.
     std::function<void(bool paused)> setAudioPause;
@@ -46,7 +47,8 @@ struct StateServices {
     std::function<std::string()> deviceId;
 
     // --- Popups (the popup framework) ---
-    // Shows a popup over the screen; hides it and calls back once it is hidden.
+    // Shows a popup over the screen as an overlay; hides it and calls back once it is hidden
+    // (popups of the framework through their own show and hide, others by switching them on and off).
     std::function<void(engine::Component* popup)> showPopup;
     std::function<void(engine::Component* popup, std::function<void()> onHidden)> hidePopup;
 

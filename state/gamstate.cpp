@@ -14,7 +14,9 @@ void gamstate::getdata() {
 #undef READ_TEXT
 #undef READ_INT
 #undef READ_NONE
-    Context::musicSetting = Music;
+    // The preference says 1 = on, the switch 0 = on; an absent key means on, as for the sound
+    // manager (the catalogue's own default of 0 is not the player's choice).
+    Context::musicSetting = (Prefs::HasKey("Music") && Music == 0) ? 1 : 0;
 }
 
 void gamstate::setdata() const {

@@ -279,7 +279,8 @@ struct gamstate {
 #undef NR_GAMSTATE_INT
 #undef NR_GAMSTATE_UNKEYED
 
-    // Fills every property from its key with its default; "Music" also sets Context::musicSetting.
+    // Fills every property from its key with its default; "Music" also sets Context::musicSetting
+    // (the opposite sense: "Music" 1 = on, the switch 0 = on).
     void getdata();
     // Writes every property back under its key (texts as texts, the rest as integers).
     void setdata() const;

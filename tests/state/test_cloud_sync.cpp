@@ -400,7 +400,8 @@ TEST_F(CloudSyncTest, PopupKeepAnswersFalse) {
     popup->SetData(SyncData(), [&](bool restore) { answer = restore; });
     popup->OnClickKeep();
     EXPECT_EQ(answer, false);
-    EXPECT_FALSE(popup->gameObject()->activeSelf());
+    EXPECT_FALSE(popup->IsShowed());
+    EXPECT_TRUE(popup->gameObject()->IsDestroyPending()) << "a hidden popup is gone; the next Instance makes a new one";
 }
 
 } // namespace

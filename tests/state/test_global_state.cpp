@@ -171,6 +171,19 @@ TEST_F(GlobalStateTest, CatalogueOnAnEmptyStoreReadsTheDefaults) {
     EXPECT_FALSE(Prefs::HasKey("HighWave"));
 }
 
+// "Music" is 1 for on; the switch that objects' own sounds follow is 0 for on.
+TEST_F(GlobalStateTest, CatalogueTurnsTheMusicPreferenceIntoTheSwitch) {
+    struct Case { int stored; bool present; int expected; };
+    for (Case c : {Case{1, true, 0}, Case{0, true, 1}, Case{5, true, 0}, Case{0, false, 0}}) {
+        Prefs::DeleteAll();
+        if (c.present) Prefs::SetInt("Music", c.stored);
+        Context::musicSetting = 7;
+        gamstate g;
+        g.getdata();
+        EXPECT_EQ(Context::musicSetting, c.expected) << "Music=" << c.stored << " present=" << c.present;
+    }
+}
+
 TEST_F(GlobalStateTest, CatalogueRoundTripsEveryKey) {
     auto keys = CatalogueKeys();
     int n = 1;
@@ -184,7 +197,7 @@ TEST_F(GlobalStateTest, CatalogueRoundTripsEveryKey) {
 
     gamstate g;
     g.getdata();
-    EXPECT_EQ(Context::musicSetting, g.Music);
+    EXPECT_EQ(Context::musicSetting, g.Music != 0 ? 0 : 1);
     Prefs::DeleteAll();
     Prefs::SetInt("HighWave", 42);
     g.HighWave = 5;

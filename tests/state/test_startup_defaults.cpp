@@ -54,4 +54,20 @@ TEST_F(StartupDefaultsTest, HeadlessStartDumpsTheDefaults) {
     for (auto& [key, value] : FIRST_START_KEYS.items()) EXPECT_EQ(dumped[key], value) << key;
 }
 
+// The shipped start-up scene on an empty save: the same defaults, and the free-spin count after
+// the first second.
+TEST_F(StartupDefaultsTest, ShippedStartUpSceneDumpsTheDefaults) {
+    std::string binary = NR_GAME_BINARY;
+    if (binary.find("nebula-raider") == std::string::npos) GTEST_SKIP() << "no game binary in this build";
+    std::string dir = TempDir("state-loadstart");
+    auto run = RunGame("--headless --frames 120 --dump-prefs --log-level off --save-dir " + dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    size_t open = run.output.find("\n{");
+    ASSERT_NE(open, std::string::npos) << run.output;
+    nlohmann::json dumped = nlohmann::json::parse(run.output.substr(open + 1), nullptr, false);
+    ASSERT_FALSE(dumped.is_discarded()) << run.output;
+    for (auto& [key, value] : FIRST_START_KEYS.items()) EXPECT_EQ(dumped[key], value) << key;
+    EXPECT_EQ(dumped["SecFreeSpinNew"], 0);
+}
+
 } // namespace
