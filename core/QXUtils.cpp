@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cctype>
@@ -175,3 +177,27 @@ engine::Color QXUtils::TintColor(const engine::Color& fromColor, const engine::C
 }
 
 engine::Routine QXUtils::WaitForRealSeconds(float time) { co_await engine::WaitRealtime(time); }
+
+void QXUtils::UIDrawLine(engine::Vec3 pointA, engine::Vec3 pointB, engine::Image* image, float lineWidth, bool repos) {
+    engine::RectTransform* rect = image ? image->rectTransform() : nullptr;
+    if (!rect) return;
+    float scaleY = rect->lossyScale().y;
+    if (scaleY == 0) { // a zero scale would make the length infinite
+        engine::Log::ErrorOnce("UIDrawLine: the line image has no height scale");
+        return;
+    }
+    float dx = pointB.x - pointA.x, dy = pointB.y - pointA.y;
+    float dz = pointB.z - pointA.z;
+    rect->SetSizeDelta({std::sqrt(dx * dx + dy * dy + dz * dz) / scaleY, lineWidth});
+    rect->SetPivot({0, 0.5f});
+    if (repos) rect->SetPosition(pointA);
+    rect->SetRotation(std::atan2(dy, dx) * engine::RAD2DEG);
+}
+
+engine::EventTrigger* QXUtils::AddTriggerListener(engine::GameObject* object, engine::EventTriggerType eventType,
+                                                  std::function<void(engine::PointerEvent*)> callback) {
+    if (!object) return nullptr;
+    auto* trigger = object->AddComponent<engine::EventTrigger>();
+    trigger->triggers.push_back({eventType, {std::move(callback)}});
+    return trigger;
+}

@@ -7,12 +7,18 @@
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "engine/ui/EventTrigger.h"
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace engine {
+class Image;
+}
 
 class QXUtils {
 public:
@@ -28,6 +34,9 @@ public:
     // startPoint +- the unit normal (dy, -dx) of end - start times width.
     static std::pair<engine::Vec3, engine::Vec3> CalcPerpendicularPoints2D(engine::Vec3 startPoint, engine::Vec3 endPoint,
                                                                           float width);
+    // Stretches an interface image into a line from A to B, lineWidth thick: pivot at its left
+    // middle, turned toward B, moved to A when repos. Nothing happens for a missing or flattened image.
+    static void UIDrawLine(engine::Vec3 pointA, engine::Vec3 pointB, engine::Image* image, float lineWidth, bool repos);
     // replacement takes current's parent (keeping its world position), local scale and position;
     // current is switched off, replacement on, and the reference names replacement.
     static void ReplaceTransformRef(engine::Transform*& current, engine::Transform* replacement);
@@ -79,6 +88,17 @@ public:
         for (engine::GameObject* root : scene.GetRootGameObjects())
             for (T* c : root->GetComponentsInChildren<T>(true)) out.push_back(c);
         return out;
+    }
+    // A new trigger on the object with one entry for eventType that calls callback.
+    static engine::EventTrigger* AddTriggerListener(engine::GameObject* object, engine::EventTriggerType eventType,
+                                                    std::function<void(engine::PointerEvent*)> callback);
+    // The same, calling callback with param.
+    template <typename T>
+    static engine::EventTrigger* AddTriggerListener(engine::GameObject* object, engine::EventTriggerType eventType,
+                                                    std::function<void(T)> callback, T param) {
+        return AddTriggerListener(object, eventType, [callback = std::move(callback), param](engine::PointerEvent*) {
+            if (callback) callback(param);
+        });
     }
     // Ends once that many seconds of real time have passed, whatever the time scale.
     static engine::Routine WaitForRealSeconds(float time);

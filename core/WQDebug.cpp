@@ -2,6 +2,7 @@
 
 #include "engine/Device.h"
 #include "engine/GameObject.h"
+#include "engine/Gui.h"
 #include "engine/Registry.h"
 
 NR_COMPONENT(WQDebug) {
@@ -36,3 +37,5 @@ void WQDebug::Start() {
     float h = static_cast<float>(engine::Device::ScreenHeight());
     logPosition = {10, 10, w - 10, h - 10};
 }
+
+void WQDebug::Draw(engine::DrawList& list) { engine::Gui::Label(list, logPosition, logMessage, FONT_SIZE); }

@@ -1,7 +1,6 @@
 #pragma once
 // The diagnostic log drawn over the whole screen. Its switch is off and nothing turns it on, so a
 // call normally only makes sure the logger object exists; callers rely on the call returning.
-// (Drawing the text waits for the immediate-mode label of the interface layer.)
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -11,6 +10,7 @@ class WQDebug : public engine::Component {
 public:
     // Lines appended before the screen is emptied again (the 15th line starts a new screen).
     static constexpr int LINES_PER_SCREEN = 14;
+    static constexpr float FONT_SIZE = 40;
 
     std::string logMessage;
     engine::Rect logPosition;
@@ -24,6 +24,9 @@ public:
 
     void Start() override;
     bool WantsUpdate() const override { return false; }
+    // Every interface pass draws the text as a label (an empty text draws nothing).
+    bool WantsDraw() const override { return true; }
+    void Draw(engine::DrawList& list) override;
 
 private:
     static inline engine::Ref<WQDebug> mInstance;

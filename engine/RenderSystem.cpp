@@ -3,6 +3,7 @@
 #include "engine/Art.h"
 #include "engine/Camera.h"
 #include "engine/DrawList.h"
+#include "engine/Gui.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
@@ -130,6 +131,7 @@ void RenderSystem::DrawFrame(SDL_Renderer* renderer) {
     engine::DrawList& list = engine::DrawList::Current();
     list.Clear();
     World::Instance().DrawAll(list);
+    Gui::Drain(list); // labels asked for before the render phase
     list.Sort();
     DrawItems(renderer, list, cam ? cam->backgroundColor : Color::Black());
 }

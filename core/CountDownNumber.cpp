@@ -1,0 +1,34 @@
+#include "core/CountDownNumber.h"
+
+#include "engine/GameObject.h"
+#include "engine/Registry.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+NR_COMPONENT(CountDownNumber) {
+    type.Field("tick", &CountDownNumber::tick).Field("seconds", &CountDownNumber::seconds).Field("isStarted", &CountDownNumber::isStarted);
+}
+
+CountDownNumber* CountDownNumber::CreateClockInstance(bool dontDestroy) {
+    engine::GameObject* go = engine::GameObject::Create("[CountDownNumber]");
+    if (dontDestroy) engine::DontDestroyOnLoad(go);
+    return go->AddComponent<CountDownNumber>();
+}
+
+void CountDownNumber::StartCount(float tickSeconds, int startSeconds, CountDownEvent callback) {
+    tick = tickSeconds;
+    seconds = startSeconds;
+    callbackEvent = std::move(callback);
+    isStarted = true;
+}
+
+void CountDownNumber::Update() {
+    if (!isStarted) return;
+    float now = engine::Time::realtimeSinceStartup();
+    if (now - lastTimeTick < tick) return;
+    lastTimeTick = now;
+    // Called through a copy: the callback may replace itself.
+    if (CountDownEvent cb = callbackEvent) cb(seconds);
+    --seconds;
+    if (seconds <= -2) isStarted = false;
+}
