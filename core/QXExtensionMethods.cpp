@@ -507,6 +507,25 @@ template <typename F> void ForEachEffect(engine::ParticleSystem* effect, bool wi
 }
 } // namespace
 
+void QXExtensionMethods::SetTangents(engine::AnimationCurve& curve, int index, float inTangent, float outTangent) {
+    if (index < 0 || index >= static_cast<int>(curve.keys.size())) return;
+    engine::CurveKey key = curve.keys[index];
+    key.inTangent = inTangent;
+    key.outTangent = outTangent;
+    curve.keys[index] = key;
+    curve.interpolation = engine::CurveInterpolation::Tangent;
+}
+
+void QXExtensionMethods::EaseIn(engine::AnimationCurve& curve) {
+    SetTangents(curve, 0, 2, 2);
+    SetTangents(curve, 1, 0, 0);
+}
+
+void QXExtensionMethods::EaseOut(engine::AnimationCurve& curve) {
+    SetTangents(curve, 0, 0, 0);
+    SetTangents(curve, 1, 2, 2);
+}
+
 void QXExtensionMethods::SetStartColor(engine::ParticleSystem* particleEffect, const engine::Color& colour, bool withChildren) {
     ForEachEffect(particleEffect, withChildren, [&](engine::ParticleSystem* p) { p->startColor = colour; });
 }

@@ -21,6 +21,7 @@
 
 namespace engine {
 class Animator;
+struct AnimationCurve;
 class ParticleSystem;
 class RectTransform;
 class Transform;
@@ -189,6 +190,10 @@ public:
     static void SetAlpha(engine::Component* graphic, float alpha);
     template <typename... A> static void AttachEventTrigger(engine::GameObject*, A&&...) {}
     static bool HasParameter(const engine::Animator* animator, const std::string& paramName);
+    // Sets the slopes of the key at index (ignored past the keys) and makes the curve follow them.
+    static void SetTangents(engine::AnimationCurve& curve, int index, float inTangent, float outTangent);
+    static void EaseIn(engine::AnimationCurve& curve);
+    static void EaseOut(engine::AnimationCurve& curve);
     // The start colour of the effect, or of every active effect in its tree (itself included).
     static void SetStartColor(engine::ParticleSystem* particleEffect, const engine::Color& colour, bool withChildren);
     // The start colour takes colour's hue, saturation and value, keeping its alpha.

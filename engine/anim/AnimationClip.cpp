@@ -56,6 +56,11 @@ float AnimationCurve::Evaluate(float time) const {
     const CurveKey& b = keys[i + 1];
     float span = b.time - a.time;
     float t = span > 0 ? (time - a.time) / span : 1.0f;
+    if (interpolation == CurveInterpolation::Tangent) {
+        float t2 = t * t, t3 = t2 * t;
+        return (2 * t3 - 3 * t2 + 1) * a.value + (t3 - 2 * t2 + t) * span * a.outTangent +
+               (-2 * t3 + 3 * t2) * b.value + (t3 - t2) * span * b.inTangent;
+    }
     if (interpolation == CurveInterpolation::Smooth) t = t * t * (3 - 2 * t);
     return a.value + (b.value - a.value) * t;
 }

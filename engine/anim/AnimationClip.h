@@ -26,11 +26,14 @@
 namespace engine {
 
 enum class CurveProperty { PositionX, PositionY, PositionZ, ScaleX, ScaleY, Scale, Rotation, Alpha, ColorR, ColorG, ColorB, Sprite, Active };
-enum class CurveInterpolation { Linear, Step, Smooth };
+// Tangent: each segment is a cubic through its two keys with the keys' out and in slopes.
+enum class CurveInterpolation { Linear, Step, Smooth, Tangent };
 
 struct CurveKey {
     float time = 0;
     float value = 0;
+    float inTangent = 0;  // slope arriving at the key (Tangent curves)
+    float outTangent = 0; // slope leaving the key
 };
 
 struct AnimationCurve {
