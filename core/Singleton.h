@@ -51,6 +51,14 @@ template <typename T> T* CreateOn(const std::string& objectName, bool persistent
     return go->template AddComponent<T>();
 }
 
+// The first live instance in the scene, else a new one on an object of that name; kept in slot.
+template <typename T> T* FindOrCreate(engine::Ref<T>& slot, const std::string& objectName, bool persistent) {
+    T* current = FindFirst<T>();
+    if (!current) current = CreateOn<T>(objectName, persistent);
+    slot = current;
+    return current;
+}
+
 } // namespace singleton_detail
 
 // A manager kept across scenes claims its static slot when it is created. When an earlier copy is
@@ -79,9 +87,7 @@ public:
         T* current = _instance.Get();
         if (!current || current->gameObject()->IsDestroyPending() || !current->gameObject()->activeInHierarchy()) {
             // Find yields active objects only, so the first found is the first active one.
-            current = singleton_detail::FindFirst<T>();
-            if (!current) current = singleton_detail::CreateOn<T>("(singleton)" + singleton_detail::FullTypeName<T>(), false);
-            _instance = current;
+            current = singleton_detail::FindOrCreate(_instance, "(singleton)" + singleton_detail::FullTypeName<T>(), false);
         }
         return current;
     }
@@ -99,11 +105,7 @@ class SingletonGame : public engine::Component {
 public:
     static T* Instance() {
         T* current = _instance.Get();
-        if (!current) {
-            current = singleton_detail::FindFirst<T>();
-            if (!current) current = singleton_detail::CreateOn<T>("(singleton)" + singleton_detail::FullTypeName<T>(), false);
-            _instance = current;
-        }
+        if (!current) current = singleton_detail::FindOrCreate(_instance, "(singleton)" + singleton_detail::FullTypeName<T>(), false);
         return current;
     }
     static T* Existing() { return _instance.Get(); }
@@ -119,11 +121,7 @@ class TSingleton : public engine::Component {
 public:
     static T* Instance() {
         T* current = _instance.Get();
-        if (!current) {
-            current = singleton_detail::FindFirst<T>();
-            if (!current) current = singleton_detail::CreateOn<T>("[" + singleton_detail::ShortTypeName<T>() + "]", true);
-            _instance = current;
-        }
+        if (!current) current = singleton_detail::FindOrCreate(_instance, "[" + singleton_detail::ShortTypeName<T>() + "]", true);
         return current;
     }
     static T* Existing() { return _instance.Get(); }
@@ -141,11 +139,7 @@ class Singleton : public engine::Component {
 public:
     static T* Instance() {
         T* current = _instance.Get();
-        if (!current) {
-            current = singleton_detail::FindFirst<T>();
-            if (!current) current = singleton_detail::CreateOn<T>("[" + singleton_detail::ShortTypeName<T>() + "]", false);
-            _instance = current;
-        }
+        if (!current) current = singleton_detail::FindOrCreate(_instance, "[" + singleton_detail::ShortTypeName<T>() + "]", false);
         return current;
     }
     static T* Existing() { return _instance.Get(); }
@@ -170,11 +164,7 @@ class Singleton : public engine::Component {
 public:
     static T* Instance() {
         T* current = _instance.Get();
-        if (!current) {
-            current = singleton_detail::FindFirst<T>();
-            if (!current) current = singleton_detail::CreateOn<T>("", true);
-            _instance = current;
-        }
+        if (!current) current = singleton_detail::FindOrCreate(_instance, "", true);
         return current;
     }
     static T* Existing() { return _instance.Get(); }
