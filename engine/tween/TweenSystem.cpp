@@ -131,8 +131,10 @@ void TweenSystem::Call(std::function<void()> TweenExtra::*slot, TweenRecord& r) 
 void TweenSystem::Step() {
     double now = Time::timeAsDouble();
     double unscaledNow = Time::unscaledTimeAsDouble();
-    // Tweens made by callbacks join this pass; they start at once and move from the next frame.
-    for (size_t i = 0; i < active_.size(); ++i) {
+    // Tweens made by callbacks during this pass wait for the next one: a zero-length tween that
+    // chains another from its completion would otherwise never let the frame end.
+    const size_t stepping = active_.size();
+    for (size_t i = 0; i < stepping; ++i) {
         uint32_t index = active_[i];
         TweenRecord& r = At(index);
         if (!r.used || r.dead || r.inSequence) continue;
