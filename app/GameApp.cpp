@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/LevelStart.h"
 #include "app/Scenario.h"
 #include "app/Version.h"
 #include "engine/Backend.h"
@@ -36,6 +37,10 @@ std::vector<void (*)(const Options&)>& startupHooks() {
 
 void AddStartupHook(void (*hook)(const Options&)) { startupHooks().push_back(hook); }
 
+void RunStartupHooks(const Options& options) {
+    for (auto hook : startupHooks()) hook(options);
+}
+
 std::string DefaultSaveDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg) return std::string(xdg) + "/nebula-raider";
@@ -61,7 +66,7 @@ bool GameApp::Setup() {
     Time::Reset();
     Time::UseWallClock(!options_.headless);
     World::Instance().frameEnded.Add([] { Prefs::Commit(); });
-    for (auto hook : startupHooks()) hook(options_);
+    RunStartupHooks(options_);
     // Headless runs keep the null backend and draw only when a picture is asked for.
     if (!options_.headless) SetBackend(std::make_unique<SdlBackend>(SdlBackend::Mode::Window));
     if (!CurrentBackend().Init()) {
@@ -88,6 +93,7 @@ int GameApp::Run() {
     }
     if (!SceneManager::Instance().LoadSceneNow(options_.scene))
         Log::Error("the start scene '{}' is missing; running an empty scene", options_.scene);
+    if (options_.level) StartLevelFromOptions(*options_.level, options_.difficulty);
 
     bool unlimited = !options_.frames && !options_.seconds;
     uint64_t frames = 0;

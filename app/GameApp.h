@@ -21,5 +21,7 @@ private:
 
 // Hooks that game subsystems add to the start-up (registering steps, warming services).
 void AddStartupHook(void (*hook)(const Options&));
+// Runs the start-up hooks as the application does once the store is open (tests use it too).
+void RunStartupHooks(const Options& options);
 
 } // namespace app

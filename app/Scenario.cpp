@@ -1,5 +1,6 @@
 #include "app/Scenario.h"
 
+#include "app/LevelStart.h"
 #include "app/ScenarioInputSteps.h"
 
 #include "engine/Log.h"
@@ -217,6 +218,7 @@ void RegisterCoreSteps() {
         return StepResult::Ok();
     });
     RegisterInputSteps();
+    RegisterLevelSteps();
 }
 
 } // namespace app

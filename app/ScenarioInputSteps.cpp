@@ -1,5 +1,6 @@
 #include "app/ScenarioInputSteps.h"
 
+#include "app/FingerSweep.h"
 #include "app/GameApp.h"
 #include "app/Scenario.h"
 #include "engine/Camera.h"
@@ -146,6 +147,29 @@ void RegisterInputSteps() {
             return StepResult::Later();
         }
         drags().erase(&c.step);
+        return StepResult::Ok();
+    });
+    // Holds the finger and sweeps it between two points until the time is up or an object shows.
+    Scenario::RegisterStep("sweep", [](StepContext& c) {
+        const Json& pts = c.step["sweep"];
+        if (!pts.is_array() || pts.size() != 2) return StepResult::Failed("a sweep needs two points [[x, y], [x, y]]");
+        std::string error;
+        auto from = Target(pts[0], error);
+        auto to = from ? Target(pts[1], error) : std::nullopt;
+        if (!from || !to) return StepResult::Failed(error);
+        double period = c.step.contains("period") && c.step["period"].is_number() ? c.step["period"].get<double>() : 2.0;
+        bool done = Elapsed(c) + 1e-9 >= Seconds(c.step, 10);
+        if (c.step.contains("untilActive") && c.step["untilActive"].is_string())
+            if (GameObject* go = World::Instance().FindByPath(c.step["untilActive"].get<std::string>(), false))
+                done = done || go->activeInHierarchy();
+        if (!done) {
+            Input::SetPointer(SweepPoint(*from, *to, period, Elapsed(c)), true);
+            return StepResult::Later();
+        }
+        if (Input::GetMouseButton(0)) {
+            Input::SetPointer(Input::mousePosition(), false);
+            return StepResult::Later();
+        }
         return StepResult::Ok();
     });
     Scenario::RegisterStep("key", [](StepContext& c) {

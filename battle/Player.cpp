@@ -2,8 +2,12 @@
 
 #include "battle/GameManager.h"
 #include "battle/PlayerController.h"
+#include "battle/PowerController.h"
+#include "battle/PvPGameManager.h"
 #include "battle/Ship10Controller.h"
 #include "core/SoundManager.h"
+#include "economy/AchivermentManager.h"
+#include "economy/DailyQuestManager.h"
 #include "state/GAMESTATE.h"
 #include "state/GameContext.h"
 #include "state/ItemManager.h"
@@ -19,6 +23,8 @@
 #include "engine/Resources.h"
 #include "engine/Registry.h"
 #include "engine/World.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -43,6 +49,7 @@ void Player::Awake() {
 
 void Player::Start() {
     GameManager* gm = GameManager::Instance();
+    if (gm) gm->startShip = ItemManager::startShip;
     int startShip = ItemManager::startShip;
     if (ItemManager::isSpecialMode) {
         if (!ItemManager::isSpecialSkin) {
@@ -54,15 +61,22 @@ void Player::Start() {
     } else if (gm && gm->isCampaign && GameManager::levelScene == 0 && ItemManager::shipTryNow > 0) {
         startShip = ItemManager::shipTryNow - 1;
     }
+    endless = gm && gm->endless;
     bool noBoosters = gm && (gm->bossCampaign || gm->multiPlayer || gm->fourPvP || gm->isEvent);
     if (!noBoosters) {
+        if (startShip != 0 && GameManager::levelScene != 0) CountBoosterUse();
         if (PlayerController* ctrl = Controller()) ctrl->UpdateLevelBull(startShip);
         ChangePlayer(startShip);
+        if (startShip != 0) DailyQuestManager::UpdateData(1, TypeDailyQuest::OTHER, 24);
         ItemManager::startShip = 0;
     }
     if (ItemManager::life) {
-        if (gm && (gm->multiPlayer || gm->fourPvP || gm->bossCampaign || gm->isEvent)) ItemManager::life = false;
-        else if (GameObject* z = safeZone.Get()) z->SetActive(true);
+        if (gm && (gm->multiPlayer || gm->fourPvP || gm->bossCampaign || gm->isEvent)) {
+            ItemManager::life = false;
+        } else {
+            if (GameObject* z = safeZone.Get()) z->SetActive(true);
+            CountBoosterUse();
+        }
     }
     savePosition = transform()->localPosition();
     if (PlayerController* ctrl = Controller()) ctrl->LevelBullUp(Prefs::GetInt("CardPower", 0));
@@ -132,6 +146,38 @@ void Player::OnTriggerEnter(Collider* other) {
         Invisiable();
         return;
     }
+    GameManager* gm = GameManager::Instance();
+    const bool versus = gm && gm->GetGameMode() == GamePlayMode::PVP;
+    auto livesLeft = [gm, versus] { return versus ? PvPGameManager::playerData.life : gm ? gm->endlessLife : 0; };
+    if (endless && livesLeft() > 0) {
+        if (PlayerController::typeBull == 9) {
+            Ship10Controller* ship10 = Ship10Controller::Instance();
+            if (ship10) ship10->DisableSkill();
+            if (!Ship10Controller::isRelife) {
+                // A resumed run keeps the transformed ship.
+                Prefs::SetInt(GAMESTATE::STATE_GUN10_ENDLESS, 2);
+                if (ship10) ship10->ChangeLife();
+                else Ship10Controller::isRelife = true;
+                ActiveSafeZone();
+                return;
+            }
+        }
+        if (tutorial) {
+            DieOnTutorial();
+            return;
+        }
+        LoseEndlessLife(versus);
+        if (livesLeft() > 0) return;
+        if (!(gm && (gm->multiPlayer || gm->fourPvP))) GameManager::state = GameManager::State::GameOver;
+        Die();
+        return;
+    }
+    if (endless) {
+        // No life left to lose (a resumed save may carry none): the run still has to end.
+        if (!(gm && (gm->multiPlayer || gm->fourPvP))) GameManager::state = GameManager::State::GameOver;
+        Die();
+        return;
+    }
     if (PlayerController::typeBull == 9) {
         Ship10Controller* ship10 = Ship10Controller::Instance();
         if (ship10) ship10->DisableSkill();
@@ -143,6 +189,72 @@ void Player::OnTriggerEnter(Collider* other) {
         }
     }
     Die();
+}
+
+void Player::LoseEndlessLife(bool versus) {
+    ActiveSafeZone();
+    if (versus) {
+        --PvPGameManager::playerData.life;
+    } else if (GameManager* gm = GameManager::Instance()) {
+        gm->LoseLife();
+        gm->SaveLife();
+    }
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundFx(GAMESTATE::SOUND_EXPLOSE1);
+    if (!explo.empty())
+        if (const Template* t = Resources::LoadTemplate(explo.name)) Instantiate(t, transform()->position(), 0, nullptr);
+    PlayerController::levelBull = HalvedPower(PlayerController::levelBull);
+    if (PlayerController* ctrl = Controller()) ctrl->levelBulletSave = PlayerController::levelBull;
+    if (PlayerController::typeBull == 4) SetLevelLaze(false);
+    Invisiable();
+    PowerController::UpdateText();
+}
+
+void Player::DieInEndless() {
+    if (GameContext::Instance() && GameContext::Instance()->isTutorial) {
+        DieOnTutorial();
+        return;
+    }
+    ActiveSafeZone();
+    --PvPGameManager::playerData.life;
+    if (GameManager* gm = GameManager::Instance()) gm->SaveLife();
+    Explode();
+    PlayerController::levelBull = HalvedPower(PlayerController::levelBull);
+    if (PlayerController* ctrl = Controller()) ctrl->levelBulletSave = PlayerController::levelBull;
+    SetLevelLaze(false);
+    SetLevelLaze10(false);
+    Invisiable();
+    PowerController::UpdateText();
+    if (PvPGameManager::playerData.life <= 0) {
+        isDie = true;
+        if (PlayerController* ctrl = Controller()) ctrl->BreakFrozen();
+        gameObject()->SetActive(false);
+    }
+}
+
+void Player::CountBoosterUse() {
+    ++AchivermentManager::coutBoosterUse;
+    AchivermentManager::UpdateData();
+    DailyQuestManager::UpdateData(1, TypeDailyQuest::OTHER, 22);
+}
+
+void Player::SetShip(int type, int level) {
+    // The values come from a save: keep them to a ship that exists and a power it can have.
+    int t = std::clamp(type, 0, 9);
+    int l = std::clamp(level, 0, PlayerController::PowerCap(t));
+    if (t != type || l != level) Log::Warn("saved ship {} at power {} is out of range: using {} at {}", type, level, t, l);
+    PlayerController::typeBull = t;
+    PlayerController::levelBull = l;
+    if (PlayerController* ctrl = Controller()) ctrl->levelBulletSave = l;
+    ChangePlayer(t);
+    if (t == 4) SetLevelLaze(false);
+    if (t == 9) {
+        if (Prefs::GetInt(GAMESTATE::STATE_GUN10_ENDLESS, 1) == 2) {
+            if (Ship10Controller* ship10 = Ship10Controller::Instance()) ship10->ChangeLife();
+            else Ship10Controller::isRelife = true;
+        }
+        SetLevelLaze10(false);
+    }
+    if (t == 8) SetLevelLaze9(false);
 }
 
 void Player::Die() {
@@ -167,7 +279,7 @@ void Player::DieOnTutorial() {
 
 void Player::RealiveOnTutorial() {
     transform()->SetLocalPosition(savePosition);
-    PlayerController::countMove = 2;
+    GameManager::countMove = 2;
     gameObject()->SetActive(true);
     ActiveSafeZone();
 }
@@ -206,6 +318,7 @@ void Player::Relife() {
     fadeTime = 3;
     Invoke("ReCheck", 3);
     isDie = false;
+    PowerController::UpdateText();
 }
 
 void Player::OnEnable() {

@@ -28,6 +28,8 @@ public:
     engine::Ref<engine::GameObject> safeSpaceShip8;
     engine::TemplateRef explo;
     bool isDie = false;
+    // Copy of the run's endless flag: an endless-type run counts lives.
+    bool endless = false;
     bool fade = false;
     float fadeTime = 2;
     engine::Vec3 savePosition;
@@ -43,6 +45,8 @@ public:
     bool IsDeath() const { return isDie; }
 
     void ChangePlayer(int type);
+    // The ship of a resumed endless run: its type (0..9) at a power level.
+    void SetShip(int type, int level);
     // Plays "left", "right" or "run" on the shown body.
     void ChangePlayerDirection(PlayerDirection dir);
     void ActiveShield();
@@ -69,6 +73,8 @@ public:
     void Relife();
     void DieOnTutorial();
     void RealiveOnTutorial();
+    // The versus life loss as one step (nothing calls it).
+    void DieInEndless();
 
     void Start() override;
     void Update() override;
@@ -80,6 +86,8 @@ private:
     engine::Routine EndSafeZone(bool shield8Pending);
     void Explode();
     void Die();
+    void LoseEndlessLife(bool versus);
+    static void CountBoosterUse();
     engine::RoutineHandle deActiveSafe_;
 
     void CacheGraphic();

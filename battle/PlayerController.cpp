@@ -604,7 +604,7 @@ void PlayerController::Update() {
     secSubBulet9 += dt;
     secSubBulet7 += dt;
     secSubBulet5 += dt;
-    if (countMove == 2) Shoot();
+    if (GameManager::countMove == 2) Shoot();
     if (checkPoint) {
         if (ItemManager::isDrag) {
             Vec3 finger = FingerWorld();
@@ -623,19 +623,19 @@ void PlayerController::Update() {
 }
 
 void PlayerController::FlyOff() {
-    if (countMove == 0) {
-        countMove = 2;
+    if (GameManager::countMove == 0) {
+        GameManager::countMove = 2;
         return;
     }
     // The fly-off tween is made again every frame while the phase holds; the first one to finish
     // moves the phase on.
-    if (countMove == 3) {
+    if (GameManager::countMove == 3) {
         Tweens::LocalMoveY(transform(), transform()->localPosition().y - 100, 0.8f).SetEase(Ease::Linear).OnComplete([] {
-            if (countMove == 3) countMove = 4;
+            if (GameManager::countMove == 3) GameManager::countMove = 4;
         });
-    } else if (countMove == 4) {
+    } else if (GameManager::countMove == 4) {
         Tweens::LocalMoveY(transform(), 1300, 1).SetEase(Ease::Linear).OnComplete([] {
-            if (countMove == 4) countMove = 5;
+            if (GameManager::countMove == 4) GameManager::countMove = 5;
         });
     }
 }
@@ -703,7 +703,7 @@ void PlayerController::ShowItem2() { secSlow = 5; }
 void PlayerController::HiddenItem() { secSlow = 10000; }
 
 void PlayerController::TouchMove() {
-    if (countMove != 1 && countMove != 2) return;
+    if (GameManager::countMove != 1 && GameManager::countMove != 2) return;
     bool armed = ItemManager::activeBoom || ItemManager::activeInvi;
     if (ItemManager::isDrag) {
         if (Input::GetMouseButtonDown(0)) {

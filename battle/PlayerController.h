@@ -92,9 +92,7 @@ public:
     bool isTutorial = false;
     float timeHideItem = 0;
     float timeEndSuper = 8;
-    // Flight phase: 0 before the first frame, 1 and 2 under control (2 fires), 3 and 4 the
-    // fly-off after a win, 5 gone. The run sets 3 when the last wave ends.
-    static inline int countMove = 0;
+    // The flight phase is the run's (GameManager::countMove).
 
     bool CheckTouch() const { return checkTouch; }
     void OnPointerDown();

@@ -10,6 +10,9 @@ public:
     static inline bool isRelife = false;
 
     static Ship10Controller* Instance();
+    // Protective balls still circling the ship; CheckBallState reacts to a lost one.
+    int countBall = 0;
+    void CheckBallState() {}
     // Stops the skill in use.
     void DisableSkill() {}
     // Spends the second life: the ship takes its second look.

@@ -1,6 +1,7 @@
 #include "core/StartupLoading.h"
 
 #include "core/LoadingController.h"
+#include "core/StartupLanguageLoader.h"
 
 #include "state/GameContext.h"
 
@@ -21,7 +22,19 @@ void StartupLoading::Awake() { instance = this; }
 
 void StartupLoading::Start() {
     GameContext::Instance()->isTutorial = TutorialPending();
+    if (directStart) {
+        StartRoutine(DirectStart());
+        return;
+    }
     checkLoad = engine::SceneManager::Instance().LoadSceneAsync(FirstScene());
+}
+
+engine::Routine StartupLoading::DirectStart() {
+    using Loader = Localization::StartupLanguageLoader;
+    while (Loader::instance.Get() && !Loader::instance.Get()->isCompleted) co_await engine::NextFrame();
+    auto start = directStart;
+    directStart = nullptr;
+    start();
 }
 
 void StartupLoading::Update() {

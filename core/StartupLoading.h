@@ -3,6 +3,7 @@
 // passed, since the tutorial is played as a level; else "Home") and shows "LOADING: " with the
 // progress on a bar.
 #include "engine/Component.h"
+#include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -19,6 +20,9 @@ public:
     engine::Ref<engine::Text> loadingText;
     engine::Ref<engine::GameObject> noInternetPopup;
     float currentPercent = 0;
+    // A start that skips the first screen (a level asked for on the command line): when set, the
+    // start-up wakes the player state as usual and then calls it instead of loading a screen.
+    static inline void (*directStart)() = nullptr;
 
     // Whether the tutorial is still to be played ("firstTutorialPass" 0 or absent).
     static bool TutorialPending();
@@ -31,4 +35,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+
+private:
+    engine::Routine DirectStart();
 };

@@ -34,7 +34,7 @@ protected:
         PlayerController::typeBull = 0;
         PlayerController::levelBull = 0;
         PlayerController::super = false;
-        PlayerController::countMove = 0;
+        GameManager::countMove = 0;
         ItemManager::isDrag = ItemManager::isBottom = ItemManager::isPause = false;
         ItemManager::activeBoom = ItemManager::activeInvi = ItemManager::isInvi = false;
         engine::Input::Reset();

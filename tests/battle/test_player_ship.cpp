@@ -125,7 +125,7 @@ TEST_F(ShipHitTest, TheTutorialShipComesBackAfterASecond) {
     Seconds(1.0);
     EXPECT_TRUE(body->gameObject()->activeSelf());
     EXPECT_EQ(body->transform()->localPosition(), Vec3(0, -3, 0));
-    EXPECT_EQ(PlayerController::countMove, 2);
+    EXPECT_EQ(GameManager::countMove, 2);
     EXPECT_TRUE(body->SafeLife());
     EXPECT_NE(GameManager::state, GameManager::State::GameOver);
 }

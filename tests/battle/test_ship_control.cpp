@@ -113,7 +113,7 @@ TEST_F(ShipTest, NoSlowMotionWhereBoostersDoNotExist) {
             gm->multiPlayer = mode == 0;
             gm->bossCampaign = mode == 1;
             gm->isEvent = mode == 2;
-            PlayerController::countMove = 0;
+            GameManager::countMove = 0;
             ItemManager::isDrag = drag;
             ItemManager::activeInvi = true;
             MakeShip({0, 0, 0}, true);

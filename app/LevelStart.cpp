@@ -1,0 +1,88 @@
+#include "app/LevelStart.h"
+
+#include "app/Scenario.h"
+#include "battle/GameManager.h"
+#include "core/StartupLoading.h"
+#include "core/WaitScene.h"
+#include "state/GameContext.h"
+#include "state/SyncDataUtil.h"
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace app {
+using namespace engine;
+
+namespace {
+int pendingLevel = 0;
+int pendingDifficulty = 0;
+
+void StartPending() { StartCampaignLevel(pendingLevel, pendingDifficulty); }
+} // namespace
+
+bool CheckedLevelStart(int level, int difficulty, int& levelOut, int& difficultyOut) {
+    std::error_code ec;
+    bool exists = level >= 1 && level <= SyncDataUtil::MAX_LEVEL &&
+                  std::filesystem::exists(std::filesystem::path(Resources::DataDir()) / "templates" /
+                                              ("Level" + std::to_string(level) + ".json"),
+                                          ec);
+    if (!exists) {
+        Log::Error("there is no campaign level {} to start", level);
+        return false;
+    }
+    difficultyOut = std::clamp(difficulty, 0, 2);
+    if (difficultyOut != difficulty) Log::Warn("difficulty {} is not 0, 1 or 2; playing {}", difficulty, difficultyOut);
+    levelOut = level;
+    return true;
+}
+
+bool StartCampaignLevel(int level, int difficulty) {
+    int L = 0, D = 0;
+    if (!CheckedLevelStart(level, difficulty, L, D)) return false;
+    GameManager::levelScene = L;
+    GameManager::difficultLevelCampaign = D;
+    GameContext::Instance()->isTutorial = false;
+    Log::Info("starting campaign level {} at difficulty {}", L, D);
+    // "Loading" sets the campaign mode and its loading scene goes on to "Level".
+    WaitScene::Instance()->LoadScene("Loading");
+    return true;
+}
+
+LevelRequest RequestLevelStart(int level, int difficulty) {
+    int L = 0, D = 0;
+    if (!CheckedLevelStart(level, difficulty, L, D)) return LevelRequest::NoSuchLevel;
+    StartupLoading* startup = StartupLoading::instance.Get();
+    if (startup && startup->checkLoad) return LevelRequest::StartupBusy;
+    pendingLevel = L;
+    pendingDifficulty = D;
+    // Before the start-up has run, it wakes the player state first and then hands over.
+    if (startup) StartupLoading::directStart = &StartPending;
+    else StartPending();
+    return LevelRequest::Started;
+}
+
+void StartLevelFromOptions(int level, int difficulty) {
+    // A level that does not exist leaves the start-up to go on as usual.
+    if (RequestLevelStart(level, difficulty) == LevelRequest::StartupBusy)
+        Log::Error("the start-up is already loading; --level {} ignored", level);
+}
+
+void RegisterLevelSteps() {
+    // {"startLevel": N, "difficulty": D} or {"startLevel": {"level": N, "difficulty": D}}.
+    Scenario::RegisterStep("startLevel", [](StepContext& c) {
+        const Json& v = c.step["startLevel"];
+        int level = v.is_object() ? v.value("level", 0) : v.is_number_integer() ? v.get<int>() : 0;
+        int difficulty = v.is_object() ? v.value("difficulty", 0) : c.step.value("difficulty", 0);
+        switch (RequestLevelStart(level, difficulty)) {
+        case LevelRequest::NoSuchLevel: return StepResult::Failed("no campaign level " + std::to_string(level));
+        case LevelRequest::StartupBusy: return StepResult::Later(); // its scene change first
+        case LevelRequest::Started: break;
+        }
+        return StepResult::Ok();
+    });
+}
+
+} // namespace app

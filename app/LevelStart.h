@@ -1,0 +1,25 @@
+#pragma once
+// Starting a campaign level straight away (the command line's --level, the scenario step
+// "startLevel"), the way a level node of the map starts one: the level and its difficulty are
+// set and the campaign's loading scene is entered through the scene switcher.
+
+namespace app {
+
+// The checked level and difficulty to play; false (logged) when there is no such level.
+bool CheckedLevelStart(int level, int difficulty, int& levelOut, int& difficultyOut);
+
+// Starts the level now. A direct start is a normal campaign run, never the tutorial.
+bool StartCampaignLevel(int level, int difficulty);
+
+enum class LevelRequest { Started, StartupBusy, NoSuchLevel };
+// Starts the level, or hands it to the start-up when that has yet to run (it wakes the player
+// state first); StartupBusy while the start-up is changing scene.
+LevelRequest RequestLevelStart(int level, int difficulty);
+
+// From the command line: once the start-up has woken the player state, or at once when the start
+// scene has no start-up.
+void StartLevelFromOptions(int level, int difficulty);
+
+void RegisterLevelSteps();
+
+} // namespace app

@@ -1,0 +1,16 @@
+#include "battle/EMovePathBezier.h"
+
+#include "engine/Registry.h"
+
+NR_COMPONENT(EMovePathBezier) {
+    type.Field("pathName", &EMovePathBezier::pathName)
+        .Field("speed", &EMovePathBezier::speed)
+        .Field("delayStart", &EMovePathBezier::delayStart)
+        .Method("StartRun", &EMovePathBezier::StartRun);
+}
+
+void EMovePathBezier::Start() {
+    if (delayStart != 0) Invoke("StartRun", delayStart);
+}
+
+void EMovePathBezier::StartRun() {}

@@ -1,0 +1,10 @@
+#pragma once
+// The versus match's run manager. The match rules come with the online modes; the ship already
+// counts its lives in a match here.
+#include "battle/GameManager.h"
+
+class PvPGameManager : public GameManager {
+public:
+    // The local player's state in the match.
+    static inline PvPPlayerData playerData;
+};

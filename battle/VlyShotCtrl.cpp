@@ -1,0 +1,5 @@
+#include "battle/VlyShotCtrl.h"
+
+#include "engine/Registry.h"
+
+NR_COMPONENT(VlyShotCtrl) {}

@@ -1,0 +1,5 @@
+#include "battle/WaveController.h"
+
+#include "engine/Registry.h"
+
+NR_COMPONENT(WaveController) {}

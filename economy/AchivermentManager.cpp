@@ -1,0 +1,46 @@
+#include "economy/AchivermentManager.h"
+
+#include "app/GameApp.h"
+#include "state/GameContext.h"
+#include "state/SyncDataUtil.h"
+
+#include "engine/Prefs.h"
+#include "engine/Registry.h"
+
+#include <algorithm>
+
+NR_COMPONENT(AchivermentManager) {}
+
+namespace {
+
+struct Counter {
+    const char* key;
+    int* value;
+};
+
+const Counter COUNTERS[] = {
+    {"coutChickenKill", &AchivermentManager::coutChickenKill},
+    {"timesKillboss", &AchivermentManager::timesKillboss},
+    {"coutBoosterUse", &AchivermentManager::coutBoosterUse},
+    {"timeJoinTournament", &AchivermentManager::timeJoinTournament},
+    {"levelPassCampaignMode", &AchivermentManager::levelPassCampaignMode},
+    {"timesPassWaveCampaign", &AchivermentManager::timesPassWaveCampaign},
+    {"timesPlayEndless", &AchivermentManager::timesPlayEndless},
+    {"maxStagePassEndless", &AchivermentManager::maxStagePassEndless},
+};
+
+void LoadAtStartup(const app::Options&) { AchivermentManager::Load(); }
+[[maybe_unused]] const bool registered = (app::AddStartupHook(&LoadAtStartup), true);
+
+} // namespace
+
+void AchivermentManager::Load() {
+    for (const Counter& c : COUNTERS) *c.value = engine::Prefs::GetInt(c.key, 0);
+}
+
+void AchivermentManager::UpdateData() {
+    for (const Counter& c : COUNTERS) engine::Prefs::SetInt(c.key, *c.value);
+    // The campaign has MAX_LEVEL levels: the next level to play never goes past the last one.
+    if (!GameContext::Instance()->isTutorial)
+        engine::Prefs::SetInt("Level", std::min(levelPassCampaignMode + 1, static_cast<int>(SyncDataUtil::MAX_LEVEL)));
+}

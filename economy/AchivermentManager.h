@@ -1,0 +1,23 @@
+#pragma once
+// The achievement counters the battle raises. Each caller raises a counter and then calls
+// UpdateData, which stores them all. The achievement table and its screen come with the economy.
+#include "engine/Component.h"
+
+class AchivermentManager : public engine::Component {
+public:
+    static inline int coutChickenKill = 0;
+    static inline int timesKillboss = 0;
+    static inline int coutBoosterUse = 0;
+    static inline int timeJoinTournament = 0;
+    static inline int levelPassCampaignMode = 0;
+    static inline int timesPassWaveCampaign = 0;
+    static inline int timesPlayEndless = 0;
+    static inline int maxStagePassEndless = 0;
+
+    // Stores every counter under its own name and, outside the tutorial, the next campaign level.
+    static void UpdateData();
+    // Reads the stored counters (the start-up does this once the store is open).
+    static void Load();
+
+    bool WantsUpdate() const override { return false; }
+};

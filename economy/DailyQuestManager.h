@@ -1,0 +1,18 @@
+#pragma once
+// Daily-quest progress reports from the battle. The day's quests and their rewards come with the
+// economy; until then each report is tallied and handed to the player state's quest hook.
+#include <map>
+#include <utility>
+
+enum class TypeDailyQuest { CAMPAIN = 1, BOSS = 2, ENDLESS = 3, PVP = 4, OTHER = 5, SOCIAL = 6 };
+
+class DailyQuestManager {
+public:
+    static void UpdateData(int valueComplete, TypeDailyQuest typeQuest, int idQuest);
+    // Progress reported so far in this process for one quest (tests read it).
+    static int Reported(TypeDailyQuest typeQuest, int idQuest);
+    static void ResetReports();
+
+private:
+    static inline std::map<std::pair<int, int>, int> reports_;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The tournament clock and result upload as the battle sees them. Tournaments need the game's
+// online service, which this version does not have: the upload does nothing and never answers.
+#include "core/Singleton.h"
+#include "engine/Event.h"
+
+#include <functional>
+#include <string>
+
+enum class EventFireState { StartTournament = 0, StartReward = 1, EndTournament = 2 };
+
+class TournamentHandler : public TSingleton<TournamentHandler> {
+public:
+    static inline engine::Event<EventFireState> OnTournamentEvent;
+    static inline bool checkUpdate = false;
+    // The tournament's revive price.
+    int RequireGoldOrCrystal = 0;
+
+    void SendUserMatchInfo(int wave, const std::string& time, std::function<void()> callback);
+
+    bool WantsUpdate() const override { return false; }
+};

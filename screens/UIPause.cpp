@@ -1,0 +1,5 @@
+#include "screens/UIPause.h"
+
+#include "engine/Registry.h"
+
+NR_COMPONENT(UIPause) { type.Base<LumoraAPI::BasePopup>(); }
