@@ -1,6 +1,6 @@
 #include "app/ScenarioInputSteps.h"
 
-#include "app/FingerSweep.h"
+#include "app/ScriptedFinger.h"
 #include "app/GameApp.h"
 #include "app/Scenario.h"
 #include "engine/Camera.h"
@@ -149,27 +149,33 @@ void RegisterInputSteps() {
         drags().erase(&c.step);
         return StepResult::Ok();
     });
-    // Holds the finger and sweeps it between two points until the time is up or an object shows.
+    // Plays with the scripted finger (sweeping and dodging, or "seekFire": true to fly into the
+    // enemies' fire) until the time is up or an object shows.
     Scenario::RegisterStep("sweep", [](StepContext& c) {
-        const Json& pts = c.step["sweep"];
-        if (!pts.is_array() || pts.size() != 2) return StepResult::Failed("a sweep needs two points [[x, y], [x, y]]");
-        std::string error;
-        auto from = Target(pts[0], error);
-        auto to = from ? Target(pts[1], error) : std::nullopt;
-        if (!from || !to) return StepResult::Failed(error);
-        double period = c.step.contains("period") && c.step["period"].is_number() ? c.step["period"].get<double>() : 2.0;
+        static std::unordered_map<const Json*, ScriptedFinger> fingers;
+        ScriptedFinger& finger = fingers[&c.step];
+        if (c.frames == 0) {
+            finger = {};
+            const Json& opts = c.step["sweep"];
+            if (!opts.is_object()) return StepResult::Failed("a sweep takes its settings as an object, e.g. {\"y\": 260}");
+            if (opts.contains("y") && opts["y"].is_number()) finger.y = opts["y"].get<float>();
+            if (opts.contains("dodge") && opts["dodge"].is_boolean()) finger.dodge = opts["dodge"].get<bool>();
+            if (opts.contains("seekFire") && opts["seekFire"].is_boolean()) finger.seekFire = opts["seekFire"].get<bool>();
+        }
         bool done = Elapsed(c) + 1e-9 >= Seconds(c.step, 10);
         if (c.step.contains("untilActive") && c.step["untilActive"].is_string())
             if (GameObject* go = World::Instance().FindByPath(c.step["untilActive"].get<std::string>(), false))
                 done = done || go->activeInHierarchy();
         if (!done) {
-            Input::SetPointer(SweepPoint(*from, *to, period, Elapsed(c)), true);
+            if (std::optional<Vec2> at = finger.Next(static_cast<float>(Time::STEP))) Input::SetPointer(*at, true);
+            else Input::SetPointer(Input::mousePosition(), false);
             return StepResult::Later();
         }
         if (Input::GetMouseButton(0)) {
             Input::SetPointer(Input::mousePosition(), false);
             return StepResult::Later();
         }
+        fingers.erase(&c.step);
         return StepResult::Ok();
     });
     Scenario::RegisterStep("key", [](StepContext& c) {

@@ -27,7 +27,9 @@ int main(int argc, char** argv) {
     if (!o.headless) {
         const char* display = std::getenv("DISPLAY");
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        if ((!display || !*display) && (!wayland || !*wayland)) {
+        // A video driver asked for by name (such as the off-screen one) needs no display.
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        if ((!display || !*display) && (!wayland || !*wayland) && (!driver || !*driver)) {
             std::fprintf(stderr, "no display found: running headless\n");
             o.headless = true;
         }

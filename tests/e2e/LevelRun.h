@@ -1,8 +1,8 @@
 #pragma once
 // A whole campaign level played headless through the game's own start-up hooks, scene switcher,
 // scene and templates, with a scripted finger. Shared by the end-to-end tests and the benchmarks.
-#include "app/FingerSweep.h"
 #include "app/GameApp.h"
+#include "app/ScriptedFinger.h"
 #include "app/LevelStart.h"
 #include "battle/GameManager.h"
 #include "engine/Input.h"
@@ -15,15 +15,15 @@
 #include "engine/tween/Tweens.h"
 
 #include <functional>
+#include <optional>
 
 namespace e2e {
 
 struct LevelRun {
-    // Finger path in view pixels: a sweep across the lower part of the screen.
-    engine::Vec2 sweepFrom{110, 260};
-    engine::Vec2 sweepTo{610, 260};
-    double sweepPeriod = 3.0;
-    bool fingerDown = true;
+    app::ScriptedFinger finger;
+    // The finger touches when the script says so (a touch that began before the ship existed
+    // would not steer it).
+    bool fingerDown = false;
 
     explicit LevelRun(const char* resourcesDir, uint32_t seed = 11) {
         engine::Time::Reset();
@@ -48,10 +48,11 @@ struct LevelRun {
     // One frame with the finger where the script puts it.
     void Step() {
         engine::Input::BeginFrame();
-        if (fingerDown) engine::Input::SetPointer(app::SweepPoint(sweepFrom, sweepTo, sweepPeriod, t_), true);
+        std::optional<engine::Vec2> at = fingerDown ? finger.Next(engine::Time::STEP) : std::nullopt;
+        if (finger.Parked()) fingerDown = false;
+        if (at) engine::Input::SetPointer(*at, true);
         else if (engine::Input::GetMouseButton(0)) engine::Input::SetPointer(engine::Input::mousePosition(), false);
         engine::World::Instance().Step();
-        t_ += engine::Time::STEP;
     }
     // Steps until the condition holds or the game time runs out; true when it held.
     bool RunUntil(const std::function<bool()>& done, double maxSeconds) {
@@ -62,9 +63,6 @@ struct LevelRun {
         }
         return done();
     }
-
-private:
-    double t_ = 0;
 };
 
 } // namespace e2e

@@ -1,0 +1,134 @@
+#include "app/ScriptedFinger.h"
+
+#include "battle/EBull.h"
+#include "battle/Enemy.h"
+#include "battle/Player.h"
+
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace app {
+using namespace engine;
+
+namespace {
+constexpr float PIXELS_PER_UNIT = 100; // the play camera shows 12.8 units over 1280 pixels
+constexpr float FIELD_TOP = 6.0f;      // enemies above this are not in reach yet
+constexpr float CLOSE_ENOUGH = 0.15f;
+constexpr int HUNT_BELOW = 3;
+constexpr float SWEEP_X = 3.2f; // the ship's turning points
+
+Player* LiveShip() {
+    Player* ship = Player::Instance();
+    return ship && ship->gameObject()->activeInHierarchy() ? ship : nullptr;
+}
+} // namespace
+
+std::optional<Vec2> ScriptedFinger::Next(float dt) {
+    if (parked_) return std::nullopt;
+    Player* ship = LiveShip();
+    float direction = 0;
+    if (seekFire) {
+        if (std::optional<float> x = NextBulletX()) direction = Toward(*x);
+    } else if (parkX) {
+        direction = Toward(*parkX);
+        if (direction == 0 && ship) {
+            parked_ = true;
+            return std::nullopt;
+        }
+    } else if (ship) {
+        std::optional<float> target = hunt ? NearestEnemyX() : std::nullopt;
+        if (!target) {
+            // Sweep from side to side, turning at the ends.
+            if (Toward(sweep_ * SWEEP_X) == 0) sweep_ = -sweep_;
+            target = sweep_ * SWEEP_X;
+        }
+        direction = Toward(*target);
+        if (dodge && Threatened(direction)) {
+            if (!Threatened(-direction)) direction = -direction;
+            else if (!Threatened(0)) direction = 0;
+            else if (direction == 0) direction = Threatened(1) ? -1 : 1;
+        }
+    }
+    if (!Move(direction, dt)) {
+        // Out of room: lift, and touch again in the middle next frame.
+        x_ = (leftX + rightX) / 2;
+        return std::nullopt;
+    }
+    return Vec2{x_, y};
+}
+
+bool ScriptedFinger::Move(float direction, float dt) {
+    float next = x_ + direction * speed * dt;
+    if (next < leftX || next > rightX) return false;
+    x_ = next;
+    return true;
+}
+
+float ScriptedFinger::Toward(float x) const {
+    Player* ship = LiveShip();
+    if (!ship) return 0;
+    float gap = x - ship->transform()->position().x;
+    return std::fabs(gap) < CLOSE_ENOUGH ? 0.0f : (gap > 0 ? 1.0f : -1.0f);
+}
+
+bool ScriptedFinger::Threatened(float direction) const {
+    Player* ship = LiveShip();
+    if (!ship) return false;
+    Vec3 s = ship->transform()->position();
+    float shipSpeed = speed / PIXELS_PER_UNIT;
+    for (EBull* b : FindObjectsOfType<EBull>()) {
+        if (!b->gameObject()->activeInHierarchy() || b->speed <= 0) continue;
+        Vec3 p = b->transform()->position();
+        float dy = p.y - s.y;
+        if (dy < -0.4f || dy > 2.6f) continue;
+        float t = std::max(0.0f, dy) / b->speed;
+        if (std::fabs(p.x - (s.x + direction * shipSpeed * t)) < 0.75f) return true;
+    }
+    return false;
+}
+
+std::optional<float> ScriptedFinger::NextBulletX() {
+    Player* ship = LiveShip();
+    if (!ship) return std::nullopt;
+    float shipY = ship->transform()->position().y;
+    std::optional<float> x;
+    float lowest = 1e9f;
+    for (EBull* b : FindObjectsOfType<EBull>()) {
+        if (!b->gameObject()->activeInHierarchy()) continue;
+        Vec3 p = b->transform()->position();
+        if (p.y > shipY && p.y < lowest) {
+            lowest = p.y;
+            x = p.x;
+        }
+    }
+    return x;
+}
+
+std::optional<float> ScriptedFinger::NearestEnemyX() {
+    Player* ship = LiveShip();
+    if (!ship) return std::nullopt;
+    float shipX = ship->transform()->position().x;
+    std::optional<float> x;
+    float nearest = 1e9f;
+    int inReach = 0;
+    for (Enemy* e : FindObjectsOfType<Enemy>()) {
+        if (!e->gameObject()->activeInHierarchy() || e->hp <= 0) continue;
+        Vec3 p = e->transform()->position();
+        if (p.y > FIELD_TOP) continue;
+        ++inReach;
+        float d = std::fabs(p.x - shipX);
+        if (d < nearest) {
+            nearest = d;
+            x = p.x;
+        }
+    }
+    // A full wave is best met by sweeping; the last few are hunted down.
+    return inReach <= HUNT_BELOW ? x : std::nullopt;
+}
+
+} // namespace app

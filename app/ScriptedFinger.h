@@ -1,0 +1,44 @@
+#pragma once
+// A scripted finger for unattended play (tests, scenarios, benchmarks). By default it plays as a
+// player would: it sweeps the ship across the field under a wave, goes after the last few enemies
+// one by one, and turns away before the ship flies into an enemy bullet. As a careless player it
+// steers the ship into the fire instead; or it parks the ship at an x and lets go.
+#include "engine/Math.h"
+
+#include <optional>
+
+namespace app {
+
+class ScriptedFinger {
+public:
+    // Height of the finger and the ends of its reach in view pixels; speed in pixels per second.
+    // The ship follows the finger's moves and stops at the field's edges; a finger that runs out
+    // of room lifts and touches again in the middle, as a thumb does.
+    float y = 260;
+    float leftX = 40, rightX = 680;
+    float speed = 300;
+    bool hunt = true;
+    bool dodge = true;
+    bool seekFire = false;
+    // When set, the finger steers the ship to this x and then lets go for good.
+    std::optional<float> parkX;
+
+    // Where the finger touches this frame, or nothing while it is lifted.
+    std::optional<engine::Vec2> Next(float dt);
+    // The ship has reached parkX and the finger has let go.
+    bool Parked() const { return parked_; }
+
+private:
+    // Moves the finger one step in a direction (-1, 0 or 1); false when it has run out of room.
+    bool Move(float direction, float dt);
+    float Toward(float x) const;
+    bool Threatened(float direction) const;
+    static std::optional<float> NextBulletX();
+    static std::optional<float> NearestEnemyX();
+
+    float x_ = 360;
+    float sweep_ = 1;
+    bool parked_ = false;
+};
+
+} // namespace app

@@ -1,0 +1,117 @@
+// Campaign level 1 played from the scene switcher to its end, headless, with nothing but the
+// finger: a sweeping finger clears it, a finger that leaves the ship parked under the waves loses
+// it after the revives the run allows.
+#include "LevelRun.h"
+
+#include "battle/EndGameGoldManager.h"
+#include "battle/GameManager.h"
+#include "battle/LevelManager.h"
+#include "economy/DailyTaskManager.h"
+#include "screens/UIGameplay.h"
+#include "state/GAMESTATE.h"
+#include "state/GoldInapp.h"
+#include "state/ItemManager.h"
+
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using State = GameManager::State;
+
+bool Shown(const engine::Ref<engine::GameObject>& dialog) { return UIGameplay::IsShown(dialog); }
+
+UIGameplay& Hub() {
+    UIGameplay* ui = UIGameplay::instance();
+    EXPECT_NE(ui, nullptr);
+    return *ui;
+}
+
+bool InLevel() {
+    return engine::SceneManager::Instance().GetActiveScene().name() == "Level" && GameManager::Instance() &&
+           LevelManager::Existing();
+}
+
+TEST(CampaignLevel, SweepingFingerClearsLevelOneAndStoresTheFirstClear) {
+    e2e::LevelRun run(NR_SOURCE_DIR "/resources");
+    run.Start(1, 0);
+    ASSERT_TRUE(run.RunUntil(InLevel, 10)) << "the scene switcher never reached the play scene";
+    int goldBefore = GoldInapp::gold;
+    run.fingerDown = true;
+    int waves = LevelManager::Existing()->waveLength;
+    ASSERT_EQ(waves, 6);
+
+    ASSERT_TRUE(run.RunUntil([] { return GameManager::state == State::Win || GameManager::state == State::GameOver; },
+                             400));
+    ASSERT_EQ(GameManager::state, State::Win) << "the ship was shot down in wave " << LevelManager::Existing()->coutWave;
+    EXPECT_EQ(LevelManager::Existing()->coutWave, waves);
+    EXPECT_TRUE(Shown(Hub().dialogWin));
+    EXPECT_FALSE(Shown(Hub().dialogLose));
+
+    // A first clear of level 1 at difficulty 0: marked passed, full gold, the next level unlocked.
+    int gold = EndGameGoldManager().TotalCampainGoldReward(1, 0, 1, 0);
+    EXPECT_EQ(GameManager::goldMake, gold);
+    EXPECT_EQ(GameManager::goldBossMake, 0);
+    EXPECT_EQ(GoldInapp::gold, goldBefore + gold);
+    EXPECT_EQ(engine::Prefs::GetInt("PassCampaign1", 0), 1);
+    EXPECT_EQ(engine::Prefs::GetInt("Level", 0), 2);
+    EXPECT_EQ(engine::Prefs::GetInt("LevelStuck", 0), 2);
+    EXPECT_EQ(engine::Prefs::GetInt("TotalTurn", -1), 0);
+    EXPECT_FALSE(engine::Prefs::HasKey("WinBoss10"));
+    EXPECT_EQ(DailyTaskManager::Total(DailyTaskManager::CAMPAIGN), std::min(gold, DailyTaskManager::CAP));
+    EXPECT_TRUE(ItemManager::isPassCampaign);
+    EXPECT_EQ(GAMESTATE::lastLoseLevel, 0);
+
+    // The result is handled once: more frames pay nothing more.
+    run.RunUntil([] { return false; }, 2);
+    EXPECT_EQ(GoldInapp::gold, goldBefore + gold);
+}
+
+TEST(CampaignLevel, ShipFlownIntoTheFireLosesAfterTwoRevives) {
+    e2e::LevelRun run(NR_SOURCE_DIR "/resources");
+    run.Start(1, 0);
+    ASSERT_TRUE(run.RunUntil(InLevel, 10));
+    int goldBefore = GoldInapp::gold;
+    UIGameplay::saveMeShown = 0;
+    // Wave 1 does not shoot: clear it, then fly into the fire of wave 2.
+    run.fingerDown = true;
+    ASSERT_TRUE(run.RunUntil([] { return LevelManager::Existing()->coutWave == 2; }, 100));
+    run.finger.seekFire = true;
+
+    // With VIP 0 the run offers two revives; the player takes both.
+    for (int death = 1; death <= 2; ++death) {
+        ASSERT_TRUE(run.RunUntil([&] { return UIGameplay::saveMeShown == death; }, 200)) << "death " << death;
+        EXPECT_EQ(GameManager::state, State::GameOver);
+        EXPECT_EQ(GameManager::countSave, death);
+        EXPECT_TRUE(Shown(Hub().dialogSaveMe));
+        run.RunUntil([] { return false; }, 1);
+        EXPECT_EQ(GameManager::countSave, death) << "the game over was handled again while the revive screen waited";
+        Hub().HideSaveMe();
+        GameManager::Instance()->Relife();
+        EXPECT_EQ(GameManager::state, State::Playing);
+        // Back in play, the finger steers into the fire again.
+        run.fingerDown = true;
+    }
+
+    // The third death ends the run: no revive screen, the loss with the gold of the waves passed.
+    ASSERT_TRUE(run.RunUntil([] { return Shown(UIGameplay::instance()->dialogLose); }, 200));
+    EXPECT_EQ(UIGameplay::saveMeShown, 2);
+    EXPECT_EQ(GameManager::countSave, 3);
+    int wave = LevelManager::Existing()->coutWave;
+    int gold = EndGameGoldManager().LevelToGoldReward(1, 0, 100) * std::max(0, wave - 1);
+    EXPECT_EQ(GameManager::goldMake, gold);
+    EXPECT_EQ(GoldInapp::gold, goldBefore + gold);
+    EXPECT_EQ(engine::Prefs::GetInt("TotalTurn", 0), 1);
+    EXPECT_EQ(GAMESTATE::lastLoseLevel, 1);
+    EXPECT_EQ(engine::Prefs::GetInt("PassCampaign1", 0), 0);
+    EXPECT_EQ(engine::Prefs::GetInt("Level", 1), 1);
+
+    run.RunUntil([] { return false; }, 2);
+    EXPECT_EQ(GameManager::countSave, 3);
+    EXPECT_EQ(GoldInapp::gold, goldBefore + gold);
+}
+
+} // namespace
