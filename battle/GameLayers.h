@@ -1,9 +1,12 @@
 #pragma once
-// The game's physics and drawing layers by name: the ship on 6, enemies on 7, bullets on 8.
+// The game's physics and drawing layers by name: the ship on 6, enemies on 7, enemy bullets on 8,
+// the ship's (and wingmen's) bullets on 9.
 namespace GameLayers {
 constexpr int PLAYER = 6;
 constexpr int ENEMY = 7;
 constexpr int BULLET = 8;
-// Gives the engine the layer names; the start-up and the tests call it before loading objects.
+constexpr int PLAYER_BULLET = 9;
+// Gives the engine the layer names and which layers meet; the start-up and the tests call it
+// before loading objects.
 void Register();
 } // namespace GameLayers

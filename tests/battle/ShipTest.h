@@ -1,6 +1,7 @@
 #pragma once
 // A headless battle: the game's own templates and art, a ship at the origin and the run in play.
 #include "battle/BulletController.h"
+#include "battle/GameLayers.h"
 #include "battle/GameManager.h"
 #include "battle/Player.h"
 #include "battle/PlayerController.h"
@@ -27,9 +28,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Resources::SetDataDir(NR_SOURCE_DIR "/resources");
-        engine::Builder::SetLayerNames({"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "Player",
-                                        "Enemy"});
         engine::Physics2D::ResetSettings();
+        GameLayers::Register();
         engine::Random::InitState(7);
         PlayerController::typeBull = 0;
         PlayerController::levelBull = 0;
