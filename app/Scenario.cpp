@@ -162,6 +162,13 @@ void RegisterCoreSteps() {
         if (SceneManager::Instance().IsLoading()) return StepResult::Later();
         return StepResult::Ok();
     });
+    // The window's frame pacing: 0 lets a scripted windowed run go as fast as it can draw.
+    Scenario::RegisterStep("frameRate", [](StepContext& c) {
+        if (!c.step["frameRate"].is_number_integer() || c.step["frameRate"].get<int>() < 0)
+            return StepResult::Failed("frameRate takes frames per second, 0 for unpaced");
+        Time::SetTargetFrameRate(c.step["frameRate"].get<int>());
+        return StepResult::Ok();
+    });
     Scenario::RegisterStep("wait", [](StepContext& c) {
         double seconds = c.step["wait"].get<double>();
         return Time::timeAsDouble() + 1e-7 >= c.startTime + seconds && c.frames > 0 ? StepResult::Ok() : StepResult::Later();

@@ -20,7 +20,10 @@ constexpr float PIXELS_PER_UNIT = 100; // the play camera shows 12.8 units over 
 constexpr float FIELD_TOP = 6.0f;      // enemies above this are not in reach yet
 constexpr float CLOSE_ENOUGH = 0.15f;
 constexpr int HUNT_BELOW = 3;
-constexpr float SWEEP_X = 3.2f; // the ship's turning points
+constexpr float SWEEP_X = 3.2f;    // the ship's turning points
+constexpr float FIELD_EDGE = 3.6f;  // the ship stops here
+constexpr float LOOK_AHEAD = 4.0f;  // bullets closer than this above the ship are watched
+constexpr float SAFE_MISS = 0.85f;  // a bullet passing nearer than this is a threat
 
 Player* LiveShip() {
     Player* ship = Player::Instance();
@@ -31,6 +34,9 @@ Player* LiveShip() {
 std::optional<Vec2> ScriptedFinger::Next(float dt) {
     if (parked_) return std::nullopt;
     Player* ship = LiveShip();
+    shots_.clear();
+    for (EBull* b : FindObjectsOfType<EBull>())
+        if (b->gameObject()->activeInHierarchy()) shots_.push_back({b->transform()->position(), b->speed});
     float direction = 0;
     if (seekFire) {
         if (std::optional<float> x = NextBulletX()) direction = Toward(*x);
@@ -48,10 +54,17 @@ std::optional<Vec2> ScriptedFinger::Next(float dt) {
             target = sweep_ * SWEEP_X;
         }
         direction = Toward(*target);
-        if (dodge && Threatened(direction)) {
-            if (!Threatened(-direction)) direction = -direction;
-            else if (!Threatened(0)) direction = 0;
-            else if (direction == 0) direction = Threatened(1) ? -1 : 1;
+        if (dodge && Danger(direction) > 0) {
+            // Take the safest of going on, turning back or holding still.
+            float best = direction, least = Danger(direction);
+            for (float d : {-1.0f, 1.0f, 0.0f}) {
+                float danger = Danger(d);
+                if (danger < least) {
+                    least = danger;
+                    best = d;
+                }
+            }
+            direction = best;
         }
     }
     if (!Move(direction, dt)) {
@@ -76,31 +89,34 @@ float ScriptedFinger::Toward(float x) const {
     return std::fabs(gap) < CLOSE_ENOUGH ? 0.0f : (gap > 0 ? 1.0f : -1.0f);
 }
 
-bool ScriptedFinger::Threatened(float direction) const {
+float ScriptedFinger::Danger(float direction) const {
     Player* ship = LiveShip();
-    if (!ship) return false;
+    if (!ship) return 0;
     Vec3 s = ship->transform()->position();
     float shipSpeed = speed / PIXELS_PER_UNIT;
-    for (EBull* b : FindObjectsOfType<EBull>()) {
-        if (!b->gameObject()->activeInHierarchy() || b->speed <= 0) continue;
-        Vec3 p = b->transform()->position();
+    float danger = 0;
+    for (const Shot& b : shots_) {
+        if (b.speed <= 0) continue;
+        Vec3 p = b.position;
         float dy = p.y - s.y;
-        if (dy < -0.4f || dy > 2.6f) continue;
-        float t = std::max(0.0f, dy) / b->speed;
-        if (std::fabs(p.x - (s.x + direction * shipSpeed * t)) < 0.75f) return true;
+        if (dy < -0.4f || dy > LOOK_AHEAD) continue;
+        float t = std::max(0.0f, dy) / b.speed;
+        // Where the ship will be when the bullet comes level, stopping at the field's edge.
+        float x = std::clamp(s.x + direction * shipSpeed * t, -FIELD_EDGE, FIELD_EDGE);
+        float miss = std::fabs(p.x - x);
+        if (miss < SAFE_MISS) danger += (SAFE_MISS - miss) / (t + 0.1f);
     }
-    return false;
+    return danger;
 }
 
-std::optional<float> ScriptedFinger::NextBulletX() {
+std::optional<float> ScriptedFinger::NextBulletX() const {
     Player* ship = LiveShip();
     if (!ship) return std::nullopt;
     float shipY = ship->transform()->position().y;
     std::optional<float> x;
     float lowest = 1e9f;
-    for (EBull* b : FindObjectsOfType<EBull>()) {
-        if (!b->gameObject()->activeInHierarchy()) continue;
-        Vec3 p = b->transform()->position();
+    for (const Shot& b : shots_) {
+        Vec3 p = b.position;
         if (p.y > shipY && p.y < lowest) {
             lowest = p.y;
             x = p.x;

@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 
 #include <optional>
+#include <vector>
 
 namespace app {
 
@@ -32,10 +33,17 @@ private:
     // Moves the finger one step in a direction (-1, 0 or 1); false when it has run out of room.
     bool Move(float direction, float dt);
     float Toward(float x) const;
-    bool Threatened(float direction) const;
-    static std::optional<float> NextBulletX();
+    // How close the enemy bullets come if the ship moves this way (0: none comes near).
+    float Danger(float direction) const;
+    std::optional<float> NextBulletX() const;
     static std::optional<float> NearestEnemyX();
 
+    // The enemy bullets in flight this frame.
+    struct Shot {
+        engine::Vec3 position;
+        float speed;
+    };
+    std::vector<Shot> shots_;
     float x_ = 360;
     float sweep_ = 1;
     bool parked_ = false;
