@@ -60,9 +60,12 @@ void EBull::OnTriggerEnter(Collider* other) {
         HitFlore();
         Pool::Get().Spawn("EffHitBull8", at, 0);
     } else if (tag == "bull") {
+        // Only ship types 8 and 9 have shots that end enemy bullets; the others skip the lookup
+        // that every crossing shot would otherwise pay.
+        int ship = PlayerController::typeBull;
+        if (ship != 8 && ship != 9) return;
         BulletController* b = other->GetComponentInParent<BulletController>();
         if (!b) return;
-        int ship = PlayerController::typeBull;
         if (ship == 8 && b->typeBull == BulletController::NIGHT_MARE) {
             Vec3 at = mTransform->position() + Vec3(0, 0.5f, 0);
             HitFlore();
