@@ -4,6 +4,7 @@
 #include "battle/ContactTag.h"
 #include "battle/Enemy.h"
 #include "battle/GameManager.h"
+#include "battle/ChaseMove.h"
 #include "battle/PlayerController.h"
 #include "bosses/BossMove.h"
 #include "core/PoolUtils.h"
@@ -42,8 +43,6 @@ NR_COMPONENT(EnemyFly) {
 namespace {
 constexpr const char* FX_FREEZE = "EffHitBull8Skin1";
 constexpr const char* FX_THAW = "EffHitBull7";
-constexpr float CHASE_TOP = 6.4f;
-constexpr float CHASE_TOP_Y = 6.2f;
 } // namespace
 
 float EnemyFly::SnowSlow(int cardLevel) {
@@ -169,22 +168,8 @@ void EnemyFly::MoveToChar() {
         return;
     }
     float duration = std::max(0.0f, durationMoveToChar + static_cast<float>(engine::Random::Range(-1, 1)));
-    Vec3 s = ship->transform()->position();
-    Vec3 target = s;
-    engine::Ease ease = engine::Ease::Linear;
-    if (newType) {
-        target.x = s.x + engine::Random::Range(-0.8f, 0.8f);
-        target.y = s.y + 3;
-        if (target.y > CHASE_TOP) target.y = CHASE_TOP_Y;
-        target.z = 0;
-        ease = engine::Ease::InOutQuad;
-    }
-    Tweens::Move(mTransform, target, duration).SetEase(ease).OnComplete([this, duration] {
-        // A move of no length completes in the pass that made it: chaining the next one from here
-        // would never let the frame end, so it waits for the next frame.
-        if (duration > 0) MoveToChar();
-        else Invoke("MoveToChar", 0);
-    });
+    StartChaseMove(mTransform, ship->transform()->position(), duration, newType, {-0.8f, 0.8f, 3},
+                   [this] { MoveToChar(); });
 }
 
 void EnemyFly::Jump() {

@@ -1,5 +1,6 @@
 #include "battle/PathMovement.h"
 
+#include "battle/ChaseMove.h"
 #include "battle/PlayerController.h"
 
 #include "engine/GameObject.h"
@@ -42,8 +43,6 @@ NR_COMPONENT(PathMovement) {
 }
 
 namespace {
-constexpr float CHASE_TOP = 6.4f;
-constexpr float CHASE_TOP_Y = 6.2f;
 } // namespace
 
 Vec3 PathMovement::GetPoint(const std::vector<Vec3>& pts, float t) {
@@ -151,22 +150,8 @@ void PathMovement::MoveToChar() {
         return;
     }
     float duration = std::max(0.0f, timeMoveToChar + engine::Random::Range(-0.5f, 0.5f));
-    Vec3 s = ship->transform()->position();
-    Vec3 target = s;
-    engine::Ease ease = engine::Ease::Linear;
-    if (newType) {
-        target.x = s.x + engine::Random::Range(-0.8f, 0.4f);
-        target.y = s.y + 0.2f;
-        if (target.y > CHASE_TOP) target.y = CHASE_TOP_Y;
-        target.z = 0;
-        ease = engine::Ease::InOutQuad;
-    }
-    Tweens::Move(mTransform, target, duration).SetEase(ease).OnComplete([this, duration] {
-        // A move of no length completes in the pass that made it: chaining the next one from here
-        // would never let the frame end, so it waits for the next frame.
-        if (duration > 0) MoveToChar();
-        else Invoke("MoveToChar", 0);
-    });
+    StartChaseMove(mTransform, ship->transform()->position(), duration, newType, {-0.8f, 0.4f, 0.2f},
+                   [this] { MoveToChar(); });
 }
 
 void PathMovement::OnTriggerEnter(engine::Collider* other) {
