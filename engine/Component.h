@@ -5,7 +5,10 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -16,6 +19,13 @@ class Collider;
 class TypeInfo;
 class DrawList;
 struct MethodArg;
+
+// The trigger hooks a component type overrides, as bits.
+struct ContactEvent {
+    static constexpr uint8_t ENTER = 1, STAY = 2, EXIT = 4, ALL = ENTER | STAY | EXIT;
+    // Not known: the component was not made by MakeComponent, so it is sent everything.
+    static constexpr uint8_t UNKNOWN = 8;
+};
 
 class Component : public Object {
 public:
@@ -69,6 +79,11 @@ public:
     virtual void OnTriggerEnter(Collider* /*other*/) {}
     virtual void OnTriggerStay(Collider* /*other*/) {}
     virtual void OnTriggerExit(Collider* /*other*/) {}
+    // Which of the three this component's type overrides (ContactEvent bits): the physics step calls
+    // only those, and sends no stays or exits at all while no component handling them was made.
+    uint8_t handledContacts() const { return contactEvents_; }
+    // Whether a component handling any of these events was ever made.
+    static bool ContactHandlersMade(uint8_t events) { return (contactHandlersMade_ & events) != 0; }
 
     // Whether this component takes part in the per-frame update lists (pure data components opt out).
     virtual bool WantsUpdate() const { return true; }
@@ -79,6 +94,7 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    template <typename T> friend std::unique_ptr<T> MakeComponent();
     GameObject* gameObject_ = nullptr;
     const TypeInfo* type_ = nullptr;
     bool enabled_ = true;
@@ -89,6 +105,48 @@ private:
     int updateSlot_ = -1;       // index in the world's update list while enabled and active
     int drawSlot_ = -1;         // index in the world's draw list while enabled and active
     std::vector<std::weak_ptr<RoutineState>> routines_;
+    uint8_t contactEvents_ = ContactEvent::ALL | ContactEvent::UNKNOWN;
+    static inline uint8_t contactHandlersMade_ = 0;
 };
+
+// The contact hooks T overrides, read from its declarations: a hook T (or a base between it and
+// Component) declares counts as handled. A hook that cannot be told apart (not public, overloaded)
+// counts as handled too. Types whose hooks are final no-ops say so with
+// `static constexpr bool HANDLES_NO_CONTACTS = true`.
+template <typename T> constexpr uint8_t ContactEventsOf() {
+    if constexpr (requires { T::HANDLES_NO_CONTACTS; }) {
+        return T::HANDLES_NO_CONTACTS ? 0 : ContactEvent::ALL;
+    } else {
+        using Default = void (Component::*)(Collider*);
+        uint8_t events = 0;
+        if constexpr (requires { &T::OnTriggerEnter; }) {
+            if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), Default>) events |= ContactEvent::ENTER;
+        } else {
+            events |= ContactEvent::ENTER;
+        }
+        if constexpr (requires { &T::OnTriggerStay; }) {
+            if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), Default>) events |= ContactEvent::STAY;
+        } else {
+            events |= ContactEvent::STAY;
+        }
+        if constexpr (requires { &T::OnTriggerExit; }) {
+            if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit), Default>) events |= ContactEvent::EXIT;
+        } else {
+            events |= ContactEvent::EXIT;
+        }
+        return events;
+    }
+}
+
+// Every component is made here (AddComponent<T>, the registry's factories): it learns which
+// contact hooks its type handles.
+template <typename T> std::unique_ptr<T> MakeComponent() {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto c = std::make_unique<T>();
+    constexpr uint8_t events = ContactEventsOf<T>();
+    static_cast<Component*>(c.get())->contactEvents_ = events;
+    Component::contactHandlersMade_ |= events;
+    return c;
+}
 
 } // namespace engine

@@ -93,7 +93,7 @@ namespace engine {
 
 template <typename T> T* GameObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>);
-    return static_cast<T*>(AddComponentInstance(std::make_unique<T>(), nullptr));
+    return static_cast<T*>(AddComponentInstance(MakeComponent<T>(), nullptr));
 }
 
 template <typename T> T* GameObject::GetComponent() const {

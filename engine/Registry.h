@@ -122,7 +122,7 @@ template <typename T>
 bool RegisterComponent(const std::string& name, void (*describe)(TypeBuilder<T>&)) {
     TypeInfo& info = Registry::Add(name, typeid(T), [] {
         if constexpr (std::is_abstract_v<T>) return std::unique_ptr<Component>();
-        else return std::unique_ptr<Component>(std::make_unique<T>());
+        else return std::unique_ptr<Component>(MakeComponent<T>());
     });
     TypeBuilder<T> builder(info);
     if (describe) describe(builder);

@@ -62,6 +62,7 @@ public:
     void OnEnable() final;
     void OnDisable() final;
     // A collider's own contacts go to the other components of its object, never to itself.
+    static constexpr bool HANDLES_NO_CONTACTS = true;
     void OnTriggerEnter(Collider*) final {}
     void OnTriggerStay(Collider*) final {}
     void OnTriggerExit(Collider*) final {}

@@ -14,7 +14,7 @@
 // not simulated. A body is not required (the game's enemy bullets, pickups and ship meet without
 // one); SetContactsNeedBody(true) asks for at least one body per pair instead.
 //
-// Delivery: to every component of the collider's object (disabled ones too, so a handler can
+// Delivery: to every component of the collider's object that has the hook (disabled ones too, so a handler can
 // re-enable itself) and, when the collider sits on a child of its body, to every component of the
 // body's object. A contact is delivered only while both sides are alive when it comes up: enabled,
 // active in the hierarchy and not about to be destroyed. Each receiver is checked again before every
@@ -60,7 +60,9 @@ struct PhysicsStepStats {
     int colliders = 0;      // shapes in the step
     int candidates = 0;     // broad-phase pairs given an exact test
     int contacts = 0;       // overlapping reporting pairs
-    int enters = 0, stays = 0, exits = 0; // deliveries made (per receiving collider side)
+    // Deliveries made (per receiving collider side); stays and exits only while some component
+    // handling them exists.
+    int enters = 0, stays = 0, exits = 0;
 };
 
 class Physics2D {

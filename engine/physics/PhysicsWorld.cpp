@@ -540,18 +540,29 @@ bool PhysicsWorld::Send(uint32_t receiverId, Collider* other, Hook hook, Collide
     GameObject* go = receiver->gameObject();
     Rigidbody2D* body = receiver->CachedBody();
     GameObject* bodyObject = body && BodyLive(body) && body->gameObject() != go ? body->gameObject() : nullptr;
+    const uint8_t wanted = hook == Hook::Enter ? ContactEvent::ENTER
+                           : hook == Hook::Stay ? ContactEvent::STAY
+                                                : ContactEvent::EXIT;
+    uint8_t seen = 0;
     size_t base = targets_.size();
-    // The transform, the receiving collider and the body have no contact handlers (the physics
-    // types mark theirs final): leaving them out by address spares a call and a cache miss each.
+    // Only the components whose type has the hook. The transform, made by the world itself, is
+    // never one (the collider and the body declare none).
     for (const auto& c : go->Components()) {
         Component* p = c.get();
-        if (p != receiver && p != body && p != go->transform()) targets_.push_back({p, go});
+        if (p == receiver || p == body || p == go->transform()) continue;
+        uint8_t events = p->handledContacts();
+        seen |= events;
+        if (events & wanted) targets_.push_back({p, go});
     }
     if (bodyObject)
         for (const auto& c : bodyObject->Components()) {
             Component* p = c.get();
-            if (p != body && p != bodyObject->transform()) targets_.push_back({p, bodyObject});
+            if (p == body || p == bodyObject->transform()) continue;
+            uint8_t events = p->handledContacts();
+            seen |= events;
+            if (events & wanted) targets_.push_back({p, bodyObject});
         }
+    if (seen & ContactEvent::UNKNOWN) sawUnknownHandlers_ = true;
     for (size_t k = base; k < targets_.size(); ++k) {
         // The receiver's objects may be gone by now: check it before touching them.
         if (k > base && !Alive(receiverId)) break;
@@ -578,26 +589,40 @@ bool PhysicsWorld::Send(uint32_t receiverId, Collider* other, Hook hook, Collide
     return true;
 }
 
+bool PhysicsWorld::StaysWanted() const {
+    return sawUnknownHandlers_ || Component::ContactHandlersMade(ContactEvent::STAY);
+}
+
+bool PhysicsWorld::ExitsWanted() const {
+    return sawUnknownHandlers_ || Component::ContactHandlersMade(ContactEvent::EXIT);
+}
+
 void PhysicsWorld::Deliver() {
-    // Exits first: pairs of the last step that are gone now.
+    // Exits first: pairs of the last step that are gone now. The pairs still touching keep their
+    // flags and are marked as going on.
     size_t j = 0;
     for (size_t i = 0; i < previous_.size(); ++i) {
         const Pair old = previous_[i];
         while (j < pairs_.size() && pairs_[j].key < old.key) ++j;
         if (j < pairs_.size() && pairs_[j].key == old.key) {
-            entered_[j] = previousEntered_[i];
+            entered_[j] = previousEntered_[i] | GOING_ON;
             continue;
         }
+        // The pair still has to be tracked when nobody listens for exits: its enter went out once.
+        if (!ExitsWanted()) continue;
         if (previousEntered_[i] & 1) Send(old.first, ColliderOf(old.second), Hook::Exit);
         if (previousEntered_[i] & 2) Send(old.second, ColliderOf(old.first), Hook::Exit);
     }
     // Then enters and stays in pair order. A pair whose sides were not both alive when it came up is
     // skipped; within a pair the second side is checked again after the first side's callbacks.
-    size_t k = 0;
     for (size_t i = 0; i < pairs_.size(); ++i) {
         const Pair now = pairs_[i];
-        while (k < previous_.size() && previous_[k].key < now.key) ++k;
-        bool wasTouching = k < previous_.size() && previous_[k].key == now.key;
+        const uint8_t flags = entered_[i];
+        const bool wasTouching = flags & GOING_ON;
+        if (wasTouching) {
+            entered_[i] = flags & ~GOING_ON;
+            if (!(flags & 3) || !StaysWanted()) continue;
+        }
         Collider* a = AliveCollider(now.first);
         Collider* b = a ? AliveCollider(now.second) : nullptr;
         if (!b) continue;
@@ -606,13 +631,15 @@ void PhysicsWorld::Deliver() {
             if (Send(now.first, b, Hook::Enter, a)) entered_[i] |= 1;
             if (Send(now.second, ColliderOf(now.first), Hook::Enter)) entered_[i] |= 2;
         } else {
-            if (entered_[i] & 1) Send(now.first, b, Hook::Stay, a);
-            if (entered_[i] & 2) Send(now.second, ColliderOf(now.first), Hook::Stay);
+            if (flags & 1) Send(now.first, b, Hook::Stay, a);
+            if (flags & 2) Send(now.second, ColliderOf(now.first), Hook::Stay);
         }
     }
 }
 
 void PhysicsWorld::DeliverDestroyExits() {
+    // Nobody to tell: the going pairs vanish at the next step without a word either way.
+    if (!ExitsWanted()) return;
     deliveringExits_ = true;
     for (size_t i = 0; i < previous_.size(); ++i) {
         if (!previousEntered_[i]) continue;

@@ -112,6 +112,9 @@ private:
     // Calls the hook on the receiver's components; false when the receiver is gone. A receiver
     // already found alive may be passed in.
     bool Send(uint32_t receiverId, Collider* other, Hook hook, Collider* receiver = nullptr);
+    // Whether any component may handle stays / exits (else they are not sent at all).
+    bool StaysWanted() const;
+    bool ExitsWanted() const;
     void FreeRetired(const std::vector<uint32_t>& ids);
 
     std::vector<Slot> slots_;
@@ -122,6 +125,7 @@ private:
     bool systemsAdded_ = false;
     bool stepping_ = false;
     bool deliveringExits_ = false;
+    bool sawUnknownHandlers_ = false; // a component made outside MakeComponent got a contact
 
     ShapeBuffer shapes_;
     std::vector<Proxy> proxies_;
@@ -139,7 +143,9 @@ private:
     std::vector<uint32_t> stepRetired_;
     // A pair sorts by its sides' registration serials, earlier first (lower << 32 | higher), so
     // contacts are delivered in the order the colliders were enabled; flags beside: bit 0 when the
-    // earlier side had its enter, bit 1 the later side.
+    // earlier side had its enter, bit 1 the later side; GOING_ON marks, during delivery, a pair that
+    // was touching at the last step too.
+    static constexpr uint8_t GOING_ON = 0x80;
     std::vector<Pair> pairs_;     // this step's, sorted
     std::vector<uint8_t> entered_;
     std::vector<Pair> previous_;  // the last step's

@@ -65,6 +65,7 @@ public:
     bool WantsUpdate() const override { return false; }
     void OnEnable() final;
     void OnDisable() final;
+    static constexpr bool HANDLES_NO_CONTACTS = true;
     void OnTriggerEnter(Collider*) final {}
     void OnTriggerStay(Collider*) final {}
     void OnTriggerExit(Collider*) final {}

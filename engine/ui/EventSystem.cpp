@@ -82,6 +82,17 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vec2 screen) {
     return out;
 }
 
+namespace {
+bool Live(const GameObject* go) { return go && !go->IsDestroyed() && go->activeInHierarchy(); }
+
+GameObject* PickWorld(Vec2 screen) {
+    if (EventSystem::worldPicker)
+        for (GameObject* go : EventSystem::worldPicker(screen))
+            if (Live(go)) return go;
+    return nullptr;
+}
+} // namespace
+
 GameObject* EventSystem::RaycastTop(Vec2 screen, bool* overUi) {
     if (overUi) *overUi = false;
     auto hits = RaycastAll(screen);
@@ -89,10 +100,7 @@ GameObject* EventSystem::RaycastTop(Vec2 screen, bool* overUi) {
         if (overUi) *overUi = true;
         return hits.front()->gameObject();
     }
-    if (worldPicker)
-        for (GameObject* go : worldPicker(screen))
-            if (go && !go->IsDestroyed() && go->activeInHierarchy()) return go;
-    return nullptr;
+    return PickWorld(screen);
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* go) {
@@ -117,13 +125,30 @@ void EventSystem::Process() {
     Vec2 pos = Input::mousePosition();
     bool down = Input::GetMouseButton(0);
     bool quickTap = Input::GetMouseButtonDown(0) && Input::GetMouseButtonUp(0) && !down;
+    bool buttonChanged = Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0) || down != pressed_;
+    bool moved = !hasLast_ || pos != lastPosition_;
     pointer_.delta = hasLast_ ? pos - lastPosition_ : Vec2{};
     pointer_.position = pos;
     lastPosition_ = pos;
     hasLast_ = true;
 
+    // Picking the world tests every collider: it is done when a press or release needs the target,
+    // or for hover when the free pointer moved. A held finger (steering the ship) keeps the world
+    // object it went down on, and objects moving under a still pointer give no enter or exit.
     bool ui = false;
-    GameObject* target = RaycastTop(pos, &ui);
+    GameObject* target = nullptr;
+    auto hits = RaycastAll(pos);
+    if (!hits.empty()) {
+        ui = true;
+        target = hits.front()->gameObject();
+        worldPickStale_ = true;
+    } else {
+        if (buttonChanged || (moved && !down) || worldPickStale_) {
+            worldTarget_ = Ref<GameObject>(PickWorld(pos));
+            worldPickStale_ = false;
+        }
+        target = Live(worldTarget_.Get()) ? worldTarget_.Get() : nullptr;
+    }
     overUi_ = ui;
     pointer_.currentTarget = Ref<GameObject>(target);
     pointer_.overWorld = target && !ui;

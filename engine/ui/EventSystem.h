@@ -3,7 +3,8 @@
 // interface object that catches the pointer (canvases by sorting order, then later siblings and
 // children over earlier ones; canvas groups can let the pointer through), and sends it the pointer
 // events. Where no interface object is hit, the world picker (set by the physics side) names the
-// world objects under the finger, and they get the same events.
+// world objects under the finger, and they get the same events; the world is picked again only when
+// the finger goes down or up, or moves while up (hover), not while it is held.
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/ui/EventHandlers.h"
@@ -77,6 +78,8 @@ private:
     bool selecting_ = false;
     bool hasLast_ = false;
     Vec2 lastPosition_;
+    Ref<GameObject> worldTarget_;  // the last world pick
+    bool worldPickStale_ = true;   // the interface covered the pointer since (or no pick yet)
 };
 
 } // namespace engine
