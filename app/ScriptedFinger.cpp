@@ -24,6 +24,7 @@ constexpr float SWEEP_X = 3.2f;    // the ship's turning points
 constexpr float FIELD_EDGE = 3.6f;  // the ship stops here
 constexpr float LOOK_AHEAD = 4.0f;  // bullets closer than this above the ship are watched
 constexpr float SAFE_MISS = 0.85f;  // a bullet passing nearer than this is a threat
+constexpr int LOOK_EVERY_FRAMES = 3;
 
 Player* LiveShip() {
     Player* ship = Player::Instance();
@@ -34,9 +35,13 @@ Player* LiveShip() {
 std::optional<Vec2> ScriptedFinger::Next(float dt) {
     if (parked_) return std::nullopt;
     Player* ship = LiveShip();
-    shots_.clear();
-    for (EBull* b : FindObjectsOfType<EBull>())
-        if (b->gameObject()->activeInHierarchy()) shots_.push_back({b->transform()->position(), b->speed});
+    // Looking over the whole field is the costly part; a player's eye is no quicker than this.
+    if (frame_++ % LOOK_EVERY_FRAMES == 0) {
+        shots_.clear();
+        for (EBull* b : FindObjectsOfType<EBull>())
+            if (b->gameObject()->activeInHierarchy()) shots_.push_back({b->transform()->position(), b->speed});
+        huntTarget_ = hunt ? NearestEnemyX() : std::nullopt;
+    }
     float direction = 0;
     if (seekFire) {
         if (std::optional<float> x = NextBulletX()) direction = Toward(*x);
@@ -47,7 +52,7 @@ std::optional<Vec2> ScriptedFinger::Next(float dt) {
             return std::nullopt;
         }
     } else if (ship) {
-        std::optional<float> target = hunt ? NearestEnemyX() : std::nullopt;
+        std::optional<float> target = huntTarget_;
         if (!target) {
             // Sweep from side to side, turning at the ends.
             if (Toward(sweep_ * SWEEP_X) == 0) sweep_ = -sweep_;

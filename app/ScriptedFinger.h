@@ -44,6 +44,8 @@ private:
         float speed;
     };
     std::vector<Shot> shots_;
+    std::optional<float> huntTarget_;
+    unsigned frame_ = 0;
     float x_ = 360;
     float sweep_ = 1;
     bool parked_ = false;
