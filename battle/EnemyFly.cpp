@@ -80,19 +80,8 @@ void EnemyFly::StartFly(const std::vector<Vec3>& paths_, bool loopPath_, bool is
     // A reused enemy must not be pulled by its last life's tweens or delayed calls.
     Tweens::Kill(mTransform);
     CancelInvoke();
-    paths = paths_;
-    loopPath = loopPath_;
-    isCuver = isCuver_;
-    durationMove = durationMove_;
-    hitTofly = hitTofly_;
-    durationHit = durationHit_;
-    jumpToChar = jumpToChar_;
-    delayJump = delayJump_;
-    moveToChar = moveToChar_;
-    durationMoveToChar = durationMoveToChar_;
-    newType = newType_;
-    delayTimeStart = delayTimeStart_;
-    flyEndless = flyEndless_;
+    EnemyFlyObject::StartFly(paths_, loopPath_, isCuver_, durationMove_, hitTofly_, durationHit_, jumpToChar_, delayJump_,
+                             moveToChar_, durationMoveToChar_, newType_, delayTimeStart_, flyEndless_);
     delayFlyEndless = timedelayFlyEndless;
     checkHit = false;
     startCheckStun = false;

@@ -3,6 +3,7 @@
 // starts the enemy's armed special attack, chases the ship, jumps at it or waits to be hit. It also
 // carries the two bullet reactions only moving enemies have: the stun of ship 7's bullets and the
 // freeze of wingman 6's bullets.
+#include "battle/EnemyFlyObject.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -16,7 +17,7 @@ class Transform;
 
 class Enemy;
 
-class EnemyFly : public engine::Component {
+class EnemyFly : public engine::Component, public EnemyFlyObject {
 public:
     // Specials start only where the path ends inside this band of x.
     static constexpr float ATTACK_WINDOW_X = 3.5f;
@@ -26,19 +27,8 @@ public:
     static constexpr float CHASE_RETRY = 3;
 
     engine::Ref<Enemy> enemy; // the enemy of the same object when unset
-    std::vector<engine::Vec3> paths;
-    bool loopPath = false;
-    bool isCuver = false;
-    float durationMove = 0;
-    bool hitTofly = false;
-    float durationHit = 0;
-    bool jumpToChar = false;
-    float delayJump = 0;
-    bool moveToChar = false;
-    float durationMoveToChar = 0;
-    bool newType = false;
-    float delayTimeStart = 0;
-    float flyEndless = 0;
+    // The row's flight values (paths, loop, curve, timings, chase and jump settings) come from the
+    // row record it is handed; this adds the pause between repeated endless jumps.
     float delayFlyEndless = 0;
     bool checkStun = false;
     bool startCheckStun = false;

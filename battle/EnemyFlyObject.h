@@ -1,5 +1,6 @@
 #pragma once
-// The flight values of one wave row, as read from "DataEnemy/Paths/<name>".
+// The flight values of one wave row, as read from "DataEnemy/Paths/<name>"; the enemy's flight
+// carries the same values while it flies them.
 #include "engine/Math.h"
 
 #include <vector>
