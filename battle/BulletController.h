@@ -45,7 +45,8 @@ public:
     // gives none.
     std::vector<std::string> imageBull;
     std::vector<std::string> imageBullMini;
-    // Hit shapes by collider number; taken from the children in order when the template gives none.
+    // Hit shapes by collider number; taken from the bullet and then its children, in order, when the
+    // template gives none.
     std::vector<engine::Ref<engine::Collider>> coll;
     int typeBull = 0;
     float sec = 0;

@@ -40,6 +40,10 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component
         return c;
     }
     components_.push_back(std::move(component));
+    if (uint8_t events = c->handledContacts()) {
+        contactEvents_ |= events;
+        contactHandlers_.push_back(c);
+    }
     if (activeInHierarchy_) AwakeAndEnable(c);
     return c;
 }

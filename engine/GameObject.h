@@ -47,6 +47,10 @@ public:
     template <typename T> T* GetComponentInParent() const;
     template <typename T> bool HasComponent() const { return GetComponent<T>() != nullptr; }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // The contact hooks any of its components (the transform aside) handles, and those components
+    // in order: contact delivery looks at them alone, not at every component of the object.
+    uint8_t handledContacts() const { return contactEvents_; }
+    const std::vector<Component*>& ContactHandlers() const { return contactHandlers_; }
     // Adds a component already constructed (used by the registry's factories).
     Component* AddComponentInstance(std::unique_ptr<Component> component, const TypeInfo* type);
 
@@ -83,6 +87,8 @@ private:
     Scene* scene_ = nullptr; // meaningful on root objects
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    uint8_t contactEvents_ = 0;
+    std::vector<Component*> contactHandlers_;
 };
 
 } // namespace engine

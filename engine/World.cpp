@@ -200,6 +200,10 @@ void World::DestroyComponentNow(Component* c) {
     if (it != go->components_.end()) {
         if (inStep_) retiredComponents_.push_back(std::move(*it));
         go->components_.erase(it);
+        if (std::erase(go->contactHandlers_, c) > 0) {
+            go->contactEvents_ = 0;
+            for (const Component* rest : go->contactHandlers_) go->contactEvents_ |= rest->handledContacts();
+        }
     }
 }
 

@@ -543,37 +543,25 @@ bool PhysicsWorld::Send(uint32_t receiverId, Collider* other, Hook hook, Collide
     const uint8_t wanted = hook == Hook::Enter ? ContactEvent::ENTER
                            : hook == Hook::Stay ? ContactEvent::STAY
                                                 : ContactEvent::EXIT;
-    uint8_t seen = 0;
     size_t base = targets_.size();
-    // Only the components whose type has the hook. The transform, made by the world itself, is
-    // never one (the collider and the body declare none).
-    for (const auto& c : go->Components()) {
-        Component* p = c.get();
-        if (p == receiver || p == body || p == go->transform()) continue;
-        uint8_t events = p->handledContacts();
-        seen |= events;
-        if (events & wanted) targets_.push_back({p, go});
-    }
-    if (bodyObject)
-        for (const auto& c : bodyObject->Components()) {
-            Component* p = c.get();
-            if (p == body || p == bodyObject->transform()) continue;
-            uint8_t events = p->handledContacts();
-            seen |= events;
-            if (events & wanted) targets_.push_back({p, bodyObject});
-        }
-    if (seen & ContactEvent::UNKNOWN) sawUnknownHandlers_ = true;
+    // Only the components whose type has the hook (the collider and the body declare none).
+    auto gather = [&](GameObject* owner, const Component* skip) {
+        const uint8_t events = owner->handledContacts();
+        if (events & ContactEvent::UNKNOWN) sawUnknownHandlers_ = true;
+        if (!(events & wanted)) return;
+        for (Component* p : owner->ContactHandlers())
+            if (p != skip && p != body && (p->handledContacts() & wanted)) targets_.push_back({p, owner});
+    };
+    gather(go, receiver);
+    if (bodyObject) gather(bodyObject, body);
     for (size_t k = base; k < targets_.size(); ++k) {
         // The receiver's objects may be gone by now: check it before touching them.
         if (k > base && !Alive(receiverId)) break;
         Target t = targets_[k];
         // A component removed by an earlier callback is no longer among its object's components
         // (compared by address only: it may have been freed).
-        const auto& list = t.owner->Components();
-        bool present = false;
-        for (const auto& u : list)
-            if (u.get() == t.component) { present = true; break; }
-        if (!present) continue;
+        const auto& handlers = t.owner->ContactHandlers();
+        if (std::find(handlers.begin(), handlers.end(), t.component) == handlers.end()) continue;
         switch (hook) {
         case Hook::Enter: t.component->OnTriggerEnter(other); break;
         case Hook::Stay: t.component->OnTriggerStay(other); break;

@@ -74,3 +74,45 @@ TEST_F(ContactHooks, ADestroyedObjectsExitReachesAnExitOnlyHandler) {
     Frames(1);
     EXPECT_EQ(exits->exits, 1); // once, not again when the pair is gone
 }
+
+// Delivery keeps its own list of each object's handlers: it must follow components coming and going.
+class DestroysNeighbour : public Component {
+public:
+    Component* victim = nullptr;
+    void OnTriggerEnter(Collider*) override {
+        if (victim) World::Instance().DestroyImmediate(victim);
+        victim = nullptr;
+    }
+    bool WantsUpdate() const override { return false; }
+};
+
+TEST_F(ContactHooks, HandlersAddedAndRemovedAtRunTimeAreTheOnesCalled) {
+    GameObject* a = Circle("A", {0, 0}, 0.5f, "Default", false);
+    GameObject* b = Circle("B", {0.8f, 0}, 0.5f, "Default", false);
+    auto touchAgain = [&] {
+        b->transform()->SetPosition({3, 0});
+        Frames(1);
+        b->transform()->SetPosition({0.8f, 0});
+        Frames(1);
+    };
+    auto* first = a->AddComponent<EnterOnly>();
+    a->AddComponent<Silent>();
+    Frames(1);
+    EXPECT_EQ(first->enters, 1);
+
+    World::Instance().DestroyImmediate(first);
+    EXPECT_EQ(a->handledContacts(), 0);
+    touchAgain(); // nobody left to call
+
+    // A handler destroyed by the one called before it in the same contact is not called.
+    auto* killer = a->AddComponent<DestroysNeighbour>();
+    auto* second = a->AddComponent<EnterOnly>();
+    killer->victim = second;
+    touchAgain();
+    ASSERT_EQ(a->ContactHandlers().size(), 1u);
+
+    auto* third = a->AddComponent<EnterOnly>();
+    touchAgain();
+    EXPECT_EQ(third->enters, 1);
+    EXPECT_EQ(a->handledContacts(), ContactEvent::ENTER);
+}
