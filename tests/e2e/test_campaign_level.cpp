@@ -114,4 +114,30 @@ TEST(CampaignLevel, ShipFlownIntoTheFireLosesAfterTwoRevives) {
     EXPECT_EQ(GoldInapp::gold, goldBefore + gold);
 }
 
+// The level map starts one level after another in the same run: the run's counters of the last level
+// must not leak into the next. Without pick-ups the ship keeps its first power level, so the later
+// levels take the sweeping finger several minutes of game time.
+constexpr double LONGEST_LEVEL_SECONDS = 800;
+
+TEST(CampaignLevel, LevelsTwoAndThreeFollowLevelOneInTheSameRun) {
+    e2e::LevelRun run(NR_SOURCE_DIR "/resources");
+    for (int level = 1; level <= 3; ++level) {
+        run.fingerDown = false;
+        run.Start(level, 0);
+        ASSERT_TRUE(run.RunUntil([] { return !InLevel(); }, 10)) << "level " << level;
+        ASSERT_TRUE(run.RunUntil(InLevel, 10)) << "level " << level;
+        EXPECT_EQ(GameManager::levelScene, level);
+        EXPECT_EQ(LevelManager::Existing()->coutWave, 0) << "level " << level;
+        run.fingerDown = true;
+        ASSERT_TRUE(run.RunUntil(
+            [] { return GameManager::state == State::Win || GameManager::state == State::GameOver; },
+            LONGEST_LEVEL_SECONDS));
+        ASSERT_EQ(GameManager::state, State::Win)
+            << "level " << level << ": the ship was shot down in wave " << LevelManager::Existing()->coutWave;
+        EXPECT_EQ(engine::Prefs::GetInt("PassCampaign" + std::to_string(level), 0), 1);
+        EXPECT_EQ(engine::Prefs::GetInt("Level", 0), level + 1);
+        run.RunUntil([] { return false; }, 2);
+    }
+}
+
 } // namespace
