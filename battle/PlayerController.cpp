@@ -559,6 +559,8 @@ void PlayerController::Start() {
             ShowItem2();
         }
     }
+    if (!isTutorial)
+        if (GameManager* gm = GameManager::Instance()) gm->HideHand();
     dmgSuperWing = ItemManager::ReadCode("SuperWingUsing") == 2 ? 1.2f : 1.0f;
 }
 
@@ -584,6 +586,7 @@ void PlayerController::Update() {
     if (isTutorial) {
         if (!checkTouch) return;
         isTutorial = false;
+        if (GameManager* gm = GameManager::Instance()) gm->HideHand();
         if (const Template* t = Resources::LoadTemplate("LevelTutorial")) Instantiate(t, Vec3{}, 0, nullptr);
     }
     GameManager::State s = GameManager::state;
