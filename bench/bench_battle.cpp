@@ -16,6 +16,7 @@
 // is topped back up to the exact counts: shots that hit or left the field come back at the edge
 // they started from. Counters: the counts the last timed step started with, copies replaced per
 // frame, and the physics step's pairs and deliveries. Aim: under 2 ms a frame at the full load.
+#include "BuildPaths.h"
 #include "e2e/LevelRun.h"
 
 #include "battle/BulletController.h"

@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "engine/Art.h"
 
 #include "engine/Log.h"

@@ -1,4 +1,5 @@
 // The scenario steps that play as the finger: what the game sees frame by frame.
+#include "BuildPaths.h"
 #include "helpers/EngineTest.h"
 #include "helpers/RunGame.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "BuildPaths.h"
 // A headless battle: the game's own templates and art, a ship at the origin and the run in play.
 #include "battle/BulletController.h"
 #include "battle/GameLayers.h"

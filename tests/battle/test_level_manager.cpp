@@ -1,5 +1,6 @@
 // The wave sequencer on scripted waves that the test ends itself, and on the game's own level
 // templates.
+#include "BuildPaths.h"
 #include "battle/GameLayers.h"
 #include "battle/GameManager.h"
 #include "battle/Player.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include "BuildPaths.h"
 // A play scene built in code for the run: the in-level hub with its dialogs (switched off), the
 // run manager with the scene's flags, optionally the ship, and a wave sequencer held at a wave.
 #include "ShipTest.h"

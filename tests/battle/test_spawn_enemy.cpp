@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "battle/Enemy.h"
 #include "battle/EnemyFly.h"
 #include "battle/GameManager.h"

@@ -1,4 +1,5 @@
 // The wave data tool, built into the tests from its own source.
+#include "BuildPaths.h"
 #include "tools/wavegen/WaveGen.cpp"
 
 #include "battle/WaveData.h"

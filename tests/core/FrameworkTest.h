@@ -1,4 +1,5 @@
 #pragma once
+#include "BuildPaths.h"
 // The game's own resources (scenes, popup templates, animations) on a fresh engine, with the
 // finger and the back key driven the way the backend would.
 #include "helpers/EngineTest.h"

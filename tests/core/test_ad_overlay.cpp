@@ -1,6 +1,7 @@
 // The on-screen ad overlay driven headless on real time: the rewarded video pays only when its
 // countdown runs out, the interstitial's close stays locked for its delay, the banner shows and
 // hides, and the network's shows end through it.
+#include "BuildPaths.h"
 #include "CoreTest.h"
 
 #include "core/AdOverlayView.h"

@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "CoreTest.h"
 
 #include "core/AdmobController.h"

@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "core/LanguageSetting.h"
 #include "core/LocalizationKey.h"
 #include "core/LocalizationManager.h"

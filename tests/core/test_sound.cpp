@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "core/SoundFollow.h"
 #include "core/SoundManager.h"
 

@@ -1,6 +1,7 @@
 // Campaign level 1 played from the scene switcher to its end, headless, with nothing but the
 // finger: a sweeping finger clears it, a finger that leaves the ship parked under the waves loses
 // it after the revives the run allows.
+#include "BuildPaths.h"
 #include "LevelRun.h"
 
 #include "battle/EndGameGoldManager.h"

@@ -1,5 +1,6 @@
 // The art recipes: every shipped sprite draws cleanly, variants differ from their base, and
 // broken recipes are reported without stopping anything.
+#include "BuildPaths.h"
 #include "helpers/EngineTest.h"
 
 #include "engine/Art.h"

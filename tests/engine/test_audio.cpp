@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "engine/Audio.h"
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include "BuildPaths.h"
 // A fresh engine for each test: empty world, time at zero, preferences in memory, test resources.
 #include "engine/Prefs.h"
 #include "engine/Resources.h"

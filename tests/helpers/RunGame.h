@@ -1,4 +1,5 @@
 #pragma once
+#include "BuildPaths.h"
 // Runs the game binary as a child process and captures what it printed.
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,6 @@
 // The restore-or-keep popup as the game ships it ("Popups/SavedGamePopup"), opened through the
 // popup framework and answered with its own buttons.
+#include "BuildPaths.h"
 #include "state/SavedGamePopup.h"
 #include "state/StateTest.h"
 

@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "state/StateTest.h"
 
 #include "state/EncryptManager.h"

@@ -1,5 +1,6 @@
 // The top bar as the game ships it: the "TopBar" template with its labels, shop buttons and the
 // four slide states, driven headless.
+#include "BuildPaths.h"
 #include "state/StateTest.h"
 
 #include "core/DialogConfirm.h"

@@ -7,6 +7,7 @@
 //
 // The output depends only on the clip names: each clip draws its noise from a generator seeded
 // by its name, so running the tool again writes the same bytes.
+#include "BuildPaths.h"
 #include "engine/Random.h"
 #include "tools/synth/ClipList.h"
 
