@@ -9,7 +9,7 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/SceneManager.h"
+#include "engine/SceneLoader.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -91,7 +91,7 @@ int GameApp::Run() {
         Shutdown();
         return 2;
     }
-    if (!SceneManager::Instance().LoadSceneNow(options_.scene))
+    if (!SceneLoader::Instance().LoadNow(options_.scene))
         Log::Error("the start scene '{}' is missing; running an empty scene", options_.scene);
     if (options_.level) StartLevelFromOptions(*options_.level, options_.difficulty);
 
@@ -122,7 +122,7 @@ int GameApp::Run() {
     if (options_.headless)
         std::printf("%s: ran %llu frames (%.2f s of game time), ending in scene '%s'%s\n", GAME_NAME,
                     static_cast<unsigned long long>(frames), Time::timeAsDouble(),
-                    SceneManager::Instance().GetActiveScene().name().c_str(),
+                    SceneLoader::Instance().ActiveScene().name().c_str(),
                     scripted ? (exitCode == 0 ? "; scenario passed" : "; scenario FAILED") : "");
     if (options_.dumpPrefs) {
         Prefs::Commit();

@@ -7,7 +7,7 @@
 #include "engine/Prefs.h"
 #include "engine/Registry.h"
 #include "engine/Resources.h"
-#include "engine/SceneManager.h"
+#include "engine/SceneLoader.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
@@ -155,11 +155,11 @@ void RegisterCoreSteps() {
     Scenario::RegisterStep("load", [](StepContext& c) {
         std::string scene = c.step["load"].get<std::string>();
         if (c.frames == 0) {
-            if (!SceneManager::Instance().SceneExists(scene)) return StepResult::Failed("no scene named " + scene);
-            SceneManager::Instance().LoadScene(scene);
+            if (!SceneLoader::Instance().Exists(scene)) return StepResult::Failed("no scene named " + scene);
+            SceneLoader::Instance().Load(scene);
             return StepResult::Later();
         }
-        if (SceneManager::Instance().IsLoading()) return StepResult::Later();
+        if (SceneLoader::Instance().IsLoading()) return StepResult::Later();
         return StepResult::Ok();
     });
     // The window's frame pacing: 0 lets a scripted windowed run go as fast as it can draw.
@@ -178,10 +178,10 @@ void RegisterCoreSteps() {
     });
     Scenario::RegisterStep("waitUntilScene", [](StepContext& c) {
         std::string scene = c.step["waitUntilScene"].get<std::string>();
-        if (SceneManager::Instance().GetActiveScene().name() == scene && !SceneManager::Instance().IsLoading())
+        if (SceneLoader::Instance().ActiveScene().name() == scene && !SceneLoader::Instance().IsLoading())
             return StepResult::Ok();
         if (Time::unscaledTimeAsDouble() - c.startUnscaled > Timeout(c.step, 30))
-            return StepResult::Failed("still in " + SceneManager::Instance().GetActiveScene().name());
+            return StepResult::Failed("still in " + SceneLoader::Instance().ActiveScene().name());
         return StepResult::Later();
     });
     Scenario::RegisterStep("waitUntilActive", [](StepContext& c) {
@@ -193,13 +193,13 @@ void RegisterCoreSteps() {
     });
     Scenario::RegisterStep("expectScene", [](StepContext& c) {
         std::string want = c.step["expectScene"].get<std::string>();
-        std::string got = SceneManager::Instance().GetActiveScene().name();
+        std::string got = SceneLoader::Instance().ActiveScene().name();
         return got == want ? StepResult::Ok() : StepResult::Failed("the active scene is " + got);
     });
     Scenario::RegisterStep("expectActive", [](StepContext& c) {
         std::string path = c.step["expectActive"].get<std::string>();
         bool want = c.step.value("active", true);
-        GameObject* go = World::Instance().FindByPath(path, true);
+        SceneObject* go = World::Instance().FindByPath(path, true);
         if (!go) return StepResult::Failed("no object at " + path);
         if (go->activeInHierarchy() != want)
             return StepResult::Failed(path + (want ? " is inactive" : " is active"));
@@ -208,10 +208,10 @@ void RegisterCoreSteps() {
     Scenario::RegisterStep("call", [](StepContext& c) {
         std::string path = c.step["call"].get<std::string>();
         std::string method = c.step["method"].get<std::string>();
-        GameObject* go = World::Instance().FindByPath(path, true);
+        SceneObject* go = World::Instance().FindByPath(path, true);
         if (!go) return StepResult::Failed("no object at " + path);
         MethodArg arg = c.step.contains("arg") ? MethodArg::FromJson(c.step["arg"]) : MethodArg{};
-        if (!go->SendMessage(method, arg)) return StepResult::Failed(path + " has no method " + method);
+        if (!go->CallOnComponents(method, arg)) return StepResult::Failed(path + " has no method " + method);
         return StepResult::Ok();
     });
     Scenario::RegisterStep("setPref", [](StepContext& c) { return CheckPref(c.step, true); });

@@ -4,7 +4,7 @@
 #include "app/GameApp.h"
 #include "app/Scenario.h"
 #include "engine/Camera.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
@@ -46,7 +46,7 @@ std::optional<Vec2> Target(const Json& t, std::string& error) {
         return std::nullopt;
     }
     std::string path = t.get<std::string>();
-    GameObject* go = World::Instance().FindByPath(path, false);
+    SceneObject* go = World::Instance().FindByPath(path, false);
     if (!go) {
         error = "no active object at " + path;
         return std::nullopt;
@@ -81,7 +81,7 @@ StepResult HoldThenRelease(const StepContext& c, double seconds) {
 
 void RegisterPointResolver(PointResolver resolver) { resolvers().push_back(std::move(resolver)); }
 
-std::optional<Vec2> ScreenPointOf(GameObject* object) {
+std::optional<Vec2> ScreenPointOf(SceneObject* object) {
     if (!object) return std::nullopt;
     for (auto it = resolvers().rbegin(); it != resolvers().rend(); ++it)
         if (auto p = (*it)(object)) return p;
@@ -164,7 +164,7 @@ void RegisterInputSteps() {
         }
         bool done = Elapsed(c) + 1e-9 >= Seconds(c.step, 10);
         if (c.step.contains("untilActive") && c.step["untilActive"].is_string())
-            if (GameObject* go = World::Instance().FindByPath(c.step["untilActive"].get<std::string>(), false))
+            if (SceneObject* go = World::Instance().FindByPath(c.step["untilActive"].get<std::string>(), false))
                 done = done || go->activeInHierarchy();
         if (!done) {
             if (std::optional<Vec2> at = finger.Next(static_cast<float>(Time::STEP))) Input::SetPointer(*at, true);

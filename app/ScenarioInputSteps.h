@@ -11,16 +11,16 @@
 #include <string>
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace app {
 
 // Finds where an object is on the screen (view pixels, origin lower left). Resolvers are asked
 // newest first; the first answer wins, and the world camera is asked last.
-using PointResolver = std::function<std::optional<engine::Vec2>(engine::GameObject*)>;
+using PointResolver = std::function<std::optional<engine::Vec2>(engine::SceneObject*)>;
 void RegisterPointResolver(PointResolver resolver);
-std::optional<engine::Vec2> ScreenPointOf(engine::GameObject* object);
+std::optional<engine::Vec2> ScreenPointOf(engine::SceneObject* object);
 
 // Scenario screenshots are written below this folder (the save folder of the run).
 void SetScenarioOutputDir(const std::string& dir);

@@ -4,7 +4,7 @@
 #include "battle/Enemy.h"
 #include "battle/Player.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -28,7 +28,7 @@ constexpr int LOOK_EVERY_FRAMES = 3;
 
 Player* LiveShip() {
     Player* ship = Player::Instance();
-    return ship && ship->gameObject()->activeInHierarchy() ? ship : nullptr;
+    return ship && ship->object()->activeInHierarchy() ? ship : nullptr;
 }
 } // namespace
 
@@ -38,8 +38,8 @@ std::optional<Vec2> ScriptedFinger::Next(float dt) {
     // Looking over the whole field is the costly part; a player's eye is no quicker than this.
     if (frame_++ % LOOK_EVERY_FRAMES == 0) {
         shots_.clear();
-        for (EBull* b : FindObjectsOfType<EBull>())
-            if (b->gameObject()->activeInHierarchy()) shots_.push_back({b->transform()->position(), b->speed});
+        for (EBull* b : FindComponents<EBull>())
+            if (b->object()->activeInHierarchy()) shots_.push_back({b->transform()->position(), b->speed});
         huntTarget_ = hunt ? NearestEnemyX() : std::nullopt;
     }
     float direction = 0;
@@ -137,8 +137,8 @@ std::optional<float> ScriptedFinger::NearestEnemyX() {
     std::optional<float> x;
     float nearest = 1e9f;
     int inReach = 0;
-    for (Enemy* e : FindObjectsOfType<Enemy>()) {
-        if (!e->gameObject()->activeInHierarchy() || e->hp <= 0) continue;
+    for (Enemy* e : FindComponents<Enemy>()) {
+        if (!e->object()->activeInHierarchy() || e->hp <= 0) continue;
         Vec3 p = e->transform()->position();
         if (p.y > FIELD_TOP) continue;
         ++inReach;

@@ -22,7 +22,7 @@ StepResult ExpectAnchoredPosition(StepContext& c) {
     const Json& step = c.step;
     if (!step["expectAnchoredPosition"].is_string()) return StepResult::Failed("expectAnchoredPosition names an object path");
     std::string path = step["expectAnchoredPosition"].get<std::string>();
-    engine::GameObject* go = engine::World::Instance().FindByPath(path, true);
+    engine::SceneObject* go = engine::World::Instance().FindByPath(path, true);
     if (!go) return StepResult::Failed("no object at " + path);
     auto* rt = dynamic_cast<engine::RectTransform*>(go->transform());
     if (!rt) return StepResult::Failed(path + " is not an interface object");
@@ -44,8 +44,8 @@ StepResult ExpectAnchoredPosition(StepContext& c) {
 
 [[maybe_unused]] const bool hooked = (AddStartupHook([](const Options&) {
     engine::Ui::Init();
-    if (!engine::EventSystem::worldPicker)
-        engine::EventSystem::worldPicker = [](engine::Vec2 screen) -> std::vector<engine::GameObject*> {
+    if (!engine::PointerEvents::worldPicker)
+        engine::PointerEvents::worldPicker = [](engine::Vec2 screen) -> std::vector<engine::SceneObject*> {
             engine::Camera* cam = engine::Camera::main();
             if (!cam) return {};
             engine::Vec3 world = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
@@ -54,7 +54,7 @@ StepResult ExpectAnchoredPosition(StepContext& c) {
     static bool added = false;
     if (added) return;
     added = true;
-    RegisterPointResolver([](engine::GameObject* go) { return engine::Ui::ScreenPointOf(go); });
+    RegisterPointResolver([](engine::SceneObject* go) { return engine::Ui::ScreenPointOf(go); });
     Scenario::RegisterStep("expectAnchoredPosition", ExpectAnchoredPosition);
 }), true);
 

@@ -6,7 +6,7 @@
 #include "state/GAMESTATE.h"
 #include "state/ItemManager.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Log.h"
 #include "engine/Pool.h"
 #include "engine/Prefs.h"
@@ -51,7 +51,7 @@ Vec3 UpOf(float degrees) {
 
 // --- Life cycle --------------------------------------------------------------------------------
 
-void BulletController::Awake() {
+void BulletController::OnCreate() {
     mTransform_ = transform();
     mSpriteRenderer_ = GetComponent<SpriteRenderer>();
     if (!mSpriteRenderer_) mSpriteRenderer_ = GetComponentInChildren<SpriteRenderer>(true);
@@ -61,7 +61,7 @@ void BulletController::Awake() {
     if (imageBullMini.empty())
         for (int i = 0; i < MINI_IMAGE_COUNT; ++i) imageBullMini.push_back("bull_mini_" + std::to_string(i));
     if (coll.empty())
-        for (Collider* c : gameObject()->GetComponentsInChildren<Collider>(true)) coll.push_back(c);
+        for (Collider* c : object()->GetComponentsInChildren<Collider>(true)) coll.push_back(c);
     dameCard = Prefs::GetInt("CardDamage", 0);
 }
 
@@ -96,7 +96,7 @@ void BulletController::Reset() {
     dmg = dmgPerEnemy = dmgPercentagePerBoss = dmgPercentagePerEnemy = 0;
     invisible_ = false;
     isSkill10 = false;
-    if (GameObject* fx = fxSkill10.Get(); fx && fx->activeSelf()) fx->SetActive(false);
+    if (SceneObject* fx = fxSkill10.Get(); fx && fx->activeSelf()) fx->SetActive(false);
     if (mSpriteRenderer_) mSpriteRenderer_->SetEnabled(true);
     if (mRigidbody2D_) {
         mRigidbody2D_->gravityScale = 0;
@@ -146,7 +146,7 @@ void BulletController::setBull(int img, int box, float damage, float sp, Transfo
     if (mSpriteRenderer_) mSpriteRenderer_->SetEnabled(!invisible_);
     if (type == BULLET_SKILL10) {
         isSkill10 = true;
-        if (GameObject* fx = fxSkill10.Get()) fx->SetActive(true);
+        if (SceneObject* fx = fxSkill10.Get()) fx->SetActive(true);
     }
     if (mRigidbody2D_) mRigidbody2D_->gravityScale = type == 30 ? -5.0f : type == NIGHT_MARE ? -0.05f : 0.0f;
     if (type == 30 || type == NIGHT_MARE) {
@@ -243,7 +243,7 @@ void BulletController::StartMove(Transform* dir, float factor, float dirMaxDelta
 Routine BulletController::Homing(Ref<Transform> target, float dirMaxDelta) {
     for (;;) {
         Transform* t = target.Get();
-        if (t && t->gameObject()->activeInHierarchy()) {
+        if (t && t->object()->activeInHierarchy()) {
             float current = mTransform_->rotation();
             float wanted = GetZangleFromTwoPosition(mTransform_, t);
             float diff = std::fmod(wanted - current, 360.0f);
@@ -303,14 +303,14 @@ Transform* BulletController::getDirLeft() {
 
 Transform* BulletController::SpawnImpact(const std::string& name, Vec3 position, float rotation, ImpactType kind) {
     if (QXEffectManager::isMaxImpactCount(kind)) return nullptr;
-    GameObject* go = Pool::Get().Spawn(name, position, rotation);
+    SceneObject* go = Pool::Get().Spawn(name, position, rotation);
     return go ? go->transform() : nullptr;
 }
 
 void BulletController::ReturnFireBall() {
     for (Transform* child : mTransform_->Children())
         if (child->GetComponent<FireBallParticle>()) {
-            GameObject* fx = child->gameObject();
+            SceneObject* fx = child->object();
             if (Pool* owner = Pool::Owner(fx)) owner->Despawn(fx);
             else fx->SetActive(false);
             return;
@@ -324,13 +324,13 @@ void BulletController::End() {
     if (mRigidbody2D_) mRigidbody2D_->velocity = {};
     if (homingRoutine_.IsRunning()) StopRoutine(homingRoutine_);
     isMove = false;
-    GameObject* go = gameObject();
+    SceneObject* go = object();
     if (Pool* owner = Pool::Owner(go)) owner->Despawn(go);
     else go->SetActive(false);
 }
 
 void BulletController::Destroy() {
-    if (!gameObject()->activeInHierarchy()) return;
+    if (!object()->activeInHierarchy()) return;
     Vec3 at = mTransform_->position() + Vec3(0, 0.5f, 0);
     if (typeBull >= 20 && typeBull <= 29) {
         SpawnImpact("EffHitBull7", at, 0, ImpactType::BulletImpact);
@@ -358,7 +358,7 @@ void BulletController::Destroy() {
 }
 
 void BulletController::Destroy2(bool) {
-    if (!gameObject()->activeInHierarchy()) return;
+    if (!object()->activeInHierarchy()) return;
     if (typeBull == NIGHT_MARE) ReturnFireBall();
     End();
 }
@@ -371,9 +371,9 @@ void BulletController::DecreaseDamageAfterHitEnemy(float downPercentage) {
 
 void BulletController::ReduceDmgMini7() { dmg *= 0.6f; }
 
-void BulletController::OnTriggerEnter(Collider* other) {
+void BulletController::OnContactEnter(Collider* other) {
     if (!other || !other->CompareTag("ShieldEnemy") || typeBull == NIGHT_MARE) return;
-    if (!gameObject()->activeInHierarchy()) return;
+    if (!object()->activeInHierarchy()) return;
     SpawnImpact("EffHitShield", mTransform_->position(), 0, ImpactType::BulletImpact);
     End();
 }

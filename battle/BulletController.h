@@ -15,7 +15,7 @@
 
 namespace engine {
 class Collider;
-class GameObject;
+class SceneObject;
 class Rigidbody2D;
 class SpriteRenderer;
 class Transform;
@@ -53,7 +53,7 @@ public:
     float y = 0, x = 0;
     bool hasEffect = false;
     engine::LayerMask maskCheck;
-    engine::Ref<engine::GameObject> fxSkill10;
+    engine::Ref<engine::SceneObject> fxSkill10;
     bool isSkill10 = false;
     float randomY10 = 0;
     engine::Vec3 scaleBullet{1, 1, 1};
@@ -97,11 +97,11 @@ public:
     static float GetZangleFromTwoPosition(const engine::Transform* from, const engine::Transform* to);
     static float Get360Angle(float angle);
 
-    void Awake() override;
+    void OnCreate() override;
     void OnEnable() override;
     void Update() override;
     void OnDestroy() override;
-    void OnTriggerEnter(engine::Collider* other) override;
+    void OnContactEnter(engine::Collider* other) override;
 
 private:
     void Reset();

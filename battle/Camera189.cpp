@@ -26,6 +26,6 @@ void Camera189::Fit(float width, float height) {
     ItemManager::sizeYCamera = cam->orthographicSize;
 }
 
-void Camera189::Awake() {
+void Camera189::OnCreate() {
     Fit(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
 }

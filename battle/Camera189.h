@@ -19,6 +19,6 @@ public:
     // Fits the camera to a screen of that pixel size and publishes the half height.
     void Fit(float width, float height);
 
-    void Awake() override;
+    void OnCreate() override;
     bool WantsUpdate() const override { return false; }
 };

@@ -16,7 +16,7 @@ NR_COMPONENT(CameraFollow) {
         .Method("ResetAllData", &CameraFollow::ResetAllData);
 }
 
-void CameraFollow::Awake() { mTransform = transform(); }
+void CameraFollow::OnCreate() { mTransform = transform(); }
 
 void CameraFollow::Start() {
     engine::Time::SetTimeScale(1);

@@ -23,7 +23,7 @@ public:
     // Deletes every stored preference, then marks the game begun.
     void ResetAllData();
 
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
     bool WantsUpdate() const override { return false; }
 

@@ -4,7 +4,7 @@
 #include "battle/ContactTag.h"
 #include "battle/PlayerController.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Pool.h"
 #include "engine/Registry.h"
 #include "engine/Time.h"
@@ -20,7 +20,7 @@ NR_COMPONENT(EBull) {
         .Method("HitFlore", &EBull::HitFlore);
 }
 
-void EBull::Awake() { mTransform = transform(); }
+void EBull::OnCreate() { mTransform = transform(); }
 
 void EBull::Update() {
     mTransform->SetPosition(mTransform->position() - mTransform->up() * (speed * Time::deltaTime()));
@@ -31,7 +31,7 @@ void EBull::Update() {
 }
 
 void EBull::HitFlore() {
-    GameObject* go = gameObject();
+    SceneObject* go = object();
     if (!go->activeInHierarchy()) return;
     if (speed != 0) {
         if (Pool* owner = Pool::Owner(go)) {
@@ -47,7 +47,7 @@ Routine EBull::DelayFloorDestroy(float delay) {
     HitFlore();
 }
 
-void EBull::OnTriggerEnter(Collider* other) {
+void EBull::OnContactEnter(Collider* other) {
     if (!other) return;
     const std::string& tag = ContactTag(other);
     if (tag == "Player" || tag == "destroyall") {

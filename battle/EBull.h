@@ -30,7 +30,7 @@ public:
     engine::Routine DelayFloorDestroy(float delay);
     void Des() {}
 
-    void Awake() override;
+    void OnCreate() override;
     void Update() override;
-    void OnTriggerEnter(engine::Collider* other) override;
+    void OnContactEnter(engine::Collider* other) override;
 };

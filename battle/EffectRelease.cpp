@@ -2,14 +2,14 @@
 
 #include "core/PoolUtils.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Pool.h"
 #include "engine/Registry.h"
 #include "engine/Transform.h"
 
 NR_COMPONENT(EffectRelease) { type.Field("time", &EffectRelease::time); }
 
-void EffectRelease::Awake() {
+void EffectRelease::OnCreate() {
     mTransform = transform();
     waitHide = time;
 }
@@ -18,7 +18,7 @@ void EffectRelease::OnEnable() { StartRoutine(Release()); }
 
 engine::Routine EffectRelease::Release() {
     co_await engine::Wait(waitHide);
-    engine::GameObject* go = gameObject();
+    engine::SceneObject* go = object();
     // A copy made outside the pool (a scene object) just switches off.
     if (engine::Pool* owner = engine::Pool::Owner(go)) owner->Despawn(go);
     else go->SetActive(false);

@@ -13,7 +13,7 @@ public:
     engine::Transform* mTransform = nullptr;
     float waitHide = 1;
 
-    void Awake() override;
+    void OnCreate() override;
     void OnEnable() override;
     bool WantsUpdate() const override { return false; }
 

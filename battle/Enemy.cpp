@@ -28,7 +28,7 @@
 #include "state/ItemManager.h"
 
 #include "engine/Art.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Log.h"
 #include "engine/Pool.h"
 #include "engine/Prefs.h"
@@ -102,12 +102,12 @@ NR_COMPONENT(Enemy) {
 
 namespace {
 
-void Hide(const Ref<GameObject>& obj) {
-    if (GameObject* go = obj.Get(); go && go->activeSelf()) go->SetActive(false);
+void Hide(const Ref<SceneObject>& obj) {
+    if (SceneObject* go = obj.Get(); go && go->activeSelf()) go->SetActive(false);
 }
 
-bool Shown(const Ref<GameObject>& obj) {
-    GameObject* go = obj.Get();
+bool Shown(const Ref<SceneObject>& obj) {
+    SceneObject* go = obj.Get();
     return go && go->activeSelf();
 }
 
@@ -134,15 +134,15 @@ std::string Enemy::LookSprite(int kind) { return "enemy_" + std::to_string(kind 
 void Enemy::SetHealth(float value) {
     hp = OnHpChanged(value - hp);
     QXProgressBar* bar = healthBar.Get();
-    if (bar && bar->gameObject()->activeSelf()) {
+    if (bar && bar->object()->activeSelf()) {
         bar->SetProgress(maxHp != 0 ? hp / maxHp : 0);
-        if (hp <= 0) bar->gameObject()->SetActive(false);
+        if (hp <= 0) bar->object()->SetActive(false);
     }
 }
 
 // --- Life cycle ------------------------------------------------------------------------------------
 
-void Enemy::Awake() {
+void Enemy::OnCreate() {
     mTransform = transform();
     mPlayerController = PlayerController::Instance();
     Animator* anim = GetComponent<Animator>();
@@ -151,7 +151,7 @@ void Enemy::Awake() {
     if (anim) childrenTrans = anim->transform();
     eFly = GetComponent<EnemyFly>();
     if (boss) {
-        if (GameObject* bar = hpBoss.Get()) hpTransform = bar->transform();
+        if (SceneObject* bar = hpBoss.Get()) hpTransform = bar->transform();
         if (BossWorld) {
             SetHealth(static_cast<float>(GAMESTATE::bossWorld.currHp));
             maxHp = static_cast<float>(GAMESTATE::bossWorld.startHp);
@@ -208,7 +208,7 @@ void Enemy::Start() {
     }
     if (timeDelayAnim == -1) return;
     float bound = timeDelayAnim == 0 ? 2.0f : timeDelayAnim;
-    Invoke("StartAnim", std::max(0.0f, Random::Range(0.7f, bound)));
+    CallLater("StartAnim", std::max(0.0f, Random::Range(0.7f, bound)));
 }
 
 void Enemy::Update() {
@@ -244,7 +244,7 @@ void Enemy::SetInfo(int hp_, int percentDrop, int point, float delayFireStart, f
 void Enemy::ApplyLook() {
     Transform* first = mTransform->childCount() > 0 ? mTransform->GetChild(0) : nullptr;
     Transform* skin = first && first->childCount() > 0 ? first->GetChild(0) : first;
-    SpriteRenderer* r = skin ? skin->gameObject()->GetComponent<SpriteRenderer>() : nullptr;
+    SpriteRenderer* r = skin ? skin->object()->GetComponent<SpriteRenderer>() : nullptr;
     if (!r) return;
     std::string name = LookSprite(typeEnemy);
     if (!Art::Find(name)) {
@@ -259,7 +259,7 @@ void Enemy::StartNew(float timeFlyEnd_, int /*color*/) {
     if (typeEnemy == KIND_AIM) isFire = false;
     ApplyLook();
     float bound = timeDelayAnim == 0 ? 2.0f : timeDelayAnim;
-    Invoke("StartAnim", std::max(0.0f, Random::Range(0.7f, bound)));
+    CallLater("StartAnim", std::max(0.0f, Random::Range(0.7f, bound)));
     if (isFire) fireRoutine_ = StartRoutine(StartFire(timeFlyEnd));
 
     Hide(objShield);
@@ -313,7 +313,7 @@ void Enemy::StartNew(float timeFlyEnd_, int /*color*/) {
         if (maxRandomFire != 0) {
             randomFireSpecial = Random::Range(0.0f, 101.0f);
             if (randomFireSpecial <= maxRandomFire)
-                if (GameObject* fx = fxFire.Get()) fx->SetActive(true);
+                if (SceneObject* fx = fxFire.Get()) fx->SetActive(true);
         }
         if (maxFastAttack != 0 && typeEnemy != KIND_AIM) {
             randomFastAttack = Random::Range(0.0f, 101.0f);
@@ -329,7 +329,7 @@ void Enemy::StartNew(float timeFlyEnd_, int /*color*/) {
     maxHp = hp * (1 + 0.4f * static_cast<float>(GameManager::difficultLevelCampaign));
     if (isFrozenAttack) {
         maxHp *= 2;
-        if (GameObject* fx = fxFrozenAtt.Get()) fx->SetActive(true);
+        if (SceneObject* fx = fxFrozenAtt.Get()) fx->SetActive(true);
     } else {
         // A pooled copy may still show the mark of an earlier freezing row.
         Hide(fxFrozenAtt);
@@ -362,7 +362,7 @@ void Enemy::SetAll(const Enemy* ene) {
 // Replaces any fire already scheduled, so a thawed enemy keeps one schedule.
 void Enemy::ActiveFire() {
     if (fireRoutine_.IsRunning()) StopRoutine(fireRoutine_);
-    CancelInvoke("Fire");
+    CancelCalls("Fire");
     fireRoutine_ = StartRoutine(StartFire(0));
 }
 
@@ -376,7 +376,7 @@ void Enemy::FireLoop() {
     if (!isFire) return;
     Fire();
     float rate = std::max(timeLoop + randomTimeShot, 0.1f);
-    InvokeRepeating("Fire", rate, rate);
+    CallRepeating("Fire", rate, rate);
 }
 
 float Enemy::BulletSpeed() const {
@@ -387,16 +387,16 @@ float Enemy::BulletSpeed() const {
 void Enemy::Fire() {
     // Delayed calls outlive a hidden copy: an enemy put away by anything but its removal must
     // not go on shooting from the pool.
-    if (!isFire || !gameObject()->activeInHierarchy()) return;
+    if (!isFire || !object()->activeInHierarchy()) return;
     Transform* t = PoolUtils::Spawn(BULLET_TEMPLATE, mTransform->position(), 0);
     if (!t) return;
-    if (EBull* b = t->gameObject()->GetComponent<EBull>()) b->speed = BulletSpeed();
+    if (EBull* b = t->object()->GetComponent<EBull>()) b->speed = BulletSpeed();
 }
 
 Routine Enemy::WaitDelayShield() {
     do {
         co_await Wait(waitDelayShield);
-        if (GameObject* s = objShield.Get()) s->SetActive(true);
+        if (SceneObject* s = objShield.Get()) s->SetActive(true);
         protectByShield = true;
         co_await Wait(waitDelayShield);
         Hide(objShield);
@@ -429,32 +429,32 @@ void Enemy::ShowFrozen() {
     randomFrozen = Random::Range(0, 3);
     if (SpriteRenderer* r = frozenSpr.Get())
         if (randomFrozen < static_cast<int>(sprFrozen.size())) r->sprite = sprFrozen[randomFrozen];
-    if (GameObject* f = frozenObj.Get()) f->SetActive(true);
+    if (SceneObject* f = frozenObj.Get()) f->SetActive(true);
     StopAnim();
 }
 
 // The dive, the teleport and the fly-path attack come with the enemies' special moves; the
 // flight calls these at the end of the path.
 void Enemy::StartFastAttack() {
-    if (!isFast || !gameObject()->activeInHierarchy()) return;
+    if (!isFast || !object()->activeInHierarchy()) return;
 }
 
 void Enemy::StartTeleAttack() {
-    if (!isTeleAttack || !gameObject()->activeInHierarchy()) return;
+    if (!isTeleAttack || !object()->activeInHierarchy()) return;
 }
 
 void Enemy::StartFlyAttack() {
-    if (!gameObject()->activeInHierarchy()) return;
+    if (!object()->activeInHierarchy()) return;
 }
 
 void Enemy::FireAimAttack() {
-    if (!gameObject()->activeInHierarchy()) return;
+    if (!object()->activeInHierarchy()) return;
     if (VlyShotCtrl* shot = vlyAimFire.Get()) shot->StartShotRoutine();
 }
 
 // --- Damage ------------------------------------------------------------------------------------
 
-void Enemy::OnTriggerEnter(Collider* c) {
+void Enemy::OnContactEnter(Collider* c) {
     if (!c) return;
     const std::string& tag = ContactTag(c);
     if (tag == "bull") {
@@ -463,7 +463,7 @@ void Enemy::OnTriggerEnter(Collider* c) {
     if (tag == "protect10") {
         BulletController::SpawnImpact("Explosion", mTransform->position(), 0, ImpactType::DeadExplosion);
         BallProtectShip10* ball = c->GetComponentInParent<BallProtectShip10>();
-        GameObject* ballObject = ball ? ball->gameObject() : c->gameObject();
+        SceneObject* ballObject = ball ? ball->object() : c->object();
         ballObject->SetActive(false);
         if (Ship10Controller* ship10 = Ship10Controller::Instance()) {
             --ship10->countBall;
@@ -536,7 +536,7 @@ void Enemy::DoCollideWithBullet(Collider* c) {
 }
 
 void Enemy::TakeDamageByLazer(float dmg, float dmgPercentatePerBoss) {
-    if (Shown(objShield) || !gameObject()->activeInHierarchy() || hp <= 0) return;
+    if (Shown(objShield) || !object()->activeInHierarchy() || hp <= 0) return;
     if (EnemyFly* fly = eFly.Get(); fly && fly->checkHit) {
         fly->Jump();
         fly->checkHit = false;
@@ -645,14 +645,14 @@ void Enemy::BossDes() {
 }
 
 void Enemy::ObjBossDes(bool disableOnly, float destroyDelay) {
-    if (GameObject* pd = parentDes.Get()) {
-        if (GameObject* bar = hpBoss.Get())
-            if (Transform* p = bar->transform()->parent()) engine::Destroy(p->gameObject());
+    if (SceneObject* pd = parentDes.Get()) {
+        if (SceneObject* bar = hpBoss.Get())
+            if (Transform* p = bar->transform()->parent()) engine::Destroy(p->object());
         engine::Destroy(pd);
         return;
     }
     Transform* parent = mTransform->parent();
-    GameObject* target = parent ? parent->gameObject() : gameObject();
+    SceneObject* target = parent ? parent->object() : object();
     // The delayed removal runs on the persistent store object, so hiding the boss does not stop it.
     auto later = [this, target](float delay) {
         if (ItemManager* store = ItemManager::Existing()) store->StartRoutine(DelayDestroy(delay));
@@ -672,14 +672,14 @@ Routine Enemy::DelayDestroy(float delay) {
     // Hosted by the persistent store object: the enemy itself may be hidden meanwhile. Only the
     // target is kept, never the enemy.
     Transform* parent = mTransform->parent();
-    Ref<GameObject> target(parent ? parent->gameObject() : gameObject());
+    Ref<SceneObject> target(parent ? parent->object() : object());
     co_await Wait(delay);
-    if (GameObject* go = target.Get()) engine::Destroy(go);
+    if (SceneObject* go = target.Get()) engine::Destroy(go);
 }
 
 void Enemy::InstantDestroy() {
     Transform* parent = mTransform->parent();
-    engine::Destroy(parent ? parent->gameObject() : gameObject());
+    engine::Destroy(parent ? parent->object() : object());
 }
 
 void Enemy::ReattachReturnMarker() {
@@ -704,13 +704,13 @@ void Enemy::Des() {
         if (BoxCollider2D* box = boxCollider.Get()) box->SetEnabled(true);
     }
     if (isFlyAttack) {
-        if (VlyShotCtrl* w = flyWeapon.Get()) w->gameObject()->SetActive(false);
+        if (VlyShotCtrl* w = flyWeapon.Get()) w->object()->SetActive(false);
         ReattachReturnMarker();
     }
     if (isFrozenAttack) {
         PlayerController* ship = Ship(mPlayerController);
         if (ship && !ship->isFrozen) {
-            if (GameObject* fx = ship->fxBeFrozen.Get()) fx->SetActive(true);
+            if (SceneObject* fx = ship->fxBeFrozen.Get()) fx->SetActive(true);
             ship->isFrozen = true;
             Hide(fxFrozenAtt);
             ship->StartCooldownFrozen();
@@ -725,11 +725,11 @@ void Enemy::Des() {
     }
     if (isShield) Report(TypeDailyQuest::CAMPAIN, 6);
     if (enemyOld) {
-        engine::Destroy(gameObject());
+        engine::Destroy(object());
         return;
     }
 
-    CancelInvoke();
+    CancelCalls();
     Hide(objShield);
     protectByShield = false;
     Hide(fxFire);
@@ -750,7 +750,7 @@ void Enemy::Des() {
     }
 
     --SpawnEnemy::count;
-    GameObject* go = gameObject();
+    SceneObject* go = object();
     if (Pool::Owner(go)) PoolUtils::Despawn(transform());
     else engine::Destroy(go);
 }

@@ -18,7 +18,7 @@ namespace engine {
 class Animator;
 class BoxCollider2D;
 class Collider;
-class GameObject;
+class SceneObject;
 class SpriteRenderer;
 class Transform;
 } // namespace engine
@@ -43,7 +43,7 @@ public:
     static constexpr float DEATH_FIRE_MIN_DISTANCE = 3;
 
     engine::Ref<QXProgressBar> healthBar;
-    engine::Ref<engine::GameObject> parentDes;
+    engine::Ref<engine::SceneObject> parentDes;
     float hp = 0;
     float oriMaxHP = 0;
     float maxHp = 0;
@@ -56,7 +56,7 @@ public:
     bool BossWorld = false;
     bool enemy18 = false;
     float timeDelayAnim = 0;
-    engine::Ref<engine::GameObject> hpBoss;
+    engine::Ref<engine::SceneObject> hpBoss;
     float speedBullet = 0;
     float delayStartFire = 0;
     bool isFire = false;
@@ -64,7 +64,7 @@ public:
     float timeLoop = 0;
     bool isShield = false;
     float delayTimeShield = 0;
-    engine::Ref<engine::GameObject> objShield;
+    engine::Ref<engine::SceneObject> objShield;
     bool protectByShield = false;
     bool enemyOld = false;
     int typeEnemy = 0;
@@ -89,13 +89,13 @@ public:
     engine::Ref<engine::Transform> posReturn;
     engine::Vec3 posReturnUpdate;
     bool isCheckReturn = false;
-    engine::Ref<engine::GameObject> frozenObj;
+    engine::Ref<engine::SceneObject> frozenObj;
     engine::Ref<engine::SpriteRenderer> frozenSpr;
     std::vector<std::string> sprFrozen;
     int randomFrozen = 0;
     bool checkFrozen = false;
     bool isFrozenAttack = false;
-    engine::Ref<engine::GameObject> fxFrozenAtt;
+    engine::Ref<engine::SceneObject> fxFrozenAtt;
     bool isTeleAttack = false;
     float waitTeleAttack = 0;
     engine::RoutineHandle waitTeleCouroutine;
@@ -107,7 +107,7 @@ public:
     bool isFlyAttack = false;
     float waitFlyAttack = 0;
     engine::RoutineHandle waitFlyAttCouroutine;
-    engine::Ref<engine::GameObject> fxFire;
+    engine::Ref<engine::SceneObject> fxFire;
     engine::Ref<VlyShotCtrl> fireSpecial;
     std::array<float, 6> percentSpecialPVP{0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f};
     std::array<float, 5> percentSpecialTour{0.2f, 0.25f, 0.3f, 0.35f, 0.4f};
@@ -145,7 +145,7 @@ public:
 
     // --- Virtual operations, in the order the boss classes rely on ------------------------------
     virtual float OnHpChanged(float delta) { return hp + delta; }
-    void Awake() override;
+    void OnCreate() override;
     void OnEnable() override;
     void Start() override;
     virtual float TakeDame(int _dame);
@@ -159,7 +159,7 @@ public:
     virtual void TakeDmg();
 
     void OnDisable() override;
-    void OnTriggerEnter(engine::Collider* other) override;
+    void OnContactEnter(engine::Collider* other) override;
 
     // --- Set-up -------------------------------------------------------------------------------
     void SetInfo(int hp, int percentDrop, int point, float delayFireStart, float speedBullet, bool isFire, bool isLoop,

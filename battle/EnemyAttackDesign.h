@@ -2,7 +2,7 @@
 // Design values of the enemies' fly attacks kept in the play scenes; only the count of flying
 // enemies on the first level is set here.
 #include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
@@ -21,7 +21,7 @@ public:
     float delayFlyBullet = 0;
     int typeFlyPath = 0;
     std::vector<engine::Vec3> listPosPath;
-    std::vector<engine::Ref<engine::GameObject>> listPath;
+    std::vector<engine::Ref<engine::SceneObject>> listPath;
     std::vector<engine::Vec3> listPosRandom;
 
     void Start() override;

@@ -10,7 +10,7 @@
 #include "core/PoolUtils.h"
 #include "state/ItemManager.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
@@ -61,7 +61,7 @@ float EnemyFly::StunSeconds(int skin7) {
     return 0.5f;
 }
 
-void EnemyFly::Awake() {
+void EnemyFly::OnCreate() {
     mTransform = transform();
     if (!enemy) enemy = GetComponent<Enemy>();
     speedEnemySlow = SnowSlow(engine::Prefs::GetInt("CardSnowEnemy", 0));
@@ -79,7 +79,7 @@ void EnemyFly::StartFly(const std::vector<Vec3>& paths_, bool loopPath_, bool is
     if (!mTransform) mTransform = transform();
     // A reused enemy must not be pulled by its last life's tweens or delayed calls.
     Tweens::Kill(mTransform);
-    CancelInvoke();
+    CancelCalls();
     EnemyFlyObject::StartFly(paths_, loopPath_, isCuver_, durationMove_, hitTofly_, durationHit_, jumpToChar_, delayJump_,
                              moveToChar_, durationMoveToChar_, newType_, delayTimeStart_, flyEndless_);
     delayFlyEndless = timedelayFlyEndless;
@@ -146,14 +146,14 @@ void EnemyFly::EndMove() {
     startCheckStun = true;
     if (moveToChar) MoveToChar();
     else if (hitTofly) checkHit = true;
-    else if (jumpToChar) Invoke("Jump", delayJump);
-    if (flyEndless > 0) Invoke("Jump", flyEndless + 1);
+    else if (jumpToChar) CallLater("Jump", delayJump);
+    if (flyEndless > 0) CallLater("Jump", flyEndless + 1);
 }
 
 void EnemyFly::MoveToChar() {
     PlayerController* ship = PlayerController::Instance();
     if (!ship) {
-        Invoke("MoveToChar", CHASE_RETRY);
+        CallLater("MoveToChar", CHASE_RETRY);
         return;
     }
     float duration = std::max(0.0f, durationMoveToChar + static_cast<float>(engine::Random::Range(-1, 1)));
@@ -176,9 +176,9 @@ void EnemyFly::EndJump() {
 }
 
 void EnemyFly::EndMoveLocal() {
-    if (jumpToChar) Invoke("Jump", delayJump);
+    if (jumpToChar) CallLater("Jump", delayJump);
     if (hitTofly) checkHit = true;
-    if (flyEndless > 0) Invoke("Jump", delayFlyEndless);
+    if (flyEndless > 0) CallLater("Jump", delayFlyEndless);
 }
 
 void EnemyFly::TakeDmg() {
@@ -187,10 +187,10 @@ void EnemyFly::TakeDmg() {
     checkHit = false;
 }
 
-void EnemyFly::OnTriggerEnter(engine::Collider* other) {
+void EnemyFly::OnContactEnter(engine::Collider* other) {
     if (!other || ContactTag(other) != "bull") return;
     // The enemy's own handling of this contact may have just removed it.
-    if (!gameObject()->activeInHierarchy()) return;
+    if (!object()->activeInHierarchy()) return;
     if (checkHit) {
         Jump();
         checkHit = false;
@@ -210,7 +210,7 @@ void EnemyFly::Stun(float delay) {
     if (checkStun) return;
     Tweens::Pause(mTransform);
     checkStun = true;
-    Invoke("CancelStun", delay);
+    CallLater("CancelStun", delay);
 }
 
 void EnemyFly::CancelStun() {
@@ -234,11 +234,11 @@ void EnemyFly::BeFrozen(float delay) {
         e->ShowFrozen();
     }
     e->checkFrozen = true;
-    Invoke("CancelFrozen", delay);
+    CallLater("CancelFrozen", delay);
 }
 
 void EnemyFly::CancelFrozen() {
-    if (!gameObject()->activeInHierarchy()) return;
+    if (!object()->activeInHierarchy()) return;
     Enemy* e = Owner();
     if (!e) return;
     Tweens::Play(mTransform);
@@ -249,14 +249,14 @@ void EnemyFly::CancelFrozen() {
         e->isFire = true;
         // The thaw replaces the repeating fire scheduled before the freeze instead of adding a
         // second one beside it.
-        e->CancelInvoke("Fire");
+        e->CancelCalls("Fire");
         e->ActiveFire();
     }
     if (e->boss) {
         BossMove* mover = e->bossMove.Get();
         if (engine::Transform* t = mover ? mover->mTransform.Get() : nullptr) Tweens::Play(t);
     } else {
-        if (engine::GameObject* ice = e->frozenObj.Get()) ice->SetActive(false);
+        if (engine::SceneObject* ice = e->frozenObj.Get()) ice->SetActive(false);
         e->StartAnim();
     }
     e->checkFrozen = false;

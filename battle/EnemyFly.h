@@ -58,8 +58,8 @@ public:
     void CancelFrozen();
     void TakeDmg();
 
-    void Awake() override;
-    void OnTriggerEnter(engine::Collider* other) override;
+    void OnCreate() override;
+    void OnContactEnter(engine::Collider* other) override;
     bool WantsUpdate() const override { return false; }
 
 private:

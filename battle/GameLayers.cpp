@@ -5,7 +5,7 @@
 
 namespace GameLayers {
 void Register() {
-    engine::Builder::SetLayerNames({"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "Player", "Enemy",
+    engine::Builder::SetLayerNames({"Default", "", "", "", "", "", "Player", "Enemy",
                                     "Bullet", "PlayerBullet"});
     // Pairs no handler reacts to: bullets among their own kind, enemies among themselves, enemy
     // bullets passing enemies, the ship's own bullets leaving the ship. Skipping them keeps a

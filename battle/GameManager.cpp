@@ -75,8 +75,8 @@ namespace {
 int Pref(const std::string& key, int defaultValue = 0) { return Prefs::GetInt(key, defaultValue); }
 std::string Num(int n) { return std::to_string(n); }
 
-void SetShown(const Ref<GameObject>& go, bool shown) {
-    if (GameObject* g = go.Get()) g->SetActive(shown);
+void SetShown(const Ref<SceneObject>& go, bool shown) {
+    if (SceneObject* g = go.Get()) g->SetActive(shown);
 }
 
 // Gold and boss gold after the double-gold purchase or, failing that, the gold subscription.
@@ -153,7 +153,7 @@ void GameManager::ClearRunBoosters() {
 
 // --------------------------------------------------------------------------------------- lifecycle
 
-void GameManager::Awake() {
+void GameManager::OnCreate() {
     instance_ = this;
     countMove = 0;
 }
@@ -194,7 +194,7 @@ void GameManager::Start() {
     goldBossMake = 0;
     GAMESTATE::turnDropSpaceShip.fill(0);
     CheckAvaiableMini();
-    if (Player* p = Player::Instance()) player = p->gameObject();
+    if (Player* p = Player::Instance()) player = p->object();
     countSave = 0;
     if (isTournament)
         if (AnalysticManager* a = AnalysticManager::Existing()) a->PlayMode(ModePlay::Tourmament);
@@ -294,7 +294,7 @@ void GameManager::Relife() {
         ui->PlayMusicBackground();
     }
     state = State::Playing;
-    if (GameObject* ship = player.Get()) ship->SetActive(true);
+    if (SceneObject* ship = player.Get()) ship->SetActive(true);
     if (Player* p = Player::Instance()) p->Relife();
     if (endless) {
         endlessLife = 1;
@@ -311,7 +311,7 @@ void GameManager::OutOfTime() {
     Time::SetTimeScale(1);
     if (UIGameplay* ui = Ui()) SetShown(ui->btnPause, false);
     checkDelay = true;
-    GameObject* ship = player.Get();
+    SceneObject* ship = player.Get();
     if (!ship) {
         ShowOutOfTime();
         return;
@@ -332,7 +332,7 @@ void GameManager::ShowOutOfTime() {
 
 void GameManager::OnTournamentEvent(EventFireState tstate) {
     // A popup already on its way out never calls back: go on without waiting for it.
-    if (UIPause* pause = UIPause::Existing(); pause && pause->gameObject()->activeInHierarchy() && pause->IsShowed()) {
+    if (UIPause* pause = UIPause::Existing(); pause && pause->object()->activeInHierarchy() && pause->IsShowed()) {
         Time::SetTimeScale(1);
         ItemManager::isPause = false;
         AudioListener::SetVolume(1);
@@ -352,7 +352,7 @@ void GameManager::OnTournamentEvent(EventFireState tstate) {
     if (ship && !ship->isDie) {
         if (endEvent) return;
         endEvent = true;
-        if (PlayerController* ctrl = PlayerController::Instance()) ctrl->gameObject()->SetActive(false);
+        if (PlayerController* ctrl = PlayerController::Instance()) ctrl->object()->SetActive(false);
     } else if (ui && UIGameplay::IsShown(ui->dialogSaveMe)) {
         ui->HideSaveMe();
     } else if (ui && UIGameplay::IsShown(ui->dialogEndless)) {
@@ -394,7 +394,7 @@ void GameManager::CheckAvaiableMini() {
 }
 
 void GameManager::HideHand() {
-    if (Transform* h = hand.Get()) h->gameObject()->SetActive(false);
+    if (Transform* h = hand.Get()) h->object()->SetActive(false);
 }
 
 void GameManager::UpdateWinGoldOrCrystal(const PvPGameConfig& config) {
@@ -436,7 +436,7 @@ void GameManager::InitSpawn() {
             Log::WarnOnce("pool warm-up: '" + name + "' is not registered with the pool");
             continue;
         }
-        if (GameObject* copy = pool->Spawn(name, {1000, 0, 0}, 0)) pool->Despawn(copy, false);
+        if (SceneObject* copy = pool->Spawn(name, {1000, 0, 0}, 0)) pool->Despawn(copy, false);
     }
 }
 
@@ -471,7 +471,7 @@ void GameManager::LoadLevel() {
 
 namespace {
 // A copy of a level template; a missing one is logged and leaves the scene without waves.
-GameObject* CreateLevel(const std::string& name, Vec3 position) {
+SceneObject* CreateLevel(const std::string& name, Vec3 position) {
     const Template* t = Resources::LoadTemplate(name);
     if (!t) {
         Log::Error("level template '{}' is missing: the level has no waves", name);

@@ -11,7 +11,7 @@
 
 #include "engine/Component.h"
 #include "engine/FieldCodec.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -87,18 +87,18 @@ public:
     bool isTournament = false;
     bool endEvent = false;
     engine::Ref<engine::Transform> hand;
-    engine::Ref<engine::GameObject> player;
+    engine::Ref<engine::SceneObject> player;
     engine::Ref<TimeController> timeController;
-    engine::Ref<engine::GameObject> fxSpecialMode;
-    engine::Ref<engine::GameObject> fxSpecialSkin;
+    engine::Ref<engine::SceneObject> fxSpecialMode;
+    engine::Ref<engine::SceneObject> fxSpecialSkin;
     bool isWinSpecialMode = false;
     int miniLeft = 0;
     int miniRight = 0;
     int replaceTurn = 0;
     bool showEndTournament = false;
     int startShip = 0;
-    engine::Ref<engine::GameObject> boss1;
-    engine::Ref<engine::GameObject> boss2;
+    engine::Ref<engine::SceneObject> boss1;
+    engine::Ref<engine::SceneObject> boss2;
 
     // The scene's manager, or null when the scene has none.
     static GameManager* Instance() { return instance_.Get(); }
@@ -165,7 +165,7 @@ public:
     void SaveLife();
     void UpdateSaveEndlessState();
 
-    void Awake() override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;

@@ -6,5 +6,5 @@ NR_COMPONENT(GroupLife) { type.Field("lifes", &GroupLife::lifes).Method("UpdateL
 
 void GroupLife::UpdateLife(int life) {
     for (size_t i = 0; i < lifes.size(); ++i)
-        if (engine::GameObject* icon = lifes[i].Get()) icon->SetActive(static_cast<int>(i) < life);
+        if (engine::SceneObject* icon = lifes[i].Get()) icon->SetActive(static_cast<int>(i) < life);
 }

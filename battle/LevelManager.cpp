@@ -13,7 +13,7 @@
 #include "state/GameContext.h"
 #include "state/ItemManager.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -61,9 +61,9 @@ int LeadingNumber(const std::string& s) {
 
 } // namespace
 
-void LevelManager::Awake() {
+void LevelManager::OnCreate() {
     LevelManager* current = _instance.Get();
-    if (!current || current->gameObject()->IsDestroyPending()) _instance = this;
+    if (!current || current->object()->IsDestroyPending()) _instance = this;
     GameManager* gm = GameManager::Instance();
     mPlayMode = gm ? gm->GetGameMode() : GamePlayMode::Campaign;
     StartRoutine(PreloadLevel(mPlayMode, 0, &LevelManager::OnLoadDone));
@@ -207,7 +207,7 @@ void LevelManager::CalculateNextLoadParameter(int targetPreload, int maxLevelCou
 
 void LevelManager::HandleLoadLevel(const std::string& levelPaths, bool isBossLevel) {
     const Template* tmpl = levelPaths.empty() ? nullptr : Resources::LoadTemplate(levelPaths);
-    GameObject* wave = nullptr;
+    SceneObject* wave = nullptr;
     if (tmpl) {
         float rotation = 0;
         if (tmpl->root.contains("rotation") && tmpl->root["rotation"].is_number())
@@ -236,23 +236,23 @@ void LevelManager::HandleLoadLevel(const std::string& levelPaths, bool isBossLev
     }
     spawnEnemys.emplace_back();
     Transform* root = wave->transform();
-    std::vector<GameObject*> children;
-    for (Transform* child : root->Children()) children.push_back(child->gameObject());
+    std::vector<SceneObject*> children;
+    for (Transform* child : root->Children()) children.push_back(child->object());
     if (!isBossLevel) {
-        for (GameObject* child : children) child->SetActive(false);
+        for (SceneObject* child : children) child->SetActive(false);
     } else if (levelPaths.find("Level124-10") != std::string::npos || levelPaths.find("LevelBoss124-1") != std::string::npos ||
                levelPaths.find("LevelBoss124-2") != std::string::npos ||
                levelPaths.find("LevelBoss124-3") != std::string::npos) {
-        for (GameObject* child : children) {
+        for (SceneObject* child : children) {
             child->SetActive(true);
             child->SetActive(false);
         }
     } else {
         // Their creation handlers must have run before the boss wave starts.
         for (Enemy* enemy : wave->GetComponentsInChildren<Enemy>(true)) {
-            if (enemy->gameObject() == wave) continue;
-            enemy->gameObject()->SetActive(true);
-            enemy->gameObject()->SetActive(false);
+            if (enemy->object() == wave) continue;
+            enemy->object()->SetActive(true);
+            enemy->object()->SetActive(false);
         }
     }
     wave->SetActive(false);
@@ -279,7 +279,7 @@ void LevelManager::OnLoadDone() {
     case GamePlayMode::BossCampaign: ShowAllCampainWave(); break;
     case GamePlayMode::BossWorld: break;
     }
-    startGamePlayeing = Time::realtimeSinceStartup();
+    startGamePlayeing = Time::realTime();
 }
 
 void LevelManager::CheckChangeBackgroundMusic() {
@@ -289,7 +289,7 @@ void LevelManager::CheckChangeBackgroundMusic() {
 }
 
 void LevelManager::AssignWave() {
-    GameObject* wave = waveIndex >= 0 && waveIndex < static_cast<int>(levelWaveObjs.size()) ? levelWaveObjs[waveIndex].Get()
+    SceneObject* wave = waveIndex >= 0 && waveIndex < static_cast<int>(levelWaveObjs.size()) ? levelWaveObjs[waveIndex].Get()
                                                                                              : nullptr;
     assignedWaveObj = wave;
     enableStartingFirstWave = true;
@@ -419,17 +419,17 @@ void LevelManager::StartSpawnNextWave() {
 
 Routine LevelManager::IDelaySpawnNextWave(float delay) {
     co_await Wait(delay);
-    if (GameObject* wave = assignedWaveObj.Get()) {
+    if (SceneObject* wave = assignedWaveObj.Get()) {
         wave->SetActive(true);
         BaseSpawner* spawner = waveIndex >= 0 && waveIndex < static_cast<int>(spawnEnemys.size())
                                    ? spawnEnemys[waveIndex].Get()
                                    : nullptr;
         if (spawner) {
-            spawner->gameObject()->SetActive(true);
+            spawner->object()->SetActive(true);
             spawner->StartSpawn();
         } else {
             std::vector<Transform*> children = wave->transform()->Children();
-            for (Transform* child : children) child->gameObject()->SetActive(true);
+            for (Transform* child : children) child->object()->SetActive(true);
         }
     }
     co_await NextFrame();

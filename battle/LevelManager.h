@@ -48,12 +48,12 @@ public:
     float startGamePlayeing = 0;
     bool isEndlessLevelCreated = false;
     bool preloadCompleted = false;
-    engine::Ref<engine::GameObject> assignedWaveObj;
+    engine::Ref<engine::SceneObject> assignedWaveObj;
     GamePlayMode mPlayMode = GamePlayMode::Campaign;
     // Set only from scene data; the spawners read it when it is there.
     std::optional<::TourLevelInfo> mTourLevelInfo;
     std::vector<engine::Ref<BaseSpawner>> spawnEnemys;
-    std::vector<engine::Ref<engine::GameObject>> levelWaveObjs;
+    std::vector<engine::Ref<engine::SceneObject>> levelWaveObjs;
     bool startPVPGameCalled = false;
     std::vector<int> movingMapList{4, 8, 16, 28, 52, 56, 68};
 
@@ -78,7 +78,7 @@ public:
     // Whether the last wave of this campaign level is a boss wave (trial level 0 never is).
     bool IsBossLevel() const { return level > 0 && level % 4 == 0; }
 
-    void Awake() override;
+    void OnCreate() override;
     void Update() override;
     void OnDestroy() override;
 

@@ -1,6 +1,6 @@
 #include "battle/MovingObject.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Random.h"
 #include "engine/Registry.h"
 #include "engine/SpriteRenderer.h"

@@ -3,7 +3,7 @@
 #include "battle/ChaseMove.h"
 #include "battle/PlayerController.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Random.h"
 #include "engine/Registry.h"
 #include "engine/Time.h"
@@ -67,7 +67,7 @@ Vec3 PathMovement::GetPoint(const std::vector<Vec3>& pts, float t) {
            0.5f;
 }
 
-void PathMovement::Awake() { mTransform = transform(); }
+void PathMovement::OnCreate() { mTransform = transform(); }
 
 void PathMovement::Start() {
     _active = true;
@@ -81,7 +81,7 @@ void PathMovement::Start() {
     if (cuverPath) {
         pathCuvers.clear();
         for (const Vec3& p : paths) pathCuvers.push_back(p + originalPosition);
-        Invoke("MoveCuverPath", delayTimeStart);
+        CallLater("MoveCuverPath", delayTimeStart);
     }
 }
 
@@ -98,7 +98,7 @@ void PathMovement::Update() {
         if (i >= n) {
             if (LoopPath) i = 0;
             if (stopEnd) dontMove = true;
-            if (jumpToChar) Invoke("Jump", delayJump);
+            if (jumpToChar) CallLater("Jump", delayJump);
         }
         return;
     }
@@ -136,7 +136,7 @@ void PathMovement::Jump() {
 
 void PathMovement::EndJump() {
     Tweens::LocalMove(mTransform, localPos, 1).OnComplete([this] { EndMoveLocal(); });
-    if (loopJump) Invoke("Jump", delayJump);
+    if (loopJump) CallLater("Jump", delayJump);
 }
 
 void PathMovement::EndMoveLocal() {
@@ -146,7 +146,7 @@ void PathMovement::EndMoveLocal() {
 void PathMovement::MoveToChar() {
     PlayerController* ship = PlayerController::Instance();
     if (!ship) {
-        Invoke("MoveToChar", CHASE_RETRY);
+        CallLater("MoveToChar", CHASE_RETRY);
         return;
     }
     float duration = std::max(0.0f, timeMoveToChar + engine::Random::Range(-0.5f, 0.5f));
@@ -154,7 +154,7 @@ void PathMovement::MoveToChar() {
                    [this] { MoveToChar(); });
 }
 
-void PathMovement::OnTriggerEnter(engine::Collider* other) {
+void PathMovement::OnContactEnter(engine::Collider* other) {
     if (!other || !other->CompareTag("bull") || !checkHit) return;
     jumpToChar = true;
     Jump();

@@ -58,8 +58,8 @@ public:
     void EndMoveLocal();
     void MoveToChar();
 
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
     void Update() override;
-    void OnTriggerEnter(engine::Collider* other) override;
+    void OnContactEnter(engine::Collider* other) override;
 };

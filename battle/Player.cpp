@@ -29,16 +29,16 @@
 using namespace engine;
 
 Player* Player::Instance() {
-    if (Player* p = mInstance.Get(); p && !p->gameObject()->IsDestroyPending()) return p;
-    for (Player* p : FindObjectsOfType<Player>())
-        if (!p->gameObject()->IsDestroyPending()) {
+    if (Player* p = mInstance.Get(); p && !p->object()->IsDestroyPending()) return p;
+    for (Player* p : FindComponents<Player>())
+        if (!p->object()->IsDestroyPending()) {
             mInstance = p;
             return p;
         }
     return nullptr;
 }
 
-void Player::Awake() {
+void Player::OnCreate() {
     mInstance = this;
     Controller();
     startPos = transform()->position();
@@ -74,7 +74,7 @@ void Player::Start() {
         if (gm && (gm->multiPlayer || gm->fourPvP || gm->bossCampaign || gm->isEvent)) {
             ItemManager::life = false;
         } else {
-            if (GameObject* z = safeZone.Get()) z->SetActive(true);
+            if (SceneObject* z = safeZone.Get()) z->SetActive(true);
             CountBoosterUse();
         }
     }
@@ -116,7 +116,7 @@ void Player::Explode() {
         if (const Template* t = Resources::LoadTemplate(explo.name)) Instantiate(t, transform()->position(), 0, nullptr);
 }
 
-void Player::OnTriggerEnter(Collider* other) {
+void Player::OnContactEnter(Collider* other) {
     if (!other || !other->CompareTag("Ebull")) return;
     GameManager::State state = GameManager::state;
     if (safeLifeShieldBomb || state == GameManager::State::WaitWin || state == GameManager::State::Win4Pvp || isDie ||
@@ -126,7 +126,7 @@ void Player::OnTriggerEnter(Collider* other) {
         if (!objExp.Get())
             if (const Template* t = explo.empty() ? nullptr : Resources::LoadTemplate(explo.name))
                 objExp = Instantiate(t, transform()->position(), 0, nullptr);
-        if (GameObject* e = objExp.Get()) {
+        if (SceneObject* e = objExp.Get()) {
             e->transform()->SetPosition(transform()->position());
             e->SetActive(false);
             e->SetActive(true);
@@ -141,7 +141,7 @@ void Player::OnTriggerEnter(Collider* other) {
             DieOnTutorial();
             return;
         }
-        if (GameObject* z = safeZone.Get()) z->SetActive(false);
+        if (SceneObject* z = safeZone.Get()) z->SetActive(false);
         ItemManager::life = false;
         Invisiable();
         return;
@@ -227,7 +227,7 @@ void Player::DieInEndless() {
     if (PvPGameManager::playerData.life <= 0) {
         isDie = true;
         if (PlayerController* ctrl = Controller()) ctrl->BreakFrozen();
-        gameObject()->SetActive(false);
+        object()->SetActive(false);
     }
 }
 
@@ -265,7 +265,7 @@ void Player::Die() {
     Explode();
     isDie = true;
     if (PlayerController* ctrl = Controller()) ctrl->BreakFrozen();
-    gameObject()->SetActive(false);
+    object()->SetActive(false);
     GameManager* gm = GameManager::Instance();
     if (gm && (gm->endless || gm->fourPvP)) return;
     GameManager::state = GameManager::State::GameOver;
@@ -273,24 +273,24 @@ void Player::Die() {
 
 void Player::DieOnTutorial() {
     Explode();
-    gameObject()->SetActive(false);
-    Invoke("RealiveOnTutorial", 1);
+    object()->SetActive(false);
+    CallLater("RealiveOnTutorial", 1);
 }
 
 void Player::RealiveOnTutorial() {
     transform()->SetLocalPosition(savePosition);
     GameManager::countMove = 2;
-    gameObject()->SetActive(true);
+    object()->SetActive(true);
     ActiveSafeZone();
 }
 
 void Player::ActiveSafeZone() {
     safeLife = true;
     // Ship 8's shield would otherwise stay on screen once its pending end is cancelled.
-    bool shield8Pending = IsInvoking("DeactiveShield");
-    CancelInvoke();
+    bool shield8Pending = IsCallPending("DeactiveShield");
+    CancelCalls();
     Log::Info("Active");
-    if (GameObject* z = safeZone.Get()) z->SetActive(true);
+    if (SceneObject* z = safeZone.Get()) z->SetActive(true);
     else Log::Error("safeZone nullllllllllllllllll");
     if (deActiveSafe_.IsRunning()) StopRoutine(deActiveSafe_);
     deActiveSafe_ = StartRoutine(EndSafeZone(shield8Pending));
@@ -298,15 +298,15 @@ void Player::ActiveSafeZone() {
 
 Routine Player::EndSafeZone(bool shield8Pending) {
     co_await Wait(3);
-    if (GameObject* z = safeZone.Get()) z->SetActive(fade);
+    if (SceneObject* z = safeZone.Get()) z->SetActive(fade);
     if (shield8Pending)
-        if (GameObject* s = safeSpaceShip8.Get()) s->SetActive(false);
+        if (SceneObject* s = safeSpaceShip8.Get()) s->SetActive(false);
     safeLife = false;
     Log::Info("DeActive");
 }
 
 void Player::ReCheck() {
-    if (GameObject* z = safeZone.Get()) z->SetActive(false);
+    if (SceneObject* z = safeZone.Get()) z->SetActive(false);
     else Log::Error("safeZone nullllllllllllllllll");
 }
 
@@ -316,7 +316,7 @@ void Player::Relife() {
     checkActive = false;
     ActiveSafeZone();
     fadeTime = 3;
-    Invoke("ReCheck", 3);
+    CallLater("ReCheck", 3);
     isDie = false;
     PowerController::UpdateText();
 }
@@ -328,7 +328,7 @@ void Player::OnEnable() {
 void Player::CacheGraphic() {
     playerSkel_ = nullptr;
     if (currentType < 0 || currentType >= static_cast<int>(playerType.size())) return;
-    GameObject* body = playerType[currentType].Get();
+    SceneObject* body = playerType[currentType].Get();
     if (!body || body->transform()->childCount() == 0) return;
     playerSkel_ = body->transform()->Children()[0]->GetComponent<SkeletonAnimation>();
 }
@@ -352,7 +352,7 @@ PlayerController* Player::Controller() {
 
 void Player::ChangePlayer(int type) {
     for (size_t i = 0; i < playerType.size(); ++i)
-        if (GameObject* body = playerType[i].Get()) body->SetActive(static_cast<int>(i) == type);
+        if (SceneObject* body = playerType[i].Get()) body->SetActive(static_cast<int>(i) == type);
     currentType = type;
     CacheGraphic();
     PlayerController* ctrl = Controller();
@@ -370,8 +370,8 @@ void Player::ChangePlayer(int type) {
 void Player::ActiveShield() {
     if (checkActive) return;
     Log::Info("Shield 8 Active");
-    if (GameObject* s = safeSpaceShip8.Get()) s->SetActive(true);
-    Invoke("DeactiveShield", 4);
+    if (SceneObject* s = safeSpaceShip8.Get()) s->SetActive(true);
+    CallLater("DeactiveShield", 4);
     cooldownShield8 = static_cast<float>(Random::Range(14, 22));
     if (waitShield8_.IsRunning()) StopRoutine(waitShield8_);
     waitShield8_ = StartRoutine(ReArmShield8());
@@ -385,13 +385,13 @@ Routine Player::ReArmShield8() {
 }
 
 void Player::DeactiveShield() {
-    if (GameObject* s = safeSpaceShip8.Get()) s->SetActive(false);
+    if (SceneObject* s = safeSpaceShip8.Get()) s->SetActive(false);
     safeLife = false;
 }
 
 void Player::Invisiable() {
     safeLife = true;
-    Invoke("DeactiveShield", 2);
+    CallLater("DeactiveShield", 2);
 }
 
 void Player::SuperPower() {

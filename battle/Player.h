@@ -2,7 +2,7 @@
 // The ship's body: which of the ten bodies shows, its shields and the safe time after a hit.
 #include "engine/Component.h"
 #include "engine/FieldCodec.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -23,9 +23,9 @@ public:
 
     int currentType = 0;
     engine::Ref<PlayerController> playerCtrl;
-    std::vector<engine::Ref<engine::GameObject>> playerType; // the ten bodies
-    engine::Ref<engine::GameObject> safeZone;
-    engine::Ref<engine::GameObject> safeSpaceShip8;
+    std::vector<engine::Ref<engine::SceneObject>> playerType; // the ten bodies
+    engine::Ref<engine::SceneObject> safeZone;
+    engine::Ref<engine::SceneObject> safeSpaceShip8;
     engine::TemplateRef explo;
     bool isDie = false;
     // Copy of the run's endless flag: an endless-type run counts lives.
@@ -35,7 +35,7 @@ public:
     engine::Vec3 savePosition;
     engine::Vec3 startPos;
     bool canDie = true;
-    engine::Ref<engine::GameObject> objExp;
+    engine::Ref<engine::SceneObject> objExp;
     bool checkActive = false;
     bool safeLife = false;
     bool safeLifeShieldBomb = false;
@@ -62,7 +62,7 @@ public:
     void SetLevelLaze9(bool super);
     void SetLevelLaze10(bool super);
 
-    void Awake() override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDestroy() override;
     // Power after losing a life: half of (level + 1), less one.
@@ -78,7 +78,7 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnTriggerEnter(engine::Collider* other) override;
+    void OnContactEnter(engine::Collider* other) override;
 
 private:
     PlayerController* Controller();

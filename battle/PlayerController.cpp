@@ -12,7 +12,7 @@
 #include "state/GameContext.h"
 
 #include "engine/Camera.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Input.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
@@ -47,7 +47,7 @@ int Pu(int n) { return Prefs::GetInt("PowerUpShip" + std::to_string(n), 0); }
 int Own(int n) { return Prefs::GetInt(n == 9 ? std::string("SpaceShipNew9") : "SpaceShip" + std::to_string(n), 0); }
 
 BulletController* TakeBullet(const char* tmpl, Vec3 pos, float rot) {
-    GameObject* go = Pool::Get().Spawn(tmpl, pos, rot);
+    SceneObject* go = Pool::Get().Spawn(tmpl, pos, rot);
     if (!go) return nullptr;
     BulletController* b = go->GetComponent<BulletController>();
     if (!b) {
@@ -83,16 +83,16 @@ PlayerController::PlayerController() {
 }
 
 PlayerController* PlayerController::Instance() {
-    if (PlayerController* p = mInstance.Get(); p && !p->gameObject()->IsDestroyPending()) return p;
-    for (PlayerController* p : FindObjectsOfType<PlayerController>())
-        if (!p->gameObject()->IsDestroyPending()) {
+    if (PlayerController* p = mInstance.Get(); p && !p->object()->IsDestroyPending()) return p;
+    for (PlayerController* p : FindComponents<PlayerController>())
+        if (!p->object()->IsDestroyPending()) {
             mInstance = p;
             return p;
         }
     return nullptr;
 }
 
-void PlayerController::Awake() {
+void PlayerController::OnCreate() {
     for (PlayerDebuff d : {PlayerDebuff::NONE, PlayerDebuff::Disoriented, PlayerDebuff::Jammed}) debuffStatus[d] = false;
     mInstance = this;
     if (!player.Get()) player = GetComponent<Player>();
@@ -276,7 +276,7 @@ void PlayerController::FireSub8(int level) {
     FireBull6(p + Vec3(0.38f, 0.5f, 0), right, 30, img, 8, skin == 1 || skin == 2 ? 100 : 30);
     FireBull6(p + Vec3(-0.38f, 0.5f, 0), base, 30, img, 8, 30);
     checkFire = true;
-    Invoke("EndSub", level == 13 ? 0.15f : 0.8f - 0.05f * level);
+    CallLater("EndSub", level == 13 ? 0.15f : 0.8f - 0.05f * level);
 }
 
 void PlayerController::EndSub() { checkFire = false; }
@@ -331,7 +331,7 @@ void PlayerController::FireSheildBomb() {
 Routine PlayerController::Bull9FireShield() {
     while (isFireSheildStart && typeBull == 8) {
         if (BulletController* b = TakeBullet(BULL_PLAYER, Pos() + Vec3(0, 1, 0), 0)) {
-            if (GameObject* fx = Pool::Get().Spawn(FIREBALL, b->transform()->position(), 0, b->transform())) {
+            if (SceneObject* fx = Pool::Get().Spawn(FIREBALL, b->transform()->position(), 0, b->transform())) {
                 if (!fx->GetComponent<FireBallParticle>()) fx->AddComponent<FireBallParticle>();
             }
             bool worldBoss = GameManager::Instance() && GameManager::Instance()->isBossWorld;
@@ -341,17 +341,17 @@ Routine PlayerController::Bull9FireShield() {
         if (Player* body = player.Get()) body->safeLifeShieldBomb = false;
         if (CircleCollider2D* c = sheildCollider.Get()) c->SetEnabled(false);
         int s = Random::Range(13, 22);
-        CancelInvoke("PreparceShieldEffect");
-        Invoke("PreparceShieldEffect", s - delayBeforeFireShield);
+        CancelCalls("PreparceShieldEffect");
+        CallLater("PreparceShieldEffect", s - delayBeforeFireShield);
         co_await Wait(static_cast<float>(s));
     }
     if (CircleCollider2D* c = sheildCollider.Get()) c->SetEnabled(false);
     if (Player* body = player.Get()) body->safeLifeShieldBomb = false;
-    CancelInvoke("PreparceShieldEffect");
+    CancelCalls("PreparceShieldEffect");
 }
 
 void PlayerController::PreparceShieldEffect() {
-    if (GameObject* fx = preparceShieldEffect.Get()) {
+    if (SceneObject* fx = preparceShieldEffect.Get()) {
         fx->SetActive(false);
         fx->SetActive(true); // plays from its start
     }
@@ -359,7 +359,7 @@ void PlayerController::PreparceShieldEffect() {
     if (CircleCollider2D* c = sheildCollider.Get()) c->SetEnabled(true);
 }
 
-void PlayerController::CancelPrepareSheild() { CancelInvoke("PreparceShieldEffect"); }
+void PlayerController::CancelPrepareSheild() { CancelCalls("PreparceShieldEffect"); }
 
 void PlayerController::FireBull10(int level) {
     level = ClampLevel(level);
@@ -665,19 +665,19 @@ namespace {
 // First children of the ship's children that have more than three children: the super look.
 void ShowSuperLook(Transform* ship, bool show) {
     for (Transform* child : ship->Children())
-        if (child->childCount() > 3) child->Children()[0]->gameObject()->SetActive(show);
+        if (child->childCount() > 3) child->Children()[0]->object()->SetActive(show);
 }
 } // namespace
 
 void PlayerController::FadeSuper() {
     ++timeFade;
     ShowSuperLook(transform(), true);
-    if (timeFade <= 3) Invoke("FadeSuper2", 0.3f);
+    if (timeFade <= 3) CallLater("FadeSuper2", 0.3f);
 }
 
 void PlayerController::FadeSuper2() {
     ShowSuperLook(transform(), false);
-    Invoke("FadeSuper", 0.3f);
+    CallLater("FadeSuper", 0.3f);
 }
 
 // --- Touch ---------------------------------------------------------------------------------------
@@ -810,7 +810,7 @@ const char* ScreenEffectName(ScreenEffect t) {
     }
 }
 // Restarts an effect object's look from its beginning.
-void Replay(GameObject* fx) {
+void Replay(SceneObject* fx) {
     fx->SetActive(false);
     fx->SetActive(true);
 }
@@ -821,14 +821,14 @@ void PlayerController::ApplyDebuff(PlayerDebuff type, float duration) {
     if (it == debuffDuration.end() || duration > it->second) debuffDuration[type] = duration;
     debuffStatus[type] = true;
     if (!debuffEffects.contains(type)) {
-        GameObject* fx = nullptr;
+        SceneObject* fx = nullptr;
         if (const Template* t = Resources::LoadTemplate(debuffEffectPath + DebuffName(type))) {
             fx = Instantiate(t, Vec3{}, 0, transform());
             if (fx) fx->transform()->SetLocalPosition({});
         }
         debuffEffects[type] = fx;
     }
-    if (GameObject* fx = debuffEffects[type].Get()) Replay(fx);
+    if (SceneObject* fx = debuffEffects[type].Get()) Replay(fx);
     debuffKeys.clear();
     for (auto& [k, v] : debuffDuration) debuffKeys.push_back(k);
     if (type == PlayerDebuff::Disoriented) ShowScreenEffect(ScreenEffect::Blind);
@@ -840,13 +840,13 @@ void PlayerController::RemoveDebuff(PlayerDebuff type) {
     debuffDuration[type] = -1;
     auto it = debuffEffects.find(type);
     if (it != debuffEffects.end())
-        if (GameObject* fx = it->second.Get()) fx->SetActive(false);
+        if (SceneObject* fx = it->second.Get()) fx->SetActive(false);
 }
 
 void PlayerController::ShowScreenEffect(ScreenEffect type) {
     if (type == ScreenEffect::Slowed) return;
     if (!screenEffects.contains(type)) {
-        GameObject* fx = nullptr;
+        SceneObject* fx = nullptr;
         if (const Template* t = Resources::LoadTemplate(screenEffectPath + ScreenEffectName(type))) {
             Camera* cam = Camera::main();
             fx = Instantiate(t, Vec3{}, 0, cam ? cam->transform() : nullptr);
@@ -854,7 +854,7 @@ void PlayerController::ShowScreenEffect(ScreenEffect type) {
         }
         screenEffects[type] = fx;
     }
-    if (GameObject* fx = screenEffects[type].Get()) Replay(fx);
+    if (SceneObject* fx = screenEffects[type].Get()) Replay(fx);
 }
 
 void PlayerController::StartCooldownFrozen() {
@@ -865,7 +865,7 @@ void PlayerController::StartCooldownFrozen() {
 
 Routine PlayerController::Thaw() {
     co_await Wait(3);
-    if (GameObject* fx = fxBeFrozen.Get()) fx->SetActive(false);
+    if (SceneObject* fx = fxBeFrozen.Get()) fx->SetActive(false);
     isFrozen = false;
 }
 
@@ -873,7 +873,7 @@ void PlayerController::BreakFrozen() {
     if (isFrozen && frozenCoroutine_.IsRunning()) {
         StopRoutine(frozenCoroutine_);
         isFrozen = false;
-        if (GameObject* fx = fxBeFrozen.Get()) fx->SetActive(false);
+        if (SceneObject* fx = fxBeFrozen.Get()) fx->SetActive(false);
     }
 }
 

@@ -18,7 +18,7 @@ namespace engine {
 class AudioClip;
 class AudioSource;
 class CircleCollider2D;
-class GameObject;
+class SceneObject;
 class Transform;
 } // namespace engine
 
@@ -57,7 +57,7 @@ public:
     float waitShot8 = 0;
     engine::LayerMask maskCheck;
     std::vector<engine::AudioClip*> clip;
-    engine::Ref<engine::GameObject> preparceShieldEffect;
+    engine::Ref<engine::SceneObject> preparceShieldEffect;
     engine::Ref<engine::CircleCollider2D> sheildCollider;
     engine::Ref<Player> player;
 
@@ -71,14 +71,14 @@ public:
     static constexpr float MAX_MOVE_X = 3.6f;
     static constexpr float timeDurationItem = 0.5f;
     float lastYPos = 0;
-    std::map<ScreenEffect, engine::Ref<engine::GameObject>> screenEffects;
+    std::map<ScreenEffect, engine::Ref<engine::SceneObject>> screenEffects;
     std::string screenEffectPath = "QX/ScreenEffect/";
     std::map<PlayerDebuff, bool> debuffStatus;
     std::map<PlayerDebuff, float> debuffDuration;
-    std::map<PlayerDebuff, engine::Ref<engine::GameObject>> debuffEffects;
+    std::map<PlayerDebuff, engine::Ref<engine::SceneObject>> debuffEffects;
     std::string debuffEffectPath = "QX/Debuffs/";
     std::vector<PlayerDebuff> debuffKeys;
-    engine::Ref<engine::GameObject> fxBeFrozen;
+    engine::Ref<engine::SceneObject> fxBeFrozen;
     bool checkPoint = false;
     bool checkTouch = false;
     engine::Vec2 tempVec2;
@@ -172,7 +172,7 @@ public:
 
     engine::Transform* TransformPref() const { return transform(); }
 
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
     void OnDestroy() override;
     void Update() override;

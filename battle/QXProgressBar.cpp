@@ -17,7 +17,7 @@ float QXProgressBar::progress() const {
 }
 
 void QXProgressBar::SetProgress(float value) {
-    value_ = engine::Mathf::Clamp01(value);
+    value_ = engine::math::Clamp01(value);
     if (engine::Image* img = imgFill.Get()) img->SetFillAmount(value_);
     // Rounded up on the single-precision value, so 0.333 shows 34%.
     if (engine::Text* txt = txtPercentage.Get())

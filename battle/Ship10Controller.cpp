@@ -4,8 +4,8 @@
 #include "engine/World.h"
 
 Ship10Controller* Ship10Controller::Instance() {
-    for (Ship10Controller* c : engine::FindObjectsOfType<Ship10Controller>())
-        if (!c->gameObject()->IsDestroyPending()) return c;
+    for (Ship10Controller* c : engine::FindComponents<Ship10Controller>())
+        if (!c->object()->IsDestroyPending()) return c;
     return nullptr;
 }
 

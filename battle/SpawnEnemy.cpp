@@ -8,7 +8,7 @@
 #include "battle/WaveData.h"
 #include "core/PoolUtils.h"
 #include "core/WQDebug.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/Transform.h"
@@ -27,7 +27,7 @@ NR_COMPONENT(SpawnEnemy) {
 
 const engine::Json* SpawnEnemy::loadDataNode(const std::string& fileName) { return WaveData::LoadEnemyRows(fileName); }
 
-void SpawnEnemy::Awake() { mTransform = transform(); }
+void SpawnEnemy::OnCreate() { mTransform = transform(); }
 
 void SpawnEnemy::LoadData() {
     if (loaded_) return;
@@ -44,7 +44,7 @@ void SpawnEnemy::LoadData() {
 
 void SpawnEnemy::Start() {
     LoadData();
-    gameObject()->SetActive(false);
+    object()->SetActive(false);
 }
 
 void SpawnEnemy::StartSpawn() {
@@ -102,8 +102,8 @@ void SpawnEnemy::ChangeConfigHPAndSpeed(int lvl, int leagueIndex) {
 engine::Routine SpawnEnemy::SPawn(EnemyObject e, EnemyFlyObject f) {
     co_await engine::Wait(f.delayTimeStart);
     engine::Transform* t = PoolUtils::Spawn(ENEMY_TEMPLATE, {SPAWN_X, 0, 0}, mTransform->rotation());
-    Enemy* enemy = t ? t->gameObject()->GetComponent<Enemy>() : nullptr;
-    EnemyFly* fly = t ? t->gameObject()->GetComponent<EnemyFly>() : nullptr;
+    Enemy* enemy = t ? t->object()->GetComponent<Enemy>() : nullptr;
+    EnemyFly* fly = t ? t->object()->GetComponent<EnemyFly>() : nullptr;
     if (!enemy || !fly) {
         // An enemy that never appears must not keep its wave alive.
         engine::Log::ErrorOnce(std::string("wave enemy template ") + ENEMY_TEMPLATE + " is missing or has no Enemy/EnemyFly");
@@ -123,5 +123,5 @@ engine::Routine SpawnEnemy::SPawn(EnemyObject e, EnemyFlyObject f) {
 void SpawnEnemy::Update() {
     if (ending_ || !startCheckEnd || GameManager::state != GameManager::State::Playing || count > 0) return;
     ending_ = true;
-    engine::Destroy(gameObject());
+    engine::Destroy(object());
 }

@@ -54,7 +54,7 @@ public:
     // The rows this wave read well and scheduled at its start.
     int ScheduledRows() const { return scheduledRows_; }
 
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
     void Update() override;
 

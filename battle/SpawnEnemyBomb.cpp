@@ -11,7 +11,7 @@ NR_COMPONENT(SpawnEnemyBomb) {
     type.Method("StartAction", &SpawnEnemyBomb::StartAction).Method("StopAction", &SpawnEnemyBomb::StopAction);
 }
 
-void SpawnEnemyBomb::Awake() {
+void SpawnEnemyBomb::OnCreate() {
     instance_ = this;
     mTransform = transform();
 }

@@ -22,7 +22,7 @@ public:
     void StartAction();
     void StopAction();
 
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
     bool WantsUpdate() const override { return false; }
 

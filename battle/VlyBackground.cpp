@@ -2,10 +2,10 @@
 
 #include "battle/GameManager.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Random.h"
 #include "engine/Registry.h"
-#include "engine/SceneManager.h"
+#include "engine/SceneLoader.h"
 #include "engine/Time.h"
 
 #include <cmath>
@@ -26,7 +26,7 @@ int VlyBackground::CampaignPictureIndex(int L) {
     return (L - 1) % 4;
 }
 
-void VlyBackground::Awake() { instance = this; }
+void VlyBackground::OnCreate() { instance = this; }
 
 void VlyBackground::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
@@ -34,7 +34,7 @@ void VlyBackground::OnDestroy() {
 
 void VlyBackground::Start() {
     int index = 0;
-    if (SceneManager::Instance().GetActiveScene().name() == "Level") index = CampaignPictureIndex(GameManager::levelScene);
+    if (SceneLoader::Instance().ActiveScene().name() == "Level") index = CampaignPictureIndex(GameManager::levelScene);
     else if (!mater.empty()) index = Random::Range(0, static_cast<int>(mater.size()));
     currentIndex = index;
 }

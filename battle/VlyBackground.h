@@ -26,7 +26,7 @@ public:
     // The picture of campaign level L: four levels per picture up to 72, then by L mod 4.
     static int CampaignPictureIndex(int levelScene);
 
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

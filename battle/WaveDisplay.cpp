@@ -2,7 +2,7 @@
 
 #include "core/LocalizationManager.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Registry.h"
 #include "engine/ui/Text.h"
 
@@ -17,9 +17,9 @@ NR_COMPONENT(WaveDisplay) {
         .Method("HideLoading", &WaveDisplay::HideLoading);
 }
 
-void WaveDisplay::Awake() {
+void WaveDisplay::OnCreate() {
     // One banner per scene: a newer one replaces the older.
-    if (WaveDisplay* old = mInstance.Get(); old && old != this) engine::Destroy(old->gameObject());
+    if (WaveDisplay* old = mInstance.Get(); old && old != this) engine::Destroy(old->object());
     mInstance = this;
 }
 
@@ -40,23 +40,23 @@ std::string WaveDisplay::WaveLabel(bool endless, int waveIndex, int waveLength) 
 void WaveDisplay::ShowWave(bool endless, int waveIndex, int waveLength) {
     ++bannersShown;
     if (Text* t = waveText.Get()) t->SetText(WaveLabel(endless, waveIndex, waveLength));
-    if (GameObject* title = titleWave.Get()) title->SetActive(true);
+    if (SceneObject* title = titleWave.Get()) title->SetActive(true);
     StartRoutine(IDelayHide(SHOW_SECONDS));
 }
 
 Routine WaveDisplay::IDelayHide(float delay) {
     co_await Wait(delay);
-    if (GameObject* title = titleWave.Get()) title->SetActive(false);
+    if (SceneObject* title = titleWave.Get()) title->SetActive(false);
 }
 
 void WaveDisplay::ShowLoading() {
     if (Text* t = loadStatusText.Get()) {
         t->SetText(Localization::LocalizationManager::Instance()->GetLocalizedValue("title_loading"));
-        t->gameObject()->SetActive(true);
+        t->object()->SetActive(true);
     }
-    if (GameObject* title = titleWave.Get()) title->SetActive(false);
+    if (SceneObject* title = titleWave.Get()) title->SetActive(false);
 }
 
 void WaveDisplay::HideLoading() {
-    if (Text* t = loadStatusText.Get()) t->gameObject()->SetActive(false);
+    if (Text* t = loadStatusText.Get()) t->object()->SetActive(false);
 }

@@ -18,7 +18,7 @@ public:
 
     engine::Ref<engine::Text> roundText;
     engine::Ref<engine::Text> waveText;
-    engine::Ref<engine::GameObject> titleWave;
+    engine::Ref<engine::SceneObject> titleWave;
     engine::Ref<engine::Text> loadStatusText;
 
     // Banners shown in this process (read by tests and scenarios).
@@ -34,7 +34,7 @@ public:
     void HideLoading();
     engine::Routine IDelayHide(float delay);
 
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
     void OnDestroy() override;
     bool WantsUpdate() const override { return false; }

@@ -29,10 +29,10 @@
 #include "battle/PlayerController.h"
 #include "core/PoolUtils.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
-#include "engine/SceneManager.h"
+#include "engine/SceneLoader.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -65,7 +65,7 @@ constexpr float SHIP_X = -3.4f, SHIP_Y = -5.8f;
 using State = GameManager::State;
 
 bool InLevel() {
-    return SceneManager::Instance().GetActiveScene().name() == "Level" && GameManager::Instance() &&
+    return SceneLoader::Instance().ActiveScene().name() == "Level" && GameManager::Instance() &&
            LevelManager::Existing() && PlayerController::Instance();
 }
 
@@ -131,11 +131,11 @@ public:
         Player* body = Player::Instance();
         if (!lm || !ship || !body) return false;
         for (auto& wave : lm->levelWaveObjs)
-            if (GameObject* w = wave.Get()) w->SetActive(false);
-        lm->gameObject()->SetActive(false);
-        for (Enemy* e : FindObjectsOfType<Enemy>(true)) PoolUtils::Despawn(e->transform());
-        for (EBull* b : FindObjectsOfType<EBull>(true)) PoolUtils::Despawn(b->transform());
-        for (BulletController* b : FindObjectsOfType<BulletController>(true)) PoolUtils::Despawn(b->transform());
+            if (SceneObject* w = wave.Get()) w->SetActive(false);
+        lm->object()->SetActive(false);
+        for (Enemy* e : FindComponents<Enemy>(true)) PoolUtils::Despawn(e->transform());
+        for (EBull* b : FindComponents<EBull>(true)) PoolUtils::Despawn(b->transform());
+        for (BulletController* b : FindComponents<BulletController>(true)) PoolUtils::Despawn(b->transform());
         body->canDie = false;
         ship->isFrozen = true; // holds the ship's own fire
         ship->transform()->SetPosition({SHIP_X, SHIP_Y, 0});
@@ -165,8 +165,8 @@ private:
         Vec3 home{-FIELD_HALF_X + 0.5f * static_cast<float>(slot % 15),
                   1.5f + 0.5f * static_cast<float>((slot / 15) % 10), 0};
         Transform* t = PoolUtils::Spawn(ENEMY, home, 0);
-        Enemy* e = t ? t->gameObject()->GetComponent<Enemy>() : nullptr;
-        EnemyFly* fly = t ? t->gameObject()->GetComponent<EnemyFly>() : nullptr;
+        Enemy* e = t ? t->object()->GetComponent<Enemy>() : nullptr;
+        EnemyFly* fly = t ? t->object()->GetComponent<EnemyFly>() : nullptr;
         if (!e || !fly) return 0;
         e->SetInfo(ENEMY_HP, 0, 0, 0, 0, false, false, 0, false, 0, false, slot % 4, 0);
         std::vector<Vec3> loop;
@@ -192,7 +192,7 @@ private:
         float x = Random::Range(SHIP_X + 0.8f, FIELD_HALF_X);
         float y = anywhere ? Random::Range(-6.0f, 6.4f) : Random::Range(6.0f, 6.4f);
         Transform* t = PoolUtils::Spawn(ENEMY_SHOT, {x, y, 0}, 0);
-        EBull* b = t ? t->gameObject()->GetComponent<EBull>() : nullptr;
+        EBull* b = t ? t->object()->GetComponent<EBull>() : nullptr;
         if (!b) return 0;
         b->speed = ENEMY_BULLET_SPEED;
         return 1;

@@ -33,7 +33,7 @@ Json TwentyObjectTemplate() {
 
 static void BM_FrameWith10kComponents(benchmark::State& state) {
     Prefs::OpenInMemory();
-    for (int i = 0; i < 10000; ++i) GameObject::Create("s")->AddComponent<Spinner>();
+    for (int i = 0; i < 10000; ++i) SceneObject::Create("s")->AddComponent<Spinner>();
     World::Instance().Step();
     for (auto _ : state) World::Instance().Step();
     state.SetLabel("aim: under 1 ms a frame");
@@ -44,7 +44,7 @@ BENCHMARK(BM_FrameWith10kComponents)->Unit(benchmark::kMicrosecond);
 static void BM_InstantiateAndDestroy20ObjectTemplate(benchmark::State& state) {
     Json tmpl = TwentyObjectTemplate();
     for (auto _ : state) {
-        GameObject* go = Builder::BuildObject(tmpl, nullptr, "bench");
+        SceneObject* go = Builder::BuildObject(tmpl, nullptr, "bench");
         World::Instance().DestroyImmediate(go);
     }
     World::Instance().Reset();

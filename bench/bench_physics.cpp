@@ -46,20 +46,20 @@ Layout MakeLayout() {
 }
 
 int contactEvents = 0;
-std::vector<GameObject*> spent; // bullets that hit something this step
+std::vector<SceneObject*> spent; // bullets that hit something this step
 
 class HitCounter : public Component {
 public:
     bool endsAtHit = false;
-    void OnTriggerEnter(Collider*) override {
+    void OnContactEnter(Collider*) override {
         ++contactEvents;
         if (endsAtHit) {
             // Back to the pool, as the game's bullets go at their first enemy.
-            gameObject()->SetActive(false);
-            spent.push_back(gameObject());
+            object()->SetActive(false);
+            spent.push_back(object());
         }
     }
-    void OnTriggerExit(Collider*) override { ++contactEvents; }
+    void OnContactExit(Collider*) override { ++contactEvents; }
     bool WantsUpdate() const override { return false; }
 };
 
@@ -69,13 +69,13 @@ struct OurScene {
     bool endsAtHit;
 
     OurScene(const Layout& l, bool bulletsEndAtHit) : endsAtHit(bulletsEndAtHit) {
-        Builder::SetLayerNames({"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "Player", "Enemy", "Bullet"});
+        Builder::SetLayerNames({"Default", "", "", "", "", "", "Player", "Enemy", "Bullet"});
         Physics2D::ResetSettings();
         Physics2D::SetLayerCollision("Bullet", "Bullet", false);
         Physics2D::SetLayerCollision("Enemy", "Enemy", false);
         int bulletLayer = LayerMask::NameToLayer("Bullet"), enemyLayer = LayerMask::NameToLayer("Enemy");
         for (Vec2 p : l.enemies) {
-            GameObject* e = GameObject::Create("Enemy");
+            SceneObject* e = SceneObject::Create("Enemy");
             e->SetLayer(enemyLayer);
             e->transform()->SetPosition(p);
             auto* box = e->AddComponent<BoxCollider2D>();
@@ -84,7 +84,7 @@ struct OurScene {
             e->AddComponent<HitCounter>();
         }
         for (Vec2 p : l.bullets) {
-            GameObject* b = GameObject::Create("PlayerBullet");
+            SceneObject* b = SceneObject::Create("PlayerBullet");
             b->SetLayer(bulletLayer);
             b->transform()->SetPosition(p);
             auto* body = b->AddComponent<Rigidbody2D>();
@@ -102,7 +102,7 @@ struct OurScene {
     void Step() {
         Physics2D::Simulate(STEP);
         // Bullets leaving the top, or spent on a hit, come back at the bottom as the pool's next shots.
-        for (GameObject* go : spent) {
+        for (SceneObject* go : spent) {
             Vec3 p = go->transform()->localPosition();
             go->transform()->SetLocalPosition({p.x, FIELD_BOTTOM, p.z});
             go->SetActive(true);

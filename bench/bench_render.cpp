@@ -4,7 +4,7 @@
 #include "engine/Art.h"
 #include "engine/Camera.h"
 #include "engine/DrawList.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/RenderSystem.h"
@@ -30,12 +30,11 @@ void BuildBattle() {
     built = true;
     Log::Init("warn");
     Random::InitState(7);
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
+    SceneObject* cam = SceneObject::Create("Camera");
     cam->transform()->SetPosition({0, 0, -10});
     cam->AddComponent<Camera>();
     for (int i = 0; i < 2000; ++i) {
-        GameObject* go = GameObject::Create("S");
+        SceneObject* go = SceneObject::Create("S");
         go->transform()->SetPosition({Random::Range(-3.6f, 3.6f), Random::Range(-6.4f, 6.4f), 0});
         go->transform()->SetRotation(i % 3 == 0 ? Random::Range(0.0f, 360.0f) : 0.0f);
         auto* s = go->AddComponent<SpriteRenderer>();
@@ -44,7 +43,7 @@ void BuildBattle() {
         s->sortingOrder = i % 5;
     }
     for (int i = 0; i < 50; ++i) {
-        GameObject* go = GameObject::Create("Label");
+        SceneObject* go = SceneObject::Create("Label");
         go->transform()->SetPosition({Random::Range(-3.0f, 3.0f), Random::Range(-6.0f, 6.0f), 0});
         auto* t = go->AddComponent<WorldText>();
         t->text = "+" + std::to_string(100 * (i + 1));

@@ -23,7 +23,7 @@ void Teardown() {
 static void BM_5000MoveTweensOneFrame(benchmark::State& state) {
     Prefs::OpenInMemory();
     for (int i = 0; i < COUNT; ++i) {
-        Transform* t = GameObject::Create("m")->transform();
+        Transform* t = SceneObject::Create("m")->transform();
         Tweens::Move(t, {static_cast<float>(i % 100), static_cast<float>(i / 100), 0}, 2.0f + (i % 7) * 0.1f)
             .SetLoops(-1, LoopType::Yoyo)
             .SetEase(Ease::InOutQuad);
@@ -40,7 +40,7 @@ BENCHMARK(BM_5000MoveTweensOneFrame)->Unit(benchmark::kMicrosecond);
 static void BM_5000MixedTweensOneFrame(benchmark::State& state) {
     Prefs::OpenInMemory();
     for (int i = 0; i < COUNT; ++i) {
-        Transform* t = GameObject::Create("m")->transform();
+        Transform* t = SceneObject::Create("m")->transform();
         float f = static_cast<float>(i % 50);
         switch (i % 5) {
         case 0: Tweens::MoveY(t, f, 3).SetLoops(-1, LoopType::Yoyo); break;
@@ -67,7 +67,7 @@ BENCHMARK(BM_5000MixedTweensOneFrame)->Unit(benchmark::kMicrosecond);
 static void BM_Start500AndKillByTarget(benchmark::State& state) {
     Prefs::OpenInMemory();
     std::vector<Transform*> targets;
-    for (int i = 0; i < 500; ++i) targets.push_back(GameObject::Create("m")->transform());
+    for (int i = 0; i < 500; ++i) targets.push_back(SceneObject::Create("m")->transform());
     for (auto _ : state) {
         for (Transform* t : targets) Tweens::MoveX(t, 3, 1);
         World::Instance().Step();

@@ -8,7 +8,7 @@ NR_COMPONENT(BossMove) {
     type.Field("mTransform", &BossMove::mTransform).Field("bossSkeleton", &BossMove::bossSkeleton);
 }
 
-void BossMove::Awake() {
+void BossMove::OnCreate() {
     _instance = this;
     if (!mTransform) mTransform = transform();
 }

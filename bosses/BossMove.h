@@ -16,6 +16,6 @@ public:
     engine::Ref<engine::Transform> mTransform;
     engine::Ref<engine::SkeletonAnimation> bossSkeleton;
 
-    void Awake() override;
+    void OnCreate() override;
     bool WantsUpdate() const override { return false; }
 };

@@ -3,7 +3,7 @@
 #include "state/GameContext.h"
 #include "state/ItemManager.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Registry.h"
 #include "engine/ui/Text.h"
 
@@ -14,7 +14,7 @@ NR_COMPONENT(NameBossView) {
         .Method("HideBanner", &NameBossView::HideBanner);
 }
 
-void NameBossView::Awake() {
+void NameBossView::OnCreate() {
     _instance = this;
     ResetRun();
 }
@@ -38,11 +38,11 @@ void NameBossView::Display(int index, int type) {
     else name = "Boss";
     const char* roman = type == 1 ? "I" : type == 2 ? "II" : "III";
     if (engine::Text* t = txtName.Get()) t->SetText(name + " - " + roman);
-    if (engine::GameObject* go = banner.Get()) go->SetActive(true);
-    CancelInvoke("HideBanner");
-    Invoke("HideBanner", 4.0f);
+    if (engine::SceneObject* go = banner.Get()) go->SetActive(true);
+    CancelCalls("HideBanner");
+    CallLater("HideBanner", 4.0f);
 }
 
 void NameBossView::HideBanner() {
-    if (engine::GameObject* go = banner.Get()) go->SetActive(false);
+    if (engine::SceneObject* go = banner.Get()) go->SetActive(false);
 }

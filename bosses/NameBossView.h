@@ -16,7 +16,7 @@ public:
     static inline int typeBossNow = 0;
     static inline int levelBossNow = 0;
 
-    engine::Ref<engine::GameObject> banner;
+    engine::Ref<engine::SceneObject> banner;
     engine::Ref<engine::Text> txtName;
     std::vector<std::string> nameBoss;
 
@@ -26,7 +26,7 @@ public:
 
     void HideBanner();
 
-    void Awake() override;
+    void OnCreate() override;
     bool WantsUpdate() const override { return false; }
 
 private:

@@ -4,7 +4,7 @@
 
 #include "app/GameApp.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
 #include "engine/Registry.h"
@@ -57,7 +57,7 @@ public:
     }
 };
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
+void SetActive(const engine::Ref<engine::SceneObject>& go, bool active) {
     if (go) go->SetActive(active);
 }
 
@@ -71,13 +71,13 @@ void AttachWhenWindowed(const app::Options& options) {
 
 AdOverlayView* AdOverlayView::Instance() {
     AdOverlayView* live = current.Get();
-    if (live && !live->gameObject()->IsDestroyPending()) return live;
-    engine::GameObject* go = engine::InstantiateTemplate(TEMPLATE);
+    if (live && !live->object()->IsDestroyPending()) return live;
+    engine::SceneObject* go = engine::InstantiateTemplate(TEMPLATE);
     if (!go) {
         engine::Log::ErrorOnce("the ad overlay template is missing; ads end at once");
         return nullptr;
     }
-    engine::DontDestroyOnLoad(go);
+    engine::KeepAcrossScenes(go);
     AdOverlayView* made = go->GetComponent<AdOverlayView>();
     if (!made) engine::Log::ErrorOnce("the ad overlay template has no AdOverlayView");
     return made;
@@ -88,7 +88,7 @@ void AdOverlayView::AttachToNetwork() {
     SimulatedAdNetwork::Instance().SetView(&link);
 }
 
-void AdOverlayView::Awake() {
+void AdOverlayView::OnCreate() {
     current = engine::Ref<AdOverlayView>(this);
     if (interstitialClose) interstitialClose->onClick.AddListener([this] { OnCloseInterstitial(); }, this);
     if (rewardedClose) rewardedClose->onClick.AddListener([this] { OnCloseRewarded(); }, this);
@@ -175,10 +175,10 @@ void AdOverlayView::Refresh() {
         bool unlocked = left <= 1e-9;
         if (interstitialClose) {
             interstitialClose->SetInteractable(unlocked);
-            interstitialClose->gameObject()->SetActive(unlocked);
+            interstitialClose->object()->SetActive(unlocked);
         }
         if (interstitialTimer) {
-            interstitialTimer->gameObject()->SetActive(!unlocked);
+            interstitialTimer->object()->SetActive(!unlocked);
             interstitialTimer->SetText(std::to_string(static_cast<int>(std::ceil(left - 1e-9))));
         }
     }

@@ -15,7 +15,7 @@
 namespace engine {
 class Button;
 class Image;
-class GameObject;
+class SceneObject;
 class Text;
 } // namespace engine
 
@@ -23,12 +23,12 @@ class AdOverlayView : public engine::Component, public AdNetworkView {
 public:
     static constexpr const char* TEMPLATE = "AdOverlay";
 
-    engine::Ref<engine::GameObject> banner;
+    engine::Ref<engine::SceneObject> banner;
     engine::Ref<engine::Text> bannerLabel;
-    engine::Ref<engine::GameObject> interstitial;
+    engine::Ref<engine::SceneObject> interstitial;
     engine::Ref<engine::Button> interstitialClose;
     engine::Ref<engine::Text> interstitialTimer;
-    engine::Ref<engine::GameObject> rewarded;
+    engine::Ref<engine::SceneObject> rewarded;
     engine::Ref<engine::Button> rewardedClose;
     engine::Ref<engine::Text> rewardedCountdown;
     engine::Ref<engine::Image> rewardedProgress;
@@ -56,7 +56,7 @@ public:
     // Whole seconds left of the video (0 when none plays).
     int RewardedSecondsLeft() const;
 
-    void Awake() override;
+    void OnCreate() override;
     void Update() override;
     void OnDestroy() override;
 

@@ -37,7 +37,7 @@ bool AdvertisementController::HasInternet() {
     return engine::Device::IsInternetReachable();
 }
 
-void AdvertisementController::Awake() {
+void AdvertisementController::OnCreate() {
     if (!ClaimPersistentInstance(this, instance)) {
         duplicate = true;
         return;

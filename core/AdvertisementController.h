@@ -47,7 +47,7 @@ public:
     float timeToLoadAds = 0;
     bool canLoad = false;
 
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

@@ -14,13 +14,13 @@ using engine::DateTime;
 NR_COMPONENT(AsynDateTime) {}
 
 AsynDateTime* AsynDateTime::Instance() {
-    if (AsynDateTime* existing = mInstance.Get(); existing && !existing->gameObject()->IsDestroyPending()) return existing;
+    if (AsynDateTime* existing = mInstance.Get(); existing && !existing->object()->IsDestroyPending()) return existing;
     if (AsynDateTime* found = singleton_detail::FindFirst<AsynDateTime>()) {
         mInstance = found;
         return found;
     }
-    engine::GameObject* go = engine::GameObject::Create("[AsynDateTime]");
-    engine::DontDestroyOnLoad(go);
+    engine::SceneObject* go = engine::SceneObject::Create("[AsynDateTime]");
+    engine::KeepAcrossScenes(go);
     return go->AddComponent<AsynDateTime>();
 }
 
@@ -29,13 +29,13 @@ DateTime AsynDateTime::Now() {
     return DateTime::UtcNow() + diff;
 }
 
-void AsynDateTime::Awake() {
+void AsynDateTime::OnCreate() {
     AsynDateTime* current = mInstance.Get();
-    if (current && current != this && !current->gameObject()->IsDestroyPending()) {
+    if (current && current != this && !current->object()->IsDestroyPending()) {
         // One ticker per run: a second copy would tick every countdown twice.
         duplicate = true;
-        engine::Log::Info("AsynDateTime: a ticker already runs; removing the copy on '{}'", gameObject()->name());
-        engine::Destroy(gameObject());
+        engine::Log::Info("AsynDateTime: a ticker already runs; removing the copy on '{}'", object()->name());
+        engine::Destroy(object());
         return;
     }
     mInstance = this;
@@ -65,7 +65,7 @@ engine::Routine AsynDateTime::SycnWorldDateTime() {
     } else if (parsed) {
         now = *parsed;
         syncTimeSuccess = true;
-        lastTickTime = engine::Time::realtimeSinceStartup();
+        lastTickTime = engine::Time::realTime();
         diffTime = now - DateTime::UtcNow();
     } else {
         engine::Log::Warn("world time: the answer had no readable date");
@@ -75,7 +75,7 @@ engine::Routine AsynDateTime::SycnWorldDateTime() {
 
 void AsynDateTime::Update() {
     if (!syncTimeSuccess) return;
-    float real = engine::Time::realtimeSinceStartup();
+    float real = engine::Time::realTime();
     if (real - lastTickTime < 1.0f) return;
     lastTickTime = real;
     now = DateTime::UtcNow() + diffTime;

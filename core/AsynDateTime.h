@@ -30,7 +30,7 @@ public:
     // Unless already synchronised, (re)starts the synchronisation.
     void AsynInternetTime();
 
-    void Awake() override;
+    void OnCreate() override;
     void Update() override;
     void OnDestroy() override;
 

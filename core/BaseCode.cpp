@@ -40,17 +40,17 @@ bool ValidHost(const std::string& host) {
 } // namespace
 
 BaseCode* BaseCode::Instance() {
-    if (BaseCode* existing = instance.Get(); existing && !existing->gameObject()->IsDestroyPending()) return existing;
+    if (BaseCode* existing = instance.Get(); existing && !existing->object()->IsDestroyPending()) return existing;
     if (BaseCode* found = singleton_detail::FindFirst<BaseCode>()) return found;
     if (const engine::Template* t = engine::Resources::LoadTemplate(TEMPLATE)) {
-        if (engine::GameObject* go = engine::Instantiate(t))
+        if (engine::SceneObject* go = engine::Instantiate(t))
             if (BaseCode* made = go->GetComponentInChildren<BaseCode>(true)) return made;
     }
-    engine::GameObject* go = engine::GameObject::Create("[BaseCode]");
+    engine::SceneObject* go = engine::SceneObject::Create("[BaseCode]");
     return go->AddComponent<BaseCode>();
 }
 
-void BaseCode::Awake() {
+void BaseCode::OnCreate() {
     if (!ClaimPersistentInstance(this, instance)) duplicate = true;
 }
 

@@ -68,7 +68,7 @@ public:
     // https://<event host>/events.php, or empty when no host is set (events are only logged).
     static std::string EventServerUrl();
 
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
     void OnDestroy() override;
     bool WantsUpdate() const override { return false; }

@@ -3,7 +3,7 @@
 #include "core/PopupManager.h"
 #include "core/WQDebug.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Registry.h"
 #include "engine/World.h"
 #include "engine/tween/Tweens.h"
@@ -67,7 +67,7 @@ std::vector<BasePopup*> PopupStack::Items() {
 
 // ---------------------------------------------------------------- popup
 
-void BasePopup::Awake() {
+void BasePopup::OnCreate() {
     isShowed = false;
     animator = GetComponent<engine::Animator>();
     mTransform = transform();
@@ -215,7 +215,7 @@ void BasePopup::AnimateHide() {
 void BasePopup::Destroy() {
     hiding_ = false;
     if (refStacks && refStacks->Contains(this)) refStacks->Remove(this);
-    if (gameObject()->activeInHierarchy()) engine::Destroy(gameObject());
+    if (object()->activeInHierarchy()) engine::Destroy(object());
     // Taken first: a callback that shows this popup type again gets a fresh copy and its own
     // callbacks, which must not be cleared here.
     auto callback = std::move(hideCompletedCallback);

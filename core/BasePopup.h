@@ -56,7 +56,7 @@ public:
     std::function<void()> showCompletedCallback;
 
     // The creation hook.
-    void Awake() override;
+    void OnCreate() override;
 
     // Shows with the show clip and puts the popup on top of the stack. Without overlay the popups
     // already shown are hidden first (the show waits for their hide clips). Showing a popup that

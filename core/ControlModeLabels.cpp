@@ -2,7 +2,7 @@
 
 #include "state/ItemManager.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Registry.h"
 
 using namespace engine;

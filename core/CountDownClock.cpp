@@ -2,7 +2,7 @@
 
 #include "core/AsynDateTime.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Registry.h"
 #include "engine/World.h"
 
@@ -17,12 +17,12 @@ std::string TwoDigits(int v) { return v < 10 && v >= 0 ? fmt::format("0{}", v) :
 } // namespace
 
 CountDownClock* CountDownClock::CreateClockInstance(bool dontDestroy) {
-    engine::GameObject* go = engine::GameObject::Create("[CountDownClock]");
-    if (dontDestroy) engine::DontDestroyOnLoad(go);
+    engine::SceneObject* go = engine::SceneObject::Create("[CountDownClock]");
+    if (dontDestroy) engine::KeepAcrossScenes(go);
     return go->AddComponent<CountDownClock>();
 }
 
-void CountDownClock::Awake() { SetEnabled(false); }
+void CountDownClock::OnCreate() { SetEnabled(false); }
 
 void CountDownClock::OnEnable() {
     AsynDateTime::Instance()->OnTick.Add([this](DateTime now) { OnWorldTick(now); }, this);

@@ -37,7 +37,7 @@ public:
     static std::string FormatTime(int minutes, int seconds);
     static std::string FormatHourTime(int hours, int minutes);
 
-    void Awake() override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     bool WantsUpdate() const override { return false; }

@@ -1,6 +1,6 @@
 #include "core/CountDownNumber.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Registry.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -10,8 +10,8 @@ NR_COMPONENT(CountDownNumber) {
 }
 
 CountDownNumber* CountDownNumber::CreateClockInstance(bool dontDestroy) {
-    engine::GameObject* go = engine::GameObject::Create("[CountDownNumber]");
-    if (dontDestroy) engine::DontDestroyOnLoad(go);
+    engine::SceneObject* go = engine::SceneObject::Create("[CountDownNumber]");
+    if (dontDestroy) engine::KeepAcrossScenes(go);
     return go->AddComponent<CountDownNumber>();
 }
 
@@ -24,7 +24,7 @@ void CountDownNumber::StartCount(float tickSeconds, int startSeconds, CountDownE
 
 void CountDownNumber::Update() {
     if (!isStarted) return;
-    float now = engine::Time::realtimeSinceStartup();
+    float now = engine::Time::realTime();
     if (now - lastTimeTick < tick) return;
     lastTimeTick = now;
     // Called through a copy: the callback may replace itself.

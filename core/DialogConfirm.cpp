@@ -19,9 +19,9 @@ NR_COMPONENT(DialogConfirm) {
 }
 
 void DialogConfirm::SetButtons(bool yesNo) {
-    if (YesButton) YesButton->gameObject()->SetActive(yesNo);
-    if (NoButton) NoButton->gameObject()->SetActive(yesNo);
-    if (OkButton) OkButton->gameObject()->SetActive(!yesNo);
+    if (YesButton) YesButton->object()->SetActive(yesNo);
+    if (NoButton) NoButton->object()->SetActive(yesNo);
+    if (OkButton) OkButton->object()->SetActive(!yesNo);
 }
 
 void DialogConfirm::Show(const std::string& content, std::function<void()> OnYesAction, std::function<void()> OnNoAction,

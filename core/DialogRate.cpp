@@ -6,7 +6,7 @@
 
 #include "engine/Device.h"
 #include "engine/Format.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Prefs.h"
 #include "engine/Registry.h"
 
@@ -40,8 +40,8 @@ void DialogRate::OnClick(int index) {
     }
     for (int i = 0; i <= lit && i < static_cast<int>(btnStar.size()); ++i)
         if (btnStar[i]) btnStar[i]->sprite = activeSpr;
-    if (content.size() > 0 && content[0]) content[0]->gameObject()->SetActive(false);
-    if (content.size() > 1 && content[1]) content[1]->gameObject()->SetActive(true);
+    if (content.size() > 0 && content[0]) content[0]->object()->SetActive(false);
+    if (content.size() > 1 && content[1]) content[1]->object()->SetActive(true);
     GoToLevelMap();
 }
 
@@ -55,11 +55,11 @@ void DialogRate::GoToLevelMap() {
         Hide();
     } else if (!IsHiding()) {
         if (refStacks) refStacks->Remove(this);
-        engine::Destroy(gameObject());
+        engine::Destroy(object());
     }
 }
 
 void DialogRate::OnDisable() {
     // Only when the popup goes away for good (not when the whole world is torn down).
-    if (gameObject()->IsDestroyPending()) GoToLevelMap();
+    if (object()->IsDestroyPending()) GoToLevelMap();
 }

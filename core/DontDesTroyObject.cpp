@@ -5,4 +5,4 @@
 
 NR_COMPONENT(DontDesTroyObject) {}
 
-void DontDesTroyObject::Start() { engine::DontDestroyOnLoad(gameObject()); }
+void DontDesTroyObject::Start() { engine::KeepAcrossScenes(object()); }

@@ -3,7 +3,7 @@
 #include "state/GAMESTATE.h"
 
 #include "engine/Format.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Registry.h"
 
 #include <fmt/format.h>
@@ -43,7 +43,7 @@ std::string LoadingController::ProgressText(float progress) {
 void LoadingController::Start() {
     imageUi = GetComponent<engine::Image>();
     Choice choice = ChosenScene();
-    checkLoad = engine::SceneManager::Instance().LoadSceneAsync(choice.scene);
+    checkLoad = engine::SceneLoader::Instance().LoadAsync(choice.scene);
     GAMESTATE::isPvP = choice.isPvP;
 }
 

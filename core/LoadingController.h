@@ -2,7 +2,7 @@
 // The controller of a loading scene: loads the play scene its switches choose (the first switch
 // set wins), sets the player-versus-player flag and shows the load's progress.
 #include "engine/Component.h"
-#include "engine/SceneManager.h"
+#include "engine/SceneLoader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -16,7 +16,7 @@ public:
         bool isPvP = false;
     };
 
-    std::shared_ptr<engine::AsyncOperation> checkLoad;
+    std::shared_ptr<engine::SceneLoad> checkLoad;
     engine::Ref<engine::Image> imageUi;
     engine::Ref<engine::Text> loadingText;
     bool endless = false;

@@ -2,7 +2,7 @@
 
 #include "core/LocalizationManager.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Registry.h"
 
 namespace Localization {

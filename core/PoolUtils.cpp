@@ -5,10 +5,10 @@
 using namespace engine;
 
 namespace {
-Transform* TransformOf(GameObject* go) { return go ? go->transform() : nullptr; }
+Transform* TransformOf(SceneObject* go) { return go ? go->transform() : nullptr; }
 
 // A copy that is switched off is put away already (or was never handed out).
-bool SwitchedOn(Transform* t) { return t && !t->gameObject()->IsDestroyed() && t->gameObject()->activeSelf(); }
+bool SwitchedOn(Transform* t) { return t && !t->object()->IsDestroyed() && t->object()->activeSelf(); }
 } // namespace
 
 Transform* PoolUtils::SpawnFrom(const std::string& poolName, const std::string& prefapName, Vec3 position, float rotation) {
@@ -24,7 +24,7 @@ Transform* PoolUtils::Spawn(Transform* prefab, Vec3 position, float rotation) {
         Log::ErrorOnce("PoolUtils: spawn of a missing template");
         return nullptr;
     }
-    return TransformOf(Pool().Spawn(prefab->gameObject(), position, rotation));
+    return TransformOf(Pool().Spawn(prefab->object(), position, rotation));
 }
 
 Transform* PoolUtils::Spawn(const Template* prefab, Vec3 position, float rotation) {
@@ -38,14 +38,14 @@ Transform* PoolUtils::Spawn(const Template* prefab, Vec3 position, float rotatio
 void PoolUtils::Despawn(Transform* transform, bool resetParent) {
     if (!SwitchedOn(transform)) return;
     // A copy of another pool goes back to its own.
-    engine::Pool* owner = engine::Pool::Owner(transform->gameObject());
-    (owner ? *owner : Pool()).Despawn(transform->gameObject(), resetParent);
+    engine::Pool* owner = engine::Pool::Owner(transform->object());
+    (owner ? *owner : Pool()).Despawn(transform->object(), resetParent);
 }
 
 void PoolUtils::Despawn(Transform* transform, float time) {
     if (!SwitchedOn(transform)) return;
-    engine::Pool* owner = engine::Pool::Owner(transform->gameObject());
-    (owner ? *owner : Pool()).DespawnAfter(transform->gameObject(), time);
+    engine::Pool* owner = engine::Pool::Owner(transform->object());
+    (owner ? *owner : Pool()).DespawnAfter(transform->object(), time);
 }
 
 void PoolUtils::AddToPool(const PoolTemplate& entry) { Pool().Add(entry); }

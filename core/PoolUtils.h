@@ -3,7 +3,7 @@
 // "Pools" (the typed spawn may name another). Templates are named, or given as a template or a
 // live object; copies come back switched on at the given position and rotation (degrees about z).
 #include "engine/FieldCodec.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Math.h"
 #include "engine/Pool.h"
 #include "engine/Resources.h"
@@ -25,11 +25,11 @@ public:
     template <typename T>
     static T* Spawn(const std::string& prefapName, engine::Vec3 position, float rotation, const std::string& poolkey) {
         engine::Transform* t = SpawnFrom(poolkey.empty() ? POOL_KEY : poolkey, prefapName, position, rotation);
-        return t ? t->gameObject()->GetComponent<T>() : nullptr;
+        return t ? t->object()->GetComponent<T>() : nullptr;
     }
     template <typename T> static T* Spawn(engine::Transform* prefab, engine::Vec3 position, float rotation) {
         engine::Transform* t = Spawn(prefab, position, rotation);
-        return t ? t->gameObject()->GetComponent<T>() : nullptr;
+        return t ? t->object()->GetComponent<T>() : nullptr;
     }
 
     // Puts a switched-on copy away now (under the pool's object when resetParent); a copy already

@@ -28,7 +28,7 @@ NR_COMPONENT(PopupManager) {
 
 PopupManager* PopupManager::Preload() {
     PopupManager* current = mInstance.Get();
-    if (current && !current->gameObject()->IsDestroyPending()) return current;
+    if (current && !current->object()->IsDestroyPending()) return current;
     return singleton_detail::FindFirst<PopupManager>();
 }
 
@@ -37,14 +37,14 @@ PopupManager* PopupManager::Instance() {
     PopupManager* made = LoadResource<PopupManager>(TEMPLATE);
     if (!made) {
         engine::Log::ErrorOnce("the popup manager template is missing; popups open on a bare manager");
-        engine::GameObject* go = engine::GameObject::Create(std::string("[") + TEMPLATE + "]");
-        engine::DontDestroyOnLoad(go);
+        engine::SceneObject* go = engine::SceneObject::Create(std::string("[") + TEMPLATE + "]");
+        engine::KeepAcrossScenes(go);
         made = go->AddComponent<PopupManager>();
     }
     return made;
 }
 
-void PopupManager::Awake() {
+void PopupManager::OnCreate() {
     // A second manager (a scene holding one entered again) removes itself: the first keeps the
     // open popups and their stack.
     if (!ClaimPersistentInstance(this, mInstance)) return;
@@ -72,7 +72,7 @@ void PopupManager::Update() {
 int PopupManager::LiveChildCount() const {
     if (!parent) return 0;
     return static_cast<int>(std::count_if(parent->Children().begin(), parent->Children().end(), [](engine::Transform* t) {
-        engine::GameObject* go = t->gameObject();
+        engine::SceneObject* go = t->object();
         if (go->IsDestroyPending() || go->IsDestroyed()) return false;
         BasePopup* popup = go->GetComponent<BasePopup>();
         return !popup || popup->IsShowed() || popup->IsHiding();
@@ -127,7 +127,7 @@ bool PopupManager::TemplateCarries(const engine::Json& node, const engine::TypeI
     return false;
 }
 
-engine::GameObject* PopupManager::MakeFromTemplates(const std::vector<engine::TemplateRef>& list,
+engine::SceneObject* PopupManager::MakeFromTemplates(const std::vector<engine::TemplateRef>& list,
                                                     const engine::TypeInfo* type, engine::Transform* under) {
     for (const auto& ref : list) {
         if (ref.empty()) continue;

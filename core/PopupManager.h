@@ -5,7 +5,7 @@
 #include "core/BasePopup.h"
 
 #include "engine/FieldCodec.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
 #include "engine/Registry.h"
@@ -31,12 +31,12 @@ public:
     bool usingDefaultTransparent = true;
     // Popup templates, searched in order for the first that carries the popup type asked for.
     std::vector<engine::TemplateRef> prefabs;
-    engine::Ref<engine::GameObject> transparent;
+    engine::Ref<engine::SceneObject> transparent;
     engine::Ref<engine::Transform> mTransparentTrans;
     std::shared_ptr<PopupStack> popupStacks = std::make_shared<PopupStack>();
     engine::Ref<engine::Transform> parent;
     // A second dim panel that screens switch on and off themselves.
-    engine::Ref<engine::GameObject> menuTransparentPanel;
+    engine::Ref<engine::SceneObject> menuTransparentPanel;
     // The back key (Escape) steps back through the popups while the scene has no back button of its
     // own (a scene's back button calls SequenceHidePopup itself).
     bool handleBackKey = true;
@@ -70,12 +70,12 @@ public:
     // popup copy that was made but never shown.
     int LiveChildCount() const;
 
-    void Awake() override;
+    void OnCreate() override;
     void Update() override;
 
 private:
     static bool TemplateCarries(const engine::Json& node, const engine::TypeInfo* type, int depth);
-    static engine::GameObject* MakeFromTemplates(const std::vector<engine::TemplateRef>& list, const engine::TypeInfo* type,
+    static engine::SceneObject* MakeFromTemplates(const std::vector<engine::TemplateRef>& list, const engine::TypeInfo* type,
                                                  engine::Transform* under);
     static bool SceneHasBackButton();
 };
@@ -88,21 +88,21 @@ template <typename T> bool PopupManager::IsOfType(const engine::Template* tmpl) 
 template <typename T> T* PopupManager::CheckInstancePopupPrebab() {
     const engine::TypeInfo* type = engine::Registry::Of(typeid(T));
     engine::Transform* under = parent ? parent.Get() : transform();
-    engine::GameObject* go = type ? MakeFromTemplates(prefabs, type, under) : nullptr;
+    engine::SceneObject* go = type ? MakeFromTemplates(prefabs, type, under) : nullptr;
     if (T* popup = go ? go->GetComponent<T>() : nullptr) return popup;
     if (go) engine::Destroy(go);
     // A popup with no template still works, shown and hidden at once and without its looks.
     std::string name = type ? type->name : std::string(typeid(T).name());
     engine::Log::ErrorOnce("PopupManager: no popup template carries " + name + "; using a bare popup");
-    engine::GameObject* bare = engine::World::Instance().CreateObject(name, under, true);
+    engine::SceneObject* bare = engine::World::Instance().CreateObject(name, under, true);
     return bare->AddComponent<T>();
 }
 
 template <typename T> T* PopupManager::LoadResource(const std::string& name) {
-    engine::GameObject* go = engine::InstantiateTemplate(name);
+    engine::SceneObject* go = engine::InstantiateTemplate(name);
     if (!go) return nullptr;
     go->SetName("[" + name + "]");
-    engine::DontDestroyOnLoad(go);
+    engine::KeepAcrossScenes(go);
     T* found = go->GetComponent<T>();
     if (!found) engine::Log::Error("the template '{}' has no {} component", name, typeid(T).name());
     return found;

@@ -105,7 +105,7 @@ std::string QXExtensionMethods::ToColorTagged(const std::string& text, const std
 std::string QXExtensionMethods::ToHex(const engine::Color& colour) {
     std::string out;
     for (float channel : {colour.r, colour.g, colour.b}) {
-        float v = engine::Mathf::Clamp01(std::isnan(channel) ? 0.0f : channel) * 255.0f;
+        float v = engine::math::Clamp01(std::isnan(channel) ? 0.0f : channel) * 255.0f;
         int high = static_cast<int>(std::floor(v / 16.0f));
         int low = static_cast<int>(std::nearbyint(std::fmod(v, 16.0f))); // halves to even
         // A remainder that rounds up to 16 carries into the high digit (127.5 -> "80").
@@ -443,11 +443,11 @@ Json QXExtensionMethods::CloneDataFull(const Json& value) {
 std::optional<std::string> QXExtensionMethods::GetPathToParent(const engine::Transform* transform,
                                                                const engine::Transform* targetParent, int loopLimit) {
     if (!transform) return std::nullopt;
-    std::string path = transform->gameObject()->name();
+    std::string path = transform->object()->name();
     int step = 0;
     const engine::Transform* parent = transform->parent();
     while (parent && parent != targetParent && step < loopLimit) {
-        path = parent->gameObject()->name() + "/" + path;
+        path = parent->object()->name() + "/" + path;
         parent = parent->parent();
         ++step;
     }
@@ -462,25 +462,25 @@ void QXExtensionMethods::ZeroToParent(engine::Transform* transform, bool pos, bo
     if (scale) transform->SetLocalScale(engine::Vec3::One());
 }
 
-void QXExtensionMethods::SetSortingOrder(engine::GameObject* object, int order) {
+void QXExtensionMethods::SetSortingOrder(engine::SceneObject* object, int order) {
     if (!object) return;
     for (engine::Renderer* r : object->GetComponentsInChildren<engine::Renderer>(true)) r->sortingOrder = order;
 }
 
-engine::GameObject* QXExtensionMethods::InstantiatePrefab(engine::Transform* parent, const engine::Template* prefab,
+engine::SceneObject* QXExtensionMethods::InstantiatePrefab(engine::Transform* parent, const engine::Template* prefab,
                                                           bool resetScale, bool resetPos) {
     if (!prefab) {
         engine::Log::Error("InstantiatePrefab without a template");
         return nullptr;
     }
-    engine::GameObject* copy = engine::Instantiate(prefab, parent, true);
+    engine::SceneObject* copy = engine::Instantiate(prefab, parent, true);
     if (!copy) return nullptr;
     if (resetScale) copy->transform()->SetLocalScale(engine::Vec3::One());
     if (resetPos) copy->transform()->SetLocalPosition(engine::Vec3::Zero());
     return copy;
 }
 
-bool QXExtensionMethods::HasComponent(const engine::GameObject* object, std::type_index type) {
+bool QXExtensionMethods::HasComponent(const engine::SceneObject* object, std::type_index type) {
     if (!object) return false;
     for (const auto& c : object->Components())
         if (std::type_index(typeid(*c)) == type) return true;
@@ -503,7 +503,7 @@ template <typename F> void ForEachEffect(engine::ParticleSystem* effect, bool wi
         apply(effect);
         return;
     }
-    for (engine::ParticleSystem* p : effect->gameObject()->GetComponentsInChildren<engine::ParticleSystem>(false)) apply(p);
+    for (engine::ParticleSystem* p : effect->object()->GetComponentsInChildren<engine::ParticleSystem>(false)) apply(p);
 }
 } // namespace
 

@@ -5,7 +5,7 @@
 // Malformed input gets a logged error and a neutral answer instead of an exception.
 #include "engine/DateTime.h"
 #include "engine/FieldCodec.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/Random.h"
@@ -168,27 +168,27 @@ public:
                                                       int loopLimit);
     static void ZeroToParent(engine::Transform* transform, bool pos, bool rot, bool scale);
     // The sorting order of the object's renderers and of every renderer below it.
-    static void SetSortingOrder(engine::GameObject* object, int order);
+    static void SetSortingOrder(engine::SceneObject* object, int order);
     // A copy of the template below parent (keeping its world position), then local scale one and
     // local position zero as asked.
-    static engine::GameObject* InstantiatePrefab(engine::Transform* parent, const engine::Template* prefab, bool resetScale,
+    static engine::SceneObject* InstantiatePrefab(engine::Transform* parent, const engine::Template* prefab, bool resetScale,
                                                  bool resetPos);
     template <typename T>
     static T* InstantiatePrefab(engine::Transform* parent, const engine::Template* prefab, bool resetScale, bool resetPos) {
-        engine::GameObject* copy = InstantiatePrefab(parent, prefab, resetScale, resetPos);
+        engine::SceneObject* copy = InstantiatePrefab(parent, prefab, resetScale, resetPos);
         if (!copy) return nullptr;
         return GetOrAddComponent<T>(copy);
     }
-    template <typename T> static T* GetOrAddComponent(engine::GameObject* object) {
+    template <typename T> static T* GetOrAddComponent(engine::SceneObject* object) {
         if (T* c = object->GetComponent<T>()) return c;
         return object->AddComponent<T>();
     }
-    template <typename T> static bool HasComponent(const engine::GameObject* object) { return object->GetComponent<T>() != nullptr; }
+    template <typename T> static bool HasComponent(const engine::SceneObject* object) { return object->GetComponent<T>() != nullptr; }
     // Exactly that type: a subclass does not count.
-    static bool HasComponent(const engine::GameObject* object, std::type_index type);
+    static bool HasComponent(const engine::SceneObject* object, std::type_index type);
     // Keeps a tintable graphic's colour and sets its alpha.
     static void SetAlpha(engine::Component* graphic, float alpha);
-    template <typename... A> static void AttachEventTrigger(engine::GameObject*, A&&...) {}
+    template <typename... A> static void AttachEventTrigger(engine::SceneObject*, A&&...) {}
     static bool HasParameter(const engine::Animator* animator, const std::string& paramName);
     // Sets the slopes of the key at index (ignored past the keys) and makes the curve follow them.
     static void SetTangents(engine::AnimationCurve& curve, int index, float inTangent, float outTangent);

@@ -43,8 +43,8 @@ void QXUtils::ReplaceTransformRef(engine::Transform*& current, engine::Transform
     replacement->SetParent(current->parent(), true);
     replacement->SetLocalScale(current->localScale());
     replacement->SetLocalPosition(current->localPosition());
-    current->gameObject()->SetActive(false);
-    replacement->gameObject()->SetActive(true);
+    current->object()->SetActive(false);
+    replacement->object()->SetActive(true);
     current = replacement;
 }
 
@@ -194,7 +194,7 @@ void QXUtils::UIDrawLine(engine::Vec3 pointA, engine::Vec3 pointB, engine::Image
     rect->SetRotation(std::atan2(dy, dx) * engine::RAD2DEG);
 }
 
-engine::EventTrigger* QXUtils::AddTriggerListener(engine::GameObject* object, engine::EventTriggerType eventType,
+engine::EventTrigger* QXUtils::AddTriggerListener(engine::SceneObject* object, engine::EventTriggerType eventType,
                                                   std::function<void(engine::PointerEvent*)> callback) {
     if (!object) return nullptr;
     auto* trigger = object->AddComponent<engine::EventTrigger>();

@@ -2,10 +2,10 @@
 // Random rolls, 2D geometry, colour and hexadecimal conversions and compact numbers. Draws use the
 // game's shared generator (integers: lower bound in, upper out; floats: both ends in).
 #include "engine/FieldCodec.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
-#include "engine/SceneManager.h"
+#include "engine/SceneLoader.h"
 #include "engine/World.h"
 #include "engine/ui/EventTrigger.h"
 
@@ -83,18 +83,18 @@ public:
     // Every T, active or not, under the roots of the active scene.
     template <typename T> static std::vector<T*> FindSceneObjectsOfTypeAll() {
         std::vector<T*> out;
-        engine::Scene& scene = engine::SceneManager::Instance().GetActiveScene();
+        engine::Scene& scene = engine::SceneLoader::Instance().ActiveScene();
         if (!scene.isLoaded()) return out;
-        for (engine::GameObject* root : scene.GetRootGameObjects())
+        for (engine::SceneObject* root : scene.RootObjects())
             for (T* c : root->GetComponentsInChildren<T>(true)) out.push_back(c);
         return out;
     }
     // A new trigger on the object with one entry for eventType that calls callback.
-    static engine::EventTrigger* AddTriggerListener(engine::GameObject* object, engine::EventTriggerType eventType,
+    static engine::EventTrigger* AddTriggerListener(engine::SceneObject* object, engine::EventTriggerType eventType,
                                                     std::function<void(engine::PointerEvent*)> callback);
     // The same, calling callback with param.
     template <typename T>
-    static engine::EventTrigger* AddTriggerListener(engine::GameObject* object, engine::EventTriggerType eventType,
+    static engine::EventTrigger* AddTriggerListener(engine::SceneObject* object, engine::EventTriggerType eventType,
                                                     std::function<void(T)> callback, T param) {
         return AddTriggerListener(object, eventType, [callback = std::move(callback), param](engine::PointerEvent*) {
             if (callback) callback(param);

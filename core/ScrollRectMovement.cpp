@@ -17,18 +17,18 @@ NR_COMPONENT(ScrollRectMovement) {
         .Method("OnMoveOutScrollView", &ScrollRectMovement::OnMoveOutScrollView);
 }
 
-void ScrollRectMovement::Awake() {
+void ScrollRectMovement::OnCreate() {
     mTransform = transform();
     isAutoMove = false;
     isInTouch = false;
     autoMoveDelay = startMoveDelay;
-    startTranslateTimeControl = Time::realtimeSinceStartup();
+    startTranslateTimeControl = Time::realTime();
     initContentPos = transform()->position();
 }
 
 void ScrollRectMovement::Update() {
     if (isInTouch) return;
-    float now = Time::realtimeSinceStartup();
+    float now = Time::realTime();
     if (now - startTranslateTimeControl >= autoMoveDelay) {
         startTranslateTimeControl = now;
         isAutoMove = true;
@@ -47,7 +47,7 @@ void ScrollRectMovement::OnPointerDown(PointerEvent&) { isInTouch = true; }
 void ScrollRectMovement::OnPointerUp(PointerEvent&) {
     isAutoMove = false;
     isInTouch = false;
-    startTranslateTimeControl = Time::realtimeSinceStartup();
+    startTranslateTimeControl = Time::realTime();
     autoMoveDelay = touchReturnMoveDelay;
 }
 

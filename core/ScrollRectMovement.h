@@ -29,6 +29,6 @@ public:
     void OnPointerUp(engine::PointerEvent& e) override;
     void OnMoveOutScrollView();
 
-    void Awake() override;
+    void OnCreate() override;
     void Update() override;
 };

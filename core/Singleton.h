@@ -3,7 +3,7 @@
 // the static Instance(). They differ in how an absent instance is found or made and in whether a
 // made one survives scene changes. "Absent" means never set or destroyed (Ref reads empty), and
 // "find" looks for an active object carrying the type, skipping objects about to be destroyed.
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/World.h"
@@ -35,8 +35,8 @@ template <typename T> std::string ShortTypeName() {
 
 template <typename T> std::vector<T*> FindAll() {
     std::vector<T*> found;
-    for (T* c : engine::FindObjectsOfType<T>())
-        if (!c->gameObject()->IsDestroyPending()) found.push_back(c);
+    for (T* c : engine::FindComponents<T>())
+        if (!c->object()->IsDestroyPending()) found.push_back(c);
     return found;
 }
 
@@ -46,8 +46,8 @@ template <typename T> T* FindFirst() {
 }
 
 template <typename T> T* CreateOn(const std::string& objectName, bool persistent) {
-    engine::GameObject* go = engine::GameObject::Create(objectName);
-    if (persistent) engine::DontDestroyOnLoad(go);
+    engine::SceneObject* go = engine::SceneObject::Create(objectName);
+    if (persistent) engine::KeepAcrossScenes(go);
     return go->template AddComponent<T>();
 }
 
@@ -67,14 +67,14 @@ template <typename T> T* FindOrCreate(engine::Ref<T>& slot, const std::string& o
 // whether this copy is the one that stays.
 template <typename T> bool ClaimPersistentInstance(T* self, engine::Ref<T>& slot) {
     T* current = slot.Get();
-    if (current && current != self && !current->gameObject()->IsDestroyPending()) {
+    if (current && current != self && !current->object()->IsDestroyPending()) {
         engine::Log::Info("{}: a copy already runs; removing the new one on '{}'", singleton_detail::ShortTypeName<T>(),
-                          self->gameObject()->name());
-        engine::Destroy(self->gameObject());
+                          self->object()->name());
+        engine::Destroy(self->object());
         return false;
     }
     slot = self;
-    engine::DontDestroyOnLoad(self->gameObject());
+    engine::KeepAcrossScenes(self->object());
     return true;
 }
 
@@ -85,7 +85,7 @@ class Singleton : public engine::Component {
 public:
     static T* Instance() {
         T* current = _instance.Get();
-        if (!current || current->gameObject()->IsDestroyPending() || !current->gameObject()->activeInHierarchy()) {
+        if (!current || current->object()->IsDestroyPending() || !current->object()->activeInHierarchy()) {
             // Find yields active objects only, so the first found is the first active one.
             current = singleton_detail::FindOrCreate(_instance, "(singleton)" + singleton_detail::FullTypeName<T>(), false);
         }
@@ -145,8 +145,8 @@ public:
     static T* Existing() { return _instance.Get(); }
 
     // The creation hook.
-    void Awake() override {
-        if (Instance() != static_cast<T*>(this)) engine::Destroy(gameObject());
+    void OnCreate() override {
+        if (Instance() != static_cast<T*>(this)) engine::Destroy(object());
     }
 
 protected:
@@ -169,7 +169,7 @@ public:
     }
     static T* Existing() { return _instance.Get(); }
 
-    void Awake() override { _instance = static_cast<T*>(this); }
+    void OnCreate() override { _instance = static_cast<T*>(this); }
 
 protected:
     static inline engine::Ref<T> _instance;

@@ -13,7 +13,7 @@ class SingletonPopup : public BasePopup {
 public:
     static T* Instance() {
         T* current = _instance.Get();
-        if (!current || current->gameObject()->IsDestroyPending()) {
+        if (!current || current->object()->IsDestroyPending()) {
             current = singleton_detail::FindFirst<T>();
             if (!current) current = PopupManager::Instance()->template CheckInstancePopupPrebab<T>();
             _instance = current;
@@ -23,12 +23,12 @@ public:
     // The copy kept, without finding or making one (may be null or on its way out).
     static T* Existing() {
         T* current = _instance.Get();
-        return current && !current->gameObject()->IsDestroyPending() ? current : nullptr;
+        return current && !current->object()->IsDestroyPending() ? current : nullptr;
     }
 
-    void Awake() override {
+    void OnCreate() override {
         if (!Existing()) _instance = static_cast<T*>(this);
-        BasePopup::Awake();
+        BasePopup::OnCreate();
     }
 
 protected:

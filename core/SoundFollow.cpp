@@ -16,7 +16,7 @@ NR_COMPONENT(SoundFollow) {
         .Method("PauseMusic", &SoundFollow::PauseMusic);
 }
 
-void SoundFollow::Awake() { mAudioSource = GetComponent<engine::AudioSource>(); }
+void SoundFollow::OnCreate() { mAudioSource = GetComponent<engine::AudioSource>(); }
 
 void SoundFollow::Start() {
     isMusic = Context::musicSetting == 0;

@@ -27,7 +27,7 @@ public:
     void PlayMusic();
     void PauseMusic();
 
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
     void Update() override;
 };

@@ -2,7 +2,7 @@
 
 #include "state/Context.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -40,18 +40,18 @@ int32_t ContextSwitch(bool on) { return on ? 0 : 1; }
 } // namespace
 
 SoundManager* SoundManager::Instance() {
-    if (SoundManager* existing = instance.Get(); existing && !existing->gameObject()->IsDestroyPending()) return existing;
+    if (SoundManager* existing = instance.Get(); existing && !existing->object()->IsDestroyPending()) return existing;
     if (SoundManager* found = singleton_detail::FindFirst<SoundManager>()) return found;
     if (const engine::Template* t = engine::Resources::LoadTemplate(TEMPLATE)) {
-        if (engine::GameObject* go = engine::Instantiate(t))
+        if (engine::SceneObject* go = engine::Instantiate(t))
             if (SoundManager* made = go->GetComponentInChildren<SoundManager>(true)) return made;
     }
     Log::Warn("SoundManager: no '{}' template; the sound service has no clips", TEMPLATE);
-    engine::GameObject* go = engine::GameObject::Create("[SoundManager]");
+    engine::SceneObject* go = engine::SceneObject::Create("[SoundManager]");
     return go->AddComponent<SoundManager>();
 }
 
-void SoundManager::Awake() {
+void SoundManager::OnCreate() {
     // A second copy (its scene entered again) must not play beside the first.
     if (!ClaimPersistentInstance(this, instance)) {
         duplicate_ = true;
@@ -79,7 +79,7 @@ void SoundManager::Awake() {
 void SoundManager::EnsureSources() {
     auto make = [this](engine::Ref<AudioSource>& slot, const char* name) {
         if (slot.Get()) return;
-        engine::GameObject* child = engine::World::Instance().CreateObject(name, transform(), true);
+        engine::SceneObject* child = engine::World::Instance().CreateObject(name, transform(), true);
         AudioSource* source = child->AddComponent<AudioSource>();
         source->playOnAwake = false;
         slot = source;

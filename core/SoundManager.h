@@ -62,7 +62,7 @@ public:
     // Whether this copy was removed at creation because another one already runs.
     bool IsDuplicate() const { return duplicate_; }
 
-    void Awake() override;
+    void OnCreate() override;
     bool WantsUpdate() const override { return false; }
 
 private:

@@ -5,7 +5,7 @@
 
 #include "state/GameContext.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Registry.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -19,14 +19,14 @@ NR_COMPONENT(StartupLanguageLoader) {
 }
 
 namespace {
-void SwitchOn(engine::GameObject* go) {
+void SwitchOn(engine::SceneObject* go) {
     if (go && !go->activeSelf()) go->SetActive(true);
 }
 } // namespace
 
-void StartupLanguageLoader::Awake() {
+void StartupLanguageLoader::OnCreate() {
     if (!instance) instance = this;
-    else if (instance.Get() != this) engine::Destroy(gameObject());
+    else if (instance.Get() != this) engine::Destroy(object());
     engine::Time::SetTargetFrameRate(TARGET_FRAME_RATE);
 }
 
@@ -46,7 +46,7 @@ void StartupLanguageLoader::SwitchOnManagers() {
     SwitchOn(achivermentManager.Get());
     if (ItemManager* store = itemManager.Get()) {
         if (!store->enabled()) store->SetEnabled(true);
-        SwitchOn(store->gameObject());
+        SwitchOn(store->object());
     }
     SwitchOn(dailyQuestManager.Get());
 }

@@ -17,12 +17,12 @@ public:
 
     // The achievement and daily-quest managers are objects here until their classes exist; the
     // loader switches their objects on.
-    engine::Ref<engine::GameObject> achivermentManager;
+    engine::Ref<engine::SceneObject> achivermentManager;
     engine::Ref<ItemManager> itemManager;
-    engine::Ref<engine::GameObject> dailyQuestManager;
+    engine::Ref<engine::SceneObject> dailyQuestManager;
     bool isCompleted = false;
 
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
     bool WantsUpdate() const override { return false; }
 

@@ -5,7 +5,7 @@
 
 #include "state/GameContext.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Prefs.h"
 #include "engine/Registry.h"
 
@@ -18,7 +18,7 @@ NR_COMPONENT(StartupLoading) {
 
 bool StartupLoading::TutorialPending() { return engine::Prefs::GetInt("firstTutorialPass", 0) == 0; }
 
-void StartupLoading::Awake() { instance = this; }
+void StartupLoading::OnCreate() { instance = this; }
 
 void StartupLoading::Start() {
     GameContext::Instance()->isTutorial = TutorialPending();
@@ -26,7 +26,7 @@ void StartupLoading::Start() {
         StartRoutine(DirectStart());
         return;
     }
-    checkLoad = engine::SceneManager::Instance().LoadSceneAsync(FirstScene());
+    checkLoad = engine::SceneLoader::Instance().LoadAsync(FirstScene());
 }
 
 engine::Routine StartupLoading::DirectStart() {

@@ -4,7 +4,7 @@
 // progress on a bar.
 #include "engine/Component.h"
 #include "engine/Routine.h"
-#include "engine/SceneManager.h"
+#include "engine/SceneLoader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -15,10 +15,10 @@ class StartupLoading : public engine::Component {
 public:
     static inline engine::Ref<StartupLoading> instance;
 
-    std::shared_ptr<engine::AsyncOperation> checkLoad;
+    std::shared_ptr<engine::SceneLoad> checkLoad;
     engine::Ref<engine::Image> loadSceneProgress;
     engine::Ref<engine::Text> loadingText;
-    engine::Ref<engine::GameObject> noInternetPopup;
+    engine::Ref<engine::SceneObject> noInternetPopup;
     float currentPercent = 0;
     // A start that skips the first screen (a level asked for on the command line): when set, the
     // start-up wakes the player state as usual and then calls it instead of loading a screen.
@@ -32,7 +32,7 @@ public:
     void OnRetry();
     void OnChangeProgress(float percent, const std::string& status);
 
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
     void Update() override;
 

@@ -10,14 +10,14 @@ NR_COMPONENT(TavAnalytic) {
 }
 
 TavAnalytic* TavAnalytic::Instance() {
-    if (TavAnalytic* existing = mInstance.Get(); existing && !existing->gameObject()->IsDestroyPending()) return existing;
+    if (TavAnalytic* existing = mInstance.Get(); existing && !existing->object()->IsDestroyPending()) return existing;
     if (TavAnalytic* found = singleton_detail::FindFirst<TavAnalytic>()) return found;
-    engine::GameObject* go = engine::GameObject::Create("[TavAnalytic]");
-    engine::DontDestroyOnLoad(go);
+    engine::SceneObject* go = engine::SceneObject::Create("[TavAnalytic]");
+    engine::KeepAcrossScenes(go);
     return go->AddComponent<TavAnalytic>();
 }
 
-void TavAnalytic::Awake() {
+void TavAnalytic::OnCreate() {
     // Persistent from first use: a later copy removes itself rather than logging twice.
     ClaimPersistentInstance(this, mInstance);
 }

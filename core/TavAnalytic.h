@@ -21,7 +21,7 @@ public:
     static void LogEvent(GameEvent name, const std::string& value);
     static void LogEvent(GameEvent name, float value);
 
-    void Awake() override;
+    void OnCreate() override;
     bool WantsUpdate() const override { return false; }
 
 private:

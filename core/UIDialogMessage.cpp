@@ -19,7 +19,7 @@ NR_COMPONENT(UIDialogMessage) {
 }
 
 void UIDialogMessage::Start() {
-    if (btnGoPage) btnGoPage->gameObject()->SetActive(GAMESTATE::Mes && GAMESTATE::Mes->type != 0);
+    if (btnGoPage) btnGoPage->object()->SetActive(GAMESTATE::Mes && GAMESTATE::Mes->type != 0);
     if (btnOk) btnOk->onClick.AddListener([this] { ClickOK(); }, this);
     if (btnGoPage) btnGoPage->onClick.AddListener([this] { ClickGoPage(); }, this);
 }

@@ -24,7 +24,7 @@ void UIWating::Hide(const std::string& error, std::function<void()> yes, const s
     if (!IsShowed()) {
         // Not up (or already closing): the error must not be lost. A copy made only for this call
         // goes again.
-        if (!IsHiding() && !Stack().Contains(this)) engine::Destroy(gameObject());
+        if (!IsHiding() && !Stack().Contains(this)) engine::Destroy(object());
         showError();
         return;
     }

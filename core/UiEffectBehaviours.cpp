@@ -1,6 +1,6 @@
 #include "core/UiEffectBehaviours.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Registry.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -40,7 +40,7 @@ void AutoDisable::Update() {
         currentLifeTime -= Time::deltaTime();
     } else if (currentLifeTime > -1) {
         currentLifeTime = -1;
-        gameObject()->SetActive(false);
+        object()->SetActive(false);
     }
 }
 
@@ -65,11 +65,11 @@ void SetLayer::Start() {
         renderer->sortingLayerName = layerName;
         renderer->sortingOrder = orderLayer;
     }
-    if (timeLife > 0) Invoke("Des", timeLife);
+    if (timeLife > 0) CallLater("Des", timeLife);
 }
 
 void SetLayer::Des() {
-    if (!dontDes) engine::Destroy(gameObject());
+    if (!dontDes) engine::Destroy(object());
 }
 
 // ---------------------------------------------------------------- UIButtonLayout
@@ -84,7 +84,7 @@ void UIButtonLayout::OnPointerExit(PointerEvent&) { (mTrans ? mTrans.Get() : tra
 
 // ---------------------------------------------------------------- RollObject
 
-void RollObject::Awake() { mTransform = transform(); }
+void RollObject::OnCreate() { mTransform = transform(); }
 
 void RollObject::OnEnable() {
     roll = true;

@@ -68,7 +68,7 @@ public:
     engine::Ref<engine::Transform> mTransform;
     float speedRoll = 0;
 
-    void Awake() override;
+    void OnCreate() override;
     void OnEnable() override;
     void Update() override;
 };

@@ -52,8 +52,8 @@ void FitScreenManager::Start() {
     if (ratio > TALL_RATIO)
         for (auto& scaler : listCanvas)
             if (scaler) {
-                scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
-                scaler->matchWidthOrHeight = 0;
+                scaler->fitRule = CanvasFit::FitRule::Blend;
+                scaler->matchHeight = 0;
             }
     if (ratio >= NOTCHED_RATIO) ItemManager::isIphoneX = true;
 }

@@ -41,7 +41,7 @@ public:
     // From this ratio on the screen counts as a notched tall phone.
     static constexpr float NOTCHED_RATIO = 2.16f;
 
-    std::vector<engine::Ref<engine::CanvasScaler>> listCanvas;
+    std::vector<engine::Ref<engine::CanvasFit>> listCanvas;
 
     static float ScreenRatio();
     void Start() override;

@@ -1,7 +1,7 @@
 #include "core/WQDebug.h"
 
 #include "engine/Device.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Gui.h"
 #include "engine/Registry.h"
 
@@ -10,7 +10,7 @@ NR_COMPONENT(WQDebug) {
 }
 
 WQDebug* WQDebug::Instance() {
-    if (!mInstance) mInstance = engine::GameObject::Create("ScreenLogger")->AddComponent<WQDebug>();
+    if (!mInstance) mInstance = engine::SceneObject::Create("ScreenLogger")->AddComponent<WQDebug>();
     return mInstance.Get();
 }
 

@@ -2,7 +2,7 @@
 
 #include "state/ItemManager.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
 #include "engine/Registry.h"
@@ -25,13 +25,13 @@ NR_COMPONENT(WaitScene) {
 
 WaitScene* WaitScene::Instance() {
     WaitScene* current = _instance.Get();
-    if (current && !current->gameObject()->IsDestroyPending() && current->gameObject()->activeInHierarchy()) return current;
+    if (current && !current->object()->IsDestroyPending() && current->object()->activeInHierarchy()) return current;
     current = singleton_detail::FindFirst<WaitScene>();
     if (!current) {
         std::error_code ec;
         bool hasTemplate = std::filesystem::exists(
             std::filesystem::path(Resources::DataDir()) / "templates" / (std::string(TEMPLATE) + ".json"), ec);
-        if (GameObject* go = hasTemplate ? InstantiateTemplate(TEMPLATE) : nullptr) current = go->GetComponent<WaitScene>();
+        if (SceneObject* go = hasTemplate ? InstantiateTemplate(TEMPLATE) : nullptr) current = go->GetComponent<WaitScene>();
         if (!current) {
             Log::WarnOnce("the scene switcher template is missing; switching scenes without a loading overlay");
             current = singleton_detail::CreateOn<WaitScene>("(singleton)WaitScene", false);
@@ -41,7 +41,7 @@ WaitScene* WaitScene::Instance() {
     return current;
 }
 
-void WaitScene::Awake() {
+void WaitScene::OnCreate() {
     // A second switcher (the start-up scene entered again) removes itself.
     ClaimPersistentInstance(this, _instance);
 }
@@ -56,7 +56,7 @@ std::optional<GamePlayMode> WaitScene::PlayModeForScene(const std::string& nameS
     return std::nullopt;
 }
 
-void WaitScene::SetShown(GameObject* overlay, bool shown) {
+void WaitScene::SetShown(SceneObject* overlay, bool shown) {
     if (overlay) overlay->SetActive(shown);
 }
 
@@ -64,7 +64,7 @@ void WaitScene::LoadScene(const std::string& nameScene) {
     if (auto mode = PlayModeForScene(nameScene)) ItemManager::PlayMode = *mode;
     SetShown(contentLoading.Get(), true);
     nameSceneNext = nameScene;
-    checkLoad = SceneManager::Instance().LoadSceneAsync(nameScene);
+    checkLoad = SceneLoader::Instance().LoadAsync(nameScene);
 }
 
 void WaitScene::Update() {

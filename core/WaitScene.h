@@ -7,7 +7,7 @@
 #include "state/PlayModes.h"
 
 #include "engine/Routine.h"
-#include "engine/SceneManager.h"
+#include "engine/SceneLoader.h"
 
 #include <memory>
 #include <optional>
@@ -19,10 +19,10 @@ public:
     // The purchase overlay gives up after this long (game time).
     static constexpr float PROCESS_INAPP_SECONDS = 30;
 
-    std::shared_ptr<engine::AsyncOperation> checkLoad;
+    std::shared_ptr<engine::SceneLoad> checkLoad;
     std::string nameSceneNext;
-    engine::Ref<engine::GameObject> contentLoading;
-    engine::Ref<engine::GameObject> objLoadInapp;
+    engine::Ref<engine::SceneObject> contentLoading;
+    engine::Ref<engine::SceneObject> objLoadInapp;
     float waitHideProgress = PROCESS_INAPP_SECONDS;
     // While set the loading overlay stays on whatever the scene load does.
     bool isForceShowLoading = false;
@@ -39,10 +39,10 @@ public:
     void ShowProcessInapp();
     void HideProcessInapp();
 
-    void Awake() override;
+    void OnCreate() override;
     void Update() override;
 
 private:
     engine::Routine ProcessInapp();
-    static void SetShown(engine::GameObject* overlay, bool shown);
+    static void SetShown(engine::SceneObject* overlay, bool shown);
 };

@@ -1,6 +1,6 @@
 #include "devtools/MotionShowcaseDriver.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Registry.h"
@@ -20,7 +20,7 @@ constexpr float END_TOLERANCE = 1e-3f;
 }
 
 void MotionShowcaseDriver::Start() {
-    if (GameObject* target = pathTarget.Get(); target && !pathWaypoints.empty()) {
+    if (SceneObject* target = pathTarget.Get(); target && !pathWaypoints.empty()) {
         pathStart_ = target->transform()->position();
         if (LineRenderer* line = pathLine.Get()) {
             std::vector<Vec3> points{pathStart_};
@@ -35,12 +35,12 @@ void MotionShowcaseDriver::Start() {
         }
         StartPathLeg(true);
     }
-    if (GameObject* target = jumpTarget.Get()) {
+    if (SceneObject* target = jumpTarget.Get()) {
         Tweens::Jump(target->transform(), jumpTo, jumpPower, jumpHops, jumpDuration)
             .SetEase(Ease::Linear)
             .SetLoops(-1, LoopType::Yoyo);
     }
-    if (GameObject* target = pulseTarget.Get()) {
+    if (SceneObject* target = pulseTarget.Get()) {
         Tweens::Scale(target->transform(), target->transform()->localScale() * pulseScale, pulseDuration)
             .SetEase(Ease::InOutQuad)
             .SetLoops(-1, LoopType::Yoyo);
@@ -52,7 +52,7 @@ void MotionShowcaseDriver::Start() {
 }
 
 void MotionShowcaseDriver::StartPathLeg(bool outward) {
-    GameObject* target = pathTarget.Get();
+    SceneObject* target = pathTarget.Get();
     if (!target) return;
     // The way back runs through the same points in reverse, ending where the target began.
     std::vector<Vec3> points = pathWaypoints;

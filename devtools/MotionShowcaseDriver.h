@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class LineRenderer;
 class Rigidbody2D;
 } // namespace engine
@@ -24,7 +24,7 @@ namespace devtools {
 class MotionShowcaseDriver : public engine::Component {
 public:
     // Path: from where the target stands through the waypoints (world space), then back again.
-    engine::Ref<engine::GameObject> pathTarget;
+    engine::Ref<engine::SceneObject> pathTarget;
     std::vector<engine::Vec3> pathWaypoints;
     float pathDuration = 2;
     int pathResolution = 10;
@@ -33,14 +33,14 @@ public:
     std::string pathLapsKey = "MotionPathLaps";
 
     // Jump: hops to jumpTo and back, for ever.
-    engine::Ref<engine::GameObject> jumpTarget;
+    engine::Ref<engine::SceneObject> jumpTarget;
     engine::Vec3 jumpTo;
     float jumpPower = 1;
     int jumpHops = 1;
     float jumpDuration = 1;
 
     // Pulse: scales to pulseScale and back, for ever.
-    engine::Ref<engine::GameObject> pulseTarget;
+    engine::Ref<engine::SceneObject> pulseTarget;
     float pulseScale = 1.3f;
     float pulseDuration = 0.5f;
 

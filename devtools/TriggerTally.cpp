@@ -1,6 +1,6 @@
 #include "devtools/TriggerTally.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Registry.h"
@@ -12,12 +12,12 @@
 namespace devtools {
 using namespace engine;
 
-void TriggerTally::OnTriggerEnter(Collider* other) {
+void TriggerTally::OnContactEnter(Collider* other) {
     int count = Prefs::GetInt(countKey, 0) + 1;
     Prefs::SetInt(countKey, count);
-    std::string otherName = other && other->gameObject() ? other->gameObject()->name() : std::string("?");
+    std::string otherName = other && other->object() ? other->object()->name() : std::string("?");
     if (!lastKey.empty()) Prefs::SetString(lastKey, otherName);
-    Log::Info("trigger tally {} := {} ({} entered {} at {:.3f} s)", countKey, count, otherName, gameObject()->name(),
+    Log::Info("trigger tally {} := {} ({} entered {} at {:.3f} s)", countKey, count, otherName, object()->name(),
               Time::time());
     if (punch > 0) {
         // A kick still running ends first, so kicks never pile up into a drifting scale.

@@ -14,7 +14,7 @@ public:
     std::string lastKey;                   // when set: the name of the object that entered last
     float punch = 0.25f;                   // scale kick on an enter; 0 for none
 
-    void OnTriggerEnter(engine::Collider* other) override;
+    void OnContactEnter(engine::Collider* other) override;
     bool WantsUpdate() const override { return false; }
 };
 

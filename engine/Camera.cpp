@@ -1,6 +1,6 @@
 #include "engine/Camera.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Registry.h"
 #include "engine/Transform.h"
 
@@ -22,13 +22,9 @@ NR_COMPONENT(Camera) {
 }
 
 Camera* Camera::main() {
-    Camera* first = nullptr;
-    for (Camera* c : cameras()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (c->CompareTag("MainCamera")) return c;
-        if (!first) first = c;
-    }
-    return first;
+    for (Camera* c : cameras())
+        if (c->isActiveAndEnabled()) return c;
+    return nullptr;
 }
 
 const std::vector<Camera*>& Camera::allCameras() { return cameras(); }

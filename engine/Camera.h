@@ -17,7 +17,7 @@ public:
     float orthographicSize = DEFAULT_SIZE;
     Color backgroundColor = Color::FromBytes(6, 8, 22);
 
-    // The first active camera tagged "MainCamera", else the first active camera; null when none.
+    // The first active camera (in the order they were switched on); null when none.
     static Camera* main();
     static const std::vector<Camera*>& allCameras();
 

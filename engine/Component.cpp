@@ -1,6 +1,6 @@
 #include "engine/Component.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Registry.h"
 #include "engine/World.h"
 
@@ -8,10 +8,10 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-const std::string& Component::name() const { return gameObject_->name(); }
-const std::string& Component::tag() const { return gameObject_->tag(); }
-bool Component::CompareTag(const std::string& tag) const { return gameObject_->CompareTag(tag); }
+Transform* Component::transform() const { return object_ ? object_->transform() : nullptr; }
+const std::string& Component::name() const { return object_->name(); }
+const std::string& Component::tag() const { return object_->tag(); }
+bool Component::CompareTag(const std::string& tag) const { return object_->CompareTag(tag); }
 
 const std::string& Component::TypeName() const {
     static const std::string unknown = "Component";
@@ -19,13 +19,13 @@ const std::string& Component::TypeName() const {
 }
 
 bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();
+    return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
 }
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value || destroyed_) return;
     enabled_ = value;
-    if (!gameObject_ || !gameObject_->activeInHierarchy() || !awoken_) return;
+    if (!object_ || !object_->activeInHierarchy() || !created_) return;
     if (value && !enableCalled_) {
         enableCalled_ = true;
         OnEnable();
@@ -38,7 +38,7 @@ void Component::SetEnabled(bool value) {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (destroyed_ || !gameObject_ || !gameObject_->activeInHierarchy()) {
+    if (destroyed_ || !object_ || !object_->activeInHierarchy()) {
         // Like a routine started on an inactive object: it never runs.
         return {};
     }
@@ -63,15 +63,15 @@ void Component::StopAllRoutines() {
         if (auto s = w.lock()) RoutineScheduler::Instance().Stop(s);
 }
 
-void Component::Invoke(const std::string& method, float delay) { World::Instance().Invoke(this, method, delay, -1); }
+void Component::CallLater(const std::string& method, float delay) { World::Instance().CallLater(this, method, delay, -1); }
 
-void Component::InvokeRepeating(const std::string& method, float delay, float rate) {
-    World::Instance().Invoke(this, method, delay, rate);
+void Component::CallRepeating(const std::string& method, float delay, float rate) {
+    World::Instance().CallLater(this, method, delay, rate);
 }
 
-void Component::CancelInvoke() { World::Instance().CancelInvoke(this, nullptr); }
-void Component::CancelInvoke(const std::string& method) { World::Instance().CancelInvoke(this, &method); }
-bool Component::IsInvoking(const std::string& method) const { return World::Instance().IsInvoking(this, method); }
+void Component::CancelCalls() { World::Instance().CancelCalls(this, nullptr); }
+void Component::CancelCalls(const std::string& method) { World::Instance().CancelCalls(this, &method); }
+bool Component::IsCallPending(const std::string& method) const { return World::Instance().IsCallPending(this, method); }
 
 bool Component::CallMethod(const std::string& method, const MethodArg& arg) {
     if (!type_ || destroyed_) return false;

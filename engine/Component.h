@@ -1,6 +1,6 @@
 #pragma once
-// A piece of behaviour on a GameObject. The world calls the life-cycle hooks in this order:
-// Awake (on the object's first activation), OnEnable, Start (once, before the first Update),
+// A piece of behaviour on a SceneObject. The world calls the life-cycle hooks in this order:
+// OnCreate (on the object's first activation), OnEnable, Start (once, before the first Update),
 // Update and LateUpdate every frame, OnDisable, OnDestroy.
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -13,7 +13,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 class Transform;
 class Collider;
 class TypeInfo;
@@ -32,7 +32,7 @@ public:
     Component() = default;
     ~Component() override;
 
-    GameObject* gameObject() const { return gameObject_; }
+    SceneObject* object() const { return object_; }
     Transform* transform() const;
     const std::string& name() const;
     const std::string& tag() const;
@@ -58,16 +58,16 @@ public:
     void StopAllRoutines();
 
     // Delayed calls by registered method name; they fire on inactive objects too.
-    void Invoke(const std::string& method, float delay);
-    void InvokeRepeating(const std::string& method, float delay, float rate);
-    void CancelInvoke();
-    void CancelInvoke(const std::string& method);
-    bool IsInvoking(const std::string& method) const;
+    void CallLater(const std::string& method, float delay);
+    void CallRepeating(const std::string& method, float delay, float rate);
+    void CancelCalls();
+    void CancelCalls(const std::string& method);
+    bool IsCallPending(const std::string& method) const;
     // Calls a registered method of this component by name; false when it has no such method.
     bool CallMethod(const std::string& method, const MethodArg& arg);
 
     // Life-cycle hooks.
-    virtual void Awake() {}
+    virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void Start() {}
     virtual void Update() {}
@@ -76,9 +76,9 @@ public:
     virtual void OnDestroy() {}
 
     // Trigger contacts, delivered by the physics step.
-    virtual void OnTriggerEnter(Collider* /*other*/) {}
-    virtual void OnTriggerStay(Collider* /*other*/) {}
-    virtual void OnTriggerExit(Collider* /*other*/) {}
+    virtual void OnContactEnter(Collider* /*other*/) {}
+    virtual void OnContactStay(Collider* /*other*/) {}
+    virtual void OnContactExit(Collider* /*other*/) {}
     // Which of the three this component's type overrides (ContactEvent bits): the physics step calls
     // only those, and sends no stays or exits at all while no component handling them was made.
     uint8_t handledContacts() const { return contactEvents_; }
@@ -92,13 +92,13 @@ public:
     virtual void Draw(DrawList& /*list*/) {}
 
 private:
-    friend class GameObject;
+    friend class SceneObject;
     friend class World;
     template <typename T> friend std::unique_ptr<T> MakeComponent();
-    GameObject* gameObject_ = nullptr;
+    SceneObject* object_ = nullptr;
     const TypeInfo* type_ = nullptr;
     bool enabled_ = true;
-    bool awoken_ = false;
+    bool created_ = false;
     bool started_ = false;
     bool enableCalled_ = false; // OnEnable ran without a matching OnDisable
     bool destroyed_ = false;
@@ -119,18 +119,18 @@ template <typename T> constexpr uint8_t ContactEventsOf() {
     } else {
         using Default = void (Component::*)(Collider*);
         uint8_t events = 0;
-        if constexpr (requires { &T::OnTriggerEnter; }) {
-            if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), Default>) events |= ContactEvent::ENTER;
+        if constexpr (requires { &T::OnContactEnter; }) {
+            if constexpr (!std::is_same_v<decltype(&T::OnContactEnter), Default>) events |= ContactEvent::ENTER;
         } else {
             events |= ContactEvent::ENTER;
         }
-        if constexpr (requires { &T::OnTriggerStay; }) {
-            if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), Default>) events |= ContactEvent::STAY;
+        if constexpr (requires { &T::OnContactStay; }) {
+            if constexpr (!std::is_same_v<decltype(&T::OnContactStay), Default>) events |= ContactEvent::STAY;
         } else {
             events |= ContactEvent::STAY;
         }
-        if constexpr (requires { &T::OnTriggerExit; }) {
-            if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit), Default>) events |= ContactEvent::EXIT;
+        if constexpr (requires { &T::OnContactExit; }) {
+            if constexpr (!std::is_same_v<decltype(&T::OnContactExit), Default>) events |= ContactEvent::EXIT;
         } else {
             events |= ContactEvent::EXIT;
         }

@@ -1,6 +1,6 @@
 #include "engine/DrawList.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 
 #include <algorithm>
 

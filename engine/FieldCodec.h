@@ -13,7 +13,7 @@
 namespace engine {
 
 using Json = nlohmann::ordered_json;
-class GameObject;
+class SceneObject;
 class Component;
 
 // While a file is built: where references by path are looked up, and what to report on errors.
@@ -21,7 +21,7 @@ struct BuildContext {
     std::string file;
     std::string field;
     // Finds an object of the file being built by its path from the file's root ("" is the root).
-    std::function<GameObject*(const std::string&)> resolve;
+    std::function<SceneObject*(const std::string&)> resolve;
     // References are bound once the whole file is built.
     std::vector<std::function<void()>> deferred;
     // Objects outside a copied tree that its references keep pointing at.
@@ -31,7 +31,7 @@ struct BuildContext {
 
 // While a live tree is written (to be copied): how to name the objects it points at.
 struct WriteContext {
-    const GameObject* root = nullptr;
+    const SceneObject* root = nullptr;
     std::vector<std::shared_ptr<HandleBlock>> externals;
     Json RefTo(const Object* object);
 };
@@ -49,7 +49,7 @@ template <typename E> struct EnumNames {
     static const std::vector<std::string>& Names() { static const std::vector<std::string> none; return none; }
 };
 
-GameObject* ResolveRefTarget(const Json& j, BuildContext& ctx);
+SceneObject* ResolveRefTarget(const Json& j, BuildContext& ctx);
 
 template <typename T, typename = void> struct FieldCodec;
 
@@ -150,9 +150,9 @@ template <typename T> struct FieldCodec<Ref<T>> {
                     if (auto* t = dynamic_cast<T*>(c.externals[index]->object)) *target = Ref<T>(t);
                 return;
             }
-            GameObject* go = ResolveRefTarget(copy, c);
+            SceneObject* go = ResolveRefTarget(copy, c);
             if (!go) return;
-            if constexpr (std::is_same_v<T, GameObject>) {
+            if constexpr (std::is_same_v<T, SceneObject>) {
                 *target = Ref<T>(go);
             } else {
                 Component* found = FindFirst(go);
@@ -164,7 +164,7 @@ template <typename T> struct FieldCodec<Ref<T>> {
     static Json Write(const Ref<T>& v, WriteContext& ctx) { return ctx.RefTo(v.Get()); }
 
 private:
-    static Component* FindFirst(GameObject* g);
+    static Component* FindFirst(SceneObject* g);
 };
 
 } // namespace engine

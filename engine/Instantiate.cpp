@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-std::vector<std::string> layerNames = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
+std::vector<std::string> layerNames = {"Default", "", "", "", "", ""};
 
 float ReadNumber(const Json& j, float fallback) { return j.is_number() ? j.get<float>() : fallback; }
 
@@ -42,7 +42,7 @@ void ReadFields(Component* c, const Json& node, BuildContext& ctx) {
     }
 }
 
-Component* AddByName(GameObject* go, const std::string& typeName, BuildContext& ctx) {
+Component* AddByName(SceneObject* go, const std::string& typeName, BuildContext& ctx) {
     const TypeInfo* type = Registry::Find(typeName);
     if (!type || !type->create) {
         ctx.field = "type";
@@ -53,7 +53,7 @@ Component* AddByName(GameObject* go, const std::string& typeName, BuildContext& 
     return go->AddComponentInstance(type->create(), type);
 }
 
-void ApplyCommon(GameObject* go, const Json& node, bool isRootOfBuild, bool& desiredActive) {
+void ApplyCommon(SceneObject* go, const Json& node, bool isRootOfBuild, bool& desiredActive) {
     if (node.contains("name") && node["name"].is_string()) go->SetName(node["name"].get<std::string>());
     if (node.contains("tag") && node["tag"].is_string()) go->SetTag(node["tag"].get<std::string>());
     if (node.contains("layer")) {
@@ -70,9 +70,9 @@ void ApplyCommon(GameObject* go, const Json& node, bool isRootOfBuild, bool& des
     if (!isRootOfBuild) go->SetActive(active);
 }
 
-GameObject* BuildNode(const Json& node, Transform* parent, BuildContext& ctx, bool isRootOfBuild, bool& desiredActive);
+SceneObject* BuildNode(const Json& node, Transform* parent, BuildContext& ctx, bool isRootOfBuild, bool& desiredActive);
 
-void BuildChildren(GameObject* go, const Json& node, BuildContext& ctx) {
+void BuildChildren(SceneObject* go, const Json& node, BuildContext& ctx) {
     if (!node.contains("children")) return;
     const Json& children = node["children"];
     if (!children.is_array()) { ctx.Error("children must be a list"); return; }
@@ -82,7 +82,7 @@ void BuildChildren(GameObject* go, const Json& node, BuildContext& ctx) {
     }
 }
 
-void ApplyComponents(GameObject* go, const Json& node, BuildContext& ctx, bool patchExisting) {
+void ApplyComponents(SceneObject* go, const Json& node, BuildContext& ctx, bool patchExisting) {
     if (!node.contains("components")) return;
     const Json& comps = node["components"];
     if (!comps.is_array()) { ctx.Error("components must be a list"); return; }
@@ -102,11 +102,11 @@ void ApplyComponents(GameObject* go, const Json& node, BuildContext& ctx, bool p
     }
 }
 
-GameObject* FindInBuild(GameObject* root, const std::string& path) {
+SceneObject* FindInBuild(SceneObject* root, const std::string& path) {
     if (!root) return nullptr;
     if (path.empty() || path == ".") return root;
     Transform* t = root->transform()->Find(path);
-    return t ? t->gameObject() : nullptr;
+    return t ? t->object() : nullptr;
 }
 
 void RunDeferred(BuildContext& ctx) {
@@ -118,7 +118,7 @@ void RunDeferred(BuildContext& ctx) {
     ctx.deferred.clear();
 }
 
-GameObject* BuildTemplateInstance(const Json& node, Transform* parent, BuildContext& outer, bool isRootOfBuild,
+SceneObject* BuildTemplateInstance(const Json& node, Transform* parent, BuildContext& outer, bool isRootOfBuild,
                                   bool& desiredActive) {
     std::string name = node["template"].get<std::string>();
     const Template* tmpl = Resources::LoadTemplate(name);
@@ -128,7 +128,7 @@ GameObject* BuildTemplateInstance(const Json& node, Transform* parent, BuildCont
     }
     BuildContext inner;
     inner.file = "templates/" + name + ".json";
-    GameObject* root = nullptr;
+    SceneObject* root = nullptr;
     inner.resolve = [&root](const std::string& path) { return FindInBuild(root, path); };
     bool innerActive = true;
     // The instance is built inactive under its parent so that nothing wakes before it is complete.
@@ -143,15 +143,15 @@ GameObject* BuildTemplateInstance(const Json& node, Transform* parent, BuildCont
     return root;
 }
 
-GameObject* BuildNode(const Json& node, Transform* parent, BuildContext& ctx, bool isRootOfBuild, bool& desiredActive) {
+SceneObject* BuildNode(const Json& node, Transform* parent, BuildContext& ctx, bool isRootOfBuild, bool& desiredActive) {
     if (!node.is_object()) {
         ctx.Error("an object must be a JSON object");
         return nullptr;
     }
     if (node.contains("template") && node["template"].is_string())
         return BuildTemplateInstance(node, parent, ctx, isRootOfBuild, desiredActive);
-    std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "GameObject";
-    GameObject* go = World::Instance().CreateObject(name, parent, false);
+    std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "SceneObject";
+    SceneObject* go = World::Instance().CreateObject(name, parent, false);
     // Components first (a UI rect replaces the transform), then the transform's values.
     ApplyComponents(go, node, ctx, false);
     desiredActive = true;
@@ -161,8 +161,8 @@ GameObject* BuildNode(const Json& node, Transform* parent, BuildContext& ctx, bo
     return go;
 }
 
-GameObject* BuildRoot(const Json& node, Transform* parent, BuildContext& ctx, bool& desiredActive) {
-    GameObject* root = nullptr;
+SceneObject* BuildRoot(const Json& node, Transform* parent, BuildContext& ctx, bool& desiredActive) {
+    SceneObject* root = nullptr;
     auto previous = ctx.resolve;
     if (!ctx.resolve) ctx.resolve = [&root](const std::string& path) { return FindInBuild(root, path); };
     root = BuildNode(node, parent, ctx, true, desiredActive);
@@ -172,24 +172,24 @@ GameObject* BuildRoot(const Json& node, Transform* parent, BuildContext& ctx, bo
 
 } // namespace
 
-GameObject* ResolveRefTarget(const Json& j, BuildContext& ctx) {
+SceneObject* ResolveRefTarget(const Json& j, BuildContext& ctx) {
     const Json& r = j["ref"];
     if (!r.is_string()) { ctx.Error("a reference path must be a text"); return nullptr; }
     std::string path = r.get<std::string>();
-    GameObject* go = ctx.resolve ? ctx.resolve(path) : nullptr;
+    SceneObject* go = ctx.resolve ? ctx.resolve(path) : nullptr;
     if (!go) ctx.Error("no object at path '" + path + "'");
     return go;
 }
 
 Json WriteContext::RefTo(const Object* object) {
     if (!object) return nullptr;
-    const GameObject* go = dynamic_cast<const GameObject*>(object);
+    const SceneObject* go = dynamic_cast<const SceneObject*>(object);
     if (!go)
-        if (auto* c = dynamic_cast<const Component*>(object)) go = c->gameObject();
+        if (auto* c = dynamic_cast<const Component*>(object)) go = c->object();
     if (go && root && go->transform()->IsChildOf(root->transform())) {
         std::string path;
         for (const Transform* t = go->transform(); t != root->transform(); t = t->parent())
-            path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
+            path = path.empty() ? t->object()->name() : t->object()->name() + "/" + path;
         return Json{{"ref", path}};
     }
     externals.push_back(object->Handle());
@@ -239,18 +239,18 @@ const std::string& LayerName(int layer) {
     return layer >= 0 && layer < static_cast<int>(layerNames.size()) ? layerNames[layer] : none;
 }
 
-std::vector<GameObject*> BuildScene(const Json& scene, const std::string& file) {
-    std::vector<GameObject*> roots;
+std::vector<SceneObject*> BuildScene(const Json& scene, const std::string& file) {
+    std::vector<SceneObject*> roots;
     std::vector<bool> active;
     BuildContext ctx;
     ctx.file = file;
-    ctx.resolve = [&roots](const std::string& path) -> GameObject* {
+    ctx.resolve = [&roots](const std::string& path) -> SceneObject* {
         size_t slash = path.find('/');
         std::string rootName = path.substr(0, slash);
-        for (GameObject* r : roots) {
+        for (SceneObject* r : roots) {
             if (!r || r->name() != rootName) continue;
             if (slash == std::string::npos) return r;
-            if (Transform* t = r->transform()->Find(path.substr(slash + 1))) return t->gameObject();
+            if (Transform* t = r->transform()->Find(path.substr(slash + 1))) return t->object();
         }
         return nullptr;
     };
@@ -261,13 +261,13 @@ std::vector<GameObject*> BuildScene(const Json& scene, const std::string& file) 
     }
     for (const Json& node : *objects) {
         bool a = true;
-        GameObject* go = BuildNode(node, nullptr, ctx, true, a);
+        SceneObject* go = BuildNode(node, nullptr, ctx, true, a);
         if (!go) continue;
         roots.push_back(go);
         active.push_back(a);
     }
     RunDeferred(ctx);
-    std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
+    std::vector<Ref<SceneObject>> refs(roots.begin(), roots.end());
     for (size_t i = 0; i < refs.size(); ++i)
         if (refs[i]) refs[i]->SetActive(active[i]);
     roots.clear();
@@ -276,24 +276,24 @@ std::vector<GameObject*> BuildScene(const Json& scene, const std::string& file) 
     return roots;
 }
 
-GameObject* BuildObject(const Json& node, Transform* parent, const std::string& file, const Vec3* position,
+SceneObject* BuildObject(const Json& node, Transform* parent, const std::string& file, const Vec3* position,
                         const float* rotation) {
     BuildContext ctx;
     ctx.file = file;
     bool active = true;
-    GameObject* root = BuildRoot(node, parent, ctx, active);
+    SceneObject* root = BuildRoot(node, parent, ctx, active);
     if (!root) return nullptr;
     if (position) root->transform()->SetPosition(*position);
     if (rotation) root->transform()->SetRotation(*rotation);
-    Ref<GameObject> ref(root);
+    Ref<SceneObject> ref(root);
     root->SetActive(active);
     return ref.Get();
 }
 
-Json Serialize(const GameObject* go, WriteContext& ctx) {
+Json Serialize(const SceneObject* go, WriteContext& ctx) {
     Json node;
     node["name"] = go->name();
-    if (go->tag() != "Untagged") node["tag"] = go->tag();
+    if (!go->tag().empty()) node["tag"] = go->tag();
     if (go->layer() != 0) node["layer"] = go->layer();
     node["active"] = go->activeSelf();
     const Transform* t = go->transform();
@@ -322,27 +322,27 @@ Json Serialize(const GameObject* go, WriteContext& ctx) {
     }
     if (!comps.empty()) node["components"] = comps;
     Json children = Json::array();
-    for (const Transform* child : t->Children()) children.push_back(Serialize(child->gameObject(), ctx));
+    for (const Transform* child : t->Children()) children.push_back(Serialize(child->object(), ctx));
     if (!children.empty()) node["children"] = children;
     return node;
 }
 
 } // namespace Builder
 
-GameObject* Instantiate(const Template* tmpl, Transform* parent, bool worldPositionStays) {
+SceneObject* Instantiate(const Template* tmpl, Transform* parent, bool worldPositionStays) {
     if (!tmpl) return nullptr;
-    GameObject* go = Builder::BuildObject(tmpl->root, parent, "templates/" + tmpl->name + ".json");
+    SceneObject* go = Builder::BuildObject(tmpl->root, parent, "templates/" + tmpl->name + ".json");
     (void)worldPositionStays; // a template's values are local to the new parent, as files describe them
     return go;
 }
 
-GameObject* Instantiate(const Template* tmpl, Vec3 position, float rotation, Transform* parent) {
+SceneObject* Instantiate(const Template* tmpl, Vec3 position, float rotation, Transform* parent) {
     if (!tmpl) return nullptr;
     return Builder::BuildObject(tmpl->root, parent, "templates/" + tmpl->name + ".json", &position, &rotation);
 }
 
 namespace {
-GameObject* CopyLive(const GameObject* original, Transform* parent, const Vec3* position, const float* rotation,
+SceneObject* CopyLive(const SceneObject* original, Transform* parent, const Vec3* position, const float* rotation,
                      bool worldPositionStays) {
     if (!original || original->IsDestroyed()) return nullptr;
     WriteContext wctx;
@@ -352,30 +352,29 @@ GameObject* CopyLive(const GameObject* original, Transform* parent, const Vec3* 
     ctx.file = "copy of " + original->name();
     ctx.externals = wctx.externals;
     bool active = true;
-    GameObject* root = BuildRoot(node, parent, ctx, active);
+    SceneObject* root = BuildRoot(node, parent, ctx, active);
     if (!root) return nullptr;
-    root->SetName(original->name() + "(Clone)");
     if (worldPositionStays && parent) {
         root->transform()->SetPosition(original->transform()->position());
         root->transform()->SetRotation(original->transform()->rotation());
     }
     if (position) root->transform()->SetPosition(*position);
     if (rotation) root->transform()->SetRotation(*rotation);
-    Ref<GameObject> ref(root);
+    Ref<SceneObject> ref(root);
     root->SetActive(active);
     return ref.Get();
 }
 } // namespace
 
-GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+SceneObject* Instantiate(const SceneObject* original, Transform* parent, bool worldPositionStays) {
     return CopyLive(original, parent, nullptr, nullptr, worldPositionStays);
 }
 
-GameObject* Instantiate(const GameObject* original, Vec3 position, float rotation, Transform* parent) {
+SceneObject* Instantiate(const SceneObject* original, Vec3 position, float rotation, Transform* parent) {
     return CopyLive(original, parent, &position, &rotation, false);
 }
 
-GameObject* InstantiateTemplate(const std::string& name, Transform* parent) {
+SceneObject* InstantiateTemplate(const std::string& name, Transform* parent) {
     return Instantiate(Resources::LoadTemplate(name), parent);
 }
 

@@ -111,7 +111,7 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
-namespace Mathf {
+namespace math {
 inline float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
 inline int Clamp(int v, int lo, int hi) { return std::min(std::max(v, lo), hi); }
 inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
@@ -133,6 +133,6 @@ inline float DeltaAngle(float current, float target) {
     float d = Repeat(target - current, 360.0f);
     return d > 180.0f ? d - 360.0f : d;
 }
-} // namespace Mathf
+} // namespace math
 
 } // namespace engine

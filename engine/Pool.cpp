@@ -17,10 +17,10 @@ std::unordered_map<std::string, Ref<Pool>>& Pools() {
     return pools;
 }
 
-void KillTweensIn(GameObject* go) {
+void KillTweensIn(SceneObject* go) {
     Tweens::Kill(go);
-    std::vector<Ref<GameObject>> children;
-    for (Transform* t : go->transform()->Children()) children.emplace_back(t->gameObject());
+    std::vector<Ref<SceneObject>> children;
+    for (Transform* t : go->transform()->Children()) children.emplace_back(t->object());
     for (auto& child : children)
         if (child) KillTweensIn(child.Get());
 }
@@ -44,14 +44,14 @@ void FieldCodec<PoolTemplate>::Read(const Json& j, PoolTemplate& v, BuildContext
     if (j.contains("name")) FieldCodec<std::string>::Read(j["name"], v.name, ctx);
     if (j.contains("path")) FieldCodec<std::string>::Read(j["path"], v.path, ctx);
     if (j.contains("preload")) FieldCodec<int>::Read(j["preload"], v.preload, ctx);
-    if (j.contains("prefab")) FieldCodec<Ref<GameObject>>::Read(j["prefab"], v.prefab, ctx);
+    if (j.contains("prefab")) FieldCodec<Ref<SceneObject>>::Read(j["prefab"], v.prefab, ctx);
 }
 
 Json FieldCodec<PoolTemplate>::Write(const PoolTemplate& v, WriteContext& ctx) {
     Json out;
     out["name"] = v.name;
     if (!v.path.empty()) out["path"] = v.path;
-    if (v.prefab) out["prefab"] = FieldCodec<Ref<GameObject>>::Write(v.prefab, ctx);
+    if (v.prefab) out["prefab"] = FieldCodec<Ref<SceneObject>>::Write(v.prefab, ctx);
     out["preload"] = v.preload;
     return out;
 }
@@ -70,7 +70,7 @@ Pool* Pool::Find(const std::string& name) {
 Pool& Pool::Get(const std::string& name) {
     if (Pool* p = Find(name)) return *p;
     Log::Info("no pool named '{}' in the scene: making an empty one", name);
-    GameObject* go = GameObject::Create(name);
+    SceneObject* go = SceneObject::Create(name);
     Pool* pool = go->AddComponent<Pool>();
     if (pool->registeredName_ != name) {
         pool->poolName = name;
@@ -79,7 +79,7 @@ Pool& Pool::Get(const std::string& name) {
     return *pool;
 }
 
-Pool* Pool::Owner(const GameObject* copy) {
+Pool* Pool::Owner(const SceneObject* copy) {
     if (!copy) return nullptr;
     for (auto& [name, pool] : Pools())
         if (pool && pool->copies_.contains(copy->InstanceId())) return pool.Get();
@@ -87,7 +87,7 @@ Pool* Pool::Owner(const GameObject* copy) {
 }
 
 void Pool::Register() {
-    std::string name = poolName.empty() ? gameObject()->name() : poolName;
+    std::string name = poolName.empty() ? object()->name() : poolName;
     auto& pools = Pools();
     auto it = pools.find(name);
     if (it != pools.end() && it->second && it->second.Get() != this)
@@ -100,7 +100,7 @@ void Pool::Register() {
     pools[name] = Ref<Pool>(this);
 }
 
-void Pool::Awake() {
+void Pool::OnCreate() {
     Register();
     for (const PoolTemplate& t : templates) Add(t);
 }
@@ -150,7 +150,7 @@ bool Pool::Add(const std::string& name, const Template* tmpl, int preload) {
     return true;
 }
 
-bool Pool::Add(const GameObject* prefab, int preload, const std::string& name) {
+bool Pool::Add(const SceneObject* prefab, int preload, const std::string& name) {
     if (!prefab || prefab->IsDestroyed()) {
         Log::ErrorOnce("pool '" + registeredName_ + "': no object given for '" + name + "'");
         return false;
@@ -162,7 +162,7 @@ bool Pool::Add(const GameObject* prefab, int preload, const std::string& name) {
         }
     PoolTemplate settings;
     settings.name = name.empty() ? prefab->name() : name;
-    settings.prefab = Ref<GameObject>(const_cast<GameObject*>(prefab));
+    settings.prefab = Ref<SceneObject>(const_cast<SceneObject*>(prefab));
     settings.preload = preload;
     Preload(AddEntry(settings, nullptr), preload);
     return true;
@@ -207,19 +207,19 @@ void Pool::Preload(int entry, int count) {
     Prune(entries_[entry]);
     int have = static_cast<int>(entries_[entry].copies.size());
     for (int i = have; i < count; ++i) {
-        GameObject* go = MakeCopy(entry);
+        SceneObject* go = MakeCopy(entry);
         if (!go) return;
         entries_[entry].free.push_back(go->InstanceId());
     }
 }
 
 Transform* Pool::Holder() {
-    if (!holder_) holder_ = Ref<GameObject>(World::Instance().CreateObject("PoolHolder", transform(), false));
+    if (!holder_) holder_ = Ref<SceneObject>(World::Instance().CreateObject("PoolHolder", transform(), false));
     return holder_->transform();
 }
 
-GameObject* Pool::MakeCopy(int entry) {
-    GameObject* go = nullptr;
+SceneObject* Pool::MakeCopy(int entry) {
+    SceneObject* go = nullptr;
     {
         Entry& e = entries_[entry];
         Prune(e);
@@ -242,15 +242,15 @@ GameObject* Pool::MakeCopy(int entry) {
         e.scaleKnown = true;
     }
     CopyRecord record;
-    record.object = Ref<GameObject>(go);
+    record.object = Ref<SceneObject>(go);
     record.entry = entry;
     copies_[go->InstanceId()] = record;
     e.copies.push_back(go->InstanceId());
     return go;
 }
 
-GameObject* Pool::SpawnFrom(int entry, Vec3 position, float rotation, Transform* parent) {
-    GameObject* go = nullptr;
+SceneObject* Pool::SpawnFrom(int entry, Vec3 position, float rotation, Transform* parent) {
+    SceneObject* go = nullptr;
     std::vector<uint64_t>& free = entries_[entry].free;
     while (!go && !free.empty()) {
         uint64_t id = free.back();
@@ -264,11 +264,11 @@ GameObject* Pool::SpawnFrom(int entry, Vec3 position, float rotation, Transform*
     CopyRecord& record = copies_[go->InstanceId()];
     record.spawned = true;
     ++record.serial;
-    Ref<GameObject> ref(go);
+    Ref<SceneObject> ref(go);
     // A put-away copy someone switched on still gets its enable step afresh.
     if (go->activeSelf()) go->SetActive(false);
     Transform* t = go->transform();
-    if (!parent && !gameObject()->activeInHierarchy())
+    if (!parent && !object()->activeInHierarchy())
         Log::WarnOnce("pool '" + registeredName_ + "' is switched off: its copies stay hidden");
     t->SetParent(parent ? parent : transform(), false);
     t->SetLocalScale(entries_[entry].scale);
@@ -276,16 +276,16 @@ GameObject* Pool::SpawnFrom(int entry, Vec3 position, float rotation, Transform*
     t->SetRotation(rotation);
     go->SetActive(true);
     if (!ref) return nullptr;
-    go->SendMessage("OnSpawned");
+    go->CallOnComponents("OnSpawned");
     return ref.Get();
 }
 
-GameObject* Pool::Spawn(const std::string& name, Vec3 position, float rotation, Transform* parent) {
+SceneObject* Pool::Spawn(const std::string& name, Vec3 position, float rotation, Transform* parent) {
     int entry = EntryFor(name);
     return entry < 0 ? nullptr : SpawnFrom(entry, position, rotation, parent);
 }
 
-GameObject* Pool::Spawn(const Template* tmpl, Vec3 position, float rotation, Transform* parent) {
+SceneObject* Pool::Spawn(const Template* tmpl, Vec3 position, float rotation, Transform* parent) {
     if (!tmpl) {
         Log::ErrorOnce("pool '" + registeredName_ + "': spawn of a missing template");
         return nullptr;
@@ -299,7 +299,7 @@ GameObject* Pool::Spawn(const Template* tmpl, Vec3 position, float rotation, Tra
     return SpawnFrom(AddEntry(settings, tmpl), position, rotation, parent);
 }
 
-GameObject* Pool::Spawn(const GameObject* prefab, Vec3 position, float rotation, Transform* parent) {
+SceneObject* Pool::Spawn(const SceneObject* prefab, Vec3 position, float rotation, Transform* parent) {
     if (!prefab || prefab->IsDestroyed()) {
         Log::ErrorOnce("pool '" + registeredName_ + "': spawn of a missing object");
         return nullptr;
@@ -310,7 +310,7 @@ GameObject* Pool::Spawn(const GameObject* prefab, Vec3 position, float rotation,
     return SpawnFrom(static_cast<int>(entries_.size()) - 1, position, rotation, parent);
 }
 
-bool Pool::Despawn(GameObject* go, bool resetParent) {
+bool Pool::Despawn(SceneObject* go, bool resetParent) {
     if (!go) return false;
     uint64_t id = go->InstanceId();
     auto it = copies_.find(id);
@@ -326,8 +326,8 @@ bool Pool::Despawn(GameObject* go, bool resetParent) {
     record.spawned = false;
     ++record.serial;
     int entry = record.entry;
-    Ref<GameObject> ref(go);
-    go->SendMessage("OnDespawned");
+    Ref<SceneObject> ref(go);
+    go->CallOnComponents("OnDespawned");
     if (ref && resetParent) go->transform()->SetParent(transform(), false);
     if (ref) go->SetActive(false);
     if (ref && killTweensOnDespawn) KillTweensIn(go);
@@ -338,7 +338,7 @@ bool Pool::Despawn(GameObject* go, bool resetParent) {
     return true;
 }
 
-void Pool::DespawnAfter(GameObject* go, float delay, bool resetParent) {
+void Pool::DespawnAfter(SceneObject* go, float delay, bool resetParent) {
     if (!go) return;
     if (!(delay > 0)) {
         Despawn(go, resetParent);
@@ -372,7 +372,7 @@ void Pool::Update() {
     }
 }
 
-bool Pool::IsSpawned(const GameObject* go) const {
+bool Pool::IsSpawned(const SceneObject* go) const {
     if (!go) return false;
     auto it = copies_.find(go->InstanceId());
     return it != copies_.end() && it->second.spawned && it->second.object;

@@ -2,13 +2,13 @@
 // Named pools of reusable copies of object templates. A pool is a component on a scene object
 // (the game's is named "Pools"); it registers under its name when it wakes and hands out copies:
 //
-//   GameObject* b = Pool::Get("Pools").Spawn("BullPlayer", pos, 0);
+//   SceneObject* b = Pool::Get("Pools").Spawn("BullPlayer", pos, 0);
 //   ...
 //   Pool::Get("Pools").Despawn(b);
 //
 // - Spawn takes a put-away copy (the newest first) or makes a new one, puts it under the given
 //   parent (under the pool's own object when none is given), resets its scale to the template's,
-//   places it at the given world position and rotation, and switches it on: Awake runs once per
+//   places it at the given world position and rotation, and switches it on: OnCreate runs once per
 //   copy, OnEnable on every spawn. The copy then gets the message "OnSpawned".
 // - Despawn sends "OnDespawned", kills the tweens of the copy and its children, puts it back
 //   under the pool's object (unless told to keep the parent) and switches it off, which runs
@@ -19,7 +19,7 @@
 // - New copies are built under an inactive holder, so nothing of them runs before their spawn.
 #include "engine/Component.h"
 #include "engine/FieldCodec.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -38,7 +38,7 @@ namespace engine {
 struct PoolTemplate {
     std::string name;
     std::string path;
-    Ref<GameObject> prefab;
+    Ref<SceneObject> prefab;
     int preload = 0;
 };
 
@@ -63,7 +63,7 @@ public:
     // The live pool of that name; makes an empty one in the active scene when there is none.
     static Pool& Get(const std::string& name = DEFAULT_NAME);
     // The live pool a copy came from, or null.
-    static Pool* Owner(const GameObject* copy);
+    static Pool* Owner(const SceneObject* copy);
 
     const std::string& PoolName() const { return registeredName_; }
 
@@ -71,29 +71,29 @@ public:
     // (its preload is topped up) or the template cannot be found.
     bool Add(const PoolTemplate& entry);
     bool Add(const std::string& name, const Template* tmpl, int preload = 0);
-    bool Add(const GameObject* prefab, int preload = 0, const std::string& name = {});
+    bool Add(const SceneObject* prefab, int preload = 0, const std::string& name = {});
     bool Has(const std::string& name) const { return byName_.contains(name); }
 
     // A switched-on copy, or null when the template is unknown (logged once).
-    GameObject* Spawn(const std::string& name, Vec3 position, float rotation = 0, Transform* parent = nullptr);
-    GameObject* Spawn(const Template* tmpl, Vec3 position, float rotation = 0, Transform* parent = nullptr);
-    GameObject* Spawn(const GameObject* prefab, Vec3 position, float rotation = 0, Transform* parent = nullptr);
+    SceneObject* Spawn(const std::string& name, Vec3 position, float rotation = 0, Transform* parent = nullptr);
+    SceneObject* Spawn(const Template* tmpl, Vec3 position, float rotation = 0, Transform* parent = nullptr);
+    SceneObject* Spawn(const SceneObject* prefab, Vec3 position, float rotation = 0, Transform* parent = nullptr);
     template <typename T>
     T* Spawn(const std::string& name, Vec3 position, float rotation = 0, Transform* parent = nullptr);
 
     // Puts a spawned copy away now; false when it is not a spawned, switched-on copy of this pool.
-    bool Despawn(GameObject* copy, bool resetParent = true);
+    bool Despawn(SceneObject* copy, bool resetParent = true);
     // Puts it away after `delay` seconds of game time, unless it was put away (and perhaps spawned
     // again) in between.
-    void DespawnAfter(GameObject* copy, float delay, bool resetParent = true);
-    bool IsSpawned(const GameObject* copy) const;
+    void DespawnAfter(SceneObject* copy, float delay, bool resetParent = true);
+    bool IsSpawned(const SceneObject* copy) const;
 
     // Copies of a template handed out and not put back, and copies waiting to be reused.
     int SpawnedCount(const std::string& name) const;
     int FreeCount(const std::string& name) const;
     int SpawnedCount() const;
 
-    void Awake() override;
+    void OnCreate() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -108,7 +108,7 @@ private:
         std::vector<uint64_t> free;   // put away, newest last
     };
     struct CopyRecord {
-        Ref<GameObject> object;
+        Ref<SceneObject> object;
         int entry = 0;
         bool spawned = false;
         uint32_t serial = 0; // changes at every spawn and despawn
@@ -124,8 +124,8 @@ private:
     int EntryFor(const std::string& name);
     int AddEntry(PoolTemplate settings, const Template* tmpl);
     void Preload(int entry, int count);
-    GameObject* MakeCopy(int entry);
-    GameObject* SpawnFrom(int entry, Vec3 position, float rotation, Transform* parent);
+    SceneObject* MakeCopy(int entry);
+    SceneObject* SpawnFrom(int entry, Vec3 position, float rotation, Transform* parent);
     Transform* Holder();
     void Prune(Entry& e);
 
@@ -135,12 +135,12 @@ private:
     std::unordered_map<uint64_t, CopyRecord> copies_;
     std::vector<PendingDespawn> pending_;
     std::unordered_set<std::string> missing_;
-    Ref<GameObject> holder_;
+    Ref<SceneObject> holder_;
 };
 
 template <typename T>
 T* Pool::Spawn(const std::string& name, Vec3 position, float rotation, Transform* parent) {
-    GameObject* go = Spawn(name, position, rotation, parent);
+    SceneObject* go = Spawn(name, position, rotation, parent);
     return go ? go->template GetComponent<T>() : nullptr;
 }
 

@@ -7,7 +7,7 @@
 //   }
 #include "engine/Component.h"
 #include "engine/FieldCodec.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 
 #include <functional>
 #include <map>
@@ -129,7 +129,7 @@ bool RegisterComponent(const std::string& name, void (*describe)(TypeBuilder<T>&
     return true;
 }
 
-template <typename T> Component* FieldCodec<Ref<T>>::FindFirst(GameObject* g) {
+template <typename T> Component* FieldCodec<Ref<T>>::FindFirst(SceneObject* g) {
     if constexpr (std::is_base_of_v<Component, T>) return g->GetComponent<T>();
     else return nullptr;
 }

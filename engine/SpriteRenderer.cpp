@@ -1,6 +1,6 @@
 #include "engine/SpriteRenderer.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Registry.h"
 #include "engine/Transform.h"
 
@@ -121,12 +121,12 @@ Rect SpriteRenderer::bounds() const {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-void SetSortingOrderRecursive(GameObject* root, int order) {
+void SetSortingOrderRecursive(SceneObject* root, int order) {
     if (!root) return;
     for (Renderer* r : root->GetComponentsInChildren<Renderer>(true)) r->sortingOrder = order;
 }
 
-void AddSortingOrderRecursive(GameObject* root, int delta) {
+void AddSortingOrderRecursive(SceneObject* root, int delta) {
     if (!root) return;
     for (Renderer* r : root->GetComponentsInChildren<Renderer>(true)) r->sortingOrder += delta;
 }

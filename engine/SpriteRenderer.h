@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 
 enum class SpriteDrawMode { Simple, Sliced, Tiled };
 
@@ -49,7 +49,7 @@ public:
 };
 
 // Sets (or shifts) the sorting order of every renderer in an object's tree, inactive ones too.
-void SetSortingOrderRecursive(GameObject* root, int order);
-void AddSortingOrderRecursive(GameObject* root, int delta);
+void SetSortingOrderRecursive(SceneObject* root, int order);
+void AddSortingOrderRecursive(SceneObject* root, int delta);
 
 } // namespace engine

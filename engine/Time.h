@@ -10,14 +10,13 @@ public:
 
     static float deltaTime() { return static_cast<float>(STEP * timeScale_); }
     static float unscaledDeltaTime() { return STEP; }
-    static float fixedDeltaTime() { return STEP; }
     static float time() { return static_cast<float>(time_); }
     static double timeAsDouble() { return time_; }
     static float unscaledTime() { return static_cast<float>(unscaledTime_); }
     static double unscaledTimeAsDouble() { return unscaledTime_; }
     // Wall-clock seconds since start in a window; in headless runs it follows unscaled game time,
     // so a run stays a function of its inputs.
-    static float realtimeSinceStartup() { return static_cast<float>(RealTime()); }
+    static float realTime() { return static_cast<float>(RealTime()); }
     static double RealTime();
     static uint64_t frameCount() { return frameCount_; }
 

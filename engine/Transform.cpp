@@ -1,6 +1,6 @@
 #include "engine/Transform.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/World.h"
 
 #include <algorithm>
@@ -79,13 +79,13 @@ Transform* Transform::GetChild(int index) const {
 }
 
 int Transform::GetSiblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : World::Instance().RootsOf(gameObject());
+    const auto& list = parent_ ? parent_->children_ : World::Instance().RootsOf(object());
     auto it = std::find(list.begin(), list.end(), this);
     return it == list.end() ? 0 : static_cast<int>(it - list.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
-    auto& list = parent_ ? parent_->children_ : World::Instance().RootsOf(gameObject());
+    auto& list = parent_ ? parent_->children_ : World::Instance().RootsOf(object());
     auto it = std::find(list.begin(), list.end(), this);
     if (it == list.end()) return;
     list.erase(it);
@@ -102,7 +102,7 @@ Transform* Transform::Find(const std::string& path) const {
         if (!part.empty()) {
             const Transform* found = nullptr;
             for (Transform* c : t->children_)
-                if (!c->gameObject()->IsDestroyed() && c->gameObject()->name() == part) { found = c; break; }
+                if (!c->object()->IsDestroyed() && c->object()->name() == part) { found = c; break; }
             t = found;
         }
         if (end == std::string::npos) break;
@@ -118,8 +118,8 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 }
 
 std::string Transform::Path() const {
-    std::string path = gameObject()->name();
-    for (const Transform* t = parent_; t; t = t->parent_) path = t->gameObject()->name() + "/" + path;
+    std::string path = object()->name();
+    for (const Transform* t = parent_; t; t = t->parent_) path = t->object()->name() + "/" + path;
     return path;
 }
 
@@ -131,7 +131,7 @@ void Transform::AdoptFrom(Transform& old) {
     children_ = std::move(old.children_);
     old.children_.clear();
     for (Transform* c : children_) c->parent_ = this;
-    auto& list = parent_ ? parent_->children_ : World::Instance().RootsOf(old.gameObject());
+    auto& list = parent_ ? parent_->children_ : World::Instance().RootsOf(old.object());
     std::replace(list.begin(), list.end(), &old, this);
     old.parent_ = nullptr;
 }

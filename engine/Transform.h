@@ -58,7 +58,7 @@ public:
     bool WantsUpdate() const override { return false; }
 
 private:
-    friend class GameObject;
+    friend class SceneObject;
     friend class World;
     void AdoptFrom(Transform& old); // a RectTransform taking the place of a plain one
 

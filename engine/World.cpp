@@ -3,17 +3,17 @@
 #include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/Routine.h"
-#include "engine/SceneManager.h"
+#include "engine/SceneLoader.h"
 #include "engine/Time.h"
 
 #include <algorithm>
 
 namespace engine {
 
-std::vector<GameObject*> Scene::GetRootGameObjects() const {
-    std::vector<GameObject*> out;
+std::vector<SceneObject*> Scene::RootObjects() const {
+    std::vector<SceneObject*> out;
     out.reserve(roots_.size());
-    for (Transform* t : roots_) out.push_back(t->gameObject());
+    for (Transform* t : roots_) out.push_back(t->object());
     return out;
 }
 
@@ -24,11 +24,11 @@ World& World::Instance() {
 
 World::World()
     : activeScene_(std::make_unique<Scene>("Untitled", nextSceneHandle_++)),
-      persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad", nextSceneHandle_++)) {}
+      persistentScene_(std::make_unique<Scene>("Persistent", nextSceneHandle_++)) {}
 
-GameObject* World::CreateObject(const std::string& name, Transform* parent, bool active) {
-    auto owned = std::unique_ptr<GameObject>(new GameObject(name));
-    GameObject* go = owned.get();
+SceneObject* World::CreateObject(const std::string& name, Transform* parent, bool active) {
+    auto owned = std::unique_ptr<SceneObject>(new SceneObject(name));
+    SceneObject* go = owned.get();
     go->activeSelf_ = active;
     go->worldSlot_ = static_cast<int>(objects_.size());
     objects_.push_back(std::move(owned));
@@ -44,13 +44,13 @@ GameObject* World::CreateObject(const std::string& name, Transform* parent, bool
     return go;
 }
 
-std::vector<Transform*>& World::RootsOf(const GameObject* object) {
+std::vector<Transform*>& World::RootsOf(const SceneObject* object) {
     Scene* s = object->scene_ ? object->scene_ : activeScene_.get();
     return s->roots_;
 }
 
 void World::Reparent(Transform* child, Transform* newParent) {
-    GameObject* go = child->gameObject();
+    SceneObject* go = child->object();
     if (child->parent_) {
         std::erase(child->parent_->children_, child);
     } else {
@@ -61,7 +61,7 @@ void World::Reparent(Transform* child, Transform* newParent) {
         newParent->children_.push_back(child);
         go->scene_ = nullptr;
     } else {
-        Scene* scene = child->parent_ ? child->parent_->gameObject()->scene() : go->scene_;
+        Scene* scene = child->parent_ ? child->parent_->object()->scene() : go->scene_;
         child->parent_ = nullptr;
         go->scene_ = scene ? scene : activeScene_.get();
         go->scene_->roots_.push_back(child);
@@ -69,33 +69,33 @@ void World::Reparent(Transform* child, Transform* newParent) {
     go->RefreshActiveInHierarchy();
 }
 
-GameObject* World::FindRoot(const std::string& name, bool includeInactive) const {
+SceneObject* World::FindRoot(const std::string& name, bool includeInactive) const {
     for (const Scene* scene : {activeScene_.get(), persistentScene_.get()})
         for (Transform* t : scene->roots_) {
-            GameObject* go = t->gameObject();
+            SceneObject* go = t->object();
             if (go->name() == name && !go->IsDestroyed() && (includeInactive || go->activeInHierarchy())) return go;
         }
     return nullptr;
 }
 
-GameObject* World::FindByPath(const std::string& path, bool includeInactive) const {
+SceneObject* World::FindByPath(const std::string& path, bool includeInactive) const {
     std::string p = !path.empty() && path[0] == '/' ? path.substr(1) : path;
     size_t slash = p.find('/');
     std::string rootName = p.substr(0, slash);
     for (const Scene* scene : {activeScene_.get(), persistentScene_.get()})
         for (Transform* t : scene->roots_) {
-            GameObject* root = t->gameObject();
+            SceneObject* root = t->object();
             if (root->name() != rootName || root->IsDestroyed()) continue;
             Transform* found = slash == std::string::npos ? t : t->Find(p.substr(slash + 1));
-            if (found && (includeInactive || found->gameObject()->activeInHierarchy())) return found->gameObject();
+            if (found && (includeInactive || found->object()->activeInHierarchy())) return found->object();
         }
     return nullptr;
 }
 
-void World::DontDestroyOnLoad(GameObject* object) {
+void World::KeepAcrossScenes(SceneObject* object) {
     if (!object || object->IsDestroyed()) return;
     Transform* root = object->transform()->root();
-    GameObject* rootObject = root->gameObject();
+    SceneObject* rootObject = root->object();
     if (rootObject->scene_ == persistentScene_.get()) return;
     std::erase(RootsOf(rootObject), root);
     rootObject->scene_ = persistentScene_.get();
@@ -104,8 +104,8 @@ void World::DontDestroyOnLoad(GameObject* object) {
 
 Scene& World::BeginScene(const std::string& name) {
     auto roots = activeScene_->roots_;
-    std::vector<Ref<GameObject>> doomed;
-    for (Transform* t : roots) doomed.emplace_back(t->gameObject());
+    std::vector<Ref<SceneObject>> doomed;
+    for (Transform* t : roots) doomed.emplace_back(t->object());
     for (auto& r : doomed)
         if (r) DestroyNow(r.Get());
     activeScene_->loaded_ = false;
@@ -120,17 +120,17 @@ void World::Destroy(Object* object, float delay) {
         delayedDestroys_.push_back({object->Handle(), Time::timeAsDouble() + delay});
         return;
     }
-    if (auto* go = dynamic_cast<GameObject*>(object)) {
+    if (auto* go = dynamic_cast<SceneObject*>(object)) {
         if (go->destroyPending_ || go->destroyed_) return;
         go->destroyPending_ = true;
     } else if (auto* t = dynamic_cast<Transform*>(object)) {
-        Log::Warn("a transform cannot be destroyed on its own ({})", t->gameObject()->name());
+        Log::Warn("a transform cannot be destroyed on its own ({})", t->object()->name());
         return;
     }
     destroyQueue_.push_back(object->Handle());
 }
 
-void World::DestroyImmediate(GameObject* object) {
+void World::DestroyImmediate(SceneObject* object) {
     if (object) DestroyNow(object);
 }
 
@@ -138,21 +138,21 @@ void World::DestroyImmediate(Component* component) {
     if (component) DestroyComponentNow(component);
 }
 
-void World::DestroyNow(GameObject* go) {
+void World::DestroyNow(SceneObject* go) {
     if (go->destroyed_) return;
     if (go->activeInHierarchy_) go->DeactivateHierarchy();
     go->destroyed_ = true;
-    std::vector<GameObject*> children;
-    for (Transform* t : go->transform_->Children()) children.push_back(t->gameObject());
+    std::vector<SceneObject*> children;
+    for (Transform* t : go->transform_->Children()) children.push_back(t->object());
     for (auto& c : go->components_) {
         c->StopAllRoutines();
-        if (c->awoken_ && !c->destroyed_) {
+        if (c->created_ && !c->destroyed_) {
             c->destroyed_ = true;
             c->OnDestroy();
         }
         c->destroyed_ = true;
     }
-    for (GameObject* child : children) DestroyNow(child);
+    for (SceneObject* child : children) DestroyNow(child);
     // Detach from the tree, then let go of the memory.
     Transform* t = go->transform_;
     if (t->parent_) std::erase(t->parent_->children_, t);
@@ -162,7 +162,7 @@ void World::DestroyNow(GameObject* go) {
     Forget(go);
 }
 
-void World::Forget(GameObject* go) {
+void World::Forget(SceneObject* go) {
     int slot = go->worldSlot_;
     if (slot < 0 || slot >= static_cast<int>(objects_.size()) || objects_[slot].get() != go) return;
     for (auto& c : go->components_) {
@@ -170,7 +170,7 @@ void World::Forget(GameObject* go) {
         c->ReleaseHandle();
     }
     go->ReleaseHandle();
-    std::unique_ptr<GameObject> owned = std::move(objects_[slot]);
+    std::unique_ptr<SceneObject> owned = std::move(objects_[slot]);
     if (slot != static_cast<int>(objects_.size()) - 1) {
         objects_[slot] = std::move(objects_.back());
         objects_[slot]->worldSlot_ = slot;
@@ -184,7 +184,7 @@ void World::Forget(GameObject* go) {
 
 void World::DestroyComponentNow(Component* c) {
     if (c->destroyed_) return;
-    GameObject* go = c->gameObject_;
+    SceneObject* go = c->object_;
     if (c->enableCalled_) {
         c->enableCalled_ = false;
         Untrack(c);
@@ -192,7 +192,7 @@ void World::DestroyComponentNow(Component* c) {
     }
     c->StopAllRoutines();
     c->destroyed_ = true;
-    if (c->awoken_) c->OnDestroy();
+    if (c->created_) c->OnDestroy();
     Untrack(c);
     c->ReleaseHandle();
     auto it = std::find_if(go->components_.begin(), go->components_.end(),
@@ -223,7 +223,7 @@ void World::ProcessDestroys() {
         destroyQueue_.clear();
         for (auto& block : queue) {
             if (!block->object) continue;
-            if (auto* go = dynamic_cast<GameObject*>(block->object)) DestroyNow(go);
+            if (auto* go = dynamic_cast<SceneObject*>(block->object)) DestroyNow(go);
             else if (auto* c = dynamic_cast<Component*>(block->object)) DestroyComponentNow(c);
         }
     }
@@ -309,38 +309,38 @@ void World::RunUpdates(bool late) {
     CompactUpdateList();
 }
 
-void World::Invoke(Component* target, const std::string& method, float delay, float repeatRate) {
-    invokes_.push_back({Ref<Component>(target), method, Time::timeAsDouble() + std::max(0.0f, delay), repeatRate});
+void World::CallLater(Component* target, const std::string& method, float delay, float repeatRate) {
+    delayedCalls_.push_back({Ref<Component>(target), method, Time::timeAsDouble() + std::max(0.0f, delay), repeatRate});
 }
 
-void World::CancelInvoke(const Component* target, const std::string* method) {
-    for (auto& e : invokes_) {
+void World::CancelCalls(const Component* target, const std::string* method) {
+    for (auto& e : delayedCalls_) {
         Component* c = e.target.Get();
         if (!c) { e.cancelled = true; continue; }
         if (target && c == target && (!method || e.method == *method)) e.cancelled = true;
     }
 }
 
-bool World::IsInvoking(const Component* target, const std::string& method) const {
-    for (auto& e : invokes_)
+bool World::IsCallPending(const Component* target, const std::string& method) const {
+    for (auto& e : delayedCalls_)
         if (!e.cancelled && e.target.Get() == target && e.method == method) return true;
     return false;
 }
 
-void World::RunInvokes() {
+void World::RunDelayedCalls() {
     double now = Time::timeAsDouble();
-    size_t count = invokes_.size();
+    size_t count = delayedCalls_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (invokes_[i].cancelled || now + 1e-7 < invokes_[i].time) continue;
-        Component* c = invokes_[i].target.Get();
-        if (!c) { invokes_[i].cancelled = true; continue; }
-        std::string method = invokes_[i].method;
-        if (invokes_[i].rate > 0) invokes_[i].time += invokes_[i].rate;
-        else invokes_[i].cancelled = true;
+        if (delayedCalls_[i].cancelled || now + 1e-7 < delayedCalls_[i].time) continue;
+        Component* c = delayedCalls_[i].target.Get();
+        if (!c) { delayedCalls_[i].cancelled = true; continue; }
+        std::string method = delayedCalls_[i].method;
+        if (delayedCalls_[i].rate > 0) delayedCalls_[i].time += delayedCalls_[i].rate;
+        else delayedCalls_[i].cancelled = true;
         if (!c->CallMethod(method, MethodArg{}))
             Log::ErrorOnce("delayed call to " + method + " on " + c->name() + ": no such method");
     }
-    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
+    std::erase_if(delayedCalls_, [](const DelayedCall& e) { return e.cancelled; });
 }
 
 void World::AddSystem(FramePhase phase, std::string name, std::function<void()> step) {
@@ -364,13 +364,13 @@ void World::RunSystems(FramePhase phase) {
 void World::Step() {
     inStep_ = true;
     Time::BeginFrame();
-    SceneManager::Instance().ProcessPending();
+    SceneLoader::Instance().ProcessPending();
     RunSystems(FramePhase::Input);
     RunStarts();
     RunSystems(FramePhase::Physics);
     RunUpdates(false);
     RoutineScheduler::Instance().Tick();
-    RunInvokes();
+    RunDelayedCalls();
     RunSystems(FramePhase::Animation);
     RunUpdates(true);
     RunSystems(FramePhase::Render);
@@ -389,8 +389,8 @@ void World::Reset() {
     inStep_ = true;
     RoutineScheduler::Instance().Clear();
     for (auto* scene : {activeScene_.get(), persistentScene_.get()}) {
-        std::vector<Ref<GameObject>> roots;
-        for (Transform* t : scene->roots_) roots.emplace_back(t->gameObject());
+        std::vector<Ref<SceneObject>> roots;
+        for (Transform* t : scene->roots_) roots.emplace_back(t->object());
         for (auto& r : roots)
             if (r) DestroyNow(r.Get());
     }
@@ -407,7 +407,7 @@ void World::Reset() {
     startQueue_.clear();
     destroyQueue_.clear();
     delayedDestroys_.clear();
-    invokes_.clear();
+    delayedCalls_.clear();
     activeScene_ = std::make_unique<Scene>("Untitled", nextSceneHandle_++);
 }
 

@@ -2,7 +2,7 @@
 // Owns every object, runs the frame, and keeps the lists the frame walks: components to start,
 // to update, to destroy, and delayed calls.
 #include "engine/Event.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 
 #include <functional>
 #include <memory>
@@ -17,12 +17,12 @@ public:
     const std::string& name() const { return name_; }
     int handle() const { return handle_; }
     bool isLoaded() const { return loaded_; }
-    std::vector<GameObject*> GetRootGameObjects() const;
+    std::vector<SceneObject*> RootObjects() const;
     int rootCount() const { return static_cast<int>(roots_.size()); }
 
 private:
     friend class World;
-    friend class SceneManager;
+    friend class SceneLoader;
     std::string name_;
     int handle_;
     bool loaded_ = true;
@@ -36,31 +36,31 @@ class World {
 public:
     static World& Instance();
 
-    GameObject* CreateObject(const std::string& name, Transform* parent = nullptr, bool active = true);
+    SceneObject* CreateObject(const std::string& name, Transform* parent = nullptr, bool active = true);
     // Destroys at the end of this frame, or after a delay of game time.
     void Destroy(Object* object, float delay = 0);
-    void DestroyImmediate(GameObject* object);
+    void DestroyImmediate(SceneObject* object);
     void DestroyImmediate(Component* component);
-    void DontDestroyOnLoad(GameObject* object);
+    void KeepAcrossScenes(SceneObject* object);
 
     Scene& ActiveScene() { return *activeScene_; }
     Scene& PersistentScene() { return *persistentScene_; }
-    std::vector<Transform*>& RootsOf(const GameObject* object);
+    std::vector<Transform*>& RootsOf(const SceneObject* object);
     void Reparent(Transform* child, Transform* newParent);
     // Replaces the active scene: every object not kept across scenes is destroyed at once.
     Scene& BeginScene(const std::string& name);
 
-    template <typename T> T* FindObjectOfType(bool includeInactive = false) const;
-    template <typename T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
-    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
-    GameObject* FindRoot(const std::string& name, bool includeInactive) const;
+    template <typename T> T* FindComponent(bool includeInactive = false) const;
+    template <typename T> std::vector<T*> FindComponents(bool includeInactive = false) const;
+    const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects_; }
+    SceneObject* FindRoot(const std::string& name, bool includeInactive) const;
     // An object by path from a root ("Canvas/Panel/Button"), in the active or the kept scene.
-    GameObject* FindByPath(const std::string& path, bool includeInactive) const;
+    SceneObject* FindByPath(const std::string& path, bool includeInactive) const;
 
     // Delayed calls by method name.
-    void Invoke(Component* target, const std::string& method, float delay, float repeatRate);
-    void CancelInvoke(const Component* target, const std::string* method);
-    bool IsInvoking(const Component* target, const std::string& method) const;
+    void CallLater(Component* target, const std::string& method, float delay, float repeatRate);
+    void CancelCalls(const Component* target, const std::string* method);
+    bool IsCallPending(const Component* target, const std::string& method) const;
 
     // Engine systems hook into the frame here; they run in the order added within a phase.
     void AddSystem(FramePhase phase, std::string name, std::function<void()> step);
@@ -75,7 +75,7 @@ public:
     // Raised at the end of every frame, after destruction (the preferences store commits here).
     Event<> frameEnded;
 
-    // Bookkeeping called by GameObject and Component.
+    // Bookkeeping called by SceneObject and Component.
     void Track(Component* c);   // active and enabled: update and, once, start
     void Untrack(Component* c);
     size_t UpdateCount() const { return updateList_.size() - updateHoles_; }
@@ -88,23 +88,23 @@ private:
     World();
     void RunStarts();
     void RunUpdates(bool late);
-    void RunInvokes();
+    void RunDelayedCalls();
     void RunSystems(FramePhase phase);
     void ProcessDestroys();
-    void DestroyNow(GameObject* object);
+    void DestroyNow(SceneObject* object);
     void DestroyComponentNow(Component* component);
-    void Forget(GameObject* object);
+    void Forget(SceneObject* object);
     void CompactUpdateList();
 
     struct System { FramePhase phase; std::string name; std::function<void()> step; };
-    struct InvokeEntry { Ref<Component> target; std::string method; double time; float rate; bool cancelled = false; };
+    struct DelayedCall { Ref<Component> target; std::string method; double time; float rate; bool cancelled = false; };
     struct DelayedDestroy { std::shared_ptr<HandleBlock> block; double time; };
 
-    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::unique_ptr<SceneObject>> objects_;
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;
     std::vector<std::unique_ptr<Scene>> retiredScenes_;
-    std::vector<std::unique_ptr<GameObject>> retiredObjects_;
+    std::vector<std::unique_ptr<SceneObject>> retiredObjects_;
     std::vector<std::unique_ptr<Component>> retiredComponents_;
     int nextSceneHandle_ = 1;
 
@@ -115,12 +115,12 @@ private:
     std::vector<Ref<Component>> startQueue_;
     std::vector<std::shared_ptr<HandleBlock>> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
-    std::vector<InvokeEntry> invokes_;
+    std::vector<DelayedCall> delayedCalls_;
     std::vector<System> systems_;
     bool inStep_ = false;
 };
 
-template <typename T> T* World::FindObjectOfType(bool includeInactive) const {
+template <typename T> T* World::FindComponent(bool includeInactive) const {
     for (auto& o : objects_) {
         if (o->IsDestroyed() || (!includeInactive && !o->activeInHierarchy())) continue;
         if (auto* c = o->GetComponent<T>()) return c;
@@ -128,7 +128,7 @@ template <typename T> T* World::FindObjectOfType(bool includeInactive) const {
     return nullptr;
 }
 
-template <typename T> std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+template <typename T> std::vector<T*> World::FindComponents(bool includeInactive) const {
     std::vector<T*> out;
     for (auto& o : objects_) {
         if (o->IsDestroyed() || (!includeInactive && !o->activeInHierarchy())) continue;
@@ -139,12 +139,12 @@ template <typename T> std::vector<T*> World::FindObjectsOfType(bool includeInact
 
 // Shorthands the game code reads naturally.
 inline void Destroy(Object* object, float delay = 0) { World::Instance().Destroy(object, delay); }
-inline void DontDestroyOnLoad(GameObject* object) { World::Instance().DontDestroyOnLoad(object); }
-template <typename T> T* FindObjectOfType(bool includeInactive = false) {
-    return World::Instance().FindObjectOfType<T>(includeInactive);
+inline void KeepAcrossScenes(SceneObject* object) { World::Instance().KeepAcrossScenes(object); }
+template <typename T> T* FindComponent(bool includeInactive = false) {
+    return World::Instance().FindComponent<T>(includeInactive);
 }
-template <typename T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-    return World::Instance().FindObjectsOfType<T>(includeInactive);
+template <typename T> std::vector<T*> FindComponents(bool includeInactive = false) {
+    return World::Instance().FindComponents<T>(includeInactive);
 }
 
 } // namespace engine

@@ -32,33 +32,33 @@ NR_COMPONENT(UIGameplay) {
         .Method("HideSaveMe", &UIGameplay::HideSaveMe);
 }
 
-void UIGameplay::Awake() { instance_ = this; }
+void UIGameplay::OnCreate() { instance_ = this; }
 
 void UIGameplay::OnDestroy() {
     if (instance_.Get() == this) instance_ = nullptr;
 }
 
-bool UIGameplay::IsShown(const engine::Ref<engine::GameObject>& dialog) {
-    const engine::GameObject* go = dialog.Get();
+bool UIGameplay::IsShown(const engine::Ref<engine::SceneObject>& dialog) {
+    const engine::SceneObject* go = dialog.Get();
     return go && go->activeSelf();
 }
 
-void UIGameplay::Show(const engine::Ref<engine::GameObject>& dialog) {
-    if (engine::GameObject* go = dialog.Get()) go->SetActive(true);
+void UIGameplay::Show(const engine::Ref<engine::SceneObject>& dialog) {
+    if (engine::SceneObject* go = dialog.Get()) go->SetActive(true);
 }
 
 void UIGameplay::HideUiObj() {
-    if (engine::GameObject* go = uiObj.Get()) go->SetActive(false);
-    if (engine::GameObject* go = btnPause.Get()) go->SetActive(false);
+    if (engine::SceneObject* go = uiObj.Get()) go->SetActive(false);
+    if (engine::SceneObject* go = btnPause.Get()) go->SetActive(false);
 }
 
 void UIGameplay::ShowUiObj() {
-    if (engine::GameObject* go = uiObj.Get()) go->SetActive(true);
-    if (engine::GameObject* go = btnPause.Get()) go->SetActive(true);
+    if (engine::SceneObject* go = uiObj.Get()) go->SetActive(true);
+    if (engine::SceneObject* go = btnPause.Get()) go->SetActive(true);
 }
 
 void UIGameplay::ShowSaveMe() {
-    engine::GameObject* dialog = dialogSaveMe.Get();
+    engine::SceneObject* dialog = dialogSaveMe.Get();
     if (!dialog) return;
     // The price doubles with each revive already used in the run.
     static const char* const PRICES[] = {"x1", "x2", "x4"};
@@ -69,7 +69,7 @@ void UIGameplay::ShowSaveMe() {
 }
 
 void UIGameplay::HideSaveMe() {
-    if (engine::GameObject* go = dialogSaveMe.Get()) go->SetActive(false);
+    if (engine::SceneObject* go = dialogSaveMe.Get()) go->SetActive(false);
 }
 
 void UIGameplay::PlayMusicBackground() {

@@ -3,7 +3,7 @@
 // dialogs the run shows by switching them on. The full screens behind the dialogs come with the
 // battle screens; this hub carries what the run calls.
 #include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -17,18 +17,18 @@ public:
     // The scene's hub, or null.
     static UIGameplay* instance() { return instance_.Get(); }
 
-    engine::Ref<engine::GameObject> uiObj;
-    engine::Ref<engine::GameObject> btnPause;
-    engine::Ref<engine::GameObject> fxWin;
-    engine::Ref<engine::GameObject> fxLose;
-    engine::Ref<engine::GameObject> dialogWin;
-    engine::Ref<engine::GameObject> dialogLose;
-    engine::Ref<engine::GameObject> dialogOutOfTime;
-    engine::Ref<engine::GameObject> dialogEndless;
-    engine::Ref<engine::GameObject> dialogSaveMe;
-    engine::Ref<engine::GameObject> dialogSpecialResult;
-    engine::Ref<engine::GameObject> bgDark;
-    engine::Ref<engine::GameObject> uiQuest;
+    engine::Ref<engine::SceneObject> uiObj;
+    engine::Ref<engine::SceneObject> btnPause;
+    engine::Ref<engine::SceneObject> fxWin;
+    engine::Ref<engine::SceneObject> fxLose;
+    engine::Ref<engine::SceneObject> dialogWin;
+    engine::Ref<engine::SceneObject> dialogLose;
+    engine::Ref<engine::SceneObject> dialogOutOfTime;
+    engine::Ref<engine::SceneObject> dialogEndless;
+    engine::Ref<engine::SceneObject> dialogSaveMe;
+    engine::Ref<engine::SceneObject> dialogSpecialResult;
+    engine::Ref<engine::SceneObject> bgDark;
+    engine::Ref<engine::SceneObject> uiQuest;
     // The revive dialog's crystal price.
     engine::Ref<engine::Text> txtCrystalRevive;
     bool isShowReviveBoss = false;
@@ -45,10 +45,10 @@ public:
     void PlayMusicBackground();
 
     // A dialog counts as shown while its object is switched on.
-    static bool IsShown(const engine::Ref<engine::GameObject>& dialog);
-    static void Show(const engine::Ref<engine::GameObject>& dialog);
+    static bool IsShown(const engine::Ref<engine::SceneObject>& dialog);
+    static void Show(const engine::Ref<engine::SceneObject>& dialog);
 
-    void Awake() override;
+    void OnCreate() override;
     void OnDestroy() override;
     bool WantsUpdate() const override { return false; }
 

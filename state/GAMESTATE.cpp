@@ -27,7 +27,7 @@ void GAMESTATE::Start() {
     }
     StartedHub() = this;
     _instance = this;
-    DontDestroyOnLoad(gameObject());
+    KeepAcrossScenes(object());
     ApplyStoredRules();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A row that shows a level, a gold and a crystal amount side by side.
 #include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
 
 #include <cstdint>

@@ -53,8 +53,8 @@ int32_t Magnitude(int32_t up) { return static_cast<int32_t>(std::min<int64_t>(-s
 
 GoldInapp* GoldInapp::Bar() {
     GoldInapp* bar = _instance.Get();
-    if (!bar || !bar->gameObject()->activeInHierarchy()) {
-        bar = FindObjectOfType<GoldInapp>();
+    if (!bar || !bar->object()->activeInHierarchy()) {
+        bar = FindComponent<GoldInapp>();
         _instance = bar;
     }
     return bar;
@@ -204,7 +204,7 @@ void GoldInapp::OnEnable() {
     if (inGame && anim) anim->SetEnabled(true);
     if (btnGold) ActiveSpriteSale();
 #ifdef NR_DEVELOPMENT
-    if (btnCheat) btnCheat->gameObject()->SetActive(true);
+    if (btnCheat) btnCheat->object()->SetActive(true);
 #endif
 }
 

@@ -33,7 +33,7 @@ public:
     std::string strAnimDownIphoneX = "TopBarDownIphoneX";
     int32_t idShowGold = 0;
     int32_t idShowCrystal = 3;
-    engine::Ref<engine::GameObject> rectTrans;
+    engine::Ref<engine::SceneObject> rectTrans;
 
     // The last animation state the bar played.
     std::string lastAnimState;

@@ -36,7 +36,7 @@ Ref<ItemManager>& StartedStore() {
 
 // ---------------------------------------------------------------- life cycle
 
-void ItemManager::Awake() { StateServices::Get().ensurePopupManager(); }
+void ItemManager::OnCreate() { StateServices::Get().ensurePopupManager(); }
 
 void ItemManager::Start() {
     if (ItemManager* first = StartedStore().Get(); first && first != this) {
@@ -104,7 +104,7 @@ void ItemManager::Update() {
     if (secSaveData <= 1) {
         secSaveData = SAVE_PERIOD_SECONDS;
         SavedGameManager::Instance()->SendSyncData(GAMESTATE::user_id, true);
-        Log::Error("SendSyncData {}", Time::realtimeSinceStartup());
+        Log::Error("SendSyncData {}", Time::realTime());
     } else {
         --secSaveData;
     }
@@ -437,7 +437,7 @@ void ItemManager::UpdateData() {
     if (GetSuperWingUsing() == 0) SetSuperWingUsing(1);
 
     // The screen never sleeps and multi-touch stays off: nothing to do on a desktop.
-    DontDestroyOnLoad(gameObject());
+    KeepAcrossScenes(object());
 
     vip = Prefs::GetInt("Vip", 0);
     EnableSkinSuperLeague();

@@ -137,7 +137,7 @@ public:
     static inline std::shared_ptr<PWMData> pwmData;
 
     // Life cycle.
-    void Awake() override;
+    void OnCreate() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

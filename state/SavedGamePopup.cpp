@@ -19,7 +19,7 @@ NR_COMPONENT(SavedGamePopup) {
 SavedGamePopup* SavedGamePopup::Instance() {
     SavedGamePopup* popup = SingletonPopup<SavedGamePopup>::Instance();
     auto row = [popup](const char* name) {
-        GameObject* r = World::Instance().CreateObject(name, popup->transform());
+        SceneObject* r = World::Instance().CreateObject(name, popup->transform());
         return r->AddComponent<GameStateItem>();
     };
     if (!popup->oldGameStateItem) popup->oldGameStateItem = row("OldGameState");

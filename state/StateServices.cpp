@@ -12,7 +12,7 @@
 
 #include "engine/Device.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 
@@ -100,7 +100,7 @@ void InstallDefaults(StateServices& s) {
 
     s.showPopup = [](Component* popup) {
         if (auto* framed = dynamic_cast<LumoraAPI::BasePopup*>(popup)) framed->Show(nullptr, true);
-        else popup->gameObject()->SetActive(true);
+        else popup->object()->SetActive(true);
     };
     s.hidePopup = [](Component* popup, std::function<void()> onHidden) {
         auto* framed = dynamic_cast<LumoraAPI::BasePopup*>(popup);
@@ -109,7 +109,7 @@ void InstallDefaults(StateServices& s) {
             framed->Hide(std::move(onHidden));
             return;
         }
-        popup->gameObject()->SetActive(false);
+        popup->object()->SetActive(false);
         if (onHidden) onHidden();
     };
 

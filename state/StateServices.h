@@ -12,7 +12,7 @@
 #include <string>
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class Component;
 } // namespace engine
 

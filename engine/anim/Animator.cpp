@@ -1,6 +1,6 @@
 #include "engine/anim/Animator.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/Time.h"
@@ -60,7 +60,7 @@ void Animator::Rebind() {
     ResetToDefaults();
 }
 
-void Animator::Awake() { EnsureController(); }
+void Animator::OnCreate() { EnsureController(); }
 
 void Animator::OnEnable() {
     EnsureController();
@@ -76,7 +76,7 @@ void Animator::OnDestroy() { AnimationSystem::Leave(this); }
 
 void Animator::Play(const std::string& stateName, int layer, float normalizedTime) {
     EnsureController();
-    std::string who = gameObject() ? gameObject()->name() : std::string("?");
+    std::string who = object() ? object()->name() : std::string("?");
     if (!asset_) {
         Log::WarnOnce("Animator on '" + who + "' has no controller: cannot play '" + stateName + "'");
         return;
@@ -92,7 +92,7 @@ void Animator::Play(const std::string& stateName, int layer, float normalizedTim
 }
 
 bool Animator::ParamIs(int index, AnimatorParameterType type, const std::string& name, const char* op) const {
-    std::string who = gameObject() ? gameObject()->name() : std::string("?");
+    std::string who = object() ? object()->name() : std::string("?");
     if (!asset_ || index < 0) {
         Log::WarnOnce("Animator on '" + who + "': " + op + ": parameter '" + name + "' does not exist");
         return false;
@@ -333,24 +333,24 @@ void Animator::FireEvent(const AnimationEvent& e) {
     case AnimationEvent::Arg::Float: arg = MethodArg(e.floatValue); break;
     case AnimationEvent::Arg::Object: {
         Transform* t = e.stringValue.empty() ? transform() : transform()->Find(e.stringValue);
-        Object* target = t ? static_cast<Object*>(t->gameObject()) : nullptr;
+        Object* target = t ? static_cast<Object*>(t->object()) : nullptr;
         if (t && !e.component.empty()) {
             target = nullptr;
-            for (auto& c : t->gameObject()->Components())
+            for (auto& c : t->object()->Components())
                 if (c->Type() && c->Type()->IsA(e.component)) { target = c.get(); break; }
         }
         arg = MethodArg(target);
         break;
     }
     }
-    if (!gameObject()->SendMessage(e.function, arg)) {
+    if (!object()->CallOnComponents(e.function, arg)) {
         const AnimatorState* s = CurrentState();
         Log::ErrorOnce("animation event '" + e.function + "' of clip '" + (s && s->clip ? s->clip->name : std::string()) +
-                       "' has no receiver on '" + gameObject()->name() + "'");
+                       "' has no receiver on '" + object()->name() + "'");
     }
 }
 
-GameObject* Animator::Target(size_t curve) {
+SceneObject* Animator::Target(size_t curve) {
     Binding& b = bindings_[curve];
     if (b.resolved && b.target) return b.target.Get();
     const AnimatorState* s = CurrentState();
@@ -358,16 +358,16 @@ GameObject* Animator::Target(size_t curve) {
     Transform* t = path.empty() ? transform() : transform()->Find(path);
     if (!t) {
         if (!b.resolved)
-            Log::WarnOnce("clip '" + s->clip->name + "' animates a missing object '" + path + "' below '" + gameObject()->name() + "'");
+            Log::WarnOnce("clip '" + s->clip->name + "' animates a missing object '" + path + "' below '" + object()->name() + "'");
         b.resolved = true;
         return nullptr;
     }
-    b.target = Ref<GameObject>(t->gameObject());
+    b.target = Ref<SceneObject>(t->object());
     b.tints.clear();
-    for (auto& c : t->gameObject()->Components())
+    for (auto& c : t->object()->Components())
         if (dynamic_cast<Tintable*>(c.get())) b.tints.emplace_back(c.get());
     b.resolved = true;
-    return t->gameObject();
+    return t->object();
 }
 
 template <typename F> void Animator::ForEachTint(size_t curve, F&& apply) {
@@ -385,7 +385,7 @@ void Animator::ApplyCurves() {
     for (size_t i = 0; i < clip->curves.size(); ++i) {
         if (gen != generation_ || !StillRunning()) return;
         const AnimationCurve& c = clip->curves[i];
-        GameObject* go = Target(i);
+        SceneObject* go = Target(i);
         if (!go) continue;
         Transform* tr = go->transform();
         switch (c.property) {

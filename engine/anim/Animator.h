@@ -92,7 +92,7 @@ public:
     void PlayState(std::string stateName) { Play(stateName); }
     void Trigger(std::string name) { SetTrigger(name); }
 
-    void Awake() override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -106,7 +106,7 @@ private:
         bool b = false;
     };
     struct Binding {
-        Ref<GameObject> target;
+        Ref<SceneObject> target;
         std::vector<Ref<Component>> tints; // the target's Tintable components, for colour and sprite curves
         bool resolved = false;
     };
@@ -125,7 +125,7 @@ private:
     bool FireEvents(double from, double to, bool inclusive);
     void FireEvent(const AnimationEvent& e);
     void ApplyCurves();
-    GameObject* Target(size_t curve);
+    SceneObject* Target(size_t curve);
     // The Tintable components of a curve's target (looked up once per state entry).
     template <typename F> void ForEachTint(size_t curve, F&& apply);
     bool StillRunning() const;

@@ -1,6 +1,6 @@
 #include "engine/anim/LineRenderer.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/Transform.h"
@@ -14,7 +14,7 @@ void LineRenderer::SetPositionCount(int count) { positions.resize(static_cast<si
 
 void LineRenderer::SetPosition(int index, Vec3 position) {
     if (index < 0 || index >= positionCount()) {
-        Log::ErrorOnce("LineRenderer on '" + (gameObject() ? gameObject()->name() : std::string()) +
+        Log::ErrorOnce("LineRenderer on '" + (object() ? object()->name() : std::string()) +
                        "': point " + std::to_string(index) + " is out of range");
         return;
     }

@@ -1,6 +1,6 @@
 #include "engine/anim/ParticleSystem.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Registry.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -80,8 +80,8 @@ float ParticleSystem::SizeAt(float f) const {
 
 std::vector<ParticleSystem*> ParticleSystem::ChildSystems() const {
     std::vector<ParticleSystem*> out;
-    if (!gameObject()) return out;
-    for (ParticleSystem* p : gameObject()->GetComponentsInChildren<ParticleSystem>(false))
+    if (!object()) return out;
+    for (ParticleSystem* p : object()->GetComponentsInChildren<ParticleSystem>(false))
         if (p != this) out.push_back(p);
     return out;
 }
@@ -133,7 +133,7 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 }
 
 void ParticleSystem::Emit(int count) {
-    if (!seeded_) Awake();
+    if (!seeded_) OnCreate();
     for (int i = 0; i < count && static_cast<int>(Count()) < maxParticles; ++i) EmitOne();
 }
 
@@ -260,9 +260,9 @@ void ParticleSystem::Finish() {
     finishing_ = false;
     switch (stopAction) {
     case ParticleStopAction::None: break;
-    case ParticleStopAction::Disable: gameObject()->SetActive(false); break;
-    case ParticleStopAction::Destroy: Destroy(gameObject()); break;
-    case ParticleStopAction::Callback: gameObject()->SendMessage("OnParticleSystemStopped"); break;
+    case ParticleStopAction::Disable: object()->SetActive(false); break;
+    case ParticleStopAction::Destroy: Destroy(object()); break;
+    case ParticleStopAction::Callback: object()->CallOnComponents("OnParticleSystemStopped"); break;
     }
 }
 
@@ -284,7 +284,7 @@ Color ParticleSystem::ParticleColor(int i) const {
     return {c.r * g.r, c.g * g.g, c.b * g.b, c.a * g.a};
 }
 
-void ParticleSystem::Awake() {
+void ParticleSystem::OnCreate() {
     if (seeded_) return;
     seeded_ = true;
     rng_.InitState(randomSeed != 0 ? randomSeed : MixSeed(InstanceId()));

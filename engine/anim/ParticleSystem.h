@@ -159,7 +159,7 @@ public:
     void StopNow() { Stop(true); }
     void EmitCount(int count) { Emit(count); }
 
-    void Awake() override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

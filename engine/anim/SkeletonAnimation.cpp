@@ -1,7 +1,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 
 #include "engine/Art.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/Time.h"
@@ -46,7 +46,7 @@ bool SkeletonAnimation::SetSkin(const std::string& skinName) {
     return true;
 }
 
-void SkeletonAnimation::Awake() { Initialize(false); }
+void SkeletonAnimation::OnCreate() { Initialize(false); }
 
 void SkeletonAnimation::OnEnable() {
     Initialize(false);
@@ -110,7 +110,7 @@ std::vector<SkeletonAnimation::DrawnPart> SkeletonAnimation::Pose() const {
         }
         DrawnPart d;
         d.sprite = sprite;
-        d.color = color.WithAlpha(color.a * Mathf::Clamp01(alpha));
+        d.color = color.WithAlpha(color.a * math::Clamp01(alpha));
         Vec2 lo{-pivot.x * size.x, -pivot.y * size.y}, hi{lo.x + size.x, lo.y + size.y};
         Vec2 local[4] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
         for (int i = 0; i < 4; ++i) {

@@ -65,7 +65,7 @@ public:
     void PlayLoop(std::string animation) { state_.SetAnimation(0, animation, true); }
     void PlayOnce(std::string animation) { state_.SetAnimation(0, animation, false); }
 
-    void Awake() override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

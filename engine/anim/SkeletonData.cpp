@@ -20,7 +20,7 @@ float SkeletonMotion::Evaluate(float time) const {
     switch (shape) {
     case Shape::Sine: return amplitude * std::sin(2 * PI * (time / p + phase));
     case Shape::Pulse: return amplitude * std::fabs(std::sin(PI * (time / p + phase)));
-    case Shape::Ramp: return amplitude * Mathf::Clamp01(time / p);
+    case Shape::Ramp: return amplitude * math::Clamp01(time / p);
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "engine/anim/TrailRenderer.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Registry.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -32,7 +32,7 @@ void TrailRenderer::AnimationTick() {
         if (points_.empty() || Vec2::Distance(points_.back().position.xy(), p.xy()) >= minVertexDistance) points_.push_back({p, now});
     }
     if (!points_.empty()) hadPoints_ = true;
-    else if (autodestruct && hadPoints_) Destroy(gameObject());
+    else if (autodestruct && hadPoints_) Destroy(object());
 }
 
 std::vector<Vertex> TrailRenderer::BuildGeometry() const {
@@ -49,7 +49,7 @@ std::vector<Vertex> TrailRenderer::BuildGeometry() const {
     float total = along.back();
     std::vector<StripPoint> pts(chain.size());
     for (size_t i = 0; i < chain.size(); ++i) {
-        float f = time > 0 ? Mathf::Clamp01(static_cast<float>((now - chain[i].second) / time)) : 1.0f;
+        float f = time > 0 ? math::Clamp01(static_cast<float>((now - chain[i].second) / time)) : 1.0f;
         float u = textureMode == LineTextureMode::Stretch ? (total > 0 ? along[i] / total : 0) : along[i];
         pts[i] = {chain[i].first, (startWidth + (endWidth - startWidth) * f) * widthMultiplier, Color::Lerp(startColor, endColor, f), u};
     }

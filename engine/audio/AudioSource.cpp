@@ -1,6 +1,6 @@
 #include "engine/audio/AudioSource.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/Transform.h"
@@ -214,7 +214,7 @@ void AudioSource::OnDestroy() { Stop(); }
 
 void AudioSource::PlayClipAtPoint(AudioClip* clip, Vec3 position, float volume) {
     if (!clip || !clip->loaded()) return;
-    GameObject* go = World::Instance().CreateObject("One shot audio");
+    SceneObject* go = World::Instance().CreateObject("One shot audio");
     go->transform()->SetPosition(position);
     auto* source = go->AddComponent<AudioSource>();
     source->playOnAwake = false;

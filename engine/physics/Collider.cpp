@@ -1,6 +1,6 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Registry.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -58,10 +58,10 @@ Collider::~Collider() { PhysicsWorld::Instance().Forget(this); }
 void Collider::OnEnable() { PhysicsWorld::Instance().Register(this); }
 void Collider::OnDisable() { PhysicsWorld::Instance().Unregister(this); }
 
-int Collider::layer() const { return gameObject() ? gameObject()->layer() : 0; }
+int Collider::layer() const { return object() ? object()->layer() : 0; }
 
 Affine2 Collider::WorldAffine(bool* destroyPending) const {
-    const Transform* t = gameObject()->transform();
+    const Transform* t = object()->transform();
     float rot = t->localRotation();
     if (rot != cachedRotation_) {
         // Bullets keep one heading for their whole flight: the sine and cosine are worth keeping.
@@ -71,9 +71,9 @@ Affine2 Collider::WorldAffine(bool* destroyPending) const {
         cachedSin_ = std::sin(r);
     }
     Affine2 m = LocalAffine(t, cachedCos_, cachedSin_);
-    bool pending = gameObject()->IsDestroyPending();
+    bool pending = object()->IsDestroyPending();
     for (const Transform* p = t->parent(); p; p = p->parent()) {
-        pending = pending || p->gameObject()->IsDestroyPending();
+        pending = pending || p->object()->IsDestroyPending();
         float pr = p->localRotation();
         if (pr == 0) {
             Vec3 pp = p->localPosition();
@@ -95,7 +95,7 @@ Affine2 Collider::WorldAffine(bool* destroyPending) const {
 
 void Collider::ResolveBody() const {
     bodyEpoch_ = bodyEpochNow_;
-    body_ = gameObject() ? gameObject()->GetComponentInParent<Rigidbody2D>() : nullptr;
+    body_ = object() ? object()->GetComponentInParent<Rigidbody2D>() : nullptr;
 }
 
 Rigidbody2D* Collider::attachedRigidbody() const {
@@ -111,7 +111,7 @@ bool Collider::BuildWorldShape(const Affine2& world, ShapeBuffer& buffer, WorldS
 }
 
 bool Collider::ComputeWorldShape(ShapeBuffer& buffer, WorldShape& out) const {
-    if (!gameObject()) return false;
+    if (!object()) return false;
     return BuildWorldShape(WorldAffine(nullptr), buffer, out);
 }
 

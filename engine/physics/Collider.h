@@ -63,9 +63,9 @@ public:
     void OnDisable() final;
     // A collider's own contacts go to the other components of its object, never to itself.
     static constexpr bool HANDLES_NO_CONTACTS = true;
-    void OnTriggerEnter(Collider*) final {}
-    void OnTriggerStay(Collider*) final {}
-    void OnTriggerExit(Collider*) final {}
+    void OnContactEnter(Collider*) final {}
+    void OnContactStay(Collider*) final {}
+    void OnContactExit(Collider*) final {}
 
 protected:
     virtual bool BuildShape(const Affine2& world, ShapeBuffer& buffer, WorldShape& out) const = 0;

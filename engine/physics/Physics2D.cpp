@@ -1,6 +1,6 @@
 #include "engine/physics/Physics2D.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -171,10 +171,10 @@ std::vector<Collider*> Physics2D::OverlapCircleAll(Vec2 centre, float radius, in
     return out;
 }
 
-std::vector<GameObject*> Physics2D::ObjectsAtPoint(Vec2 point, int layerMask) {
-    std::vector<GameObject*> out;
+std::vector<SceneObject*> Physics2D::ObjectsAtPoint(Vec2 point, int layerMask) {
+    std::vector<SceneObject*> out;
     for (Collider* c : OverlapPointAll(point, layerMask))
-        if (std::find(out.begin(), out.end(), c->gameObject()) == out.end()) out.push_back(c->gameObject());
+        if (std::find(out.begin(), out.end(), c->object()) == out.end()) out.push_back(c->object());
     return out;
 }
 

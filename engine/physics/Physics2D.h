@@ -36,7 +36,7 @@
 namespace engine {
 
 class Collider;
-class GameObject;
+class SceneObject;
 class Rigidbody2D;
 class Transform;
 
@@ -69,8 +69,6 @@ class Physics2D {
 public:
     static constexpr float INFINITE_DISTANCE = std::numeric_limits<float>::infinity();
     static constexpr int ALL_LAYERS = -1;
-    // Everything but the "Ignore Raycast" layer (2).
-    static constexpr int DEFAULT_RAYCAST_LAYERS = ~(1 << 2);
 
     // Registers the step with the world now (it is otherwise registered when the first collider or
     // body is enabled). Safe to call more than once.
@@ -79,22 +77,22 @@ public:
     static void Simulate(float dt);
 
     static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = INFINITE_DISTANCE,
-                                int layerMask = DEFAULT_RAYCAST_LAYERS);
+                                int layerMask = ALL_LAYERS);
     // Every hit, nearest first.
     static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = INFINITE_DISTANCE,
-                                                int layerMask = DEFAULT_RAYCAST_LAYERS);
+                                                int layerMask = ALL_LAYERS);
     static RaycastHit2D CircleCast(Vec2 origin, float radius, Vec2 direction, float distance = INFINITE_DISTANCE,
-                                   int layerMask = DEFAULT_RAYCAST_LAYERS);
+                                   int layerMask = ALL_LAYERS);
     static std::vector<RaycastHit2D> CircleCastAll(Vec2 origin, float radius, Vec2 direction,
                                                    float distance = INFINITE_DISTANCE,
-                                                   int layerMask = DEFAULT_RAYCAST_LAYERS);
-    static Collider* OverlapPoint(Vec2 point, int layerMask = DEFAULT_RAYCAST_LAYERS);
-    static std::vector<Collider*> OverlapPointAll(Vec2 point, int layerMask = DEFAULT_RAYCAST_LAYERS);
-    static Collider* OverlapCircle(Vec2 centre, float radius, int layerMask = DEFAULT_RAYCAST_LAYERS);
-    static std::vector<Collider*> OverlapCircleAll(Vec2 centre, float radius, int layerMask = DEFAULT_RAYCAST_LAYERS);
+                                                   int layerMask = ALL_LAYERS);
+    static Collider* OverlapPoint(Vec2 point, int layerMask = ALL_LAYERS);
+    static std::vector<Collider*> OverlapPointAll(Vec2 point, int layerMask = ALL_LAYERS);
+    static Collider* OverlapCircle(Vec2 centre, float radius, int layerMask = ALL_LAYERS);
+    static std::vector<Collider*> OverlapCircleAll(Vec2 centre, float radius, int layerMask = ALL_LAYERS);
     // Picking for pointer events on world objects: the objects of the colliders under a world point,
     // each once, in the order of OverlapPointAll.
-    static std::vector<GameObject*> ObjectsAtPoint(Vec2 point, int layerMask = DEFAULT_RAYCAST_LAYERS);
+    static std::vector<SceneObject*> ObjectsAtPoint(Vec2 point, int layerMask = ALL_LAYERS);
     // Whether the two touched in the last step.
     static bool IsTouching(const Collider* a, const Collider* b);
 

@@ -1,6 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -24,10 +24,10 @@ uint32_t GenerationOf(uint32_t id) { return id & GENERATION_MASK; }
 uint32_t MakeId(uint32_t index, uint32_t generation) { return (index << GENERATION_BITS) | generation; }
 
 bool DestroyPendingChain(const Collider* c) {
-    const GameObject* go = c->gameObject();
+    const SceneObject* go = c->object();
     if (go->IsDestroyPending()) return true;
     for (const Transform* t = go->transform()->parent(); t; t = t->parent())
-        if (t->gameObject()->IsDestroyPending()) return true;
+        if (t->object()->IsDestroyPending()) return true;
     return false;
 }
 
@@ -198,8 +198,8 @@ void PhysicsWorld::Step(float dt) {
         const size_t n = bodies_.size();
         for (size_t i = 0; i < n; ++i) {
             if (i + 8 < n) __builtin_prefetch(bodies_[i + 8]);
-            if (i + 4 < n) __builtin_prefetch(bodies_[i + 4]->gameObject());
-            if (i + 2 < n) __builtin_prefetch(bodies_[i + 2]->gameObject()->transform());
+            if (i + 4 < n) __builtin_prefetch(bodies_[i + 4]->object());
+            if (i + 2 < n) __builtin_prefetch(bodies_[i + 2]->object()->transform());
             Rigidbody2D* b = bodies_[i];
             if (b->simulated) b->Integrate(dt, gravity);
         }
@@ -230,13 +230,13 @@ void PhysicsWorld::BuildProxies() {
         if (i + 8 < n) __builtin_prefetch(enabled_[i + 8]);
         if (i + 4 < n) {
             const Collider* ahead = enabled_[i + 4];
-            __builtin_prefetch(ahead->gameObject());
+            __builtin_prefetch(ahead->object());
             if (const Rigidbody2D* b = ahead->body_) {
                 __builtin_prefetch(&b->simulated);
                 __builtin_prefetch(&b->index_);
             }
         }
-        if (i + 2 < n) __builtin_prefetch(enabled_[i + 2]->gameObject()->transform());
+        if (i + 2 < n) __builtin_prefetch(enabled_[i + 2]->object()->transform());
         Collider* c = enabled_[i];
         bool pending = false;
         Affine2 m = c->WorldAffine(&pending);
@@ -247,7 +247,7 @@ void PhysicsWorld::BuildProxies() {
         if (!c->BuildWorldShape(m, shapes_, ws)) continue;
         if (!(std::isfinite(ws.minX) && std::isfinite(ws.maxX) && std::isfinite(ws.minY) && std::isfinite(ws.maxY)))
             continue;
-        int layer = c->gameObject()->layer();
+        int layer = c->object()->layer();
         if (layer < 0 || layer > 31) layer = 0;
         Proxy p;
         p.id = c->id_;
@@ -260,7 +260,7 @@ void PhysicsWorld::BuildProxies() {
         p.cy = ws.centre.y;
         p.radius = ws.radius;
         p.body = body;
-        p.owner = body ? static_cast<const void*>(body) : static_cast<const void*>(c->gameObject());
+        p.owner = body ? static_cast<const void*>(body) : static_cast<const void*>(c->object());
         p.collider = c;
         byLayer_[layer].push_back(static_cast<uint32_t>(proxies_.size()));
         proxies_.push_back(p);
@@ -537,15 +537,15 @@ bool PhysicsWorld::Send(uint32_t receiverId, Collider* other, Hook hook, Collide
     if (!other) return false;
     if (!receiver) receiver = AliveCollider(receiverId);
     if (!receiver) return false;
-    GameObject* go = receiver->gameObject();
+    SceneObject* go = receiver->object();
     Rigidbody2D* body = receiver->CachedBody();
-    GameObject* bodyObject = body && BodyLive(body) && body->gameObject() != go ? body->gameObject() : nullptr;
+    SceneObject* bodyObject = body && BodyLive(body) && body->object() != go ? body->object() : nullptr;
     const uint8_t wanted = hook == Hook::Enter ? ContactEvent::ENTER
                            : hook == Hook::Stay ? ContactEvent::STAY
                                                 : ContactEvent::EXIT;
     size_t base = targets_.size();
     // Only the components whose type has the hook (the collider and the body declare none).
-    auto gather = [&](GameObject* owner, const Component* skip) {
+    auto gather = [&](SceneObject* owner, const Component* skip) {
         const uint8_t events = owner->handledContacts();
         if (events & ContactEvent::UNKNOWN) sawUnknownHandlers_ = true;
         if (!(events & wanted)) return;
@@ -563,9 +563,9 @@ bool PhysicsWorld::Send(uint32_t receiverId, Collider* other, Hook hook, Collide
         const auto& handlers = t.owner->ContactHandlers();
         if (std::find(handlers.begin(), handlers.end(), t.component) == handlers.end()) continue;
         switch (hook) {
-        case Hook::Enter: t.component->OnTriggerEnter(other); break;
-        case Hook::Stay: t.component->OnTriggerStay(other); break;
-        case Hook::Exit: t.component->OnTriggerExit(other); break;
+        case Hook::Enter: t.component->OnContactEnter(other); break;
+        case Hook::Stay: t.component->OnContactStay(other); break;
+        case Hook::Exit: t.component->OnContactExit(other); break;
         }
     }
     targets_.resize(base);

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 class Rigidbody2D;
 
 class PhysicsWorld {
@@ -155,7 +155,7 @@ private:
     // Components a delivery calls, with the object that holds them.
     struct Target {
         Component* component;
-        GameObject* owner;
+        SceneObject* owner;
     };
     std::vector<Target> targets_;
 };

@@ -1,6 +1,6 @@
 #include "engine/physics/Rigidbody2D.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -60,7 +60,7 @@ float Rigidbody2D::EffectiveInertia() const {
     Vec2 origin = position();
     float areaSum = 0, weighted = 0;
     ShapeBuffer buffer;
-    for (Collider* c : gameObject()->GetComponentsInChildren<Collider>(false)) {
+    for (Collider* c : object()->GetComponentsInChildren<Collider>(false)) {
         if (c->attachedRigidbody() != this || !c->isActiveAndEnabled()) continue;
         buffer.Clear();
         WorldShape s;

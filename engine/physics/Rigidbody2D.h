@@ -66,9 +66,9 @@ public:
     void OnEnable() final;
     void OnDisable() final;
     static constexpr bool HANDLES_NO_CONTACTS = true;
-    void OnTriggerEnter(Collider*) final {}
-    void OnTriggerStay(Collider*) final {}
-    void OnTriggerExit(Collider*) final {}
+    void OnContactEnter(Collider*) final {}
+    void OnContactStay(Collider*) final {}
+    void OnContactExit(Collider*) final {}
 
 private:
     friend class PhysicsWorld;

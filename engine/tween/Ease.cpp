@@ -27,7 +27,7 @@ float InElastic(float t, float period) {
 } // namespace
 
 float EaseValue(Ease ease, float t) {
-    t = Mathf::Clamp01(t);
+    t = math::Clamp01(t);
     switch (ease) {
     case Ease::Linear: return t;
     case Ease::InSine: return 1 - std::cos(t * PI / 2);

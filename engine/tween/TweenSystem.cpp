@@ -1,6 +1,6 @@
 #include "engine/tween/TweenSystem.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Log.h"
 #include "engine/Tintable.h"
 #include "engine/Time.h"
@@ -82,7 +82,7 @@ void TweenSystem::SetTarget(uint32_t index, Object* target) {
     r.hasTarget = true;
     r.target = target->Handle();
     r.targetId = target->InstanceId();
-    if (auto* c = dynamic_cast<Component*>(target)) r.ownerId = c->gameObject()->InstanceId();
+    if (auto* c = dynamic_cast<Component*>(target)) r.ownerId = c->object()->InstanceId();
     else r.ownerId = r.targetId;
     byTarget_[r.targetId].push_back(index);
     byOwner_[r.ownerId].push_back(index);
@@ -183,11 +183,11 @@ void TweenSystem::Capture(uint32_t index) {
     case TweenKind::ScaleAxis: r.a[0] = Get(t->localScale(), r.axis); break;
     case TweenKind::Rotate: case TweenKind::LocalRotate: {
         // Read back as 0..360, as an angle read from a turned object would be.
-        float start = Mathf::Repeat(r.kind == TweenKind::Rotate ? t->rotation() : t->localRotation(), 360.0f);
+        float start = math::Repeat(r.kind == TweenKind::Rotate ? t->rotation() : t->localRotation(), 360.0f);
         auto mode = static_cast<RotateMode>(r.rotateMode);
         r.a[0] = start;
         if (r.relative || mode == RotateMode::LocalAxisAdd || mode == RotateMode::WorldAxisAdd) r.b[0] += start;
-        else if (mode == RotateMode::Fast) r.b[0] = start + Mathf::DeltaAngle(start, r.b[0]);
+        else if (mode == RotateMode::Fast) r.b[0] = start + math::DeltaAngle(start, r.b[0]);
         return;
     }
     case TweenKind::Fade: r.a[0] = r.tintable->GetAlpha(); break;
@@ -218,7 +218,7 @@ Vec3 TweenSystem::Offset(const TweenRecord& r, float e) const {
     const std::vector<Vec3>& points = r.extra->points;
     int n = static_cast<int>(points.size());
     if (n == 0) return {};
-    float s = Mathf::Clamp01(e) * n;
+    float s = math::Clamp01(e) * n;
     int k = std::min(static_cast<int>(s), n - 1);
     float f = std::min(1.0f, s - k);
     Vec3 from = k == 0 ? Vec3{} : points[k - 1];
@@ -273,7 +273,7 @@ void TweenSystem::Apply(TweenRecord& r, float e, int64_t cycle) {
         if (r.extra->orient && r.extra->pathMode != PathMode::Ignore) {
             Vec3 dir = path.Direction(e);
             if (dir.SqrLength() > 0) {
-                float angle = Mathf::AngleFromUp(dir.xy()) + r.extra->orientOffset;
+                float angle = math::AngleFromUp(dir.xy()) + r.extra->orientOffset;
                 if (world) t->SetRotation(angle);
                 else t->SetLocalRotation(angle);
             }
@@ -282,7 +282,7 @@ void TweenSystem::Apply(TweenRecord& r, float e, int64_t cycle) {
     }
     case TweenKind::Jump: case TweenKind::LocalJump: {
         Vec3 v = vec();
-        float hop = Mathf::Clamp01(e) * static_cast<float>(r.hops);
+        float hop = math::Clamp01(e) * static_cast<float>(r.hops);
         float f = hop - std::floor(hop);
         v.y += r.power * 4 * f * (1 - f);
         if (r.kind == TweenKind::Jump) t->SetPosition(snap(v));
@@ -501,7 +501,7 @@ bool TweenSystem::AddToSequence(uint32_t seq, const Tween& tween, double start, 
 std::vector<uint32_t> TweenSystem::Matching(const Object* target) {
     std::vector<uint32_t> out;
     if (!target) return out;
-    bool isObject = dynamic_cast<const GameObject*>(target) != nullptr;
+    bool isObject = dynamic_cast<const SceneObject*>(target) != nullptr;
     auto& map = isObject ? byOwner_ : byTarget_;
     auto it = map.find(target->InstanceId());
     if (it == map.end()) return out;

@@ -1,6 +1,6 @@
 #include "engine/tween/Tweens.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Tintable.h"
@@ -133,7 +133,7 @@ Tween Offsets(Transform* t, TweenKind kind, float duration, std::vector<Vec3> of
 
 Tintable* TintableOf(Component* c) { return c ? dynamic_cast<Tintable*>(c) : nullptr; }
 
-Component* FirstTintable(GameObject* go) {
+Component* FirstTintable(SceneObject* go) {
     if (!go) return nullptr;
     for (auto& c : go->Components())
         if (dynamic_cast<Tintable*>(c.get())) return c.get();
@@ -250,11 +250,11 @@ Tween Tweens::PunchRotation(Transform* t, float punch, float d, int vibrato, flo
 }
 
 Tween Tweens::Fade(Component* c, float alpha, float d) { return Colour(c, TweenKind::Fade, Color{1, 1, 1, alpha}, d); }
-Tween Tweens::Fade(GameObject* go, float alpha, float d) {
+Tween Tweens::Fade(SceneObject* go, float alpha, float d) {
     return Colour(FirstTintable(go), TweenKind::Fade, Color{1, 1, 1, alpha}, d);
 }
 Tween Tweens::Tint(Component* c, Color to, float d) { return Colour(c, TweenKind::Tint, to, d); }
-Tween Tweens::Tint(GameObject* go, Color to, float d) { return Colour(FirstTintable(go), TweenKind::Tint, to, d); }
+Tween Tweens::Tint(SceneObject* go, Color to, float d) { return Colour(FirstTintable(go), TweenKind::Tint, to, d); }
 
 Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float to, float d) {
     uint32_t index = Sys().Create(TweenKind::FloatValue, nullptr, d);

@@ -5,7 +5,7 @@
 // Rules worth knowing:
 // - A tween reads its start value when it starts (after its delay), not when it is made.
 // - A tween made at time t completes in the first frame whose time reaches t + delay + duration,
-//   the same rule Wait() and Invoke() follow.
+//   the same rule Wait() and CallLater() follow.
 // - Every tween writes absolute values to what it drives. Single-axis tweens write only their axis,
 //   so MoveX and MoveY on one object both apply; two tweens on the same axis both write every
 //   frame and the one made later wins (it runs later in the frame).
@@ -23,7 +23,7 @@ namespace engine {
 
 class Object;
 class Component;
-class GameObject;
+class SceneObject;
 class Transform;
 
 // Fast turns the short way (at most 180 degrees); FastBeyond360 goes to the angle as given, so
@@ -92,9 +92,9 @@ public:
 
     // --- Colour (any component implementing Tintable; or the first one on an object) ---------
     static Tween Fade(Component* tintable, float alpha, float duration);
-    static Tween Fade(GameObject* object, float alpha, float duration);
+    static Tween Fade(SceneObject* object, float alpha, float duration);
     static Tween Tint(Component* tintable, Color to, float duration);
-    static Tween Tint(GameObject* object, Color to, float duration);
+    static Tween Tint(SceneObject* object, Color to, float duration);
 
     // --- Values through a getter and a setter (link them with SetTarget to what they touch) ---
     static Tween To(std::function<float()> getter, std::function<void(float)> setter, float to, float duration);

@@ -1,8 +1,8 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Registry.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
@@ -19,17 +19,17 @@ template <> struct EnumNames<Canvas::RenderMode> {
         return n;
     }
 };
-template <> struct EnumNames<CanvasScaler::ScaleMode> {
+template <> struct EnumNames<CanvasFit::ScaleMode> {
     static constexpr bool available = true;
     static const std::vector<std::string>& Names() {
-        static const std::vector<std::string> n = {"ConstantPixelSize", "ScaleWithScreenSize"};
+        static const std::vector<std::string> n = {"FixedScale", "FitDesign"};
         return n;
     }
 };
-template <> struct EnumNames<CanvasScaler::ScreenMatchMode> {
+template <> struct EnumNames<CanvasFit::FitRule> {
     static constexpr bool available = true;
     static const std::vector<std::string>& Names() {
-        static const std::vector<std::string> n = {"MatchWidthOrHeight", "Expand", "Shrink"};
+        static const std::vector<std::string> n = {"Blend", "ShowAll", "Cover"};
         return n;
     }
 };
@@ -41,19 +41,19 @@ NR_COMPONENT(Canvas) {
         .Field<std::string>("sortingLayerName", &Canvas::sortingLayerName);
 }
 
-NR_COMPONENT(CanvasScaler) {
-    type.Field("uiScaleMode", &CanvasScaler::uiScaleMode)
-        .Field("referenceResolution", &CanvasScaler::referenceResolution)
-        .Field("screenMatchMode", &CanvasScaler::screenMatchMode)
-        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
-        .Field("scaleFactor", &CanvasScaler::scaleFactor)
-        .Field("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit);
+NR_COMPONENT(CanvasFit) {
+    type.Field("scaleMode", &CanvasFit::scaleMode)
+        .Field("designSize", &CanvasFit::designSize)
+        .Field("fitRule", &CanvasFit::fitRule)
+        .Field("matchHeight", &CanvasFit::matchHeight)
+        .Field("fixedScale", &CanvasFit::fixedScale)
+        .Field("spritePixelsPerUnit", &CanvasFit::spritePixelsPerUnit);
 }
 
 NR_COMPONENT(CanvasGroup) {
     type.Field("alpha", &CanvasGroup::alpha)
         .Field("interactable", &CanvasGroup::interactable)
-        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+        .Field("catchesPointer", &CanvasGroup::catchesPointer)
         .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 }
 
@@ -74,14 +74,14 @@ struct CanvasRegistry {
 namespace {
 Vec2 screenSize{720, 1280};
 
-Canvas* EnabledCanvasOn(GameObject* go) {
+Canvas* EnabledCanvasOn(SceneObject* go) {
     for (auto* c : go->GetComponents<Canvas>())
         if (c->enabled()) return c;
     return nullptr;
 }
 
 void WalkNode(Transform* t, UiContext context, bool isCanvasRoot, const std::function<void(const CanvasWalker::Visit&)>& visit) {
-    GameObject* go = t->gameObject();
+    SceneObject* go = t->object();
     if (!go->activeInHierarchy()) return;
     if (!isCanvasRoot)
         if (Canvas* c = EnabledCanvasOn(go); c && c->overrideSorting) return; // draws on its own
@@ -111,27 +111,27 @@ RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform
 
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform()->parent(); t; t = t->parent())
-        if (EnabledCanvasOn(t->gameObject())) return false;
+        if (EnabledCanvasOn(t->object())) return false;
     return true;
 }
 
 Canvas* Canvas::SortingCanvas() const {
     if (overrideSorting || isRootCanvas()) return const_cast<Canvas*>(this);
     for (Transform* t = transform()->parent(); t; t = t->parent())
-        if (Canvas* c = EnabledCanvasOn(t->gameObject())) return c->SortingCanvas();
+        if (Canvas* c = EnabledCanvasOn(t->object())) return c->SortingCanvas();
     return const_cast<Canvas*>(this);
 }
 
 Canvas* Canvas::rootCanvas() const {
     Canvas* root = const_cast<Canvas*>(this);
     for (Transform* t = transform()->parent(); t; t = t->parent())
-        if (Canvas* c = EnabledCanvasOn(t->gameObject())) root = c;
+        if (Canvas* c = EnabledCanvasOn(t->object())) root = c;
     return root;
 }
 
 float Canvas::scaleFactor() const {
     Canvas* root = rootCanvas();
-    if (auto* scaler = root->GetComponent<CanvasScaler>(); scaler && scaler->enabled()) return scaler->ComputeScale(screenSize);
+    if (auto* scaler = root->GetComponent<CanvasFit>(); scaler && scaler->enabled()) return scaler->ComputeScale(screenSize);
     return 1;
 }
 
@@ -174,12 +174,12 @@ void Canvas::UpdateRootRect() {
     if (rt->rotation() != 0) rt->SetRotation(0);
 }
 
-void Canvas::Awake() { EnsureRectTransform(gameObject()); }
+void Canvas::OnCreate() { EnsureRectTransform(object()); }
 
 void Canvas::OnEnable() {
     enableSerial_ = CanvasRegistry::NextSerial();
     CanvasRegistry::Enabled().push_back(this);
-    EventSystem::Install();
+    PointerEvents::Install();
     UpdateRootRect();
 }
 
@@ -197,29 +197,29 @@ void Canvas::Draw(DrawList& list) {
     });
 }
 
-float CanvasScaler::ComputeScale(Vec2 screen) const {
-    if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
-    float rx = screen.x / referenceResolution.x, ry = screen.y / referenceResolution.y;
-    switch (screenMatchMode) {
-    case ScreenMatchMode::Expand: return std::min(rx, ry);
-    case ScreenMatchMode::Shrink: return std::max(rx, ry);
+float CanvasFit::ComputeScale(Vec2 screen) const {
+    if (scaleMode == ScaleMode::FixedScale) return fixedScale > 0 ? fixedScale : 1;
+    if (designSize.x <= 0 || designSize.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+    float rx = screen.x / designSize.x, ry = screen.y / designSize.y;
+    switch (fitRule) {
+    case FitRule::ShowAll: return std::min(rx, ry);
+    case FitRule::Cover: return std::max(rx, ry);
     default: break;
     }
-    float m = Mathf::Clamp01(matchWidthOrHeight);
-    return std::pow(2.0f, Mathf::LerpUnclamped(std::log2(rx), std::log2(ry), m));
+    float m = math::Clamp01(matchHeight);
+    return std::pow(2.0f, math::LerpUnclamped(std::log2(rx), std::log2(ry), m));
 }
 
 void UiContext::EnterGroup(const CanvasGroup& group) {
     if (group.ignoreParentGroups) {
         alpha = group.alpha;
         interactable = group.interactable;
-        blocksRaycasts = group.blocksRaycasts;
+        catchesPointer = group.catchesPointer;
         return;
     }
     alpha *= group.alpha;
     interactable = interactable && group.interactable;
-    blocksRaycasts = blocksRaycasts && group.blocksRaycasts;
+    catchesPointer = catchesPointer && group.catchesPointer;
 }
 
 void UiContext::EnterMask(const Rect& r) {
@@ -239,7 +239,7 @@ UiContext UiContext::At(Transform* t) {
     UiContext context;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         auto* rt = dynamic_cast<RectTransform*>(*it);
-        for (auto& comp : (*it)->gameObject()->Components()) {
+        for (auto& comp : (*it)->object()->Components()) {
             Component* c = comp.get();
             if (!c->enabled()) continue;
             if (auto* g = dynamic_cast<CanvasGroup*>(c)) context.EnterGroup(*g);

@@ -30,7 +30,7 @@ public:
     // The canvas whose order this one draws with: itself when root or overriding, else its parent's.
     Canvas* SortingCanvas() const;
     Canvas* rootCanvas() const;
-    // Screen pixels per canvas unit (from the scaler, 1 without one).
+    // Screen pixels per canvas unit (from its CanvasFit, 1 without one).
     float scaleFactor() const;
     int SortingLayerIdEffective() const;
     int SortingOrderEffective() const;
@@ -41,7 +41,7 @@ public:
     // Places the root canvas over the view (size, position and scale).
     void UpdateRootRect();
 
-    void Awake() override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void Draw(DrawList& list) override;
@@ -53,33 +53,33 @@ private:
 };
 
 // Scales a root canvas so a layout made for the reference resolution fits the view.
-class CanvasScaler : public Component {
+class CanvasFit : public Component {
 public:
-    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
-    enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+    enum class ScaleMode { FixedScale, FitDesign };
+    enum class FitRule { Blend, ShowAll, Cover };
 
-    ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
-    Vec2 referenceResolution{720, 1280};
-    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
-    float matchWidthOrHeight = 0; // 0 matches width, 1 height, between blends (in log space)
-    float scaleFactor = 1;        // for a constant pixel size
-    float referencePixelsPerUnit = 100;
+    ScaleMode scaleMode = ScaleMode::FitDesign;
+    Vec2 designSize{720, 1280};
+    FitRule fitRule = FitRule::Blend;
+    float matchHeight = 0; // 0 matches width, 1 height, between blends (in log space)
+    float fixedScale = 1;         // for a fixed scale
+    float spritePixelsPerUnit = 100;
 
     float ComputeScale(Vec2 screen) const;
     bool WantsUpdate() const override { return false; }
 };
 
-// Fades, disables and lets raycasts through a whole subtree.
+// Fades, disables and lets the pointer through a whole subtree.
 class CanvasGroup : public Component {
 public:
     float alpha = 1;
     bool interactable = true;
-    bool blocksRaycasts = true;
+    bool catchesPointer = true;
     bool ignoreParentGroups = false;
     bool WantsUpdate() const override { return false; }
 };
 
-// Clips the drawing and the raycasts of its subtree to its rectangle.
+// Clips the drawing and the pointer picking of its subtree to its rectangle.
 class RectMask2D : public Component {
 public:
     bool WantsUpdate() const override { return false; }
@@ -96,7 +96,7 @@ public:
 struct UiContext {
     float alpha = 1;
     bool interactable = true;
-    bool blocksRaycasts = true;
+    bool catchesPointer = true;
     bool clipped = false;
     Rect clip;
 

@@ -1,6 +1,6 @@
 #include "engine/ui/Dropdown.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
 #include "engine/Registry.h"
@@ -58,14 +58,14 @@ bool RelativePath(const Transform* root, const Transform* t, std::string& out) {
     out.clear();
     for (; t; t = t->parent()) {
         if (t == root) return true;
-        out = out.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + out;
+        out = out.empty() ? t->object()->name() : t->object()->name() + "/" + out;
     }
     return false;
 }
 
 Transform* FindRelative(Transform* root, const std::string& path) { return path.empty() ? root : root->Find(path); }
 
-void AddOverlayCanvas(GameObject* go, int order, const std::string& layer) {
+void AddOverlayCanvas(SceneObject* go, int order, const std::string& layer) {
     Canvas* c = go->AddComponent<Canvas>();
     c->overrideSorting = true;
     c->sortingOrder = order;
@@ -75,7 +75,7 @@ void AddOverlayCanvas(GameObject* go, int order, const std::string& layer) {
 
 void Dropdown::OnEnable() {
     Selectable::OnEnable();
-    if (RectTransform* t = templateRect.Get(); t && t->gameObject()->activeSelf()) t->gameObject()->SetActive(false);
+    if (RectTransform* t = templateRect.Get(); t && t->object()->activeSelf()) t->object()->SetActive(false);
     if (!options.empty()) value = std::clamp(value, 0, static_cast<int>(options.size()) - 1);
     RefreshShownValue();
 }
@@ -130,7 +130,7 @@ void Dropdown::Show() {
     if (IsExpanded() || !IsInteractable() || !isActiveAndEnabled()) return;
     Canvas* canvas = nullptr;
     for (Transform* t = transform(); t && !canvas; t = t->parent())
-        if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled()) canvas = c;
+        if (auto* c = t->object()->GetComponent<Canvas>(); c && c->enabled()) canvas = c;
     if (!canvas) {
         Log::WarnOnce("a dropdown outside any canvas cannot open its list");
         return;
@@ -139,7 +139,7 @@ void Dropdown::Show() {
     std::string layer = canvas->SortingCanvas()->sortingLayerName;
 
     // A full-screen catcher under the list: a tap outside the list closes it.
-    GameObject* blocker = World::Instance().CreateObject("Blocker", root->transform());
+    SceneObject* blocker = World::Instance().CreateObject("Blocker", root->transform());
     RectTransform* brt = blocker->AddComponent<RectTransform>();
     brt->SetAnchors({0, 0}, {1, 1});
     brt->SetSizeDelta({0, 0});
@@ -150,19 +150,19 @@ void Dropdown::Show() {
     Button* close = blocker->AddComponent<Button>();
     close->transition = Transition::None;
     close->onClick.AddListener([this] { Hide(); }, this);
-    blocker_ = Ref<GameObject>(blocker);
+    blocker_ = Ref<SceneObject>(blocker);
 
-    GameObject* list = templateRect ? BuildFromTemplate(transform()) : BuildPlainList(transform());
+    SceneObject* list = templateRect ? BuildFromTemplate(transform()) : BuildPlainList(transform());
     if (!list) {
         Hide();
         return;
     }
     AddOverlayCanvas(list, LIST_SORTING_ORDER, layer);
-    list_ = Ref<GameObject>(list);
+    list_ = Ref<SceneObject>(list);
 }
 
-GameObject* Dropdown::BuildFromTemplate(Transform* parent) {
-    GameObject* tmpl = templateRect->gameObject();
+SceneObject* Dropdown::BuildFromTemplate(Transform* parent) {
+    SceneObject* tmpl = templateRect->object();
     Toggle* protoToggle = tmpl->GetComponentInChildren<Toggle>(true);
     if (!protoToggle) {
         Log::ErrorOnce("the dropdown template of " + name() + " has no item with a Toggle; using a plain list");
@@ -173,7 +173,7 @@ GameObject* Dropdown::BuildFromTemplate(Transform* parent) {
     bool hasText = itemText && RelativePath(protoToggle->transform(), itemText->transform(), textPath);
     bool hasImage = itemImage && RelativePath(protoToggle->transform(), itemImage->transform(), imagePath);
 
-    GameObject* list = Instantiate(tmpl, parent);
+    SceneObject* list = Instantiate(tmpl, parent);
     if (!list) return nullptr;
     list->SetName("Dropdown List");
     Transform* protoT = FindRelative(list->transform(), itemPath);
@@ -181,14 +181,14 @@ GameObject* Dropdown::BuildFromTemplate(Transform* parent) {
         Destroy(list);
         return BuildPlainList(parent);
     }
-    GameObject* proto = protoT->gameObject();
+    SceneObject* proto = protoT->object();
     auto* protoRect = dynamic_cast<RectTransform*>(protoT);
     auto* contentRect = dynamic_cast<RectTransform*>(protoT->parent());
     float step = protoRect ? protoRect->rect().height : itemHeight;
     Vec2 start = protoRect ? protoRect->anchoredPosition : Vec2{};
     list->SetActive(true);
     for (size_t i = 0; i < options.size(); ++i) {
-        GameObject* item = Instantiate(proto, protoT->parent());
+        SceneObject* item = Instantiate(proto, protoT->parent());
         if (!item) continue;
         item->SetName("Item " + std::to_string(i) + ": " + options[i].text);
         item->SetActive(true);
@@ -196,10 +196,10 @@ GameObject* Dropdown::BuildFromTemplate(Transform* parent) {
             r->SetAnchoredPosition({start.x, start.y - step * static_cast<float>(i)});
         if (hasText)
             if (Transform* t = FindRelative(item->transform(), textPath))
-                if (auto* label = t->gameObject()->GetComponent<Text>()) label->text = options[i].text;
+                if (auto* label = t->object()->GetComponent<Text>()) label->text = options[i].text;
         if (hasImage)
             if (Transform* t = FindRelative(item->transform(), imagePath))
-                if (auto* pic = t->gameObject()->GetComponent<Image>()) {
+                if (auto* pic = t->object()->GetComponent<Image>()) {
                     pic->sprite = options[i].image;
                     pic->SetEnabled(!pic->sprite.empty());
                 }
@@ -218,8 +218,8 @@ GameObject* Dropdown::BuildFromTemplate(Transform* parent) {
     return list;
 }
 
-GameObject* Dropdown::BuildPlainList(Transform* parent) {
-    GameObject* list = World::Instance().CreateObject("Dropdown List", parent);
+SceneObject* Dropdown::BuildPlainList(Transform* parent) {
+    SceneObject* list = World::Instance().CreateObject("Dropdown List", parent);
     RectTransform* rt = list->AddComponent<RectTransform>();
     rt->SetAnchors({0, 0}, {1, 0});
     rt->SetPivot({0.5f, 1});
@@ -227,7 +227,7 @@ GameObject* Dropdown::BuildPlainList(Transform* parent) {
     rt->SetAnchoredPosition({0, 0});
     list->AddComponent<Image>()->color = Color{0.08f, 0.1f, 0.16f, 0.96f};
     for (size_t i = 0; i < options.size(); ++i) {
-        GameObject* item = World::Instance().CreateObject("Item " + std::to_string(i) + ": " + options[i].text, list->transform());
+        SceneObject* item = World::Instance().CreateObject("Item " + std::to_string(i) + ": " + options[i].text, list->transform());
         RectTransform* ir = item->AddComponent<RectTransform>();
         ir->SetAnchors({0, 1}, {1, 1});
         ir->SetPivot({0.5f, 1});
@@ -239,7 +239,7 @@ GameObject* Dropdown::BuildPlainList(Transform* parent) {
         int index = static_cast<int>(i);
         b->onClick.AddListener([this, index] { OnItemChosen(index); }, this);
 
-        GameObject* label = World::Instance().CreateObject("Item Label", item->transform());
+        SceneObject* label = World::Instance().CreateObject("Item Label", item->transform());
         RectTransform* lr = label->AddComponent<RectTransform>();
         lr->SetAnchors({0, 0}, {1, 1});
         lr->SetOffsetMin({16, 0});
@@ -248,7 +248,7 @@ GameObject* Dropdown::BuildPlainList(Transform* parent) {
         t->text = options[i].text;
         t->fontSize = itemFontSize;
         t->alignment = TextAlign::MiddleLeft;
-        t->raycastTarget = false;
+        t->catchesPointer = false;
     }
     return list;
 }
@@ -259,8 +259,8 @@ void Dropdown::OnItemChosen(int index) {
 }
 
 void Dropdown::Hide() {
-    for (Ref<GameObject>* r : {&list_, &blocker_}) {
-        if (GameObject* go = r->Get()) {
+    for (Ref<SceneObject>* r : {&list_, &blocker_}) {
+        if (SceneObject* go = r->Get()) {
             go->SetActive(false);
             Destroy(go);
         }

@@ -55,7 +55,7 @@ public:
     void Hide();
     bool IsExpanded() const { return static_cast<bool>(list_); }
     // The open list (null when closed), for tests and tools.
-    GameObject* listObject() const { return list_.Get(); }
+    SceneObject* listObject() const { return list_.Get(); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -64,10 +64,10 @@ public:
 private:
     void Set(int v, bool notify);
     void OnItemChosen(int index);
-    GameObject* BuildFromTemplate(Transform* parent);
-    GameObject* BuildPlainList(Transform* parent);
-    Ref<GameObject> list_;
-    Ref<GameObject> blocker_;
+    SceneObject* BuildFromTemplate(Transform* parent);
+    SceneObject* BuildPlainList(Transform* parent);
+    Ref<SceneObject> list_;
+    Ref<SceneObject> blocker_;
 };
 
 } // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// What the event system tells interface and world objects about the finger. A component receives
+// What PointerEvents tells interface and world objects about the finger. A component receives
 // an event by implementing the interface; the event goes to the object hit or, when it has no
 // such component, to the nearest parent that has one.
 #include "engine/Math.h"
@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 
 struct PointerEvent {
     Vec2 position;       // screen pixels of the logical view
@@ -21,11 +21,11 @@ struct PointerEvent {
     float clickTime = 0;
     bool overWorld = false; // the current target is a world object, not a part of the interface
 
-    Ref<GameObject> pointerEnter;     // what the finger is over (hover)
-    Ref<GameObject> pointerPress;     // the object that took the press
-    Ref<GameObject> rawPointerPress;  // the object hit by the press
-    Ref<GameObject> pointerDrag;      // the object being dragged
-    Ref<GameObject> currentTarget;    // the object hit this frame
+    Ref<SceneObject> pointerEnter;     // what the finger is over (hover)
+    Ref<SceneObject> pointerPress;     // the object that took the press
+    Ref<SceneObject> rawPointerPress;  // the object hit by the press
+    Ref<SceneObject> pointerDrag;      // the object being dragged
+    Ref<SceneObject> currentTarget;    // the object hit this frame
 
     bool used = false;
     void Use() { used = true; }

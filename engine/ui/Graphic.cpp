@@ -1,6 +1,6 @@
 #include "engine/ui/Graphic.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Registry.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
@@ -8,7 +8,7 @@
 
 namespace engine {
 
-NR_COMPONENT(Graphic) { type.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget); }
+NR_COMPONENT(Graphic) { type.Field("color", &Graphic::color).Field("catchesPointer", &Graphic::catchesPointer); }
 
 NR_COMPONENT(Shadow) {
     type.Field("effectColor", &Shadow::effectColor)
@@ -43,14 +43,14 @@ RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransfor
 
 Canvas* Graphic::canvas() const {
     for (Transform* t = transform(); t; t = t->parent())
-        if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled()) return c;
+        if (auto* c = t->object()->GetComponent<Canvas>(); c && c->enabled()) return c;
     return nullptr;
 }
 
 Color Graphic::Fade::Value() const {
     if (duration <= 0) return to;
     float t = static_cast<float>((Time::unscaledTimeAsDouble() - start) / duration);
-    return Color::Lerp(from, to, Mathf::Clamp01(t));
+    return Color::Lerp(from, to, math::Clamp01(t));
 }
 
 void Graphic::CrossFadeColor(Color target, float duration) {
@@ -79,7 +79,7 @@ Color Graphic::FinalColor(Color base, float groupAlpha) const {
 }
 
 bool Graphic::Raycast(Vec2 screen) {
-    if (!raycastTarget || !isActiveAndEnabled()) return false;
+    if (!catchesPointer || !isActiveAndEnabled()) return false;
     RectTransform* rt = rectTransform();
     return rt && rt->ContainsScreenPoint(screen);
 }
@@ -94,7 +94,7 @@ void Graphic::PopulateMesh(UiMesh& mesh) {
 void Graphic::DrawInto(DrawList& list, const UiContext& context, int sortingLayer, int sortingOrder) {
     UiMesh mesh;
     PopulateMesh(mesh);
-    for (auto* effect : gameObject()->GetComponents<Shadow>())
+    for (auto* effect : object()->GetComponents<Shadow>())
         if (effect->enabled()) effect->ModifyMesh(mesh);
     EmitMesh(list, mesh, context, sortingLayer, sortingOrder, TextureName());
 }

@@ -33,7 +33,7 @@ struct UiMesh {
 class Graphic : public Component, public Tintable {
 public:
     Color color = Color::White();
-    bool raycastTarget = true;
+    bool catchesPointer = true;
 
     RectTransform* rectTransform() const;
     // The canvas this graphic draws with (null when it is under none).

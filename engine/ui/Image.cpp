@@ -1,7 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/Art.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Registry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -54,10 +54,10 @@ RawImage::~RawImage() = default;
 
 namespace {
 
-float ReferencePixelsPerUnit(const Graphic* g) {
+float SpritePixelsPerUnit(const Graphic* g) {
     if (Canvas* c = g->canvas())
-        if (auto* s = c->rootCanvas()->GetComponent<CanvasScaler>(); s && s->referencePixelsPerUnit > 0)
-            return s->referencePixelsPerUnit;
+        if (auto* s = c->rootCanvas()->GetComponent<CanvasFit>(); s && s->spritePixelsPerUnit > 0)
+            return s->spritePixelsPerUnit;
     return 100;
 }
 
@@ -108,7 +108,7 @@ Vec2 Image::NativeSize() const {
     const SpriteInfo* info = spriteInfo();
     if (!info) return {};
     float ppu = info->pixelsPerUnit > 0 ? info->pixelsPerUnit : 100;
-    float k = ReferencePixelsPerUnit(this) / ppu;
+    float k = SpritePixelsPerUnit(this) / ppu;
     return {info->width * k, info->height * k};
 }
 
@@ -126,7 +126,7 @@ void Image::Border(float out[4]) const {
     if (!info) return;
     float ppu = info->pixelsPerUnit > 0 ? info->pixelsPerUnit : 100;
     float m = pixelsPerUnitMultiplier > 0 ? pixelsPerUnitMultiplier : 1;
-    float k = ReferencePixelsPerUnit(this) / ppu / m;
+    float k = SpritePixelsPerUnit(this) / ppu / m;
     for (int i = 0; i < 4; ++i) out[i] = info->border[i] * k;
 }
 
@@ -218,7 +218,7 @@ void Image::TiledMesh(UiMesh& mesh, Rect r) {
 }
 
 void Image::FilledMesh(UiMesh& mesh, Rect r) {
-    float t = Mathf::Clamp01(fillAmount);
+    float t = math::Clamp01(fillAmount);
     if (t <= 0) return;
     switch (fillMethod) {
     case FillMethod::Horizontal: {

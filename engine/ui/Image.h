@@ -31,7 +31,7 @@ public:
     // Size in canvas units the sprite has at its own resolution.
     Vec2 NativeSize() const;
     void SetNativeSize();
-    void SetFillAmount(float amount) { fillAmount = Mathf::Clamp01(amount); }
+    void SetFillAmount(float amount) { fillAmount = math::Clamp01(amount); }
 
     bool SetSpriteName(const std::string& name) override { sprite = name; return true; }
     std::string TextureName() const override { return sprite; }

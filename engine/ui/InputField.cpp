@@ -1,10 +1,10 @@
 #include "engine/ui/InputField.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Input.h"
 #include "engine/Registry.h"
 #include "engine/Time.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
 
 #include <cmath>

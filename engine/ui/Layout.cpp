@@ -1,6 +1,6 @@
 #include "engine/ui/Layout.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Registry.h"
 #include "engine/ui/RectTransform.h"
 
@@ -44,7 +44,7 @@ float LayoutProperty(RectTransform* rect, Getter get, float fallback) {
     float value = fallback;
     int best = std::numeric_limits<int>::min();
     bool any = false;
-    for (auto& c : rect->gameObject()->Components()) {
+    for (auto& c : rect->object()->Components()) {
         auto* source = dynamic_cast<LayoutSource*>(c.get());
         if (!source || !ComponentLive(c.get())) continue;
         int priority = source->LayoutPriority();
@@ -63,18 +63,18 @@ float LayoutProperty(RectTransform* rect, Getter get, float fallback) {
 }
 
 void CalcInputs(Transform* t, int axis) {
-    if (!t->gameObject()->activeInHierarchy()) return;
+    if (!t->object()->activeInHierarchy()) return;
     for (Transform* c : t->Children()) CalcInputs(c, axis);
-    for (auto& c : t->gameObject()->Components())
+    for (auto& c : t->object()->Components())
         if (auto* source = dynamic_cast<LayoutSource*>(c.get()); source && c->enabled()) source->CalculateLayoutInput(axis);
 }
 
 void SetLayouts(Transform* t, int axis) {
-    if (!t->gameObject()->activeInHierarchy()) return;
+    if (!t->object()->activeInHierarchy()) return;
     // The object's own size first (fitters), then the children it places (groups).
-    for (auto& c : t->gameObject()->Components())
+    for (auto& c : t->object()->Components())
         if (auto* f = dynamic_cast<ContentSizeFitter*>(c.get()); f && f->enabled()) f->SetLayout(axis);
-    for (auto& c : t->gameObject()->Components())
+    for (auto& c : t->object()->Components())
         if (auto* l = dynamic_cast<LayoutController*>(c.get()); l && c->enabled() && !dynamic_cast<ContentSizeFitter*>(c.get()))
             l->SetLayout(axis);
     for (Transform* c : t->Children()) SetLayouts(c, axis);
@@ -106,7 +106,7 @@ float GetFlexibleSize(RectTransform* rect, int axis) {
 
 bool IgnoresLayout(RectTransform* rect) {
     if (!rect) return true;
-    for (auto* e : rect->gameObject()->GetComponents<LayoutElement>())
+    for (auto* e : rect->object()->GetComponents<LayoutElement>())
         if (e->enabled() && e->ignoreLayout) return true;
     return false;
 }

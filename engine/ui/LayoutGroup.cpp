@@ -1,6 +1,6 @@
 #include "engine/ui/LayoutGroup.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Registry.h"
 #include "engine/ui/RectTransform.h"
 
@@ -95,7 +95,7 @@ std::vector<RectTransform*> LayoutGroup::Children() const {
     std::vector<RectTransform*> out;
     for (Transform* t : transform()->Children()) {
         auto* r = dynamic_cast<RectTransform*>(t);
-        if (!r || !r->gameObject()->activeInHierarchy() || LayoutUtility::IgnoresLayout(r)) continue;
+        if (!r || !r->object()->activeInHierarchy() || LayoutUtility::IgnoresLayout(r)) continue;
         out.push_back(r);
     }
     return out;
@@ -213,11 +213,11 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
     float minMaxLerp = 0;
     if (MinSize(axis) != PreferredSize(axis))
-        minMaxLerp = Mathf::Clamp01((size - MinSize(axis)) / (PreferredSize(axis) - MinSize(axis)));
+        minMaxLerp = math::Clamp01((size - MinSize(axis)) / (PreferredSize(axis) - MinSize(axis)));
     for (RectTransform* child : children) {
         float min, preferred, flexible;
         ChildSizes(child, axis, control, expand, min, preferred, flexible);
-        float childSize = Mathf::LerpUnclamped(min, preferred, minMaxLerp) + flexible * flexibleMultiplier;
+        float childSize = math::LerpUnclamped(min, preferred, minMaxLerp) + flexible * flexibleMultiplier;
         if (control) {
             SetChildAlongAxis(child, axis, pos, childSize);
         } else {

@@ -1,6 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Registry.h"
 
 
@@ -19,7 +19,7 @@ namespace {
 float& At(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 } // namespace
 
-RectTransform* EnsureRectTransform(GameObject* go) {
+RectTransform* EnsureRectTransform(SceneObject* go) {
     if (!go) return nullptr;
     if (auto* r = dynamic_cast<RectTransform*>(go->transform())) return r;
     return go->AddComponent<RectTransform>();

@@ -90,6 +90,6 @@ private:
 
 // The object's rectangle, made in place of its plain transform when it has none (interface
 // components call this when they wake).
-RectTransform* EnsureRectTransform(GameObject* go);
+RectTransform* EnsureRectTransform(SceneObject* go);
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Registry.h"
 #include "engine/Time.h"
 #include "engine/ui/Layout.h"
@@ -45,7 +45,7 @@ float RectSize(const Rect& r, int axis) { return axis == 0 ? r.width : r.height;
 
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1 - 1 / ((std::fabs(overStretching) * 0.55f / viewSize) + 1)) * viewSize * Mathf::Sign(overStretching);
+    return (1 - 1 / ((std::fabs(overStretching) * 0.55f / viewSize) + 1)) * viewSize * math::Sign(overStretching);
 }
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
@@ -203,12 +203,12 @@ void ScrollRect::UnhookScrollbars() {
 
 void ScrollRect::UpdateScrollbars() {
     if (Scrollbar* h = horizontalScrollbar.Get()) {
-        float size = contentBounds_.width > 0 ? Mathf::Clamp01(viewBounds_.width / contentBounds_.width) : 1;
+        float size = contentBounds_.width > 0 ? math::Clamp01(viewBounds_.width / contentBounds_.width) : 1;
         h->SetSize(size);
         h->SetValueWithoutNotify(Normalized(0));
     }
     if (Scrollbar* v = verticalScrollbar.Get()) {
-        float size = contentBounds_.height > 0 ? Mathf::Clamp01(viewBounds_.height / contentBounds_.height) : 1;
+        float size = contentBounds_.height > 0 ? math::Clamp01(viewBounds_.height / contentBounds_.height) : 1;
         v->SetSize(size);
         v->SetValueWithoutNotify(Normalized(1));
     }

@@ -1,6 +1,6 @@
 #include "engine/ui/Selectable.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Registry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -38,7 +38,7 @@ namespace {
 bool GroupsAllowInteraction(Transform* t) {
     for (; t; t = t->parent()) {
         bool stop = false;
-        for (auto& c : t->gameObject()->Components()) {
+        for (auto& c : t->object()->Components()) {
             auto* g = dynamic_cast<CanvasGroup*>(c.get());
             if (!g || !g->enabled()) continue;
             if (!g->interactable) return false;
@@ -72,8 +72,8 @@ Selectable::State Selectable::currentState() const {
     return State::Normal;
 }
 
-void Selectable::Awake() {
-    EnsureRectTransform(gameObject());
+void Selectable::OnCreate() {
+    EnsureRectTransform(object());
     if (!targetGraphic) targetGraphic = Ref<Graphic>(GetComponent<Graphic>());
 }
 

@@ -1,6 +1,6 @@
 #include "engine/ui/Slider.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Registry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -67,17 +67,17 @@ void AnchorAlong(RectTransform* rt, int axis, float lo, float hi) {
 
 float Slider::ClampValue(float v) const {
     float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
-    v = Mathf::Clamp(v, lo, hi);
+    v = math::Clamp(v, lo, hi);
     if (wholeNumbers) v = std::round(v);
     return v;
 }
 
 float Slider::normalizedValue() const {
-    if (Mathf::Approximately(minValue, maxValue)) return 0;
-    return Mathf::InverseLerp(minValue, maxValue, value);
+    if (math::Approximately(minValue, maxValue)) return 0;
+    return math::InverseLerp(minValue, maxValue, value);
 }
 
-void Slider::SetNormalizedValue(float v) { SetValue(Mathf::Lerp(minValue, maxValue, v)); }
+void Slider::SetNormalizedValue(float v) { SetValue(math::Lerp(minValue, maxValue, v)); }
 void Slider::SetValue(float v) { Set(v, true); }
 void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
 void Slider::SetMinValue(float v) { minValue = v; Set(value, true); UpdateVisuals(); }
@@ -102,7 +102,7 @@ void Slider::UpdateVisuals() {
     float n = normalizedValue();
     int a = axis();
     if (RectTransform* fill = fillRect.Get()) {
-        Image* image = fill->gameObject()->GetComponent<Image>();
+        Image* image = fill->object()->GetComponent<Image>();
         if (image && image->type == Image::Type::Filled) {
             image->fillAmount = n;
         } else if (reversed()) {
@@ -154,14 +154,14 @@ void Slider::UpdateDrag(Vec2 screen) {
     int a = axis();
     if (RectSize(r, a) <= 0) return;
     Vec2 local = click->ScreenToLocal(screen) - grabOffset_;
-    float t = Mathf::Clamp01((At(local, a) - RectMin(r, a)) / RectSize(r, a));
+    float t = math::Clamp01((At(local, a) - RectMin(r, a)) / RectSize(r, a));
     SetNormalizedValue(reversed() ? 1 - t : t);
 }
 
 // ---- Scrollbar ----
 
 float Scrollbar::Stepped(float v) const {
-    v = Mathf::Clamp01(v);
+    v = math::Clamp01(v);
     if (numberOfSteps > 1) v = std::round(v * (numberOfSteps - 1)) / (numberOfSteps - 1);
     return v;
 }
@@ -170,7 +170,7 @@ void Scrollbar::SetValue(float v) { Set(v, true); }
 void Scrollbar::SetValueWithoutNotify(float v) { Set(v, false); }
 
 void Scrollbar::SetSize(float s) {
-    size = Mathf::Clamp01(s);
+    size = math::Clamp01(s);
     UpdateVisuals();
 }
 
@@ -191,8 +191,8 @@ void Scrollbar::OnEnable() {
 void Scrollbar::UpdateVisuals() {
     RectTransform* handle = handleRect.Get();
     if (!handle) return;
-    float s = Mathf::Clamp01(size);
-    float movement = Mathf::Clamp01(value) * (1 - s);
+    float s = math::Clamp01(size);
+    float movement = math::Clamp01(value) * (1 - s);
     if (reversed()) AnchorAlong(handle, axis(), 1 - movement - s, 1 - movement);
     else AnchorAlong(handle, axis(), movement, movement + s);
 }
@@ -240,11 +240,11 @@ void Scrollbar::UpdateDrag(Vec2 screen) {
     if (!c) return;
     int a = axis();
     Rect r = c->rect();
-    float handleLength = RectSize(r, a) * Mathf::Clamp01(size);
+    float handleLength = RectSize(r, a) * math::Clamp01(size);
     float remaining = RectSize(r, a) - handleLength;
     if (remaining <= 0) return;
     float at = At(c->ScreenToLocal(screen), a) - grabOffset_;
-    float t = Mathf::Clamp01((at - RectMin(r, a) - handleLength / 2) / remaining);
+    float t = math::Clamp01((at - RectMin(r, a) - handleLength / 2) / remaining);
     SetValue(reversed() ? 1 - t : t);
 }
 

@@ -1,6 +1,6 @@
 #include "engine/ui/Text.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Registry.h"
 #include "engine/Text.h"
 #include "engine/ui/Canvas.h"
@@ -100,7 +100,7 @@ void Text::DrawInto(DrawList& list, const UiContext& context, int sortingLayer, 
     s.fontSize *= scale;
     s.minSize *= scale;
     s.maxSize *= scale;
-    for (auto* effect : gameObject()->GetComponents<Shadow>()) {
+    for (auto* effect : object()->GetComponents<Shadow>()) {
         if (!effect->enabled()) continue;
         Vec2 d = effect->effectDistance * scale;
         if (dynamic_cast<Outline*>(effect)) {

@@ -7,26 +7,26 @@
 namespace engine::Ui {
 
 void Init() {
-    EventSystem::Install();
+    PointerEvents::Install();
     // Naming each type keeps its file (and its registration) in the program.
     static const std::type_info* types[] = {
-        &typeid(RectTransform), &typeid(Canvas), &typeid(CanvasScaler), &typeid(CanvasGroup), &typeid(RectMask2D),
+        &typeid(RectTransform), &typeid(Canvas), &typeid(CanvasFit), &typeid(CanvasGroup), &typeid(RectMask2D),
         &typeid(Mask), &typeid(Graphic), &typeid(Image), &typeid(RawImage), &typeid(Text), &typeid(Shadow),
         &typeid(Outline), &typeid(Selectable), &typeid(Button), &typeid(Toggle), &typeid(ToggleGroup),
         &typeid(Slider), &typeid(Scrollbar), &typeid(Dropdown), &typeid(InputField), &typeid(ScrollRect),
         &typeid(LayoutElement), &typeid(ContentSizeFitter), &typeid(HorizontalLayoutGroup),
-        &typeid(VerticalLayoutGroup), &typeid(GridLayoutGroup), &typeid(EventSystem), &typeid(GraphicRaycaster),
+        &typeid(VerticalLayoutGroup), &typeid(GridLayoutGroup), &typeid(PointerEvents), &typeid(CanvasPicker),
         &typeid(PrefSetter)};
     (void)types;
 }
 
-std::optional<Vec2> ScreenPointOf(GameObject* go) {
+std::optional<Vec2> ScreenPointOf(SceneObject* go) {
     if (!go) return std::nullopt;
     auto* rt = dynamic_cast<RectTransform*>(go->transform());
     if (!rt) return std::nullopt;
     Canvas* canvas = nullptr;
     for (Transform* t = rt; t && !canvas; t = t->parent())
-        if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled()) canvas = c;
+        if (auto* c = t->object()->GetComponent<Canvas>(); c && c->enabled()) canvas = c;
     if (!canvas) return std::nullopt;
     Canvas* root = canvas->rootCanvas();
     root->UpdateRootRect();

@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -26,6 +26,6 @@ namespace engine::Ui {
 void Init();
 
 // The screen point at the centre of an interface object (null when it is not on a canvas).
-std::optional<Vec2> ScreenPointOf(GameObject* go);
+std::optional<Vec2> ScreenPointOf(SceneObject* go);
 
 } // namespace engine::Ui

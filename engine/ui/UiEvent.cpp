@@ -1,6 +1,6 @@
 #include "engine/ui/UiEvent.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -11,16 +11,16 @@ MethodArg ToMethodArg(float v) { return MethodArg(v); }
 MethodArg ToMethodArg(const std::string& v) { return MethodArg(v); }
 MethodArg ToMethodArg(Vec2) { return {}; }
 
-void PersistentCall::Invoke(const MethodArg& dynamicArg) const {
-    GameObject* go = target.Get();
+void FileCall::Invoke(const MethodArg& dynamicArg) const {
+    SceneObject* go = target.Get();
     if (!go || method.empty()) return;
     MethodArg value = !arg.is_null() ? MethodArg::FromJson(arg) : dynamicArg;
-    if (!go->SendMessage(method, value)) Log::ErrorOnce("interface event: " + go->name() + " has no method " + method);
+    if (!go->CallOnComponents(method, value)) Log::ErrorOnce("interface event: " + go->name() + " has no method " + method);
 }
 
 namespace detail {
 
-void ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& calls, BuildContext& ctx) {
+void ReadFileCalls(const Json& j, std::vector<FileCall>& calls, BuildContext& ctx) {
     if (!j.is_array()) {
         ctx.Error("expected a list of calls [{\"target\": {\"ref\": path}, \"method\": name}]");
         return;
@@ -36,16 +36,16 @@ void ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& calls, Buil
         }
         calls[i].method = c["method"].get<std::string>();
         if (c.contains("arg")) calls[i].arg = c["arg"];
-        if (c.contains("target")) FieldCodec<Ref<GameObject>>::Read(c["target"], calls[i].target, ctx);
+        if (c.contains("target")) FieldCodec<Ref<SceneObject>>::Read(c["target"], calls[i].target, ctx);
         else ctx.Error("a call needs a \"target\"");
     }
 }
 
-Json WritePersistentCalls(const std::vector<PersistentCall>& calls, WriteContext& ctx) {
+Json WriteFileCalls(const std::vector<FileCall>& calls, WriteContext& ctx) {
     Json out = Json::array();
     for (const auto& c : calls) {
         Json e = Json::object();
-        e["target"] = FieldCodec<Ref<GameObject>>::Write(c.target, ctx);
+        e["target"] = FieldCodec<Ref<SceneObject>>::Write(c.target, ctx);
         e["method"] = c.method;
         if (!c.arg.is_null()) e["arg"] = c.arg;
         out.push_back(std::move(e));

@@ -15,8 +15,8 @@
 
 namespace engine {
 
-struct PersistentCall {
-    Ref<GameObject> target;
+struct FileCall {
+    Ref<SceneObject> target;
     std::string method;
     Json arg; // null: pass the event's value
     // Calls the method on every component of the target that has it (a missing one is logged once).
@@ -44,12 +44,12 @@ public:
 
     void Invoke(Args... args) const {
         listeners_.Invoke(args...);
-        if (persistent.empty()) return;
-        auto calls = persistent; // a call may change the list
+        if (fileCalls.empty()) return;
+        auto calls = fileCalls; // a call may change the list
         for (const auto& call : calls) call.Invoke(DynamicArg(args...));
     }
 
-    std::vector<PersistentCall> persistent;
+    std::vector<FileCall> fileCalls;
 
 private:
     static MethodArg DynamicArg() { return {}; }
@@ -58,13 +58,13 @@ private:
 };
 
 namespace detail {
-void ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& calls, BuildContext& ctx);
-Json WritePersistentCalls(const std::vector<PersistentCall>& calls, WriteContext& ctx);
+void ReadFileCalls(const Json& j, std::vector<FileCall>& calls, BuildContext& ctx);
+Json WriteFileCalls(const std::vector<FileCall>& calls, WriteContext& ctx);
 } // namespace detail
 
 template <typename... Args> struct FieldCodec<UiEvent<Args...>> {
-    static void Read(const Json& j, UiEvent<Args...>& v, BuildContext& ctx) { detail::ReadPersistentCalls(j, v.persistent, ctx); }
-    static Json Write(const UiEvent<Args...>& v, WriteContext& ctx) { return detail::WritePersistentCalls(v.persistent, ctx); }
+    static void Read(const Json& j, UiEvent<Args...>& v, BuildContext& ctx) { detail::ReadFileCalls(j, v.fileCalls, ctx); }
+    static Json Write(const UiEvent<Args...>& v, WriteContext& ctx) { return detail::WriteFileCalls(v.fileCalls, ctx); }
 };
 
 } // namespace engine

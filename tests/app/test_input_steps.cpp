@@ -6,7 +6,7 @@
 #include "app/Scenario.h"
 #include "app/ScenarioInputSteps.h"
 #include "engine/Camera.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Input.h"
 #include "engine/Transform.h"
 
@@ -61,11 +61,10 @@ TEST_F(InputStepsTest, TapPressesOneFrameAndReleasesTheNext) {
 }
 
 TEST_F(InputStepsTest, TapByPathFindsTheObjectOnScreen) {
-    GameObject* cam = GameObject::Create("Camera");
-    cam->SetTag("MainCamera");
+    SceneObject* cam = SceneObject::Create("Camera");
     cam->AddComponent<Camera>();
-    GameObject* target = GameObject::Create("Target");
-    GameObject::Create("Other")->transform()->SetParent(target->transform());
+    SceneObject* target = SceneObject::Create("Target");
+    SceneObject::Create("Other")->transform()->SetParent(target->transform());
     target->transform()->Find("Other")->SetPosition({1, 2, 0});
     auto f = Play(R"([{"tap": "Target/Other"}])");
     ASSERT_FALSE(f.empty());
@@ -74,7 +73,7 @@ TEST_F(InputStepsTest, TapByPathFindsTheObjectOnScreen) {
     EXPECT_NEAR(f[0].pos.y, expected.y, 1e-3);
 
     // A resolver registered later (the interface's) answers first.
-    app::RegisterPointResolver([](GameObject* go) -> std::optional<Vec2> {
+    app::RegisterPointResolver([](SceneObject* go) -> std::optional<Vec2> {
         if (go->name() == "Other") return Vec2{7, 8};
         return std::nullopt;
     });

@@ -9,7 +9,7 @@
 #include "battle/Ship10Controller.h"
 #include "state/ItemManager.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Input.h"
 #include "engine/Instantiate.h"
 #include "engine/Pool.h"
@@ -52,7 +52,7 @@ protected:
 
     // The ship, not firing on its own unless `live`.
     PlayerController* MakeShip(engine::Vec3 pos = {}, bool live = false) {
-        engine::GameObject* go = engine::GameObject::Create("Player");
+        engine::SceneObject* go = engine::SceneObject::Create("Player");
         go->SetTag("Player");
         go->transform()->SetPosition(pos);
         go->AddComponent<Player>();
@@ -63,8 +63,8 @@ protected:
     }
 
     // A target on the enemy layer.
-    engine::GameObject* MakeEnemy(engine::Vec3 pos) {
-        engine::GameObject* go = engine::GameObject::Create("Enemy");
+    engine::SceneObject* MakeEnemy(engine::Vec3 pos) {
+        engine::SceneObject* go = engine::SceneObject::Create("Enemy");
         go->SetLayer(engine::LayerMask::NameToLayer("Enemy"));
         go->transform()->SetPosition(pos);
         auto* box = go->AddComponent<engine::BoxCollider2D>();
@@ -75,14 +75,14 @@ protected:
 
     static std::vector<BulletController*> LiveBullets() {
         std::vector<BulletController*> out;
-        for (BulletController* b : engine::FindObjectsOfType<BulletController>())
-            if (b->gameObject()->activeInHierarchy()) out.push_back(b);
+        for (BulletController* b : engine::FindComponents<BulletController>())
+            if (b->object()->activeInHierarchy()) out.push_back(b);
         return out;
     }
 
     // A bullet straight from the pool, as the firing code takes it.
     static BulletController* Take(const char* tmpl, engine::Vec3 pos, float rot) {
-        engine::GameObject* go = engine::Pool::Get().Spawn(tmpl, pos, rot);
+        engine::SceneObject* go = engine::Pool::Get().Spawn(tmpl, pos, rot);
         return go ? go->GetComponent<BulletController>() : nullptr;
     }
 };

@@ -46,10 +46,10 @@ protected:
         AchivermentManager::coutBoosterUse = 0;
         DailyQuestManager::ResetReports();
         if (GameContext* c = GameContext::Instance()) c->isTutorial = false;
-        GameObject* go = GameObject::Create("GameManager");
+        SceneObject* go = SceneObject::Create("GameManager");
         gm = go->AddComponent<GameManager>();
         gm->SetEnabled(false); // only its mode flags are read here
-        GameObject* holder = World::Instance().CreateObject("Level", nullptr, false);
+        SceneObject* holder = World::Instance().CreateObject("Level", nullptr, false);
         level = holder->AddComponent<LevelManager>();
         LevelSlot::Set(level);
     }
@@ -60,7 +60,7 @@ protected:
     }
 
     Enemy* Spawn(Vec3 pos, int hp, int kind = 0) {
-        GameObject* go = Pool::Get().Spawn("EnemyNew", pos, 0);
+        SceneObject* go = Pool::Get().Spawn("EnemyNew", pos, 0);
         Enemy* e = go ? go->GetComponent<Enemy>() : nullptr;
         if (!e) return nullptr;
         e->SetInfo(hp, 3, 100, 0.5f, 4, false, false, 3, false, 0, false, kind, 0);
@@ -79,8 +79,8 @@ protected:
     static Collider* ColliderOf(BulletController* b) { return b->coll[0].Get(); }
 
     // A trigger object with a tag, like the clearing objects of some templates.
-    static GameObject* Tagged(const char* tag, Vec3 pos) {
-        GameObject* go = GameObject::Create(tag);
+    static SceneObject* Tagged(const char* tag, Vec3 pos) {
+        SceneObject* go = SceneObject::Create(tag);
         go->SetTag(tag);
         go->transform()->SetPosition(pos);
         auto* c = go->AddComponent<CircleCollider2D>();
@@ -90,7 +90,7 @@ protected:
     }
 
     Score* MakeScore() {
-        GameObject* go = GameObject::Create("UIGameplay");
+        SceneObject* go = SceneObject::Create("UIGameplay");
         UIGameplay* ui = go->AddComponent<UIGameplay>();
         Score* s = go->AddComponent<Score>();
         ui->scoreController = s;
@@ -199,7 +199,7 @@ TEST_F(EnemyTest, HealthMultipliersChangeOnlyTheMaximum) {
     for (const Case& c : cases) {
         GameManager::difficultLevelCampaign = c.difficulty;
         ItemManager::isSpecialSkin = c.skin;
-        GameObject* go = Pool::Get().Spawn("EnemyNew", {0, 0, 0}, 0);
+        SceneObject* go = Pool::Get().Spawn("EnemyNew", {0, 0, 0}, 0);
         Enemy* e = go->GetComponent<Enemy>();
         e->SetInfo(50, 0, 0, 0, 0, false, false, 0, false, 0, c.frozen, 0, 0);
         e->StartNew(0, 0);
@@ -209,7 +209,7 @@ TEST_F(EnemyTest, HealthMultipliersChangeOnlyTheMaximum) {
         PoolUtils::Despawn(e->transform());
     }
 
-    Enemy* m = GameObject::Create("Module")->AddComponent<Enemy>();
+    Enemy* m = SceneObject::Create("Module")->AddComponent<Enemy>();
     m->maxHp = 100;
     m->hp = 50;
     m->SetHealthMult(2);
@@ -227,7 +227,7 @@ TEST_F(EnemyTest, TheLookFollowsTheKind) {
                                                  {11, "enemy_12"}, {12, "enemy_13"}, {40, "enemy_1"}};
     for (auto [kind, sprite] : cases) {
         Enemy* e = Spawn({0, 0, 0}, 5, kind);
-        auto* skin = e->transform()->Find("Body/Skin")->gameObject()->GetComponent<SpriteRenderer>();
+        auto* skin = e->transform()->Find("Body/Skin")->object()->GetComponent<SpriteRenderer>();
         EXPECT_EQ(skin->sprite, sprite) << kind;
         e->Des();
     }
@@ -249,7 +249,7 @@ TEST_F(EnemyTest, EveryBattleTemplateComesFromThePoolAndEffectsPutThemselvesAway
 TEST_F(EnemyTest, StraightFireKeepsItsIntervalAndSpeed) {
     Prefs::SetInt("CardSnowBullet", 1);
     GameManager::difficultLevelCampaign = 1;
-    GameObject* go = Pool::Get().Spawn("EnemyNew", {0, 4, 0}, 0);
+    SceneObject* go = Pool::Get().Spawn("EnemyNew", {0, 4, 0}, 0);
     Enemy* e = go->GetComponent<Enemy>();
     // 0.05 s between shots is raised to 0.1 s.
     e->SetInfo(10, 0, 0, 0.5f, 4, true, true, 0.05f, false, 0, false, 1, 0);
@@ -263,7 +263,7 @@ TEST_F(EnemyTest, StraightFireKeepsItsIntervalAndSpeed) {
     EXPECT_GE(shots, 10);
     EXPECT_LE(shots, 12);
     // 130 % at difficulty 1, less the card's 10 %.
-    EBull* b = FindObjectOfType<EBull>();
+    EBull* b = FindComponent<EBull>();
     ASSERT_TRUE(b);
     EXPECT_FLOAT_EQ(b->speed, 4 * 1.3f - 4 * 0.1f);
 
@@ -290,10 +290,10 @@ TEST_F(EnemyTest, AnEnemyThatFiresEndsTheShip) {
     GameManager::state = GameManager::State::Playing;
     ctrl->SetEnabled(false);
     ItemManager::life = false;
-    auto* c = ctrl->gameObject()->AddComponent<CircleCollider2D>();
+    auto* c = ctrl->object()->AddComponent<CircleCollider2D>();
     c->isTrigger = true;
     c->radius = 0.3f;
-    GameObject* go = Pool::Get().Spawn("EnemyNew", {0, 3, 0}, 0);
+    SceneObject* go = Pool::Get().Spawn("EnemyNew", {0, 3, 0}, 0);
     Enemy* e = go->GetComponent<Enemy>();
     e->SetInfo(10, 0, 0, 0.5f, 4, true, false, 3, false, 0, false, 2, 0);
     e->StartNew(0, 0);
@@ -308,26 +308,26 @@ TEST_F(EnemyTest, EnemyBulletEndsOnShieldsAndLaterOnTheFloor) {
     ASSERT_TRUE(b);
     b->speed = 0.001f;
     b->floorDestroyDelay = 0.5f;
-    GameObject* floor = Tagged("flore", {0, 0, 0});
+    SceneObject* floor = Tagged("flore", {0, 0, 0});
     Frames(1);
     engine::Destroy(floor);
     Seconds(0.4f);
-    EXPECT_TRUE(b->gameObject()->activeSelf());
+    EXPECT_TRUE(b->object()->activeSelf());
     Seconds(0.2f);
-    EXPECT_FALSE(b->gameObject()->activeSelf());
+    EXPECT_FALSE(b->object()->activeSelf());
 
     b = Pool::Get().Spawn<EBull>(Enemy::BULLET_TEMPLATE, {2, 0, 0});
     b->speed = 0.001f;
     Tagged("shield", {2, 0, 0});
     Frames(1);
-    EXPECT_FALSE(b->gameObject()->activeSelf());
+    EXPECT_FALSE(b->object()->activeSelf());
     EXPECT_EQ(Pool::Get().SpawnedCount("EffHitBull8"), 1);
 
     // Leaving the play field ends it too.
     b = Pool::Get().Spawn<EBull>(Enemy::BULLET_TEMPLATE, {-3, -13.9f, 0});
     b->speed = 6;
     Frames(2);
-    EXPECT_FALSE(b->gameObject()->activeSelf());
+    EXPECT_FALSE(b->object()->activeSelf());
 }
 
 // --- Damage --------------------------------------------------------------------------------------
@@ -397,7 +397,7 @@ TEST_F(EnemyTest, WhatHappensToTheBullet) {
         ASSERT_EQ(b->InvisibleBullet(), c.invisible);
         ASSERT_EQ(b->isSkill10, c.skill10);
         e->DoCollideWithBullet(ColliderOf(b));
-        EXPECT_EQ(b->gameObject()->activeSelf(), c.fliesOn);
+        EXPECT_EQ(b->object()->activeSelf(), c.fliesOn);
         if (c.fliesOn) {
             EXPECT_FLOAT_EQ(b->dmg, c.dmgAfter);
         }
@@ -414,7 +414,7 @@ TEST_F(EnemyTest, BulletsAreIgnoredUnderShieldOutOfPlayAndAfterDeath) {
     BulletController* b = Bullet({0, 0, 0}, 5);
     Frames(1);
     EXPECT_FLOAT_EQ(e->hp, 20);
-    EXPECT_TRUE(b->gameObject()->activeSelf()) << "an ignored bullet flies on";
+    EXPECT_TRUE(b->object()->activeSelf()) << "an ignored bullet flies on";
     b->Destroy2(false);
 
     e->protectByShield = false;
@@ -443,9 +443,9 @@ TEST_F(EnemyTest, AKillIsCountedOnceHoweverManyContactsArrive) {
     // Two bullets and a health cut reach the enemy in the same step; each alone would kill it.
     BulletController* b1 = Bullet({0, 0, 0}, 10);
     BulletController* b2 = Bullet({0.1f, 0, 0}, 10);
-    GameObject* cut = Tagged("enemydestroyall", {0, 0.1f, 0});
+    SceneObject* cut = Tagged("enemydestroyall", {0, 0.1f, 0});
     Frames(1);
-    EXPECT_FALSE(victim->gameObject()->activeSelf());
+    EXPECT_FALSE(victim->object()->activeSelf());
     EXPECT_EQ(SpawnEnemy::count, 1);
     EXPECT_EQ(AchivermentManager::coutChickenKill, 1);
     EXPECT_EQ(DailyQuestManager::Reported(TypeDailyQuest::CAMPAIN, 4), 1);
@@ -458,9 +458,9 @@ TEST_F(EnemyTest, AKillIsCountedOnceHoweverManyContactsArrive) {
     EXPECT_EQ(score->point, 100);
 
     // A clearing object removes without score, but the kill still counts for the reports.
-    GameObject* clear = Tagged("destroyall", {3, 0, 0});
+    SceneObject* clear = Tagged("destroyall", {3, 0, 0});
     Frames(1);
-    EXPECT_FALSE(other->gameObject()->activeSelf());
+    EXPECT_FALSE(other->object()->activeSelf());
     EXPECT_EQ(SpawnEnemy::count, 0);
     EXPECT_EQ(score->point, 100);
     EXPECT_EQ(AchivermentManager::coutChickenKill, 2);
@@ -491,9 +491,9 @@ TEST_F(EnemyTest, TheHealthCutKillsAtTenAndCutsAbove) {
         Enemy* e = Spawn({x, 0, 0}, 1);
         e->SetHealth(c.hp);
         Frames(1);
-        GameObject* cut = Tagged("enemydestroyall", {x, 0, 0});
+        SceneObject* cut = Tagged("enemydestroyall", {x, 0, 0});
         Frames(1);
-        EXPECT_EQ(!e->gameObject()->activeSelf(), c.dies) << c.hp;
+        EXPECT_EQ(!e->object()->activeSelf(), c.dies) << c.hp;
         EXPECT_NEAR(e->hp, c.left, 1e-4) << c.hp;
         engine::Destroy(cut);
         x += 2;
@@ -539,8 +539,8 @@ TEST_F(EnemyTest, DeathReportsByWhatTheEnemyCarried) {
 
 TEST_F(EnemyTest, ABossDiesThroughItsOwnRemoval) {
     gm->endless = true;
-    GameObject* holder = GameObject::Create("BossWave");
-    GameObject* go = InstantiateTemplate("EnemyNew", holder->transform());
+    SceneObject* holder = SceneObject::Create("BossWave");
+    SceneObject* go = InstantiateTemplate("EnemyNew", holder->transform());
     ASSERT_TRUE(go);
     Enemy* e = go->GetComponent<Enemy>();
     e->boss = true;
@@ -555,7 +555,7 @@ TEST_F(EnemyTest, ABossDiesThroughItsOwnRemoval) {
     EXPECT_EQ(AchivermentManager::timesKillboss, 1);
     EXPECT_EQ(DailyQuestManager::Reported(TypeDailyQuest::ENDLESS, 16), 1);
     EXPECT_EQ(DailyQuestManager::Reported(TypeDailyQuest::CAMPAIN, 4), 0);
-    Ref<GameObject> wave(holder);
+    Ref<SceneObject> wave(holder);
     Frames(1);
     EXPECT_FALSE(wave) << "the boss's parent goes with it";
 }
@@ -571,7 +571,7 @@ TEST_F(EnemyTest, ALaserKillScoresOnceAndBossesTakePercentages) {
     Seconds(0.3f);
     EXPECT_FALSE(e->checkTake);
     e->TakeDamageByLazer(15, 0);
-    EXPECT_FALSE(e->gameObject()->activeSelf());
+    EXPECT_FALSE(e->object()->activeSelf());
     EXPECT_EQ(score->point, 100);
     EXPECT_EQ(SpawnEnemy::count, 0);
     EXPECT_EQ(AchivermentManager::coutChickenKill, 1);
@@ -617,7 +617,7 @@ TEST_F(EnemyTest, TheDeathFireNeedsTheShipFartherThanThreeUnits) {
 TEST_F(EnemyTest, AFreezingEnemyJamsTheGunsOnceWhileTheyAreJammed) {
     PlayerController* ship = MakeShip({0, -5, 0});
     auto freezer = [this] {
-        GameObject* go = Pool::Get().Spawn("EnemyNew", {0, 3, 0}, 0);
+        SceneObject* go = Pool::Get().Spawn("EnemyNew", {0, 3, 0}, 0);
         Enemy* e = go->GetComponent<Enemy>();
         e->SetInfo(5, 0, 0, 0, 0, false, false, 0, false, 0, true, 0, 0);
         e->StartNew(0, 0);

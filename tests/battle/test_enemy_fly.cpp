@@ -10,7 +10,7 @@
 
 #include "engine/tween/Tweens.h"
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Json;
 using engine::Vec3;
 
@@ -34,7 +34,7 @@ protected:
         pool.Add("EffHitBull8Skin1", &freeze);
         pool.Add("EffHitBull7", &thaw);
         pool.Add("BullEnemy", &bullet);
-        wave = GameObject::Create("Level1-1");
+        wave = SceneObject::Create("Level1-1");
     }
     void TearDown() override {
         GameManager::difficultLevelCampaign = 0;
@@ -43,16 +43,16 @@ protected:
 
     // An enemy on a wave object with its return marker, not flying yet.
     EnemyFly* Spawn(bool boss = false) {
-        GameObject* go = engine::World::Instance().CreateObject("EnemyNew", wave->transform(), false);
+        SceneObject* go = engine::World::Instance().CreateObject("EnemyNew", wave->transform(), false);
         enemy = go->AddComponent<Enemy>();
         enemy->boss = boss;
         enemy->timeDelayAnim = -1;
         if (boss) go->AddComponent<BossMove>();
         EnemyFly* fly = go->AddComponent<EnemyFly>();
-        GameObject* marker = GameObject::Create("posReturn");
+        SceneObject* marker = SceneObject::Create("posReturn");
         marker->transform()->SetParent(go->transform(), false);
         enemy->posReturn = marker->transform();
-        frozen = GameObject::Create("frozen");
+        frozen = SceneObject::Create("frozen");
         frozen->transform()->SetParent(go->transform(), false);
         enemy->frozenObj = frozen;
         go->SetActive(true);
@@ -67,7 +67,7 @@ protected:
     }
     // A player bullet of that kind; the flight reads its kind on contact.
     engine::Collider* Bullet(int kind) {
-        GameObject* go = GameObject::Create("BullPlayer");
+        SceneObject* go = SceneObject::Create("BullPlayer");
         go->SetTag("bull");
         go->transform()->SetPosition({0, -20, 0});
         go->AddComponent<BulletController>()->typeBull = kind;
@@ -75,9 +75,9 @@ protected:
     }
     int Spawned(const char* name) { return engine::Pool::Get().SpawnedCount(name); }
 
-    GameObject* wave = nullptr;
+    SceneObject* wave = nullptr;
     Enemy* enemy = nullptr;
-    GameObject* frozen = nullptr;
+    SceneObject* frozen = nullptr;
 };
 
 TEST_F(EnemyFlyTest, PathEndStartsTheArmedAttackOnlyInsideTheWindow) {
@@ -119,7 +119,7 @@ TEST_F(EnemyFlyTest, PathEndStartsTheArmedAttackOnlyInsideTheWindow) {
             EXPECT_TRUE(fly->startCheckStun);
             EXPECT_TRUE(fly->checkHit);
         }
-        engine::Destroy(fly->gameObject());
+        engine::Destroy(fly->object());
         Frames(1);
     }
 }
@@ -148,7 +148,7 @@ TEST_F(EnemyFlyTest, JumpLengthFollowsDifficultyAndSnowCardAndReturnsHome) {
         Seconds(1.0); // one second back to where it jumped from
         EXPECT_TRUE(Near(fly->transform()->localPosition(), home));
         engine::World::Instance().Reset();
-        wave = GameObject::Create("Level1-1");
+        wave = SceneObject::Create("Level1-1");
     }
 }
 
@@ -182,7 +182,7 @@ TEST_F(EnemyFlyTest, ChaseMovesTakeTheBaseOrOneSecondLessAndNeverHang) {
         Seconds(2.1);
         EXPECT_TRUE(Near(fly->transform()->position(), {2, -4, 0}));
         PlayerController::Instance()->transform()->SetPosition({0, -4, 0});
-        engine::Destroy(fly->gameObject());
+        engine::Destroy(fly->object());
         Frames(1);
     }
 }
@@ -200,14 +200,14 @@ TEST_F(EnemyFlyTest, Ship7BulletStunsOnlyAfterThePathForItsSkinTime) {
         fly->StartFly({{0, 7, 0}, {0, 3, 0}}, false, false, 1.0f, false, 0, false, 0, true, 4, false, 0, 0, 0);
         Seconds(0.3);
         engine::Collider* b = Bullet(20);
-        fly->OnTriggerEnter(b); // still on the path: no stun
+        fly->OnContactEnter(b); // still on the path: no stun
         EXPECT_FALSE(fly->checkStun);
         Vec3 a = fly->transform()->position();
         Frames(2);
         EXPECT_FALSE(Near(fly->transform()->position(), a, 1e-5f));
 
         Seconds(1.0); // chasing now
-        fly->OnTriggerEnter(b);
+        fly->OnContactEnter(b);
         EXPECT_TRUE(fly->checkStun);
         Vec3 held = fly->transform()->position();
         Seconds(c.seconds - 0.05);
@@ -217,8 +217,8 @@ TEST_F(EnemyFlyTest, Ship7BulletStunsOnlyAfterThePathForItsSkinTime) {
         EXPECT_FALSE(fly->checkStun);
         Frames(2);
         EXPECT_FALSE(Near(fly->transform()->position(), held, 1e-5f));
-        engine::Destroy(fly->gameObject());
-        engine::Destroy(b->gameObject());
+        engine::Destroy(fly->object());
+        engine::Destroy(b->object());
         Frames(1);
     }
 }
@@ -233,7 +233,7 @@ TEST_F(EnemyFlyTest, FreezingBulletHoldsAnEnemyThreeSecondsOnceAndResumesItsFire
     enemy->ActiveFire();
     Seconds(0.25);
     engine::Collider* b = Bullet(BulletController::BULLET_MINISHIP6);
-    fly->OnTriggerEnter(b);
+    fly->OnContactEnter(b);
     EXPECT_TRUE(enemy->checkFrozen);
     EXPECT_FALSE(enemy->isFire);
     EXPECT_TRUE(frozen->activeSelf());
@@ -241,7 +241,7 @@ TEST_F(EnemyFlyTest, FreezingBulletHoldsAnEnemyThreeSecondsOnceAndResumesItsFire
     Vec3 held = fly->transform()->position();
     int shots = Spawned("BullEnemy");
     Seconds(1.0);
-    fly->OnTriggerEnter(b); // a second freezing bullet changes nothing
+    fly->OnContactEnter(b); // a second freezing bullet changes nothing
     EXPECT_EQ(Spawned("EffHitBull8Skin1"), 1);
     Seconds(1.9);
     EXPECT_TRUE(enemy->checkFrozen);
@@ -267,7 +267,7 @@ TEST_F(EnemyFlyTest, FreezingBulletHoldsABossMoverTwoSeconds) {
     ASSERT_NE(mover, nullptr);
     engine::Tweens::MoveX(mover->mTransform.Get(), 10, 10);
     Frames(2);
-    fly->OnTriggerEnter(Bullet(BulletController::BULLET_MINISHIP6));
+    fly->OnContactEnter(Bullet(BulletController::BULLET_MINISHIP6));
     float x = fly->transform()->position().x;
     Seconds(1.95);
     EXPECT_TRUE(enemy->checkFrozen);
@@ -285,7 +285,7 @@ TEST_F(EnemyFlyTest, HitToFlyJumpsOnTheNextPlayerBullet) {
     Fly(fly, {2, 3, 0}, /*hitTofly*/ true, false, 0, false, 0, /*durationHit*/ 1);
     Seconds(0.6);
     EXPECT_TRUE(fly->checkHit);
-    fly->OnTriggerEnter(Bullet(0));
+    fly->OnContactEnter(Bullet(0));
     EXPECT_FALSE(fly->checkHit);
     Seconds(0.98);
     EXPECT_TRUE(Near(fly->transform()->position(), {0, -4, 0}, 0.2f)); // near the ship at the jump's end
@@ -321,7 +321,7 @@ TEST_F(PathMovementTest, ChaseToAPointAboveTheShipIsCappedAtTheTop) {
     for (const Case& c : {Case{6.3f, 6.2f}, Case{6.25f, 6.2f}, Case{5.0f, 5.2f}, Case{-4.0f, -3.8f}}) {
         SCOPED_TRACE(testing::Message() << "ship y " << c.shipY);
         MakeShip({1, c.shipY, 0});
-        GameObject* go = GameObject::Create("Mover");
+        SceneObject* go = SceneObject::Create("Mover");
         auto* m = go->AddComponent<PathMovement>();
         m->moveToChar = true;
         m->newType = true;
@@ -346,7 +346,7 @@ TEST_F(PathMovementTest, PointToPointWalkEndsByItsSettings) {
     };
     for (const Case& c : {Case{false, true}, Case{false, false}, Case{true, false}}) {
         SCOPED_TRACE(testing::Message() << "loop " << c.loop << " stopEnd " << c.stopEnd);
-        GameObject* go = GameObject::Create("Mover");
+        SceneObject* go = SceneObject::Create("Mover");
         go->transform()->SetPosition({5, 5, 0});
         auto* m = go->AddComponent<PathMovement>();
         m->paths = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}};
@@ -376,12 +376,12 @@ class EnemyFlyGameTest : public ShipTest {};
 
 TEST_F(EnemyFlyGameTest, PooledEnemyFliesItsRowAndAWingman6BulletFreezesIt) {
     GameLayers::Register();
-    GameObject* wave = GameObject::Create("Level1-1");
+    SceneObject* wave = SceneObject::Create("Level1-1");
     engine::Transform* t = PoolUtils::Spawn("EnemyNew", {-10, 0, 0}, 0);
     ASSERT_NE(t, nullptr);
     t->SetParent(wave->transform(), true);
-    Enemy* e = t->gameObject()->GetComponent<Enemy>();
-    EnemyFly* fly = t->gameObject()->GetComponent<EnemyFly>();
+    Enemy* e = t->object()->GetComponent<Enemy>();
+    EnemyFly* fly = t->object()->GetComponent<EnemyFly>();
     ASSERT_TRUE(e && fly);
     e->SetInfo(1000, 0, 10, 0, 5, false, false, 0, false, 0, false, 2, 0);
     fly->StartFly({{-2, 8, 0}, {0, 5, 0}, {2, 2, 0}}, false, true, 1.0f, false, 0, false, 0, false, 0, false, 0, 0, 0);

@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Vec3;
 
 class FurnitureTest : public ShipTest {};
@@ -23,7 +23,7 @@ TEST_F(FurnitureTest, TallScreensKeepTheDesignWidthAndPublishTheHalfHeight) {
     for (const Case& c : {Case{1080, 2160, 6.4f, 7.2f}, Case{1080, 1920, 5.5f, 5.5f}, Case{720, 1280, 6.4f, 6.4f},
                           Case{1440, 3200, 6.4f, 8.0f}, Case{0, 0, 6.4f, 6.4f}}) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
-        GameObject* go = engine::World::Instance().CreateObject("Main Camera", nullptr, false);
+        SceneObject* go = engine::World::Instance().CreateObject("Camera", nullptr, false);
         auto* cam = go->AddComponent<engine::Camera>();
         cam->orthographicSize = c.sceneSize;
         auto* fit = go->AddComponent<Camera189>();
@@ -41,7 +41,7 @@ TEST_F(FurnitureTest, TallScreensKeepTheDesignWidthAndPublishTheHalfHeight) {
 
 TEST_F(FurnitureTest, ShakeProtectsTheShipAndAlwaysEndsWhereTheCameraStood) {
     MakeShip({0, -4, 0});
-    GameObject* go = GameObject::Create("Main Camera");
+    SceneObject* go = SceneObject::Create("Camera");
     go->transform()->SetPosition({0, 0, -10});
     auto* follow = go->AddComponent<CameraFollow>();
     engine::Prefs::SetInt("NewGame", 0);
@@ -70,9 +70,9 @@ TEST_F(FurnitureTest, ShakeProtectsTheShipAndAlwaysEndsWhereTheCameraStood) {
 }
 
 TEST_F(FurnitureTest, LifeRowShowsTheFirstLivesOnly) {
-    GameObject* go = GameObject::Create("GroupLife");
+    SceneObject* go = SceneObject::Create("GroupLife");
     auto* row = go->AddComponent<GroupLife>();
-    for (int i = 0; i < 3; ++i) row->lifes.push_back(GameObject::Create("life" + std::to_string(i)));
+    for (int i = 0; i < 3; ++i) row->lifes.push_back(SceneObject::Create("life" + std::to_string(i)));
     for (int life : {0, 2, 3, 5, -1}) {
         row->UpdateLife(life);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(row->lifes[i]->activeSelf(), i < life) << "life " << life << " icon " << i;
@@ -80,7 +80,7 @@ TEST_F(FurnitureTest, LifeRowShowsTheFirstLivesOnly) {
 }
 
 TEST_F(FurnitureTest, StripSlidesDownAndJumpsBackEachPeriod) {
-    GameObject* go = GameObject::Create("Strip");
+    SceneObject* go = SceneObject::Create("Strip");
     go->transform()->SetPosition({2, 5, 0});
     auto* strip = go->AddComponent<MovingBackground>();
     strip->moveSpeed = 2;
@@ -98,10 +98,10 @@ TEST_F(FurnitureTest, StripSlidesDownAndJumpsBackEachPeriod) {
 class MovingObjectTest : public FurnitureTest {
 protected:
     MovingObject* Make(float minX, float maxX) {
-        GameObject* last = GameObject::Create("Last");
+        SceneObject* last = SceneObject::Create("Last");
         last->transform()->SetPosition({5, -50, 0});
         lastSprite = last->AddComponent<engine::SpriteRenderer>();
-        GameObject* go = GameObject::Create("Deco");
+        SceneObject* go = SceneObject::Create("Deco");
         go->transform()->SetPosition({0, 0, 0});
         go->AddComponent<engine::SpriteRenderer>();
         auto* m = go->AddComponent<MovingObject>();

@@ -14,7 +14,7 @@
 #include "helpers/EngineTest.h"
 #include "state/ItemManager.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Transform.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -29,7 +29,7 @@
 #include <fstream>
 #include <set>
 
-using engine::GameObject;
+using engine::SceneObject;
 
 namespace {
 constexpr double FRAME = 1.0 / 60;
@@ -55,13 +55,13 @@ protected:
     // The banner and the background the sequencer talks to.
     void MakeSceneObjects() {
         WaveDisplay::bannersShown = 0;
-        GameObject* banner = GameObject::Create("WaveDisplay");
+        SceneObject* banner = SceneObject::Create("WaveDisplay");
         display = banner->AddComponent<WaveDisplay>();
-        GameObject* title = GameObject::Create("TitleWave");
+        SceneObject* title = SceneObject::Create("TitleWave");
         title->transform()->SetParent(banner->transform(), false);
         display->titleWave = title;
         display->waveText = title->AddComponent<engine::Text>();
-        background = GameObject::Create("Background")->AddComponent<VlyBackground>();
+        background = SceneObject::Create("Background")->AddComponent<VlyBackground>();
     }
     void TearDown() override {
         EngineTest::TearDown();
@@ -79,7 +79,7 @@ protected:
         for (int i = 1; i <= waves; ++i) WriteWave("Level" + std::to_string(level) + "-" + std::to_string(i));
     }
     static LevelManager* MakeLevel(int level, int waves, bool isTest = false) {
-        auto* lm = GameObject::Create("Level" + std::to_string(level))->AddComponent<LevelManager>();
+        auto* lm = SceneObject::Create("Level" + std::to_string(level))->AddComponent<LevelManager>();
         lm->level = level;
         lm->waveLength = waves;
         lm->isTest = isTest;
@@ -97,7 +97,7 @@ protected:
     // Plays the level: each wave is ended `runFor` seconds after its foe shows, as its spawner would.
     Record Play(LevelManager* lm, double runFor = 0.5, double limit = 120) {
         Record r;
-        GameObject* running = nullptr;
+        SceneObject* running = nullptr;
         double startedAt = 0;
         while (engine::Time::timeAsDouble() < limit) {
             Frames(1);
@@ -112,9 +112,9 @@ protected:
                 r.waitWin = now;
                 break;
             }
-            GameObject* wave = lm->assignedWaveObj.Get();
+            SceneObject* wave = lm->assignedWaveObj.Get();
             if (!running && wave && wave->activeSelf() && wave->transform()->childCount() > 0 &&
-                wave->transform()->Children()[0]->gameObject()->activeSelf()) {
+                wave->transform()->Children()[0]->object()->activeSelf()) {
                 running = wave;
                 startedAt = now;
                 r.starts.push_back(now);
@@ -203,7 +203,7 @@ TEST_F(LevelManagerTest, MissingWavesAreSkippedAndNeverHoldTheLevel) {
     engine::World::Instance().Reset();
     MakeSceneObjects();
     GameManager::state = GameManager::State::Playing;
-    GameObject::Create("Holder")->AddComponent<LevelManager>();
+    SceneObject::Create("Holder")->AddComponent<LevelManager>();
     Seconds(10);
     EXPECT_EQ(GameManager::state, GameManager::State::Playing);
     EXPECT_EQ(WaveDisplay::bannersShown, 0);
@@ -228,7 +228,7 @@ TEST_F(LevelManagerTest, BatchesStartWhereTheLastEndedAndStopAtTheCount) {
     };
     for (const Case& c : {Case{0, 20, 45, 0, 20, 20}, Case{40, 20, 45, 40, 45, 60}, Case{480, 20, 500, 480, 500, 500},
                           Case{500, 20, 500, 500, 500, 520}, Case{27, 20, 1000, 27, 47, 47}}) {
-        auto* lm = GameObject::Create("L")->AddComponent<LevelManager>();
+        auto* lm = SceneObject::Create("L")->AddComponent<LevelManager>();
         lm->lastLoadedIndex = c.lastLoaded;
         int start = -1, end = -1;
         lm->CalculateNextLoadParameter(c.target, c.max, start, end);
@@ -244,7 +244,7 @@ TEST_F(LevelManagerTest, TheShippedLevelsCreateEveryWaveWithItsSpawner) {
     engine::Resources::ClearCache();
     for (int level : {1, 2, 3}) {
         SCOPED_TRACE("level " + std::to_string(level));
-        GameObject* go = engine::InstantiateTemplate("Level" + std::to_string(level));
+        SceneObject* go = engine::InstantiateTemplate("Level" + std::to_string(level));
         ASSERT_NE(go, nullptr);
         auto* lm = go->GetComponent<LevelManager>();
         ASSERT_NE(lm, nullptr);
@@ -253,7 +253,7 @@ TEST_F(LevelManagerTest, TheShippedLevelsCreateEveryWaveWithItsSpawner) {
         Frames(3);
         ASSERT_EQ(lm->levelWaveObjs.size(), static_cast<size_t>(lm->waveLength));
         for (size_t i = 0; i < lm->levelWaveObjs.size(); ++i) {
-            GameObject* wave = lm->levelWaveObjs[i].Get();
+            SceneObject* wave = lm->levelWaveObjs[i].Get();
             ASSERT_NE(wave, nullptr);
             auto* spawner = wave->GetComponent<SpawnEnemy>();
             ASSERT_NE(spawner, nullptr);
@@ -282,17 +282,17 @@ TEST_F(LevelManagerTest, ThePlaySceneCarriesTheShipTheHubAndALevel) {
     engine::World::Instance().Reset();
     GameLayers::Register();
     GameManager::levelScene = 1;
-    ASSERT_TRUE(engine::SceneManager::Instance().LoadSceneNow("Level"));
+    ASSERT_TRUE(engine::SceneLoader::Instance().LoadNow("Level"));
     Frames(1);
     Player* ship = Player::Instance();
     ASSERT_NE(ship, nullptr);
-    EXPECT_EQ(ship->gameObject()->tag(), "Player");
-    EXPECT_EQ(ship->gameObject()->layer(), engine::LayerMask::NameToLayer("Player"));
+    EXPECT_EQ(ship->object()->tag(), "Player");
+    EXPECT_EQ(ship->object()->layer(), engine::LayerMask::NameToLayer("Player"));
     ASSERT_NE(ship->GetComponent<PlayerController>(), nullptr);
     ASSERT_EQ(ship->playerType.size(), 10u);
     std::set<std::string> looks;
     for (size_t i = 0; i < ship->playerType.size(); ++i) {
-        GameObject* body = ship->playerType[i].Get();
+        SceneObject* body = ship->playerType[i].Get();
         ASSERT_NE(body, nullptr) << "ship " << i + 1;
         ASSERT_GT(body->transform()->childCount(), 0u);
         auto* skel = body->transform()->Children()[0]->GetComponent<engine::SkeletonAnimation>();

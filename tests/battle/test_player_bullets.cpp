@@ -18,7 +18,7 @@ float Gravity(BulletController* b) { return b->GetComponent<Rigidbody2D>()->grav
 
 // Registers a stand-in effect under a name so that impacts can be counted.
 void AddEffect(const std::string& name) {
-    GameObject* prefab = GameObject::Create(name + "Prefab");
+    SceneObject* prefab = SceneObject::Create(name + "Prefab");
     prefab->SetActive(false);
     Pool::Get().Add(prefab, 0, name);
 }
@@ -133,8 +133,8 @@ TEST_F(ShipTest, BulletsEndSilentlyAtThePlayFieldEdges) {
         BulletController* b = Take("BullPlayer", c.pos, 0);
         b->setBull(0, 8, 1, 0, nullptr, 20); // no speed: stays where it is
         Frames(1);
-        EXPECT_EQ(b->gameObject()->activeSelf(), c.alive) << c.pos.x << "," << c.pos.y;
-        if (b->gameObject()->activeSelf()) b->Destroy2(true);
+        EXPECT_EQ(b->object()->activeSelf(), c.alive) << c.pos.x << "," << c.pos.y;
+        if (b->object()->activeSelf()) b->Destroy2(true);
     }
     EXPECT_EQ(Pool::Get().SpawnedCount("EffHitBull7"), 0); // leaving the field shows nothing
 }
@@ -145,7 +145,7 @@ TEST_F(ShipTest, EndsShowTheImpactOfTheirType) {
         BulletController* b = Take("BullPlayer", {0, 0, 0}, 0);
         b->setBull(0, 8, 1, 0, nullptr, type);
         b->Destroy();
-        EXPECT_FALSE(b->gameObject()->activeSelf());
+        EXPECT_FALSE(b->object()->activeSelf());
     };
     for (int t = 20; t <= 29; ++t) end(t);
     EXPECT_EQ(Pool::Get().SpawnedCount("EffHitBull7"), 10);
@@ -215,8 +215,8 @@ TEST_F(ShipTest, Ship10BulletBurstsAtItsRandomHeight) {
     float burst = b->randomY10;
     EXPECT_GE(burst, 3);
     EXPECT_LE(burst, 6);
-    while (b->gameObject()->activeSelf() && b->transform()->position().y < 7) Frames(1);
-    EXPECT_FALSE(b->gameObject()->activeSelf());
+    while (b->object()->activeSelf() && b->transform()->position().y < 7) Frames(1);
+    EXPECT_FALSE(b->object()->activeSelf());
     EXPECT_EQ(LiveBullets().size(), 10u);
     for (BulletController* s : LiveBullets()) EXPECT_NEAR(s->transform()->position().y, b->y, 1e-4);
     EXPECT_GE(b->y, burst);
@@ -227,12 +227,12 @@ TEST_F(ShipTest, InvisibleBulletsLoseThirtyPercentPerEnemy) {
     BulletController* b = Take("BullPlayer", {0, 0, 0}, 0);
     b->setBull(41, 8, 10, 15, nullptr, 35, 0, 0, 0, 5);
     b->DecreaseDamageAfterHitEnemy(30);
-    EXPECT_TRUE(b->gameObject()->activeSelf());
+    EXPECT_TRUE(b->object()->activeSelf());
     EXPECT_NEAR(b->dmg, 7, 1e-5);
     EXPECT_NEAR(b->dmgPerEnemy, 3.5f, 1e-5);
     b->setBull(41, 8, 10, 15, nullptr, 35); // no per-enemy damage: ends at the first enemy
     b->DecreaseDamageAfterHitEnemy(30);
-    EXPECT_FALSE(b->gameObject()->activeSelf());
+    EXPECT_FALSE(b->object()->activeSelf());
     BulletController* mini = Take("BullPlayer", {0, 0, 0}, 0);
     mini->setBullMini(0, 0, 10, 10, nullptr, BulletController::BULLET_MINISHIP7);
     mini->ReduceDmgMini7();
@@ -240,7 +240,7 @@ TEST_F(ShipTest, InvisibleBulletsLoseThirtyPercentPerEnemy) {
 }
 
 TEST_F(ShipTest, HomingBulletTurnsUpAtOnceWhenItsTargetGoes) {
-    GameObject* enemy = MakeEnemy({3, 3, 0});
+    SceneObject* enemy = MakeEnemy({3, 3, 0});
     BulletController* b = Take("BullPlayer", {0, 0, 0}, 0);
     b->setBull(10, 3, 1, 15, enemy->transform(), 0);
     Frames(3);
@@ -254,8 +254,8 @@ TEST_F(ShipTest, HomingBulletTurnsUpAtOnceWhenItsTargetGoes) {
 }
 
 TEST_F(ShipTest, AngleBetweenTwoPlaces) {
-    GameObject* from = GameObject::Create("a");
-    GameObject* to = GameObject::Create("b");
+    SceneObject* from = SceneObject::Create("a");
+    SceneObject* to = SceneObject::Create("b");
     struct Case {
         Vec3 to;
         float angle;
@@ -271,7 +271,7 @@ TEST_F(ShipTest, AngleBetweenTwoPlaces) {
 
 TEST_F(ShipTest, EnemyShieldStopsBulletsButNotTheFireBall) {
     AddEffect("EffHitShield");
-    GameObject* shield = GameObject::Create("Shield");
+    SceneObject* shield = SceneObject::Create("Shield");
     shield->SetTag("ShieldEnemy");
     auto* box = shield->AddComponent<BoxCollider2D>();
     box->isTrigger = true;
@@ -282,8 +282,8 @@ TEST_F(ShipTest, EnemyShieldStopsBulletsButNotTheFireBall) {
     ball->setBull(39, 9, 1, 0, nullptr, BulletController::NIGHT_MARE);
     ball->GetComponent<Rigidbody2D>()->gravityScale = 0;
     Frames(2);
-    EXPECT_FALSE(b->gameObject()->activeSelf());
-    EXPECT_TRUE(ball->gameObject()->activeSelf());
+    EXPECT_FALSE(b->object()->activeSelf());
+    EXPECT_TRUE(ball->object()->activeSelf());
     EXPECT_EQ(Pool::Get().SpawnedCount("EffHitShield"), 1);
 }
 

@@ -29,7 +29,7 @@ protected:
         PlayerController* ctrl = MakeShip({0, -3, 0});
         GameManager::state = GameManager::State::Playing;
         ctrl->SetEnabled(false); // no fire: only the hits matter here
-        auto* c = ctrl->gameObject()->AddComponent<CircleCollider2D>();
+        auto* c = ctrl->object()->AddComponent<CircleCollider2D>();
         c->isTrigger = true;
         c->radius = 0.3f;
         return ctrl->GetComponent<Player>();
@@ -37,7 +37,7 @@ protected:
 
     // An enemy bullet that touches the ship on the next step.
     void Shoot(Player* body) {
-        GameObject* b = GameObject::Create("BullEnemy");
+        SceneObject* b = SceneObject::Create("BullEnemy");
         b->SetTag("Ebull");
         b->transform()->SetPosition(body->transform()->position());
         auto* c = b->AddComponent<CircleCollider2D>();
@@ -56,7 +56,7 @@ TEST_F(ShipHitTest, AnEnemyBulletKillsTheShipAndEndsTheRun) {
     Frames(1);
     Shoot(body);
     EXPECT_TRUE(body->IsDeath());
-    EXPECT_FALSE(body->gameObject()->activeSelf());
+    EXPECT_FALSE(body->object()->activeSelf());
     EXPECT_EQ(GameManager::state, GameManager::State::GameOver);
 }
 
@@ -121,9 +121,9 @@ TEST_F(ShipHitTest, TheTutorialShipComesBackAfterASecond) {
     Frames(1);
     body->transform()->SetPosition({2, 1, 0});
     Shoot(body);
-    EXPECT_FALSE(body->gameObject()->activeSelf());
+    EXPECT_FALSE(body->object()->activeSelf());
     Seconds(1.0);
-    EXPECT_TRUE(body->gameObject()->activeSelf());
+    EXPECT_TRUE(body->object()->activeSelf());
     EXPECT_EQ(body->transform()->localPosition(), Vec3(0, -3, 0));
     EXPECT_EQ(GameManager::countMove, 2);
     EXPECT_TRUE(body->SafeLife());

@@ -128,7 +128,7 @@ TEST_F(RunEndlessTest, HitsCostLivesThenEndTheRun) {
     EXPECT_EQ(gm->endlessLife, 0);
     EXPECT_EQ(Pref("SaveLife"), 0);
     EXPECT_TRUE(body->isDie);
-    EXPECT_FALSE(body->gameObject()->activeSelf());
+    EXPECT_FALSE(body->object()->activeSelf());
     EXPECT_EQ(GameManager::state, GameManager::State::GameOver);
     Frames(1);
     EXPECT_EQ(UIGameplay::saveMeShown, 1);

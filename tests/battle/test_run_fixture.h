@@ -63,7 +63,7 @@ protected:
     // A fresh engine and store between the rows of a table.
     void Restart() {
         engine::World::Instance().Reset();
-        engine::SceneManager::Instance().Reset();
+        engine::SceneLoader::Instance().Reset();
         level = nullptr;
         gm = nullptr;
         ui = nullptr;
@@ -71,8 +71,8 @@ protected:
         engine::Prefs::DeleteAll();
     }
 
-    engine::Ref<engine::GameObject> Child(engine::GameObject* parent, const char* name, bool active = false) {
-        engine::GameObject* go = engine::GameObject::Create(name);
+    engine::Ref<engine::SceneObject> Child(engine::SceneObject* parent, const char* name, bool active = false) {
+        engine::SceneObject* go = engine::SceneObject::Create(name);
         go->transform()->SetParent(parent->transform(), false);
         go->SetActive(active);
         return go;
@@ -80,7 +80,7 @@ protected:
 
     // The hub, the run manager (flags set before its start) and, with `frames`, its start.
     void MakeScene(const std::function<void(GameManager&)>& flags = {}, int frames = 1) {
-        engine::GameObject* hub = engine::GameObject::Create("UIGameplay");
+        engine::SceneObject* hub = engine::SceneObject::Create("UIGameplay");
         ui = hub->AddComponent<UIGameplay>();
         ui->uiObj = Child(hub, "uiObj", true);
         ui->btnPause = Child(hub, "btnPause", true);
@@ -94,7 +94,7 @@ protected:
         ui->dialogSpecialResult = Child(hub, "dialogSpecialResult");
         ui->bgDark = Child(hub, "bgDark");
         // Built switched off so the flags are in place when it wakes, as from a scene file.
-        engine::GameObject* go = engine::World::Instance().CreateObject("GameManager", nullptr, false);
+        engine::SceneObject* go = engine::World::Instance().CreateObject("GameManager", nullptr, false);
         gm = go->AddComponent<GameManager>();
         gm->uiGameplayController = ui;
         gm->isCampaign = true;
@@ -106,7 +106,7 @@ protected:
     // A wave sequencer that only reports the wave reached.
     void AtWave(int wave) {
         if (!level) {
-            level = engine::GameObject::Create("Level")->AddComponent<LevelManager>();
+            level = engine::SceneObject::Create("Level")->AddComponent<LevelManager>();
             level->StopAllRoutines();
         }
         level->coutWave = wave;
@@ -122,15 +122,15 @@ protected:
 
     // An enemy bullet touching the ship.
     static void Hit(Player* body) {
-        engine::GameObject* b = engine::GameObject::Create("BullEnemy");
+        engine::SceneObject* b = engine::SceneObject::Create("BullEnemy");
         b->SetTag("Ebull");
         auto* c = b->AddComponent<engine::CircleCollider2D>();
         c->isTrigger = true;
-        body->OnTriggerEnter(c);
+        body->OnContactEnter(c);
         engine::Destroy(b);
     }
 
     static int Pref(const std::string& key, int def = 0) { return engine::Prefs::GetInt(key, def); }
     static void SetPref(const std::string& key, int v) { engine::Prefs::SetInt(key, v); }
-    static bool Shown(const engine::Ref<engine::GameObject>& go) { return UIGameplay::IsShown(go); }
+    static bool Shown(const engine::Ref<engine::SceneObject>& go) { return UIGameplay::IsShown(go); }
 };

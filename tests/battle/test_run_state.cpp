@@ -124,15 +124,15 @@ TEST_F(RunStateTest, FlyOffWaitsForTheShipUnderControl) {
 TEST_F(RunStateTest, ReviveReturnsToPlay) {
     MakeScene([](GameManager& g) { g.endless = true; g.isCampaign = false; });
     Player* body = MakeBody();
-    gm->player = body->gameObject();
+    gm->player = body->object();
     GameManager::levelScene = 5;
     gm->endlessLife = 0;
-    body->gameObject()->SetActive(false);
+    body->object()->SetActive(false);
     body->isDie = true;
     EXPECT_TRUE(Die());
     gm->Relife();
     EXPECT_EQ(GameManager::state, GameManager::State::Playing);
-    EXPECT_TRUE(body->gameObject()->activeSelf());
+    EXPECT_TRUE(body->object()->activeSelf());
     EXPECT_FALSE(body->isDie);
     EXPECT_EQ(gm->endlessLife, 1);
     EXPECT_TRUE(GameManager::relifeInlevel);
@@ -143,9 +143,9 @@ TEST_F(RunStateTest, ReviveReturnsToPlay) {
 
 TEST_F(RunStateTest, WorldBossEndsAtTenMinutes) {
     MakeScene([](GameManager& g) { g.isBossWorld = true; g.isCampaign = false; });
-    auto* clock = GameObject::Create("Time")->AddComponent<TimeController>();
+    auto* clock = SceneObject::Create("Time")->AddComponent<TimeController>();
     gm->timeController = clock;
-    GameObject* ship = GameObject::Create("Ship");
+    SceneObject* ship = SceneObject::Create("Ship");
     gm->player = ship;
     clock->timebonus = 599;
     Frames(5);
@@ -168,7 +168,7 @@ TEST_F(RunStateTest, TournamentEndClosesThePauseThenEndsTheRun) {
     Player* body = MakeBody();
     Frames(1);
     AtWave(9);
-    auto* pause = GameObject::Create("Pause")->AddComponent<UIPause>();
+    auto* pause = SceneObject::Create("Pause")->AddComponent<UIPause>();
     pause->isShowed = true;
     ItemManager::isPause = true;
     TournamentHandler::OnTournamentEvent.Invoke(EventFireState::StartTournament);
@@ -177,12 +177,12 @@ TEST_F(RunStateTest, TournamentEndClosesThePauseThenEndsTheRun) {
     EXPECT_FALSE(ItemManager::isPause);
     EXPECT_TRUE(gm->endEvent);
     EXPECT_TRUE(gm->showEndTournament);
-    EXPECT_FALSE(body->gameObject()->activeSelf());
+    EXPECT_FALSE(body->object()->activeSelf());
     EXPECT_EQ(Pref("HighWaveCurrentTournament"), 9);
     // A second end changes nothing; nor does one after the manager is switched off.
     SetPref("HighWaveCurrentTournament", 0);
     AtWave(10);
-    gm->gameObject()->SetActive(false);
+    gm->object()->SetActive(false);
     TournamentHandler::OnTournamentEvent.Invoke(EventFireState::StartReward);
     EXPECT_EQ(Pref("HighWaveCurrentTournament"), 0);
 }
@@ -214,7 +214,7 @@ TEST_F(RunStateTest, PlayModeFromTheSceneFlags) {
         {[](GameManager&) {}, GamePlayMode::Campaign},
     };
     for (const Case& c : cases) {
-        auto* probe = GameObject::Create("probe")->AddComponent<GameManager>();
+        auto* probe = SceneObject::Create("probe")->AddComponent<GameManager>();
         c.set(*probe);
         EXPECT_EQ(probe->GetGameMode(), c.mode);
     }
@@ -226,11 +226,11 @@ TEST_F(RunStateTest, StartWarmsThePool) {
     for (int scene = 0; scene < 3; ++scene) {
         SCOPED_TRACE(scene);
         Restart();
-        Pool* pool = GameObject::Create("Pools")->AddComponent<Pool>();
-        std::vector<GameObject*> prefabs;
+        Pool* pool = SceneObject::Create("Pools")->AddComponent<Pool>();
+        std::vector<SceneObject*> prefabs;
         for (const std::string& name : GameManager::PooledTemplates()) {
             if (name == "fireball") continue; // not registered
-            GameObject* prefab = GameObject::Create(name);
+            SceneObject* prefab = SceneObject::Create(name);
             prefab->SetActive(false);
             pool->Add(prefab, 0, name);
         }
@@ -259,7 +259,7 @@ TEST_F(RunStateTest, StartResetsTheRunAndPlacesTheLevel) {
     EXPECT_EQ(GameManager::countSave, 0);
     EXPECT_EQ(ItemManager::countAvaiableMini, 2);
     EXPECT_EQ(GameManager::state, GameManager::State::Playing);
-    GameObject* levelObject = GameObject::Find("Level57");
+    SceneObject* levelObject = SceneObject::Find("Level57");
     ASSERT_NE(levelObject, nullptr);
     EXPECT_NEAR(levelObject->transform()->position().y, 1.6f, 1e-5);
 
@@ -267,7 +267,7 @@ TEST_F(RunStateTest, StartResetsTheRunAndPlacesTheLevel) {
     Restart();
     GameManager::levelScene = 58;
     MakeScene();
-    EXPECT_EQ(GameObject::Find("Level58"), nullptr);
+    EXPECT_EQ(SceneObject::Find("Level58"), nullptr);
     EXPECT_EQ(GameManager::state, GameManager::State::Playing);
 }
 

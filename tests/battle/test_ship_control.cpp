@@ -108,7 +108,7 @@ TEST_F(ShipTest, NoSlowMotionWhereBoostersDoNotExist) {
             World::Instance().Reset();
             Time::Reset();
             Time::SetTimeScale(1);
-            GameObject* run = GameObject::Create("GameManager");
+            SceneObject* run = SceneObject::Create("GameManager");
             GameManager* gm = run->AddComponent<GameManager>();
             gm->multiPlayer = mode == 0;
             gm->bossCampaign = mode == 1;

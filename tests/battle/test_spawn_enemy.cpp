@@ -6,7 +6,7 @@
 #include "battle/SpawnEnemy.h"
 #include "helpers/EngineTest.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Pool.h"
 #include "engine/Transform.h"
 #include "state/ItemManager.h"
@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <fstream>
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Json;
 
 namespace {
@@ -65,7 +65,7 @@ protected:
 
     // A wave object as the sequencer makes it: created on, switched off by its spawner.
     SpawnEnemy* MakeWave(const std::string& name) {
-        GameObject* go = GameObject::Create("Level1-1");
+        SceneObject* go = SceneObject::Create("Level1-1");
         go->transform()->SetPosition({0, 0, 0});
         auto* s = go->AddComponent<SpawnEnemy>();
         s->nameData = name;
@@ -75,18 +75,18 @@ protected:
         return s;
     }
     void Start(SpawnEnemy* s) {
-        s->gameObject()->SetActive(true);
+        s->object()->SetActive(true);
         s->StartSpawn();
     }
     std::vector<Enemy*> Spawned() {
         std::vector<Enemy*> out;
-        if (GameObject* go = waveObject.Get())
+        if (SceneObject* go = waveObject.Get())
             for (Enemy* e : go->GetComponentsInChildren<Enemy>(false)) out.push_back(e);
         return out;
     }
 
     std::filesystem::path dir;
-    engine::Ref<GameObject> waveObject;
+    engine::Ref<SceneObject> waveObject;
 };
 
 TEST_F(SpawnEnemyTest, RowsSpawnAfterTheirDelaysAndTheWaveEndsWhenTheyAreGone) {
@@ -178,10 +178,10 @@ TEST_F(SpawnEnemyTest, NowEndMoveSpawnsEveryRowTogether) {
 }
 
 TEST_F(SpawnEnemyTest, HealthBonusByModeWaveAndBracket) {
-    GameObject* gmObject = GameObject::Create("GameManager");
+    SceneObject* gmObject = SceneObject::Create("GameManager");
     auto* gm = gmObject->AddComponent<GameManager>();
-    auto* lm = GameObject::Create("Level")->AddComponent<LevelManager>();
-    auto* s = GameObject::Create("Wave")->AddComponent<SpawnEnemy>();
+    auto* lm = SceneObject::Create("Level")->AddComponent<LevelManager>();
+    auto* s = SceneObject::Create("Wave")->AddComponent<SpawnEnemy>();
     struct Case {
         int wave;
         int combatPower;
@@ -206,7 +206,7 @@ TEST_F(SpawnEnemyTest, HealthBonusByModeWaveAndBracket) {
 
     // Campaign: no bonus at all.
     gm->endless = false;
-    auto* campaign = GameObject::Create("Wave2")->AddComponent<SpawnEnemy>();
+    auto* campaign = SceneObject::Create("Wave2")->AddComponent<SpawnEnemy>();
     campaign->CheckCustomizeHP();
     EXPECT_EQ(campaign->hpBonus, 0);
     EXPECT_EQ(campaign->forceHP, 0);
@@ -222,7 +222,7 @@ TEST_F(SpawnEnemyTest, HealthBonusByModeWaveAndBracket) {
 }
 
 TEST_F(SpawnEnemyTest, ChangeConfigHPAndSpeed) {
-    SpawnEnemy& s = *GameObject::Create("Wave")->AddComponent<SpawnEnemy>();
+    SpawnEnemy& s = *SceneObject::Create("Wave")->AddComponent<SpawnEnemy>();
     const std::tuple<int, int, int> cases[] = {{9, 2, 9}, {3, 0, 1}, {10, 2, 14}, {25, 1, 14}};
     for (auto [lvl, league, bonus] : cases) {
         s.ChangeConfigHPAndSpeed(lvl, league);

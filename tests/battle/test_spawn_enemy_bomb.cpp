@@ -1,13 +1,13 @@
 #include "battle/SpawnEnemyBomb.h"
 #include "helpers/EngineTest.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Pool.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "state/ItemManager.h"
 
-using engine::GameObject;
+using engine::SceneObject;
 
 class SpawnEnemyBombTest : public EngineTest {
 protected:
@@ -25,14 +25,14 @@ protected:
 };
 
 TEST_F(SpawnEnemyBombTest, DropsBombsAlongItsHeightOnlyInASkinMission) {
-    GameObject* quiet = GameObject::Create("Bombs");
+    SceneObject* quiet = SceneObject::Create("Bombs");
     quiet->AddComponent<SpawnEnemyBomb>();
     Seconds(20);
     EXPECT_EQ(Bombs(), 0);
     engine::Destroy(quiet);
 
     ItemManager::isSpecialSkin = true;
-    GameObject* go = GameObject::Create("Bombs");
+    SceneObject* go = SceneObject::Create("Bombs");
     go->transform()->SetPosition({0, 6, 0});
     auto* spawner = go->AddComponent<SpawnEnemyBomb>();
     Seconds(40);

@@ -54,7 +54,7 @@ protected:
         while (engine::Time::unscaledTimeAsDouble() + 1e-9 < end) Step();
     }
     // Finger down and up on the centre of an interface object.
-    static bool Tap(engine::GameObject* go) {
+    static bool Tap(engine::SceneObject* go) {
         auto point = go ? engine::Ui::ScreenPointOf(go) : std::nullopt;
         if (!point) return false;
         engine::Input::BeginFrame();

@@ -6,7 +6,7 @@
 
 #include "core/AdOverlayView.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/ui/Button.h"
 

@@ -6,13 +6,13 @@
 #include "core/BaseCode.h"
 #include "core/ZelvoController.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
 
 using engine::DateTime;
 using engine::DateTimeKind;
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Prefs;
 using engine::World;
 
@@ -61,7 +61,7 @@ struct Callbacks {
 class AdsTest : public CoreTest {
 protected:
     struct Rig {
-        GameObject* root = nullptr;
+        SceneObject* root = nullptr;
         BaseCode* facade = nullptr;
         AdvertisementController* mediation = nullptr;
         AdmobController* admob = nullptr;
@@ -328,7 +328,7 @@ TEST_F(AdsTest, FacadeEnteredTwiceKeepsOneCopyAndOneSetOfCallbacks) {
     Seconds(1);
     World::Instance().BeginScene("Home");
     Rig second = MakeRig(true, false);
-    engine::Ref<GameObject> secondRoot(second.root);
+    engine::Ref<SceneObject> secondRoot(second.root);
     Frames(2);
     EXPECT_FALSE(secondRoot);
     EXPECT_EQ(BaseCode::instance.Get(), first.facade);

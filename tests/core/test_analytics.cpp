@@ -6,7 +6,7 @@
 #include "core/TavAnalytic.h"
 #include "core/WQDebug.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
 
@@ -74,7 +74,7 @@ TEST_F(AnalyticsTest, LevelOutsideTheCampaignIsNotReported) {
 
 TEST_F(AnalyticsTest, HookInASceneWithoutTheManagerCreatesIt) {
     AnalysticManager::Instance()->PlayMode(ModePlay::BossWorld);
-    auto* found = engine::GameObject::Find("(singleton)AnalysticManager");
+    auto* found = engine::SceneObject::Find("(singleton)AnalysticManager");
     ASSERT_NE(found, nullptr);
     EXPECT_NE(found->GetComponent<AnalysticManager>(), nullptr);
     AnalysticManager::Instance()->PopupShow("starter_pack_1");
@@ -83,7 +83,7 @@ TEST_F(AnalyticsTest, HookInASceneWithoutTheManagerCreatesIt) {
 
 TEST_F(AnalyticsTest, RemoteConfigurationAnswersItsDefaults) {
     FBRemoteConfigManager* config = FBRemoteConfigManager::Instance();
-    EXPECT_EQ(config->gameObject()->name(), "[FBRemoteConfigManager]");
+    EXPECT_EQ(config->object()->name(), "[FBRemoteConfigManager]");
     bool fetched = false;
     config->Init("", 1, [&] { fetched = true; });
     config->FetchAsync();
@@ -103,8 +103,8 @@ TEST_F(AnalyticsTest, RemoteConfigurationAnswersItsDefaults) {
 
 TEST_F(AnalyticsTest, SecondLoggerIsPersistentAndSingle) {
     TavAnalytic* logger = TavAnalytic::Instance();
-    EXPECT_EQ(logger->gameObject()->name(), "[TavAnalytic]");
-    engine::Ref<engine::GameObject> copy(engine::GameObject::Create("Copy"));
+    EXPECT_EQ(logger->object()->name(), "[TavAnalytic]");
+    engine::Ref<engine::SceneObject> copy(engine::SceneObject::Create("Copy"));
     copy->AddComponent<TavAnalytic>();
     Frames(1);
     EXPECT_FALSE(copy);
@@ -116,7 +116,7 @@ TEST_F(AnalyticsTest, SecondLoggerIsPersistentAndSingle) {
 
 TEST_F(AnalyticsTest, ScreenLoggerLineCycle) {
     WQDebug::LogMessage("off");
-    ASSERT_NE(engine::GameObject::Find("ScreenLogger"), nullptr);
+    ASSERT_NE(engine::SceneObject::Find("ScreenLogger"), nullptr);
     WQDebug* logger = WQDebug::Instance();
     EXPECT_EQ(logger->logMessage, "");
     logger->enableLog = true;

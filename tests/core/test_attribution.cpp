@@ -2,14 +2,14 @@
 
 #include "core/BaseCode.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 
-using engine::GameObject;
+using engine::SceneObject;
 
 class AttributionTest : public CoreTest {
 protected:
     BaseCode* Facade() {
-        BaseCode* facade = GameObject::Create("BaseCode")->AddComponent<BaseCode>();
+        BaseCode* facade = SceneObject::Create("BaseCode")->AddComponent<BaseCode>();
         Frames(1);
         return facade;
     }

@@ -3,7 +3,7 @@
 
 #include "core/CountDownNumber.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 
 #include <vector>
 
@@ -12,12 +12,12 @@ class CountDownNumberTest : public CoreTest {};
 TEST_F(CountDownNumberTest, CountsDownToMinusOneOnRealTimeThenStops) {
     engine::Time::SetTimeScale(0); // a paused game still counts
     CountDownNumber* counter = CountDownNumber::CreateClockInstance(false);
-    ASSERT_NE(engine::GameObject::Find("[CountDownNumber]"), nullptr);
+    ASSERT_NE(engine::SceneObject::Find("[CountDownNumber]"), nullptr);
     std::vector<int> values;
     std::vector<float> times;
     counter->StartCount(1, 2, [&](int s) {
         values.push_back(s);
-        times.push_back(engine::Time::realtimeSinceStartup());
+        times.push_back(engine::Time::realTime());
     });
     EXPECT_TRUE(counter->IsCounting());
     Frames(60 * 10);

@@ -3,21 +3,21 @@
 
 #include "helpers/EngineTest.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::RectTransform;
 using Q = QXExtensionMethods;
 
 class LayoutHelperTest : public EngineTest {};
 
 TEST_F(LayoutHelperTest, InsetsReadAndWriteTheCornerOffsets) {
-    GameObject* parent = GameObject::Create("Panel");
+    SceneObject* parent = SceneObject::Create("Panel");
     parent->AddComponent<RectTransform>()->SetSizeDelta({400, 300});
-    GameObject* go = engine::World::Instance().CreateObject("Box", parent->transform());
+    SceneObject* go = engine::World::Instance().CreateObject("Box", parent->transform());
     auto* rect = go->AddComponent<RectTransform>();
     rect->SetAnchors({0, 0}, {1, 1});
     Q::SetLeftRightTopBottom(rect, 10, 20, 30, 40);
@@ -38,8 +38,8 @@ TEST_F(LayoutHelperTest, InsetsReadAndWriteTheCornerOffsets) {
 }
 
 TEST_F(LayoutHelperTest, ControlsAreSetWithOrWithoutTheirEvent) {
-    auto* toggle = GameObject::Create("Toggle")->AddComponent<engine::Toggle>();
-    auto* slider = GameObject::Create("Slider")->AddComponent<engine::Slider>();
+    auto* toggle = SceneObject::Create("Toggle")->AddComponent<engine::Toggle>();
+    auto* slider = SceneObject::Create("Slider")->AddComponent<engine::Slider>();
     int toggleEvents = 0, sliderEvents = 0;
     toggle->onValueChanged.AddListener([&](bool) { ++toggleEvents; });
     slider->onValueChanged.AddListener([&](float) { ++sliderEvents; });

@@ -6,7 +6,7 @@
 
 #include "CoreTest.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
@@ -257,7 +257,7 @@ TEST_F(LocalizationTest, LabelsFillWhenReadyAndFollowLanguageChanges) {
     UseTables({{"English", Table({{"title_round", "Round"}, {"gold", "{0} gold, {1} gems"}, {"blank", ""}})},
                {"French", Table({{"title_round", "Manche"}, {"gold", "{0} or, {1} gemmes"}, {"blank", ""}})}});
     auto makeLabel = [](const char* name, const char* key) {
-        engine::GameObject* go = engine::GameObject::Create(name);
+        engine::SceneObject* go = engine::SceneObject::Create(name);
         auto* text = go->AddComponent<engine::Text>();
         text->text = "old";
         auto* label = go->AddComponent<LocalizedText>();
@@ -269,13 +269,13 @@ TEST_F(LocalizationTest, LabelsFillWhenReadyAndFollowLanguageChanges) {
     gold->replaceValue = "5";
     gold->replaceValue2 = "2";
     auto [blank, blankText] = makeLabel("Blank", "blank");
-    engine::GameObject* worldGo = engine::GameObject::Create("World label");
+    engine::SceneObject* worldGo = engine::SceneObject::Create("World label");
     auto* mesh = worldGo->AddComponent<engine::WorldText>();
     worldGo->AddComponent<LocalizedText>()->key = "title_round";
 
     LocalizationManager* m = LocalizationManager::Existing();
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->gameObject()->name(), "[LocalizationManager]");
+    EXPECT_EQ(m->object()->name(), "[LocalizationManager]");
     EXPECT_FALSE(m->isReady);
     EXPECT_EQ(roundText->text, "old");
 
@@ -286,16 +286,16 @@ TEST_F(LocalizationTest, LabelsFillWhenReadyAndFollowLanguageChanges) {
     EXPECT_EQ(mesh->text, "Round");
 
     // A switched-off label misses the change while off and catches up when switched on.
-    gold->gameObject()->SetActive(false);
+    gold->object()->SetActive(false);
     m->ChangeLaguage(LanguageSetting::French);
     EXPECT_EQ(roundText->text, "Manche"); // at once, no frame needed
     EXPECT_EQ(mesh->text, "Manche");
     EXPECT_EQ(goldText->text, "5 gold, 2 gems");
-    gold->gameObject()->SetActive(true);
+    gold->object()->SetActive(true);
     EXPECT_EQ(goldText->text, "5 or, 2 gemmes");
 
     // A destroyed label no longer listens.
-    engine::Destroy(round->gameObject());
+    engine::Destroy(round->object());
     Frames(1);
     m->ChangeLaguage(LanguageSetting::English);
     EXPECT_EQ(goldText->text, "5 gold, 2 gems");

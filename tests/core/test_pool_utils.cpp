@@ -24,11 +24,11 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         World::Instance().BeginScene("Play");
-        pools = GameObject::Create("Pools")->AddComponent<Pool>();
+        pools = SceneObject::Create("Pools")->AddComponent<Pool>();
         probe.name = "Probe";
         probe.root = Json::parse(R"({"name": "Probe", "components": [{"type": "PoolUtilsProbe"}]})");
     }
-    static PoolUtilsProbe* ProbeOf(Transform* t) { return t ? t->gameObject()->GetComponent<PoolUtilsProbe>() : nullptr; }
+    static PoolUtilsProbe* ProbeOf(Transform* t) { return t ? t->object()->GetComponent<PoolUtilsProbe>() : nullptr; }
 
     Pool* pools = nullptr;
     Template probe;
@@ -38,18 +38,18 @@ TEST_F(PoolUtilsTest, SpawnByNameHandsOutASwitchedOnCopyAtThePoseAndReusesIt) {
     pools->Add("Probe", &probe);
     Transform* t = PoolUtils::Spawn("Probe", {1, 2, 0}, 30);
     ASSERT_NE(t, nullptr);
-    EXPECT_TRUE(t->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(t->object()->activeInHierarchy());
     EXPECT_FLOAT_EQ(t->position().x, 1);
     EXPECT_FLOAT_EQ(t->position().y, 2);
     EXPECT_FLOAT_EQ(t->rotation(), 30);
     EXPECT_EQ(ProbeOf(t)->enables, 1);
-    uint64_t id = t->gameObject()->InstanceId();
+    uint64_t id = t->object()->InstanceId();
 
     PoolUtils::Despawn(t);
-    EXPECT_FALSE(t->gameObject()->activeSelf());
+    EXPECT_FALSE(t->object()->activeSelf());
     EXPECT_EQ(pools->FreeCount("Probe"), 1);
     Transform* again = PoolUtils::Spawn("Probe", {0, -3, 0}, 0);
-    EXPECT_EQ(again->gameObject()->InstanceId(), id) << "nothing new is made once a copy is free";
+    EXPECT_EQ(again->object()->InstanceId(), id) << "nothing new is made once a copy is free";
     EXPECT_EQ(ProbeOf(again)->enables, 2) << "the enable hook runs on every spawn";
     EXPECT_FLOAT_EQ(again->position().y, -3);
 }
@@ -68,7 +68,7 @@ TEST_F(PoolUtilsTest, DespawningTwiceChangesNothing) {
 
 TEST_F(PoolUtilsTest, TypedSpawnUsesPoolsWhenNoPoolIsNamed) {
     pools->Add("Probe", &probe);
-    Pool* other = GameObject::Create("Other")->AddComponent<Pool>();
+    Pool* other = SceneObject::Create("Other")->AddComponent<Pool>();
     other->Add("Probe", &probe);
 
     PoolUtilsProbe* fromDefault = PoolUtils::Spawn<PoolUtilsProbe>("Probe", {}, 0, "");
@@ -89,14 +89,14 @@ TEST_F(PoolUtilsTest, DelayedDespawnPutsTheCopyAwayAfterItsTime) {
     Transform* t = PoolUtils::Spawn("Probe", {}, 0);
     PoolUtils::Despawn(t, 0.5f);
     Seconds(0.45);
-    EXPECT_TRUE(t->gameObject()->activeSelf());
+    EXPECT_TRUE(t->object()->activeSelf());
     Seconds(0.1);
-    EXPECT_FALSE(t->gameObject()->activeSelf());
+    EXPECT_FALSE(t->object()->activeSelf());
 }
 
 TEST_F(PoolUtilsTest, DespawnKeepsTheParentUnlessAskedToReset) {
     pools->Add("Probe", &probe);
-    Transform* holder = GameObject::Create("Wave")->transform();
+    Transform* holder = SceneObject::Create("Wave")->transform();
     Transform* t = PoolUtils::Spawn("Probe", {}, 0);
     t->SetParent(holder);
     PoolUtils::Despawn(t, false);

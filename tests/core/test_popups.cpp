@@ -37,7 +37,7 @@ protected:
 
     static PopupManager* Manager() { return PopupManager::Instance(); }
     static std::vector<BasePopup*> Stacked() { return Manager()->popupStacks->Items(); }
-    static GameObject* Dim() { return Manager()->transparent.Get(); }
+    static SceneObject* Dim() { return Manager()->transparent.Get(); }
     static int IndexOf(Component* c) { return c->transform()->GetSiblingIndex(); }
     static std::string State(BasePopup* p) { return p->animator->GetCurrentStateName(); }
     // Long enough for any show or hide clip of the templates.
@@ -50,9 +50,9 @@ TEST_F(PopupTest, ConfirmWithoutActionsShowsOkAloneAndTheNextShowIsAFreshCopy) {
     dialog->Show("Saved", nullptr, nullptr, "");
     Settle();
     EXPECT_EQ(dialog->textContent->text, "Saved");
-    EXPECT_FALSE(dialog->YesButton->gameObject()->activeSelf());
-    EXPECT_FALSE(dialog->NoButton->gameObject()->activeSelf());
-    EXPECT_TRUE(dialog->OkButton->gameObject()->activeSelf());
+    EXPECT_FALSE(dialog->YesButton->object()->activeSelf());
+    EXPECT_FALSE(dialog->NoButton->object()->activeSelf());
+    EXPECT_TRUE(dialog->OkButton->object()->activeSelf());
     EXPECT_EQ(State(dialog), "PopupShow");
     EXPECT_EQ(Stacked(), std::vector<BasePopup*>{dialog});
 
@@ -106,7 +106,7 @@ TEST_F(PopupTest, AnActionThatOpensAnotherDialogGetsAFreshCopy) {
     EXPECT_NE(second->InstanceId(), firstId);
     EXPECT_TRUE(second->IsShowed());
     EXPECT_EQ(second->textContent->text, "Not enough gold");
-    EXPECT_TRUE(second->OkButton->gameObject()->activeSelf());
+    EXPECT_TRUE(second->OkButton->object()->activeSelf());
     EXPECT_TRUE(Dim()->activeSelf());
 }
 
@@ -117,7 +117,7 @@ TEST_F(PopupTest, TappingTheYesButtonWorksWhileTheGameIsPaused) {
     dialog->Show("Leave the level?", [&] { yes = true; }, [] {}, "");
     Settle();
     EXPECT_EQ(State(dialog), "PopupShow");
-    ASSERT_TRUE(Tap(dialog->YesButton->gameObject()));
+    ASSERT_TRUE(Tap(dialog->YesButton->object()));
     Settle();
     EXPECT_TRUE(yes);
     EXPECT_EQ(DialogConfirm::Existing(), nullptr);
@@ -248,7 +248,7 @@ TEST_F(PopupTest, APopupWithoutTemplateOrAnimatorShowsAndHidesAtOnce) {
     EXPECT_TRUE(shown);
     p->Hide();
     EXPECT_TRUE(hidden);
-    EXPECT_TRUE(p->gameObject()->IsDestroyPending());
+    EXPECT_TRUE(p->object()->IsDestroyPending());
     EXPECT_TRUE(Stacked().empty());
 }
 
@@ -267,7 +267,7 @@ TEST_F(PopupTest, WaitingPopupRaisesTheFlagAndHandsTheErrorToTheConfirmDialog) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->textContent->text, "No connection");
     EXPECT_EQ(dialog->txtTit->text, "Oops");
-    EXPECT_TRUE(dialog->YesButton->gameObject()->activeSelf());
+    EXPECT_TRUE(dialog->YesButton->object()->activeSelf());
     dialog->OnClickNo();
     Settle();
     EXPECT_EQ(yes, 1) << "the same action stands behind both buttons";
@@ -292,17 +292,17 @@ TEST_F(PopupTest, WaitingFlagClearsWhenAnotherPopupPushesTheWaitingPopupAway) {
 
 TEST_F(PopupTest, RateStarsBelowFiveThankAndGoToTheLevelMapOnce) {
     int loads = 0;
-    SceneManager::Instance().sceneLoaded.Add([&](const std::string& name) { loads += name == "ChoseLevel"; });
+    SceneLoader::Instance().sceneLoaded.Add([&](const std::string& name) { loads += name == "ChoseLevel"; });
     DialogRate* rate = DialogRate::Instance();
     rate->Show();
     Settle();
     rate->OnClick(2);
     rate->OnClick(4); // only the first choice counts
     for (int i = 0; i < 5; ++i) EXPECT_EQ(rate->btnStar[i]->sprite, i <= 2 ? "icon_star" : "icon_star_empty") << i;
-    EXPECT_FALSE(rate->content[0]->gameObject()->activeSelf());
-    EXPECT_TRUE(rate->content[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(rate->content[0]->object()->activeSelf());
+    EXPECT_TRUE(rate->content[1]->object()->activeSelf());
     Settle();
-    EXPECT_EQ(SceneManager::Instance().GetActiveScene().name(), "ChoseLevel");
+    EXPECT_EQ(SceneLoader::Instance().ActiveScene().name(), "ChoseLevel");
     EXPECT_EQ(loads, 1);
     EXPECT_FALSE(Logged("replaced by")) << "the level map was asked for twice";
     EXPECT_FALSE(Prefs::HasKey("RateGame"));
@@ -321,7 +321,7 @@ TEST_F(PopupTest, FifthStarMarksTheGameRatedAndOpensTheStorePage) {
     EXPECT_EQ(opened[0], "https://play.google.com/store/apps/details?id=com.cobaltvortex.starskirmish.nebularaider");
     for (int i = 0; i < 5; ++i) EXPECT_EQ(rate->btnStar[i]->sprite, "icon_star");
     Settle();
-    EXPECT_EQ(SceneManager::Instance().GetActiveScene().name(), "ChoseLevel");
+    EXPECT_EQ(SceneLoader::Instance().ActiveScene().name(), "ChoseLevel");
 }
 
 TEST_F(PopupTest, ClosingTheRatePopupWithoutAStarAlsoGoesOnOnce) {
@@ -330,24 +330,24 @@ TEST_F(PopupTest, ClosingTheRatePopupWithoutAStarAlsoGoesOnOnce) {
     Settle();
     EXPECT_TRUE(Manager()->SequenceHidePopup());
     Settle();
-    EXPECT_EQ(SceneManager::Instance().GetActiveScene().name(), "ChoseLevel");
+    EXPECT_EQ(SceneLoader::Instance().ActiveScene().name(), "ChoseLevel");
     EXPECT_FALSE(Logged("replaced by"));
     EXPECT_FALSE(Prefs::HasKey("RateGame"));
 }
 
 TEST_F(PopupTest, ASecondManagerRemovesItselfAndOpenPopupsSurviveSceneChanges) {
     PopupManager* first = Manager();
-    EXPECT_EQ(first->gameObject()->name(), "[PopupManager]");
-    GameObject* second = InstantiateTemplate("PopupManager");
+    EXPECT_EQ(first->object()->name(), "[PopupManager]");
+    SceneObject* second = InstantiateTemplate("PopupManager");
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->IsDestroyPending());
     EXPECT_EQ(Manager(), first);
 
     DialogConfirm* dialog = DialogConfirm::Instance();
     dialog->Show("Still here", nullptr, nullptr, "");
-    ASSERT_TRUE(SceneManager::Instance().LoadSceneNow("Home"));
+    ASSERT_TRUE(SceneLoader::Instance().LoadNow("Home"));
     Settle();
     EXPECT_EQ(DialogConfirm::Existing(), dialog);
     EXPECT_EQ(Stacked(), std::vector<BasePopup*>{dialog});
-    EXPECT_EQ(FindObjectsOfType<PopupManager>().size(), 1u);
+    EXPECT_EQ(FindComponents<PopupManager>().size(), 1u);
 }

@@ -21,7 +21,7 @@ using namespace engine;
 
 class SceneSwitchTest : public FrameworkTest {
 protected:
-    static std::string ActiveScene() { return SceneManager::Instance().GetActiveScene().name(); }
+    static std::string ActiveScene() { return SceneLoader::Instance().ActiveScene().name(); }
     // Runs frames until the scene is active (at most a few seconds).
     static bool RunUntilScene(const std::string& name, int maxFrames = 300) {
         for (int i = 0; i < maxFrames; ++i) {
@@ -56,7 +56,7 @@ TEST_F(SceneSwitchTest, LoadSceneSetsTheModeAndCoversTheScreenUntilTheSceneIsIn)
     ItemManager::PlayMode = GamePlayMode::Endless;
     WaitScene* switcher = WaitScene::Instance();
     ASSERT_TRUE(switcher->contentLoading);
-    EXPECT_TRUE(switcher->gameObject()->IsDestroyPending() == false);
+    EXPECT_TRUE(switcher->object()->IsDestroyPending() == false);
 
     switcher->LoadScene("Loading");
     EXPECT_EQ(ItemManager::PlayMode, GamePlayMode::Campaign);
@@ -114,12 +114,12 @@ TEST_F(SceneSwitchTest, PurchaseOverlayTimesOutOnGameTimeAndNotWhilePaused) {
 
 TEST_F(SceneSwitchTest, ASecondSwitcherRemovesItself) {
     WaitScene* first = WaitScene::Instance();
-    GameObject* second = InstantiateTemplate(WaitScene::TEMPLATE);
+    SceneObject* second = InstantiateTemplate(WaitScene::TEMPLATE);
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->IsDestroyPending());
     Step();
     EXPECT_EQ(WaitScene::Instance(), first);
-    EXPECT_EQ(FindObjectsOfType<WaitScene>().size(), 1u);
+    EXPECT_EQ(FindComponents<WaitScene>().size(), 1u);
 }
 
 TEST_F(SceneSwitchTest, LoadingSwitchesPickThePlaySceneAndThePvPFlag) {
@@ -186,8 +186,8 @@ TEST_F(SceneSwitchTest, LoadingTextsShowTheProgressInHundredths) {
     EXPECT_EQ(LoadingController::ProgressText(0.125f), "LOADING: 12.5");
     EXPECT_EQ(LoadingController::ProgressText(0.8999999f), "LOADING: 90");
 
-    ASSERT_TRUE(SceneManager::Instance().LoadSceneNow("LoadingBoss"));
-    auto* controller = FindObjectOfType<LoadingController>();
+    ASSERT_TRUE(SceneLoader::Instance().LoadNow("LoadingBoss"));
+    auto* controller = FindComponent<LoadingController>();
     ASSERT_NE(controller, nullptr);
     std::vector<std::string> texts;
     std::vector<float> fills;
@@ -214,7 +214,7 @@ TEST_F(SceneSwitchTest, StartUpShowsTheLoadingTextAndReachesTheFirstScreen) {
         World::Instance().Reset();
         Prefs::DeleteAll();
         if (c.tutorialPass) Prefs::SetInt("firstTutorialPass", *c.tutorialPass);
-        ASSERT_TRUE(SceneManager::Instance().LoadSceneNow("LoadStart"));
+        ASSERT_TRUE(SceneLoader::Instance().LoadNow("LoadStart"));
         auto* loading = StartupLoading::instance.Get();
         ASSERT_NE(loading, nullptr);
         auto* loader = Localization::StartupLanguageLoader::instance.Get();
@@ -232,26 +232,26 @@ TEST_F(SceneSwitchTest, StartUpShowsTheLoadingTextAndReachesTheFirstScreen) {
         EXPECT_EQ(GameContext::Instance()->isTutorial, std::string(c.first) == "Level");
         // The player-state store woke in the start-up scene and stayed.
         EXPECT_EQ(Prefs::GetInt("tryNowUser", 0), 1);
-        EXPECT_NE(FindObjectOfType<ItemManager>(), nullptr);
+        EXPECT_NE(FindComponent<ItemManager>(), nullptr);
         EXPECT_TRUE(Localization::LocalizationManager::Instance()->isReady);
         EXPECT_NE(WaitScene::Instance()->contentLoading.Get(), nullptr);
     }
 }
 
 TEST_F(SceneSwitchTest, ASecondStartUpLoaderRemovesItsOwnObject) {
-    ASSERT_TRUE(SceneManager::Instance().LoadSceneNow("LoadStart"));
+    ASSERT_TRUE(SceneLoader::Instance().LoadNow("LoadStart"));
     auto* first = Localization::StartupLanguageLoader::instance.Get();
-    GameObject* other = GameObject::Create("Loader2");
+    SceneObject* other = SceneObject::Create("Loader2");
     other->AddComponent<Localization::StartupLanguageLoader>();
     EXPECT_TRUE(other->IsDestroyPending());
     EXPECT_EQ(Localization::StartupLanguageLoader::instance.Get(), first);
 }
 
 TEST_F(SceneSwitchTest, RetryHidesTheNoInternetPanel) {
-    ASSERT_TRUE(SceneManager::Instance().LoadSceneNow("LoadStart"));
+    ASSERT_TRUE(SceneLoader::Instance().LoadNow("LoadStart"));
     auto* loading = StartupLoading::instance.Get();
     loading->noInternetPopup->SetActive(true);
-    GameObject* retry = World::Instance().FindByPath("Canvas/NoInternet/Panel/Retry", false);
+    SceneObject* retry = World::Instance().FindByPath("Canvas/NoInternet/Panel/Retry", false);
     ASSERT_NE(retry, nullptr);
     ASSERT_TRUE(Tap(retry));
     EXPECT_FALSE(loading->noInternetPopup->activeSelf());

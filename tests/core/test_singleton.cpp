@@ -3,11 +3,11 @@
 
 #include "helpers/EngineTest.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Registry.h"
 #include "engine/World.h"
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::World;
 
 namespace {
@@ -23,13 +23,13 @@ public:
     static inline engine::Ref<KeptManager> instance;
     static inline int starts = 0;
     bool duplicate = false;
-    void Awake() override { duplicate = !ClaimPersistentInstance(this, instance); }
+    void OnCreate() override { duplicate = !ClaimPersistentInstance(this, instance); }
     void Start() override {
         if (!duplicate) ++starts;
     }
 };
 
-bool IsPersistent(GameObject* go) { return go->scene() == &World::Instance().PersistentScene(); }
+bool IsPersistent(SceneObject* go) { return go->scene() == &World::Instance().PersistentScene(); }
 } // namespace
 
 class SingletonTest : public EngineTest {};
@@ -37,15 +37,15 @@ class SingletonTest : public EngineTest {};
 TEST_F(SingletonTest, SceneSingletonCreatesNamedObjectAndFollowsActivity) {
     SceneThing* made = SceneThing::Instance();
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->gameObject()->name(), "(singleton)" + singleton_detail::FullTypeName<SceneThing>());
-    EXPECT_FALSE(IsPersistent(made->gameObject()));
+    EXPECT_EQ(made->object()->name(), "(singleton)" + singleton_detail::FullTypeName<SceneThing>());
+    EXPECT_FALSE(IsPersistent(made->object()));
     EXPECT_EQ(SceneThing::Instance(), made);
 
     // Two active copies: the first active one answers; switching it off hands over to the other.
-    GameObject* other = GameObject::Create("Other");
+    SceneObject* other = SceneObject::Create("Other");
     SceneThing* second = other->AddComponent<SceneThing>();
     EXPECT_EQ(SceneThing::Instance(), made);
-    made->gameObject()->SetActive(false);
+    made->object()->SetActive(false);
     EXPECT_EQ(SceneThing::Instance(), second);
     // None active any more: a new object, the switched-off one is not found.
     other->SetActive(false);
@@ -59,18 +59,18 @@ TEST_F(SingletonTest, SceneSingletonIsFoundAnewAfterItsSceneIsGone) {
     World::Instance().BeginScene("Next");
     Frames(1);
     EXPECT_FALSE(first);
-    GameObject* holder = GameObject::Create("Holder");
+    SceneObject* holder = SceneObject::Create("Holder");
     SceneThing* placed = holder->AddComponent<SceneThing>();
     EXPECT_EQ(SceneThing::Instance(), placed);
     // A scene without one gets a new object.
     World::Instance().BeginScene("Empty");
     Frames(1);
     SceneThing* made = SceneThing::Instance();
-    EXPECT_EQ(made->gameObject()->name(), "(singleton)" + singleton_detail::FullTypeName<SceneThing>());
+    EXPECT_EQ(made->object()->name(), "(singleton)" + singleton_detail::FullTypeName<SceneThing>());
 }
 
 TEST_F(SingletonTest, PlaySingletonKeepsASwitchedOffInstance) {
-    GameObject* go = GameObject::Create("Manager");
+    SceneObject* go = SceneObject::Create("Manager");
     PlayThing* placed = go->AddComponent<PlayThing>();
     EXPECT_EQ(PlayThing::Instance(), placed);
     go->SetActive(false);
@@ -79,15 +79,15 @@ TEST_F(SingletonTest, PlaySingletonKeepsASwitchedOffInstance) {
 
 TEST_F(SingletonTest, PersistentSingletonSurvivesSceneChanges) {
     KeptThing* made = KeptThing::Instance();
-    EXPECT_EQ(made->gameObject()->name(), "[KeptThing]");
-    EXPECT_TRUE(IsPersistent(made->gameObject()));
+    EXPECT_EQ(made->object()->name(), "[KeptThing]");
+    EXPECT_TRUE(IsPersistent(made->object()));
     World::Instance().BeginScene("Next");
     Frames(2);
     EXPECT_EQ(KeptThing::Instance(), made);
 }
 
 TEST_F(SingletonTest, PersistentSingletonFoundInASceneStaysWithItsScene) {
-    GameObject* go = GameObject::Create("Placed");
+    SceneObject* go = SceneObject::Create("Placed");
     KeptThing* placed = go->AddComponent<KeptThing>();
     EXPECT_EQ(KeptThing::Instance(), placed);
     EXPECT_FALSE(IsPersistent(go));
@@ -95,14 +95,14 @@ TEST_F(SingletonTest, PersistentSingletonFoundInASceneStaysWithItsScene) {
     Frames(1);
     KeptThing* made = KeptThing::Instance();
     EXPECT_NE(made, nullptr);
-    EXPECT_EQ(made->gameObject()->name(), "[KeptThing]");
+    EXPECT_EQ(made->object()->name(), "[KeptThing]");
 }
 
 TEST_F(SingletonTest, LumoraSecondCopyRemovesItself) {
     LumoraThing* first = LumoraThing::Instance();
-    EXPECT_EQ(first->gameObject()->name(), "[LumoraThing]");
-    EXPECT_FALSE(IsPersistent(first->gameObject()));
-    engine::Ref<GameObject> copy(GameObject::Create("Copy"));
+    EXPECT_EQ(first->object()->name(), "[LumoraThing]");
+    EXPECT_FALSE(IsPersistent(first->object()));
+    engine::Ref<SceneObject> copy(SceneObject::Create("Copy"));
     copy->AddComponent<LumoraThing>();
     Frames(1);
     EXPECT_FALSE(copy);
@@ -111,20 +111,20 @@ TEST_F(SingletonTest, LumoraSecondCopyRemovesItself) {
 
 TEST_F(SingletonTest, LocalizationSingletonIsPersistentAndTakesTheNewest) {
     LocThing* made = LocThing::Instance();
-    EXPECT_TRUE(IsPersistent(made->gameObject()));
-    LocThing* later = GameObject::Create("Later")->AddComponent<LocThing>();
+    EXPECT_TRUE(IsPersistent(made->object()));
+    LocThing* later = SceneObject::Create("Later")->AddComponent<LocThing>();
     EXPECT_EQ(LocThing::Instance(), later);
 }
 
 TEST_F(SingletonTest, PersistentManagerEnteredTwiceKeepsTheFirstCopy) {
     KeptManager::starts = 0;
-    KeptManager* first = GameObject::Create("Manager")->AddComponent<KeptManager>();
+    KeptManager* first = SceneObject::Create("Manager")->AddComponent<KeptManager>();
     Frames(1);
-    EXPECT_TRUE(IsPersistent(first->gameObject()));
+    EXPECT_TRUE(IsPersistent(first->object()));
 
     // The scene that holds the manager is entered again.
     World::Instance().BeginScene("Again");
-    engine::Ref<GameObject> second(GameObject::Create("Manager"));
+    engine::Ref<SceneObject> second(SceneObject::Create("Manager"));
     second->AddComponent<KeptManager>();
     Frames(2);
     EXPECT_FALSE(second);
@@ -133,13 +133,13 @@ TEST_F(SingletonTest, PersistentManagerEnteredTwiceKeepsTheFirstCopy) {
 }
 
 TEST_F(SingletonTest, DontDestroyObjectKeepsItsTreeFromStart) {
-    GameObject* root = GameObject::Create("Root");
-    GameObject* child = World::Instance().CreateObject("Child", root->transform());
+    SceneObject* root = SceneObject::Create("Root");
+    SceneObject* child = World::Instance().CreateObject("Child", root->transform());
     child->AddComponent<DontDesTroyObject>();
     EXPECT_FALSE(IsPersistent(root));
     Frames(1);
     EXPECT_TRUE(IsPersistent(root));
-    engine::Ref<GameObject> kept(child);
+    engine::Ref<SceneObject> kept(child);
     World::Instance().BeginScene("Next");
     Frames(1);
     EXPECT_TRUE(kept);

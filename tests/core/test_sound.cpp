@@ -8,7 +8,7 @@
 #include "helpers/EngineTest.h"
 
 #include "engine/Audio.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
@@ -54,7 +54,7 @@ TEST_F(SoundTest, TheManagerCarriesEveryClipOfTheGameOnItsChannel) {
     SoundManager* sound = Sound();
     ASSERT_NE(sound, nullptr);
     EXPECT_EQ(SoundManager::instance.Get(), sound);
-    EXPECT_EQ(sound->gameObject()->scene(), &engine::World::Instance().PersistentScene());
+    EXPECT_EQ(sound->object()->scene(), &engine::World::Instance().PersistentScene());
     ASSERT_NE(sound->mixer, nullptr);
     EXPECT_EQ(sound->mixerGroupSFX, AudioMixer::Main().FindGroup("SFX"));
     EXPECT_EQ(sound->mixerGroupBGM, AudioMixer::Main().FindGroup("BGM"));
@@ -91,7 +91,7 @@ TEST_F(SoundTest, TheManagerCarriesEveryClipOfTheGameOnItsChannel) {
     }
 
     // The start-up scene holding a second copy does not double the service.
-    engine::GameObject* again = engine::Instantiate(engine::Resources::LoadTemplate(SoundManager::TEMPLATE));
+    engine::SceneObject* again = engine::Instantiate(engine::Resources::LoadTemplate(SoundManager::TEMPLATE));
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->GetComponent<SoundManager>()->IsDuplicate());
     Frames(1);
@@ -191,7 +191,7 @@ TEST_F(SoundTest, WithoutItsTemplateTheManagerStillSwitchesItsOwnSources) {
     Prefs::SetInt(SoundManager::PREF_MUSIC, 0);
     engine::Resources::SetDataDir(NR_TEST_DIR "/data");
     SoundManager* sound = Sound();
-    EXPECT_EQ(sound->gameObject()->name(), "[SoundManager]");
+    EXPECT_EQ(sound->object()->name(), "[SoundManager]");
     EXPECT_EQ(sound->mixer, nullptr);
     ASSERT_TRUE(sound->fxSource && sound->musicSource && sound->uiSource);
     // The switch is honoured even with no mixer to turn down.
@@ -205,7 +205,7 @@ TEST_F(SoundTest, WithoutItsTemplateTheManagerStillSwitchesItsOwnSources) {
 
 TEST_F(SoundTest, SoundFollowStartsMusicOncePerSwitchChange) {
     AudioClip* loop = AudioClip::Create("FollowLoop", std::vector<int16_t>(22050 * 2, 0), 1, 22050);
-    engine::GameObject* go = engine::GameObject::Create("Engine hum");
+    engine::SceneObject* go = engine::SceneObject::Create("Engine hum");
     auto* source = go->AddComponent<AudioSource>();
     source->playOnAwake = false;
     source->loop = true;
@@ -230,7 +230,7 @@ TEST_F(SoundTest, SoundFollowStartsMusicOncePerSwitchChange) {
 
 TEST_F(SoundTest, SoundFollowPlaysUnderTheSoundSwitch) {
     AudioClip* blip = AudioClip::Create("FollowBlip", std::vector<int16_t>(22050, 0), 1, 22050);
-    engine::GameObject* go = engine::GameObject::Create("Boss roar");
+    engine::SceneObject* go = engine::SceneObject::Create("Boss roar");
     auto* source = go->AddComponent<AudioSource>();
     source->playOnAwake = false;
     auto* follow = go->AddComponent<SoundFollow>();

@@ -13,8 +13,8 @@ using namespace engine;
 class TriggerListenerTest : public UiTest {};
 
 TEST_F(TriggerListenerTest, TapsReachTheEntriesForTheirKind) {
-    GameObject* canvas = MakeCanvas("Canvas");
-    GameObject* box = MakeBox("Box", canvas, {200, 200}, {100, 100});
+    SceneObject* canvas = MakeCanvas("Canvas");
+    SceneObject* box = MakeBox("Box", canvas, {200, 200}, {100, 100});
     box->AddComponent<Image>();
     std::vector<std::string> heard;
     EventTrigger* clicks =

@@ -5,14 +5,14 @@
 #include "core/TimeFromToGoogle.h"
 #include "core/UnbiasedTime.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Prefs.h"
 
 #include <cmath>
 
 using engine::DateTime;
 using engine::DateTimeKind;
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Prefs;
 using engine::TimeSpan;
 
@@ -35,7 +35,7 @@ protected:
         DateTime independent = WEB_TIME.AddSeconds(independentOffsetSeconds);
         UnbiasedTime::SetOverride([independent] { return independent; });
         answer = [header](const engine::WebRequest&) { return header.empty() ? engine::WebResponse{} : DateAnswer(header); };
-        GameObject::Create("Clock")->AddComponent<TimeFromToGoogle>();
+        SceneObject::Create("Clock")->AddComponent<TimeFromToGoogle>();
         Frames(3);
     }
 };
@@ -79,7 +79,7 @@ TEST_F(TrustedClockTest, MissingOrMalformedDateStoresNothingAndChecksAgainNextSt
 
 TEST_F(TrustedClockTest, NetworkFailureLeavesTheCheckUndecided) {
     answer = [](const engine::WebRequest&) { return engine::WebResponse::NetworkError("timed out"); };
-    GameObject::Create("Clock")->AddComponent<TimeFromToGoogle>();
+    SceneObject::Create("Clock")->AddComponent<TimeFromToGoogle>();
     Frames(3);
     EXPECT_EQ(requests.size(), 1u);
     EXPECT_FALSE(Prefs::HasKey(TimeFromToGoogle::PREF_DECISION));
@@ -90,7 +90,7 @@ TEST_F(TrustedClockTest, CheckWaitsAcrossFramesWithoutBlocking) {
     RunCheck(0, DateHeader(WEB_TIME));
     // The answer came through the per-frame web poll, not during Start.
     EXPECT_EQ(Prefs::GetInt(TimeFromToGoogle::PREF_DECISION), 1);
-    GameObject::Create("Clock2")->AddComponent<TimeFromToGoogle>();
+    SceneObject::Create("Clock2")->AddComponent<TimeFromToGoogle>();
     requests.clear();
     Frames(2);
     EXPECT_TRUE(requests.empty()); // decided: never asked again
@@ -100,7 +100,7 @@ TEST_F(TrustedClockTest, DeviceClockDecisionAnswersDeviceTimeWithoutRequest) {
     Prefs::SetInt(TimeFromToGoogle::PREF_DECISION, 2);
     SetDeviceUtc(WEB_TIME);
     UnbiasedTime::SetOverride([] { return WEB_TIME.AddHours(5); });
-    GameObject::Create("Clock")->AddComponent<TimeFromToGoogle>();
+    SceneObject::Create("Clock")->AddComponent<TimeFromToGoogle>();
     Frames(3);
     EXPECT_TRUE(requests.empty());
     EXPECT_EQ(TimeFromToGoogle::Now(), DateTime::Now());
@@ -112,7 +112,7 @@ TEST_F(TrustedClockTest, IndependentClockAnswersBeforeAndAfterAgreement) {
     // Before any start: the independent source.
     EXPECT_LT(SecondsBetween(TimeFromToGoogle::Now().ToUniversalTime(), WEB_TIME.AddHours(5)), 1.0);
     Prefs::SetInt(TimeFromToGoogle::PREF_DECISION, 1);
-    GameObject::Create("Clock")->AddComponent<TimeFromToGoogle>();
+    SceneObject::Create("Clock")->AddComponent<TimeFromToGoogle>();
     Frames(1);
     EXPECT_LT(SecondsBetween(TimeFromToGoogle::Now().ToUniversalTime(), WEB_TIME.AddHours(5)), 1.0);
     EXPECT_TRUE(requests.empty());
@@ -182,7 +182,7 @@ TEST_F(WorldTimeTest, SynchronisesOnceAndTicksEverySecond) {
         return DateAnswer(DateHeader(WEB_TIME));
     };
     AsynDateTime* ticker = AsynDateTime::Instance();
-    EXPECT_EQ(ticker->gameObject()->name(), "[AsynDateTime]");
+    EXPECT_EQ(ticker->object()->name(), "[AsynDateTime]");
     std::vector<DateTime> ticks;
     ticker->OnTick.Add([&](DateTime now) { ticks.push_back(now); });
     ticker->AsynInternetTime();
@@ -220,7 +220,7 @@ TEST_F(WorldTimeTest, MalformedDateLeavesTheOffsetAlone) {
 
 TEST_F(WorldTimeTest, SecondTickerIsRemoved) {
     AsynDateTime* first = AsynDateTime::Instance();
-    engine::Ref<GameObject> copy(GameObject::Create("Ticker"));
+    engine::Ref<SceneObject> copy(SceneObject::Create("Ticker"));
     copy->AddComponent<AsynDateTime>();
     Frames(1);
     EXPECT_FALSE(copy);
@@ -249,8 +249,8 @@ TEST_F(CountDownTest, FormatTimeTexts) {
 TEST_F(CountDownTest, DateModeDropsWholeDaysAndTimesOutOnce) {
     Synchronise();
     CountDownClock* clock = CountDownClock::CreateClockInstance(true);
-    EXPECT_EQ(clock->gameObject()->name(), "[CountDownClock]");
-    EXPECT_EQ(clock->gameObject()->scene(), &engine::World::Instance().PersistentScene());
+    EXPECT_EQ(clock->object()->name(), "[CountDownClock]");
+    EXPECT_EQ(clock->object()->scene(), &engine::World::Instance().PersistentScene());
     std::vector<std::string> texts;
     int timeOuts = 0;
     DateTime target = AsynDateTime::Now() + TimeSpan(1, 2, 3, 5);

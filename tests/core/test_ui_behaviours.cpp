@@ -21,14 +21,14 @@ namespace fs = std::filesystem;
 
 class UiBehaviourTest : public FrameworkTest {
 protected:
-    static GameObject* MakeCanvas() {
-        GameObject* go = GameObject::Create("Canvas");
+    static SceneObject* MakeCanvas() {
+        SceneObject* go = SceneObject::Create("Canvas");
         go->AddComponent<RectTransform>();
         go->AddComponent<Canvas>();
         return go;
     }
-    static RectTransform* Rect(GameObject* parent, const std::string& name, Vec2 size) {
-        GameObject* go = World::Instance().CreateObject(name, parent ? parent->transform() : nullptr);
+    static RectTransform* Rect(SceneObject* parent, const std::string& name, Vec2 size) {
+        SceneObject* go = World::Instance().CreateObject(name, parent ? parent->transform() : nullptr);
         auto* rt = go->AddComponent<RectTransform>();
         rt->SetSizeDelta(size);
         return rt;
@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(UiBehaviourTest, AutoDisableCountsDownFromEveryEnable) {
-    GameObject* fx = GameObject::Create("Fx");
+    SceneObject* fx = SceneObject::Create("Fx");
     auto* timer = fx->AddComponent<AutoDisable>();
     Step(3);
     EXPECT_TRUE(fx->activeSelf()) << "the default -1 never switches off";
@@ -59,8 +59,8 @@ TEST_F(UiBehaviourTest, AutoDisableCountsDownFromEveryEnable) {
 }
 
 TEST_F(UiBehaviourTest, FadeTextFadesToWhiteAndLeavesAClearTextAlone) {
-    GameObject* canvas = MakeCanvas();
-    GameObject* label = Rect(canvas, "Label", {200, 50})->gameObject();
+    SceneObject* canvas = MakeCanvas();
+    SceneObject* label = Rect(canvas, "Label", {200, 50})->object();
     auto* text = label->AddComponent<Text>();
     text->color = Color{1, 0, 0, 0};
     label->AddComponent<FadeText>();
@@ -88,16 +88,16 @@ TEST_F(UiBehaviourTest, TallScreensSwitchCanvasesToWidthAndShiftScrollContent) {
         World::Instance().Reset();
         ItemManager::isIphoneX = false;
         Canvas::SetScreenSize({720, c.height});
-        GameObject* canvas = MakeCanvas();
-        auto* scaler = canvas->AddComponent<CanvasScaler>();
-        scaler->matchWidthOrHeight = 0.5f;
+        SceneObject* canvas = MakeCanvas();
+        auto* scaler = canvas->AddComponent<CanvasFit>();
+        scaler->matchHeight = 0.5f;
         RectTransform* content = Rect(canvas, "Content", {600, 900});
         float bottom = QXExtensionMethods::GetBottom(content);
-        GameObject* fit = GameObject::Create("Fit");
+        SceneObject* fit = SceneObject::Create("Fit");
         fit->AddComponent<FitScreenManager>()->listCanvas.push_back(scaler);
         fit->AddComponent<SetScrollFor189>()->rectContent = content;
         Step();
-        EXPECT_EQ(scaler->matchWidthOrHeight, c.widthOnly ? 0.0f : 0.5f);
+        EXPECT_EQ(scaler->matchHeight, c.widthOnly ? 0.0f : 0.5f);
         EXPECT_NEAR(QXExtensionMethods::GetBottom(content) - bottom, c.bottomShift, 1e-3);
         EXPECT_EQ(ItemManager::isIphoneX, c.notched);
     }
@@ -105,17 +105,17 @@ TEST_F(UiBehaviourTest, TallScreensSwitchCanvasesToWidthAndShiftScrollContent) {
 }
 
 TEST_F(UiBehaviourTest, PositionAlignAndContentScalerFollowTheReference) {
-    GameObject* canvas = MakeCanvas();
+    SceneObject* canvas = MakeCanvas();
     RectTransform* bubble = Rect(canvas, "Bubble", {10, 10});
-    RectTransform* textRect = Rect(bubble->gameObject(), "Text", {300, 80});
-    RectTransform* time = Rect(bubble->gameObject(), "Time", {60, 20});
-    auto* align = bubble->gameObject()->AddComponent<PositionAlign>();
+    RectTransform* textRect = Rect(bubble->object(), "Text", {300, 80});
+    RectTransform* time = Rect(bubble->object(), "Time", {60, 20});
+    auto* align = bubble->object()->AddComponent<PositionAlign>();
     align->parent = bubble;
     align->myTransform = time;
     align->fromLeft = true;
     align->rightPadding = 5;
     align->topPadding = 4;
-    auto* scaler = bubble->gameObject()->AddComponent<ContentScaler>();
+    auto* scaler = bubble->object()->AddComponent<ContentScaler>();
     scaler->refRectTransform = textRect;
     scaler->myTransform = bubble;
     scaler->positionAlign = align;
@@ -133,9 +133,9 @@ TEST_F(UiBehaviourTest, PositionAlignAndContentScalerFollowTheReference) {
 }
 
 TEST_F(UiBehaviourTest, ButtonZoomGrowsOnEnterAndExitAlwaysRestoresOne) {
-    GameObject* canvas = MakeCanvas();
+    SceneObject* canvas = MakeCanvas();
     RectTransform* button = Rect(canvas, "Button", {200, 80});
-    auto* zoom = button->gameObject()->AddComponent<UIButtonLayout>();
+    auto* zoom = button->object()->AddComponent<UIButtonLayout>();
     button->SetLocalScale({2, 2, 1});
     PointerEvent e;
     zoom->OnPointerExit(e);
@@ -149,9 +149,9 @@ TEST_F(UiBehaviourTest, ButtonZoomGrowsOnEnterAndExitAlwaysRestoresOne) {
 }
 
 TEST_F(UiBehaviourTest, AutoScrollWaitsStopsOnTouchResumesAndStartsOver) {
-    GameObject* canvas = MakeCanvas();
+    SceneObject* canvas = MakeCanvas();
     RectTransform* content = Rect(canvas, "Credits", {600, 3000});
-    auto* scroll = content->gameObject()->AddComponent<ScrollRectMovement>();
+    auto* scroll = content->object()->AddComponent<ScrollRectMovement>();
     scroll->rectTransform = content;
     scroll->topContentMovementHigh = 300;
     Vec3 start = content->position();
@@ -193,7 +193,7 @@ TEST_F(UiBehaviourTest, ControlModeLabelsAndTheDragOnlyRowFollowTheSettings) {
     }
 
     ItemManager::isDrag = false;
-    GameObject* row = GameObject::Create("Row");
+    SceneObject* row = SceneObject::Create("Row");
     auto* title = row->AddComponent<WorldText>();
     auto* sprite = row->AddComponent<SpriteRenderer>();
     auto* box = row->AddComponent<CircleCollider2D>();
@@ -213,23 +213,23 @@ TEST_F(UiBehaviourTest, ControlModeLabelsAndTheDragOnlyRowFollowTheSettings) {
 }
 
 TEST_F(UiBehaviourTest, SpinnerAndLayerSetter) {
-    GameObject* spinner = GameObject::Create("Spinner");
+    SceneObject* spinner = SceneObject::Create("Spinner");
     spinner->AddComponent<RollObject>()->speedRoll = 120;
     Seconds(0.5);
     EXPECT_NEAR(spinner->transform()->localRotation(), 60, 2.5);
 
-    GameObject* fx = GameObject::Create("Fx");
+    SceneObject* fx = SceneObject::Create("Fx");
     auto* sprite = fx->AddComponent<SpriteRenderer>();
     auto* layer = fx->AddComponent<SetLayer>();
     layer->layerName = "UI";
     layer->orderLayer = 7;
     layer->timeLife = 0.2f;
-    GameObject* kept = GameObject::Create("Kept");
+    SceneObject* kept = SceneObject::Create("Kept");
     kept->AddComponent<SpriteRenderer>();
     auto* keep = kept->AddComponent<SetLayer>();
     keep->timeLife = 0.2f;
     keep->dontDes = true;
-    Ref<GameObject> fxRef(fx);
+    Ref<SceneObject> fxRef(fx);
     Step();
     EXPECT_EQ(sprite->sortingLayerName, "UI");
     EXPECT_EQ(sprite->sortingOrder, 7);

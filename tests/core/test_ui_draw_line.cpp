@@ -3,7 +3,7 @@
 
 #include "core/QXUtils.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,10 +13,10 @@ using namespace engine;
 class UIDrawLineTest : public CoreTest {
 protected:
     Image* LineUnder(Vec3 parentScale) {
-        GameObject* parent = GameObject::Create("Panel");
+        SceneObject* parent = SceneObject::Create("Panel");
         parent->AddComponent<RectTransform>();
         parent->transform()->SetLocalScale(parentScale);
-        GameObject* go = GameObject::Create("Line");
+        SceneObject* go = SceneObject::Create("Line");
         go->AddComponent<RectTransform>();
         go->transform()->SetParent(parent->transform(), false);
         return go->AddComponent<Image>();

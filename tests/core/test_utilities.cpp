@@ -7,7 +7,7 @@
 #include "core/StringUtils.h"
 #include "core/Util.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/World.h"
@@ -205,7 +205,7 @@ TEST_F(UtilityTest, RankingSorts) {
 }
 
 TEST_F(UtilityTest, DelayedCallsAndRealTimeWaits) {
-    engine::GameObject* host = engine::GameObject::Create("Host");
+    engine::SceneObject* host = engine::SceneObject::Create("Host");
     auto* c = host->AddComponent<engine::Component>();
     int calls = 0;
     c->StartRoutine(Util::IDelayForSecond(0.5f, [&] { ++calls; }));
@@ -228,7 +228,7 @@ TEST_F(UtilityTest, DelayedCallsAndRealTimeWaits) {
 }
 
 TEST_F(UtilityTest, DownloadReportsEveryFailure) {
-    engine::GameObject* host = engine::GameObject::Create("Host");
+    engine::SceneObject* host = engine::SceneObject::Create("Host");
     auto* c = host->AddComponent<engine::Component>();
     std::vector<std::string> failures;
     std::vector<int> values;
@@ -366,9 +366,9 @@ class SceneHelperTest : public EngineTest {};
 
 TEST_F(SceneHelperTest, PathsToParents) {
     auto& world = engine::World::Instance();
-    engine::GameObject* root = engine::GameObject::Create("Root");
-    engine::GameObject* mid = world.CreateObject("Mid", root->transform());
-    engine::GameObject* leaf = world.CreateObject("Leaf", mid->transform());
+    engine::SceneObject* root = engine::SceneObject::Create("Root");
+    engine::SceneObject* mid = world.CreateObject("Mid", root->transform());
+    engine::SceneObject* leaf = world.CreateObject("Leaf", mid->transform());
     EXPECT_EQ(Q::GetPathToParent(leaf->transform(), mid->transform(), 5), "Leaf");
     EXPECT_EQ(Q::GetPathToParent(leaf->transform(), root->transform(), 5), "Mid/Leaf");
     EXPECT_EQ(Q::GetPathToParent(leaf->transform(), nullptr, 5), "Root/Mid/Leaf");

@@ -9,7 +9,7 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/SceneManager.h"
+#include "engine/SceneLoader.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/tween/Tweens.h"
@@ -38,7 +38,7 @@ struct LevelRun {
     }
     ~LevelRun() {
         engine::World::Instance().Reset();
-        engine::SceneManager::Instance().Reset();
+        engine::SceneLoader::Instance().Reset();
         engine::Tweens::Reset();
         engine::Input::Reset();
     }

@@ -13,9 +13,9 @@
 #include "state/GoldInapp.h"
 #include "state/ItemManager.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Prefs.h"
-#include "engine/SceneManager.h"
+#include "engine/SceneLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ namespace {
 
 using State = GameManager::State;
 
-bool Shown(const engine::Ref<engine::GameObject>& dialog) { return UIGameplay::IsShown(dialog); }
+bool Shown(const engine::Ref<engine::SceneObject>& dialog) { return UIGameplay::IsShown(dialog); }
 
 UIGameplay& Hub() {
     UIGameplay* ui = UIGameplay::instance();
@@ -32,7 +32,7 @@ UIGameplay& Hub() {
 }
 
 bool InLevel() {
-    return engine::SceneManager::Instance().GetActiveScene().name() == "Level" && GameManager::Instance() &&
+    return engine::SceneLoader::Instance().ActiveScene().name() == "Level" && GameManager::Instance() &&
            LevelManager::Existing();
 }
 

@@ -22,7 +22,7 @@ AudioClip* MakeClip(const std::string& name, float seconds) {
 class AudioTest : public EngineTest {
 protected:
     AudioSource* NewSource(AudioClip* clip, bool loop = false) {
-        GameObject* go = GameObject::Create("Speaker");
+        SceneObject* go = SceneObject::Create("Speaker");
         auto* source = go->AddComponent<AudioSource>();
         source->clip = clip;
         source->loop = loop;
@@ -162,9 +162,9 @@ TEST_F(AudioTest, DelaysPausesAndTheListenerHoldTime) {
     // Deactivating the object stops its source; playOnAwake plays again on activation.
     source->playOnAwake = true;
     source->Play();
-    source->gameObject()->SetActive(false);
+    source->object()->SetActive(false);
     EXPECT_FALSE(source->isPlaying());
-    source->gameObject()->SetActive(true);
+    source->object()->SetActive(true);
     EXPECT_TRUE(source->isPlaying());
 }
 
@@ -199,7 +199,7 @@ TEST_F(AudioTest, SourcesReadFromSceneFiles) {
     MakeClip("Boom", 0.5f);
     Json node = Json::parse(R"({"name": "Fx", "components": [{"type": "AudioSource", "clip": "Boom",
         "outputAudioMixerGroup": "SFX", "volume": 0.8, "loop": false, "playOnAwake": true}]})");
-    GameObject* go = Builder::BuildObject(node, nullptr, "test");
+    SceneObject* go = Builder::BuildObject(node, nullptr, "test");
     auto* source = go->GetComponent<AudioSource>();
     ASSERT_NE(source, nullptr);
     ASSERT_NE(source->clip, nullptr);
@@ -207,7 +207,7 @@ TEST_F(AudioTest, SourcesReadFromSceneFiles) {
     EXPECT_EQ(source->outputAudioMixerGroup, AudioMixer::Main().FindGroup("SFX"));
     EXPECT_TRUE(source->isPlaying());
     // Copies keep the clip and the group.
-    GameObject* copy = Instantiate(go);
+    SceneObject* copy = Instantiate(go);
     auto* copied = copy->GetComponent<AudioSource>();
     EXPECT_EQ(copied->clip, source->clip);
     EXPECT_EQ(copied->outputAudioMixerGroup, source->outputAudioMixerGroup);

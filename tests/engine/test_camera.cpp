@@ -1,16 +1,15 @@
 #include "helpers/EngineTest.h"
 
 #include "engine/Camera.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 
 using namespace engine;
 
 namespace {
-Camera* MakeCamera(Vec3 pos, float size, float rotation, const std::string& tag = "MainCamera") {
-    GameObject* go = GameObject::Create("Camera");
-    go->SetTag(tag);
+Camera* MakeCamera(Vec3 pos, float size, float rotation) {
+    SceneObject* go = SceneObject::Create("Camera");
     go->transform()->SetPosition(pos);
     go->transform()->SetRotation(rotation);
     auto* c = go->AddComponent<Camera>();
@@ -46,20 +45,23 @@ TEST_F(CameraTest, ConversionsMatchTheViewAndRoundTrip) {
             ExpectNear(cam->ScreenToWorldPoint(cam->WorldToScreenPoint(p)), p);
             ExpectNear(cam->ViewportToWorldPoint(cam->WorldToViewportPoint(p)), p);
         }
-        World::Instance().DestroyImmediate(cam->gameObject());
+        World::Instance().DestroyImmediate(cam->object());
     }
 }
 
-TEST_F(CameraTest, MainPrefersTheTaggedActiveCamera) {
+TEST_F(CameraTest, MainIsTheFirstActiveCamera) {
     EXPECT_EQ(Camera::main(), nullptr);
-    Camera* plain = MakeCamera({}, 5, 0, "Untagged");
-    EXPECT_EQ(Camera::main(), plain);
-    Camera* tagged = MakeCamera({}, 5, 0);
-    EXPECT_EQ(Camera::main(), tagged);
-    tagged->gameObject()->SetActive(false);
-    EXPECT_EQ(Camera::main(), plain);
-    World::Instance().DestroyImmediate(plain->gameObject());
-    EXPECT_EQ(Camera::main(), nullptr);
+    Camera* first = MakeCamera({}, 5, 0);
+    Camera* second = MakeCamera({}, 5, 0);
+    EXPECT_EQ(Camera::main(), first);
+    first->object()->SetActive(false);
+    EXPECT_EQ(Camera::main(), second);
+    first->object()->SetActive(true);
+    EXPECT_EQ(Camera::main(), second) << "switched on again, it comes after the other";
+    second->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), first);
+    World::Instance().DestroyImmediate(first->object());
+    EXPECT_EQ(Camera::main(), nullptr) << "a switched-off camera is never the main one";
 }
 
 TEST_F(CameraTest, TallScreensKeepTheDesignWidth) {
@@ -70,7 +72,7 @@ TEST_F(CameraTest, TallScreensKeepTheDesignWidth) {
 }
 
 TEST_F(CameraTest, SpriteBoundsFollowScaleRotationAndPivot) {
-    GameObject* go = GameObject::Create("Sprite");
+    SceneObject* go = SceneObject::Create("Sprite");
     auto* s = go->AddComponent<SpriteRenderer>();
     s->sprite = "test_red"; // 32 px at 32 px per unit: one unit square, pivot in the middle
     go->transform()->SetPosition({1, 2, 0});
@@ -87,9 +89,9 @@ TEST_F(CameraTest, SpriteBoundsFollowScaleRotationAndPivot) {
 }
 
 TEST_F(CameraTest, SortingOrderReachesTheWholeTreeInactiveToo) {
-    GameObject* root = GameObject::Create("Root");
+    SceneObject* root = SceneObject::Create("Root");
     auto* a = root->AddComponent<SpriteRenderer>();
-    GameObject* child = World::Instance().CreateObject("Child", root->transform(), false);
+    SceneObject* child = World::Instance().CreateObject("Child", root->transform(), false);
     auto* b = child->AddComponent<SpriteRenderer>();
     b->sortingOrder = 3;
     SetSortingOrderRecursive(root, 7);

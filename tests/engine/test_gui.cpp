@@ -3,7 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/DrawList.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Gui.h"
 #include "engine/RenderSystem.h"
 
@@ -31,7 +31,7 @@ std::vector<const DrawItem*> Texts(DrawList& list) {
 class GuiTest : public EngineTest {};
 
 TEST_F(GuiTest, QueuedLabelDrawsInItsFrameOnly) {
-    LabelAsker* asker = GameObject::Create("Asker")->AddComponent<LabelAsker>();
+    LabelAsker* asker = SceneObject::Create("Asker")->AddComponent<LabelAsker>();
     Frames(1);
     ASSERT_NE(RenderSystem::RenderOffscreen(), nullptr);
     auto texts = Texts(DrawList::Current());
@@ -54,7 +54,7 @@ TEST_F(GuiTest, QueuedLabelDrawsInItsFrameOnly) {
 
 TEST_F(GuiTest, UndrawnLabelsDoNotPileUpAcrossFrames) {
     // Headless frames draw nothing unless asked: a label must not wait for a later picture.
-    GameObject::Create("Asker")->AddComponent<LabelAsker>();
+    SceneObject::Create("Asker")->AddComponent<LabelAsker>();
     Frames(5);
     EXPECT_EQ(Gui::Pending(), 1);
     ASSERT_NE(RenderSystem::RenderOffscreen(), nullptr);

@@ -14,7 +14,7 @@ std::vector<std::string> calls;
 class Recorder : public Component {
 public:
     std::string label = "r";
-    void Awake() override { calls.push_back(label + ":awake"); }
+    void OnCreate() override { calls.push_back(label + ":create"); }
     void OnEnable() override { calls.push_back(label + ":enable"); }
     void Start() override { calls.push_back(label + ":start"); }
     void Update() override { calls.push_back(label + ":update"); }
@@ -31,7 +31,7 @@ NR_COMPONENT(Recorder) {
 // Deactivates its own object when it wakes, as pooled templates often do.
 class SelfHider : public Component {
 public:
-    void Awake() override { gameObject()->SetActive(false); }
+    void OnCreate() override { object()->SetActive(false); }
 };
 
 std::vector<std::string> Take() {
@@ -46,9 +46,9 @@ using Calls = std::vector<std::string>;
 class Lifecycle : public EngineTest {};
 
 TEST_F(Lifecycle, HooksRunInOrderAcrossFrames) {
-    GameObject* go = GameObject::Create("a");
+    SceneObject* go = SceneObject::Create("a");
     go->AddComponent<Recorder>();
-    EXPECT_EQ(Take(), (Calls{"r:awake", "r:enable"}));
+    EXPECT_EQ(Take(), (Calls{"r:create", "r:enable"}));
     Frames(1);
     EXPECT_EQ(Take(), (Calls{"r:start", "r:update", "r:late"}));
     Frames(1);
@@ -60,26 +60,26 @@ TEST_F(Lifecycle, HooksRunInOrderAcrossFrames) {
 }
 
 TEST_F(Lifecycle, InactiveObjectWakesOnlyWhenActivatedAndStartsOnce) {
-    GameObject* go = World::Instance().CreateObject("a", nullptr, false);
+    SceneObject* go = World::Instance().CreateObject("a", nullptr, false);
     go->AddComponent<Recorder>();
     Frames(2);
     EXPECT_TRUE(Take().empty());
     go->SetActive(true);
-    EXPECT_EQ(Take(), (Calls{"r:awake", "r:enable"}));
+    EXPECT_EQ(Take(), (Calls{"r:create", "r:enable"}));
     Frames(1);
     EXPECT_EQ(Take(), (Calls{"r:start", "r:update", "r:late"}));
     go->SetActive(false);
     go->SetActive(true);
-    EXPECT_EQ(Take(), (Calls{"r:disable", "r:enable"})) << "awake and start never run twice";
+    EXPECT_EQ(Take(), (Calls{"r:disable", "r:enable"})) << "creation and start never run twice";
     Frames(1);
     EXPECT_EQ(Take(), (Calls{"r:update", "r:late"}));
 }
 
 TEST_F(Lifecycle, DisabledComponentSkipsUpdateAndStartsWhenEnabled) {
-    GameObject* go = GameObject::Create("a");
+    SceneObject* go = SceneObject::Create("a");
     auto* r = go->AddComponent<Recorder>();
     r->SetEnabled(false);
-    EXPECT_EQ(Take(), (Calls{"r:awake", "r:enable", "r:disable"}));
+    EXPECT_EQ(Take(), (Calls{"r:create", "r:enable", "r:disable"}));
     Frames(1);
     EXPECT_TRUE(Take().empty());
     r->SetEnabled(true);
@@ -88,8 +88,8 @@ TEST_F(Lifecycle, DisabledComponentSkipsUpdateAndStartsWhenEnabled) {
 }
 
 TEST_F(Lifecycle, ChildrenFollowTheParentsActiveState) {
-    GameObject* parent = GameObject::Create("p");
-    GameObject* child = World::Instance().CreateObject("c", parent->transform());
+    SceneObject* parent = SceneObject::Create("p");
+    SceneObject* child = World::Instance().CreateObject("c", parent->transform());
     child->AddComponent<Recorder>()->label = "c";
     Take();
     parent->SetActive(false);
@@ -104,18 +104,18 @@ TEST_F(Lifecycle, ChildrenFollowTheParentsActiveState) {
 }
 
 TEST_F(Lifecycle, TemplateInstantiatedInactiveWakesWhenActivated) {
-    GameObject* go = InstantiateTemplate("InactiveRecorder");
+    SceneObject* go = InstantiateTemplate("InactiveRecorder");
     ASSERT_NE(go, nullptr);
     EXPECT_FALSE(go->activeSelf());
     Frames(1);
     EXPECT_TRUE(Take().empty());
     go->SetActive(true);
     Frames(1);
-    EXPECT_EQ(Take(), (Calls{"tmpl:awake", "tmpl:enable", "tmpl:start", "tmpl:update", "tmpl:late"}));
+    EXPECT_EQ(Take(), (Calls{"tmpl:create", "tmpl:enable", "tmpl:start", "tmpl:update", "tmpl:late"}));
 }
 
-TEST_F(Lifecycle, AwakeThatHidesItsObjectStopsTheWalk) {
-    GameObject* go = World::Instance().CreateObject("a", nullptr, false);
+TEST_F(Lifecycle, OnCreateThatHidesItsObjectStopsTheWalk) {
+    SceneObject* go = World::Instance().CreateObject("a", nullptr, false);
     go->AddComponent<SelfHider>();
     go->AddComponent<Recorder>();
     go->SetActive(true);
@@ -124,9 +124,9 @@ TEST_F(Lifecycle, AwakeThatHidesItsObjectStopsTheWalk) {
 }
 
 TEST_F(Lifecycle, HandlesReadAbsentAfterDestroyIncludingStatics) {
-    static Ref<GameObject> kept;
+    static Ref<SceneObject> kept;
     static Ref<Recorder> keptComponent;
-    GameObject* go = GameObject::Create("a");
+    SceneObject* go = SceneObject::Create("a");
     kept = go;
     keptComponent = go->AddComponent<Recorder>();
     Destroy(go);
@@ -138,8 +138,8 @@ TEST_F(Lifecycle, HandlesReadAbsentAfterDestroyIncludingStatics) {
 }
 
 TEST_F(Lifecycle, DelayedDestroyAndComponentDestroy) {
-    GameObject* go = GameObject::Create("a");
-    Ref<GameObject> ref(go);
+    SceneObject* go = SceneObject::Create("a");
+    Ref<SceneObject> ref(go);
     auto* r = go->AddComponent<Recorder>();
     Destroy(go, 0.5f);
     Seconds(0.45);
@@ -147,7 +147,7 @@ TEST_F(Lifecycle, DelayedDestroyAndComponentDestroy) {
     Seconds(0.1);
     EXPECT_FALSE(ref);
 
-    GameObject* other = GameObject::Create("b");
+    SceneObject* other = SceneObject::Create("b");
     Ref<Recorder> comp(other->AddComponent<Recorder>());
     Destroy(comp.Get());
     Frames(1);
@@ -157,9 +157,9 @@ TEST_F(Lifecycle, DelayedDestroyAndComponentDestroy) {
 }
 
 TEST_F(Lifecycle, DestroyingAParentDestroysItsChildren) {
-    GameObject* parent = GameObject::Create("p");
-    GameObject* child = World::Instance().CreateObject("c", parent->transform());
-    Ref<GameObject> childRef(child);
+    SceneObject* parent = SceneObject::Create("p");
+    SceneObject* child = World::Instance().CreateObject("c", parent->transform());
+    Ref<SceneObject> childRef(child);
     Destroy(parent);
     Frames(1);
     EXPECT_FALSE(childRef);
@@ -172,40 +172,40 @@ TEST_F(Lifecycle, ObjectsCreatedDuringUpdateStartNextFrame) {
         void Update() override {
             if (!spawned) {
                 spawned = true;
-                GameObject* go = World::Instance().CreateObject("spawned", nullptr, false);
+                SceneObject* go = World::Instance().CreateObject("spawned", nullptr, false);
                 go->AddComponent<Recorder>()->label = "s";
                 go->SetActive(true);
             }
         }
         bool spawned = false;
     };
-    GameObject::Create("a")->AddComponent<Spawner>();
+    SceneObject::Create("a")->AddComponent<Spawner>();
     Frames(1);
-    EXPECT_EQ(Take(), (Calls{"s:awake", "s:enable"}));
+    EXPECT_EQ(Take(), (Calls{"s:create", "s:enable"}));
     Frames(1);
     EXPECT_EQ(Take(), (Calls{"s:start", "s:update", "s:late"}));
 }
 
 TEST_F(Lifecycle, MethodsByNameAndDelayedCalls) {
-    GameObject* go = GameObject::Create("a");
+    SceneObject* go = SceneObject::Create("a");
     auto* r = go->AddComponent<Recorder>();
     Take();
-    EXPECT_TRUE(go->SendMessage("Say", MethodArg("hello")));
-    EXPECT_FALSE(go->SendMessage("Missing"));
+    EXPECT_TRUE(go->CallOnComponents("Say", MethodArg("hello")));
+    EXPECT_FALSE(go->CallOnComponents("Missing"));
     EXPECT_EQ(Take(), (Calls{"r:hello"}));
 
     r->SetEnabled(false);
-    r->Invoke("Ping", 0.5f);
+    r->CallLater("Ping", 0.5f);
     go->SetActive(false); // delayed calls still reach inactive objects
-    EXPECT_TRUE(r->IsInvoking("Ping"));
+    EXPECT_TRUE(r->IsCallPending("Ping"));
     Seconds(0.6);
     EXPECT_EQ(Take(), (Calls{"r:disable", "r:ping"}));
 
     go->SetActive(true);
-    r->InvokeRepeating("Ping", 0.1f, 0.2f);
+    r->CallRepeating("Ping", 0.1f, 0.2f);
     Seconds(0.55);
     EXPECT_EQ(Take(), (Calls{"r:ping", "r:ping", "r:ping"}));
-    r->CancelInvoke();
+    r->CancelCalls();
     Seconds(1);
     EXPECT_TRUE(Take().empty());
 }

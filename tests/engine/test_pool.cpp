@@ -10,13 +10,13 @@
 using namespace engine;
 
 namespace {
-int awakes = 0, enables = 0, disables = 0, starts = 0;
+int creates = 0, enables = 0, disables = 0, starts = 0;
 
 class PoolProbe : public Component {
 public:
     std::string label;
     int ticks = 0;
-    void Awake() override { ++awakes; }
+    void OnCreate() override { ++creates; }
     void OnEnable() override { ++enables; }
     void OnDisable() override { ++disables; }
     void Start() override { ++starts; }
@@ -34,7 +34,7 @@ class PoolTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        awakes = enables = disables = starts = 0;
+        creates = enables = disables = starts = 0;
     }
     void TearDown() override {
         Tweens::Reset();
@@ -45,11 +45,11 @@ protected:
 TEST_F(PoolTest, ReusedCopyKeepsNoTransformTweenOrRoutineFromItsLastUse) {
     Pool& pool = Pool::Get();
     EXPECT_EQ(pool.PoolName(), "Pools");
-    GameObject* wave = GameObject::Create("Wave");
+    SceneObject* wave = SceneObject::Create("Wave");
     wave->transform()->SetPosition({10, 0, 0});
     wave->transform()->SetLocalScale({3, 3, 1});
 
-    GameObject* a = pool.Spawn("PoolProbe", {1, 2, 0}, 30);
+    SceneObject* a = pool.Spawn("PoolProbe", {1, 2, 0}, 30);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->transform()->parent(), pool.transform());
     EXPECT_EQ(a->transform()->position(), (Vec3{1, 2, 0}));
@@ -75,7 +75,7 @@ TEST_F(PoolTest, ReusedCopyKeepsNoTransformTweenOrRoutineFromItsLastUse) {
     Frames(3);
     EXPECT_EQ(probe->ticks, ticks) << "its routines stopped";
 
-    GameObject* b = pool.Spawn("PoolProbe", {-1, -1, 0}, 0);
+    SceneObject* b = pool.Spawn("PoolProbe", {-1, -1, 0}, 0);
     EXPECT_EQ(b, a) << "the put-away copy is reused";
     EXPECT_EQ(b->transform()->parent(), pool.transform());
     EXPECT_EQ(b->transform()->position(), (Vec3{-1, -1, 0}));
@@ -88,17 +88,17 @@ TEST_F(PoolTest, ReusedCopyKeepsNoTransformTweenOrRoutineFromItsLastUse) {
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
-TEST_F(PoolTest, EnableRunsOnEverySpawnAwakeAndStartOnce) {
+TEST_F(PoolTest, EnableRunsOnEverySpawnCreateAndStartOnce) {
     Pool& pool = Pool::Get();
     PoolTemplate entry;
     entry.name = "PoolProbe";
     entry.preload = 2;
     EXPECT_TRUE(pool.Add(entry));
     EXPECT_EQ(pool.FreeCount("PoolProbe"), 2);
-    EXPECT_EQ(awakes, 0) << "preloaded copies wait, unwoken, for their first spawn";
+    EXPECT_EQ(creates, 0) << "preloaded copies wait, not yet created, for their first spawn";
 
-    GameObject* a = pool.Spawn("PoolProbe", {}, 0);
-    EXPECT_EQ(awakes, 1);
+    SceneObject* a = pool.Spawn("PoolProbe", {}, 0);
+    EXPECT_EQ(creates, 1);
     EXPECT_EQ(enables, 1);
     Frames(1);
     EXPECT_EQ(starts, 1);
@@ -107,7 +107,7 @@ TEST_F(PoolTest, EnableRunsOnEverySpawnAwakeAndStartOnce) {
         EXPECT_EQ(pool.Spawn("PoolProbe", {}, 0), a) << "the newest put-away copy comes first";
         Frames(1);
     }
-    EXPECT_EQ(awakes, 1);
+    EXPECT_EQ(creates, 1);
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(enables, 4);
     EXPECT_EQ(disables, 3);
@@ -116,30 +116,30 @@ TEST_F(PoolTest, EnableRunsOnEverySpawnAwakeAndStartOnce) {
 
 TEST_F(PoolTest, DespawnOfACopyAlreadyOffIsIgnored) {
     Pool& pool = Pool::Get();
-    GameObject* a = pool.Spawn("PoolProbe", {}, 0);
+    SceneObject* a = pool.Spawn("PoolProbe", {}, 0);
     EXPECT_TRUE(pool.Despawn(a));
     EXPECT_FALSE(pool.Despawn(a));
     EXPECT_EQ(disables, 1);
     EXPECT_EQ(pool.FreeCount("PoolProbe"), 1);
     EXPECT_EQ(pool.SpawnedCount("PoolProbe"), 0);
 
-    GameObject* b = pool.Spawn("PoolProbe", {}, 0);
+    SceneObject* b = pool.Spawn("PoolProbe", {}, 0);
     ASSERT_EQ(b, a);
     b->SetActive(false); // switched off by the game, not put away
     EXPECT_FALSE(pool.Despawn(b));
     EXPECT_TRUE(pool.IsSpawned(b));
-    GameObject* c = pool.Spawn("PoolProbe", {}, 0);
+    SceneObject* c = pool.Spawn("PoolProbe", {}, 0);
     EXPECT_NE(c, b) << "a copy still handed out is never handed out twice";
     EXPECT_EQ(pool.SpawnedCount("PoolProbe"), 2);
 
-    GameObject* stranger = GameObject::Create("Stranger");
+    SceneObject* stranger = SceneObject::Create("Stranger");
     EXPECT_FALSE(pool.Despawn(stranger));
     EXPECT_TRUE(stranger->activeSelf());
 }
 
 TEST_F(PoolTest, DelayedDespawnWaitsGameTimeAndSkipsACopyReusedMeanwhile) {
     Pool& pool = Pool::Get();
-    GameObject* a = pool.Spawn("PoolProbe", {}, 0);
+    SceneObject* a = pool.Spawn("PoolProbe", {}, 0);
     pool.DespawnAfter(a, 0.5f);
     Seconds(0.45);
     EXPECT_TRUE(pool.IsSpawned(a));
@@ -147,10 +147,10 @@ TEST_F(PoolTest, DelayedDespawnWaitsGameTimeAndSkipsACopyReusedMeanwhile) {
     EXPECT_FALSE(pool.IsSpawned(a));
     EXPECT_FALSE(a->activeSelf());
 
-    GameObject* b = pool.Spawn("PoolProbe", {}, 0);
+    SceneObject* b = pool.Spawn("PoolProbe", {}, 0);
     pool.DespawnAfter(b, 0.5f);
     pool.Despawn(b);
-    GameObject* again = pool.Spawn("PoolProbe", {}, 0);
+    SceneObject* again = pool.Spawn("PoolProbe", {}, 0);
     ASSERT_EQ(again, b);
     Seconds(0.6);
     EXPECT_TRUE(pool.IsSpawned(again)) << "the delayed despawn belonged to the last use";
@@ -159,7 +159,7 @@ TEST_F(PoolTest, DelayedDespawnWaitsGameTimeAndSkipsACopyReusedMeanwhile) {
 
 TEST_F(PoolTest, CountsLiveAndFreeCopiesAndAMissingTemplateGivesNull) {
     Pool& pool = Pool::Get();
-    GameObject* copies[3];
+    SceneObject* copies[3];
     for (auto& c : copies) c = pool.Spawn("PoolProbe", {}, 0);
     EXPECT_EQ(pool.SpawnedCount("PoolProbe"), 3);
     EXPECT_EQ(pool.FreeCount("PoolProbe"), 0);
@@ -185,29 +185,29 @@ TEST_F(PoolTest, PoolFromAFileWithPreloadParentsPrefabsAndTypedSpawn) {
     EXPECT_EQ(&Pool::Get("Pools"), pool);
     EXPECT_EQ(pool->FreeCount("Probe"), 3);
 
-    GameObject* wave = GameObject::Create("Wave");
+    SceneObject* wave = SceneObject::Create("Wave");
     PoolProbe* p = pool->Spawn<PoolProbe>("Probe", {2, 0, 0}, 0, wave->transform());
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->label, "probe");
     EXPECT_EQ(p->transform()->parent(), wave->transform());
     EXPECT_EQ(p->transform()->position(), (Vec3{2, 0, 0}));
-    EXPECT_EQ(Pool::Owner(p->gameObject()), pool);
-    EXPECT_TRUE(pool->Despawn(p->gameObject()));
+    EXPECT_EQ(Pool::Owner(p->object()), pool);
+    EXPECT_TRUE(pool->Despawn(p->object()));
     EXPECT_EQ(p->transform()->parent(), pool->transform()) << "put back under the pool's object";
 
     // A live object registered at run time as a template, with its preload.
-    GameObject* prefab = World::Instance().CreateObject("Spark", nullptr, false);
+    SceneObject* prefab = World::Instance().CreateObject("Spark", nullptr, false);
     prefab->AddComponent<PoolProbe>()->label = "spark";
     EXPECT_TRUE(pool->Add(prefab, 2));
     EXPECT_EQ(pool->FreeCount("Spark"), 2);
     PoolProbe* s = pool->Spawn<PoolProbe>("Spark", {}, 0);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->label, "spark");
-    EXPECT_TRUE(s->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(s->object()->activeInHierarchy());
     EXPECT_EQ(pool->Spawn(prefab, {}, 0)->GetComponent<PoolProbe>()->label, "spark");
     EXPECT_EQ(pool->SpawnedCount("Spark"), 2);
 
-    GameObject* byTemplate = pool->Spawn(Resources::LoadTemplate("PoolProbe"), {}, 0);
+    SceneObject* byTemplate = pool->Spawn(Resources::LoadTemplate("PoolProbe"), {}, 0);
     ASSERT_NE(byTemplate, nullptr);
     EXPECT_EQ(pool->SpawnedCount("Probe"), 1) << "the template given itself finds its entry";
 }

@@ -4,7 +4,7 @@
 #include "engine/Art.h"
 #include "engine/Camera.h"
 #include "engine/DrawList.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/RenderSystem.h"
 #include "engine/Screen.h"
 #include "engine/SpriteRenderer.h"
@@ -40,14 +40,13 @@ class RenderTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        GameObject* go = GameObject::Create("Main Camera");
-        go->SetTag("MainCamera");
+        SceneObject* go = SceneObject::Create("Camera");
         go->transform()->SetPosition({0, 0, -10});
         camera = go->AddComponent<Camera>();
         camera->backgroundColor = Color::FromBytes(10, 20, 30);
     }
     SpriteRenderer* Sprite(const std::string& art, Vec3 pos) {
-        GameObject* go = GameObject::Create(art);
+        SceneObject* go = SceneObject::Create(art);
         go->transform()->SetPosition(pos);
         auto* r = go->AddComponent<SpriteRenderer>();
         r->sprite = art;
@@ -125,8 +124,8 @@ TEST_F(RenderTest, SortingDecidesWhichColourWins) {
         b->sortingOrder = c.blueOrder;
         Frames(1);
         EXPECT_TRUE(Near(At({0, 0, 0}), c.redWins ? red : blue));
-        World::Instance().DestroyImmediate(r->gameObject());
-        World::Instance().DestroyImmediate(b->gameObject());
+        World::Instance().DestroyImmediate(r->object());
+        World::Instance().DestroyImmediate(b->object());
     }
 }
 
@@ -156,7 +155,7 @@ public:
 
 TEST_F(RenderTest, InterfaceItemsDrawOverTheWorldInViewPixels) {
     Sprite("test_red", {0, 0, 0})->sortingOrder = 1000;
-    auto* quad = GameObject::Create("Quad")->AddComponent<ScreenQuad>();
+    auto* quad = SceneObject::Create("Quad")->AddComponent<ScreenQuad>();
     quad->art = "test_blue";
     quad->sortingOrder = -1000;
     quad->rect = {300, 600, 40, 40}; // origin lower left, y up

@@ -65,7 +65,7 @@ protected:
     Host* host = nullptr;
     void SetUp() override {
         EngineTest::SetUp();
-        host = GameObject::Create("host")->AddComponent<Host>();
+        host = SceneObject::Create("host")->AddComponent<Host>();
     }
 };
 
@@ -123,10 +123,10 @@ TEST_F(Routines, StopWithTheHostObjectDeactivatedOrDestroyed) {
     host->StartRoutine(host->Forever());
     Frames(2);
     EXPECT_EQ(Take().size(), 3u);
-    host->gameObject()->SetActive(false);
+    host->object()->SetActive(false);
     Frames(3);
     EXPECT_TRUE(Take().empty());
-    host->gameObject()->SetActive(true);
+    host->object()->SetActive(true);
     Frames(3);
     EXPECT_TRUE(Take().empty()) << "a stopped routine does not come back with its object";
 
@@ -135,7 +135,7 @@ TEST_F(Routines, StopWithTheHostObjectDeactivatedOrDestroyed) {
     host->SetEnabled(false);
     Frames(1);
     EXPECT_EQ(Take().size(), 1u) << "disabling the component alone does not stop it";
-    Destroy(host->gameObject());
+    Destroy(host->object());
     Frames(3);
     EXPECT_LE(Take().size(), 1u);
 }
@@ -150,16 +150,16 @@ TEST_F(Routines, StopByHandleOrAllAndHostedOnAnotherObject) {
     EXPECT_TRUE(Take().empty());
 
     // A routine of this component hosted by another object ends with that object.
-    Host* other = GameObject::Create("other")->AddComponent<Host>();
+    Host* other = SceneObject::Create("other")->AddComponent<Host>();
     other->StartRoutine(host->Forever());
     Take();
-    other->gameObject()->SetActive(false);
+    other->object()->SetActive(false);
     Frames(2);
     EXPECT_TRUE(Take().empty());
 }
 
 TEST_F(Routines, StartingOnAnInactiveObjectDoesNothing) {
-    host->gameObject()->SetActive(false);
+    host->object()->SetActive(false);
     auto h = host->StartRoutine(host->Forever());
     EXPECT_FALSE(h.IsRunning());
     EXPECT_TRUE(Take().empty());

@@ -3,7 +3,7 @@
 #include "helpers/EngineTest.h"
 
 #include "engine/Camera.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/Input.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
@@ -24,10 +24,9 @@ protected:
         EngineTest::SetUp();
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         Input::Reset();
-        GameObject* cam = GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
+        SceneObject* cam = SceneObject::Create("Camera");
         cam->AddComponent<Camera>()->backgroundColor = Color::FromBytes(0, 40, 0);
-        GameObject* red = GameObject::Create("Red");
+        SceneObject* red = SceneObject::Create("Red");
         red->AddComponent<SpriteRenderer>()->sprite = "test_red";
     }
     void TearDown() override {

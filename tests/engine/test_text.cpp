@@ -308,7 +308,7 @@ TEST_F(WorldTextTest, SubmitsATextBlockPlacedByItsAlignment) {
         "components": [{"type": "WorldText", "text": "+100", "fontSize": 40, "pixelsPerUnit": 100,
                         "alignment": "UpperLeft", "size": [3, 1], "color": "#FFCC00",
                         "sortingLayerName": "Default", "sortingOrder": 7}]})");
-    GameObject* go = Builder::BuildObject(node, nullptr, "test");
+    SceneObject* go = Builder::BuildObject(node, nullptr, "test");
     ASSERT_NE(go, nullptr);
     auto* text = go->GetComponent<WorldText>();
     ASSERT_NE(text, nullptr);

@@ -9,17 +9,17 @@ namespace {
 class Marker : public Component {
 public:
     int value = 0;
-    Ref<GameObject> target;
+    Ref<SceneObject> target;
     Ref<Marker> peer;
     std::vector<float> speeds;
     Color tint;
     Vec3 offset;
     TemplateRef bullet;
-    int awakeSawValue = -1;
-    bool awakeSawTarget = false;
-    void Awake() override {
-        awakeSawValue = value;
-        awakeSawTarget = static_cast<bool>(target);
+    int createSawValue = -1;
+    bool createSawTarget = false;
+    void OnCreate() override {
+        createSawValue = value;
+        createSawTarget = static_cast<bool>(target);
     }
 };
 NR_COMPONENT(Marker) {
@@ -45,11 +45,11 @@ void ExpectNear(Vec3 a, Vec3 b) {
 class Tree : public EngineTest {};
 
 TEST_F(Tree, ReparentKeepsWorldPositionAndRotation) {
-    GameObject* a = GameObject::Create("a");
+    SceneObject* a = SceneObject::Create("a");
     a->transform()->SetPosition({10, 0, 0});
     a->transform()->SetRotation(90);
     a->transform()->SetLocalScale({2, 2, 1});
-    GameObject* b = GameObject::Create("b");
+    SceneObject* b = SceneObject::Create("b");
     b->transform()->SetPosition({10, 4, 0});
     b->transform()->SetRotation(30);
     b->transform()->SetParent(a->transform());
@@ -63,31 +63,31 @@ TEST_F(Tree, ReparentKeepsWorldPositionAndRotation) {
 }
 
 TEST_F(Tree, SiblingOrderAndPaths) {
-    GameObject* root = GameObject::Create("root");
-    std::vector<GameObject*> kids;
+    SceneObject* root = SceneObject::Create("root");
+    std::vector<SceneObject*> kids;
     for (const char* n : {"x", "y", "z"}) kids.push_back(World::Instance().CreateObject(n, root->transform()));
     kids[2]->transform()->SetSiblingIndex(0);
-    EXPECT_EQ(root->transform()->GetChild(0)->gameObject()->name(), "z");
+    EXPECT_EQ(root->transform()->GetChild(0)->object()->name(), "z");
     kids[2]->transform()->SetSiblingIndex(99);
     EXPECT_EQ(kids[2]->transform()->GetSiblingIndex(), 2) << "past the end means last";
     World::Instance().CreateObject("deep", kids[1]->transform());
-    EXPECT_NE(GameObject::Find("root/y/deep"), nullptr);
+    EXPECT_NE(SceneObject::Find("root/y/deep"), nullptr);
     kids[1]->SetActive(false);
-    EXPECT_EQ(GameObject::Find("root/y/deep"), nullptr) << "Find sees active objects only";
+    EXPECT_EQ(SceneObject::Find("root/y/deep"), nullptr) << "Find sees active objects only";
     EXPECT_NE(root->transform()->Find("y/deep"), nullptr) << "a transform finds inactive children too";
     EXPECT_EQ(root->transform()->Find("y/deep")->Path(), "root/y/deep");
 }
 
 TEST_F(Tree, FindByTagTypeAndInChildren) {
-    GameObject* a = GameObject::Create("a");
+    SceneObject* a = SceneObject::Create("a");
     a->SetTag("Player");
-    GameObject* child = World::Instance().CreateObject("c", a->transform());
+    SceneObject* child = World::Instance().CreateObject("c", a->transform());
     child->AddComponent<Marker>()->value = 1;
-    GameObject* hidden = World::Instance().CreateObject("h", nullptr, false);
+    SceneObject* hidden = World::Instance().CreateObject("h", nullptr, false);
     hidden->AddComponent<SubMarker>()->value = 2;
-    EXPECT_EQ(GameObject::FindWithTag("Player"), a);
-    EXPECT_EQ(FindObjectsOfType<Marker>().size(), 1u);
-    EXPECT_EQ(FindObjectsOfType<Marker>(true).size(), 2u);
+    EXPECT_EQ(SceneObject::FindByTag("Player"), a);
+    EXPECT_EQ(FindComponents<Marker>().size(), 1u);
+    EXPECT_EQ(FindComponents<Marker>(true).size(), 2u);
     EXPECT_EQ(a->GetComponentInChildren<Marker>()->value, 1);
     EXPECT_EQ(child->GetComponentInParent<Marker>()->value, 1);
     child->SetActive(false);
@@ -95,14 +95,14 @@ TEST_F(Tree, FindByTagTypeAndInChildren) {
     EXPECT_NE(a->GetComponentInChildren<Marker>(true), nullptr);
 }
 
-TEST_F(Tree, TemplateFieldsAndReferencesAreSetBeforeAwake) {
-    GameObject* go = InstantiateTemplate("Marked");
+TEST_F(Tree, TemplateFieldsAndReferencesAreSetBeforeOnCreate) {
+    SceneObject* go = InstantiateTemplate("Marked");
     ASSERT_NE(go, nullptr);
     auto* m = go->GetComponent<Marker>();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->value, 7);
-    EXPECT_EQ(m->awakeSawValue, 7);
-    EXPECT_TRUE(m->awakeSawTarget);
+    EXPECT_EQ(m->createSawValue, 7);
+    EXPECT_TRUE(m->createSawTarget);
     EXPECT_EQ(m->target->name(), "Gun");
     ASSERT_TRUE(m->peer);
     EXPECT_EQ(m->peer->value, 3);
@@ -111,15 +111,15 @@ TEST_F(Tree, TemplateFieldsAndReferencesAreSetBeforeAwake) {
     EXPECT_EQ(m->bullet.name, "Bullet");
     ExpectNear(go->transform()->Find("Gun")->localPosition(), {0, 1, 0});
     EXPECT_EQ(go->tag(), "Player");
-    EXPECT_FALSE(go->transform()->Find("Gun/Off")->gameObject()->activeSelf());
+    EXPECT_FALSE(go->transform()->Find("Gun/Off")->object()->activeSelf());
 }
 
 TEST_F(Tree, InstantiateRebindsInnerReferencesAndKeepsOuterOnes) {
-    GameObject* outside = GameObject::Create("outside");
-    GameObject* first = InstantiateTemplate("Marked");
+    SceneObject* outside = SceneObject::Create("outside");
+    SceneObject* first = InstantiateTemplate("Marked");
     auto* m = first->GetComponent<Marker>();
     m->peer->target = outside;
-    GameObject* copy = Instantiate(first);
+    SceneObject* copy = Instantiate(first);
     auto* mc = copy->GetComponent<Marker>();
     ASSERT_NE(mc, nullptr);
     EXPECT_NE(mc->target.Get(), m->target.Get());
@@ -129,34 +129,34 @@ TEST_F(Tree, InstantiateRebindsInnerReferencesAndKeepsOuterOnes) {
 }
 
 TEST_F(Tree, NestedTemplateWithOverrides) {
-    GameObject* go = InstantiateTemplate("Squad");
+    SceneObject* go = InstantiateTemplate("Squad");
     ASSERT_NE(go, nullptr);
     ASSERT_EQ(go->transform()->childCount(), 2);
-    auto* lead = go->transform()->GetChild(0)->gameObject();
+    auto* lead = go->transform()->GetChild(0)->object();
     EXPECT_EQ(lead->name(), "Lead");
     EXPECT_EQ(lead->GetComponent<Marker>()->value, 42);
     EXPECT_EQ(lead->GetComponent<Marker>()->target->name(), "Gun") << "the nested template's own reference";
-    EXPECT_EQ(go->transform()->GetChild(1)->gameObject()->GetComponent<Marker>()->value, 7);
+    EXPECT_EQ(go->transform()->GetChild(1)->object()->GetComponent<Marker>()->value, 7);
 }
 
 TEST_F(Tree, BrokenTemplatesAreReportedNotFatal) {
     EXPECT_EQ(InstantiateTemplate("DoesNotExist"), nullptr);
     EXPECT_EQ(InstantiateTemplate("Malformed"), nullptr);
     EXPECT_EQ(InstantiateTemplate("../escape"), nullptr);
-    GameObject* go = InstantiateTemplate("BadFields");
+    SceneObject* go = InstantiateTemplate("BadFields");
     ASSERT_NE(go, nullptr) << "bad fields and unknown types are skipped";
     EXPECT_EQ(go->GetComponent<Marker>()->value, 0);
 }
 
 TEST_F(Tree, ScenesLoadAsyncWithProgressAndKeepPersistentObjects) {
-    ASSERT_TRUE(SceneManager::Instance().LoadSceneNow("first"));
-    GameObject* keeper = GameObject::Create("keeper");
-    DontDestroyOnLoad(keeper);
-    Ref<GameObject> firstObject(GameObject::Find("World"));
+    ASSERT_TRUE(SceneLoader::Instance().LoadNow("first"));
+    SceneObject* keeper = SceneObject::Create("keeper");
+    KeepAcrossScenes(keeper);
+    Ref<SceneObject> firstObject(SceneObject::Find("World"));
     ASSERT_TRUE(firstObject);
-    auto op = SceneManager::Instance().LoadSceneAsync("SECOND"); // names ignore case
+    auto op = SceneLoader::Instance().LoadAsync("SECOND"); // names ignore case
     bool called = false;
-    op->OnCompleted([&](AsyncOperation&) { called = true; });
+    op->OnCompleted([&](SceneLoad&) { called = true; });
     std::vector<float> progress;
     while (!op->isDone()) {
         progress.push_back(op->progress());
@@ -166,12 +166,12 @@ TEST_F(Tree, ScenesLoadAsyncWithProgressAndKeepPersistentObjects) {
     EXPECT_EQ(op->progress(), 1.0f);
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
     EXPECT_LT(progress.back(), 1.0f);
-    EXPECT_EQ(SceneManager::Instance().GetActiveScene().name(), "second");
+    EXPECT_EQ(SceneLoader::Instance().ActiveScene().name(), "second");
     EXPECT_FALSE(firstObject);
-    EXPECT_NE(GameObject::Find("keeper"), nullptr);
-    EXPECT_NE(GameObject::Find("Other/Child"), nullptr);
-    auto missing = SceneManager::Instance().LoadSceneAsync("nowhere");
+    EXPECT_NE(SceneObject::Find("keeper"), nullptr);
+    EXPECT_NE(SceneObject::Find("Other/Child"), nullptr);
+    auto missing = SceneLoader::Instance().LoadAsync("nowhere");
     EXPECT_TRUE(missing->isDone());
     EXPECT_TRUE(missing->failed());
-    EXPECT_EQ(SceneManager::Instance().GetActiveScene().name(), "second");
+    EXPECT_EQ(SceneLoader::Instance().ActiveScene().name(), "second");
 }

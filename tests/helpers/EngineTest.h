@@ -3,7 +3,7 @@
 // A fresh engine for each test: empty world, time at zero, preferences in memory, test resources.
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
-#include "engine/SceneManager.h"
+#include "engine/SceneLoader.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
@@ -18,7 +18,7 @@ protected:
     }
     void TearDown() override {
         engine::World::Instance().Reset();
-        engine::SceneManager::Instance().Reset();
+        engine::SceneLoader::Instance().Reset();
     }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::World::Instance().Step();

@@ -58,7 +58,7 @@ protected:
 
     // The store object of the start-up scene, started by one frame.
     ItemManager* StartStore() {
-        auto* go = engine::GameObject::Create("ItemManager");
+        auto* go = engine::SceneObject::Create("ItemManager");
         auto* store = go->AddComponent<ItemManager>();
         Frames(1);
         return store;

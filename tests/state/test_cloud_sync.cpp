@@ -189,7 +189,7 @@ TEST_F(CloudSyncTest, OfflineFirstStartNeverOverwritesTheCloudCopy) {
     SyncData saved = CopyFrom("device-here", 90000);
     PutDeviceCopy(saved);
     online = false;
-    engine::GameObject::Create("ItemManager")->AddComponent<ItemManager>();
+    engine::SceneObject::Create("ItemManager")->AddComponent<ItemManager>();
     Frames(1);
     Manager()->SyncOnReinstall(Listener()); // the level map's check, offline
     online = true;                          // the network comes back during play
@@ -351,7 +351,7 @@ TEST_F(CloudSyncTest, ValidityRules) {
     EXPECT_EQ(SavedGameManager::GetLastSyncPrefKey(SyncType::FacebookId), "lastSyncTimeFacebookId");
     EXPECT_EQ(SavedGameManager::GetLastSyncPrefKey(SyncType::IoSDeviceId), "lastSyncTimeIoSDeviceId");
     EXPECT_EQ(SavedGameManager::GetDeviceSysnType(), SyncType::IoSDeviceId); // any platform but Android
-    EXPECT_EQ(Manager()->gameObject()->name(), "[SavedGameManager]");
+    EXPECT_EQ(Manager()->object()->name(), "[SavedGameManager]");
     EXPECT_STREQ(SGConst::NODE_SAVE_GAME, "SavedGame_V8");
 }
 
@@ -379,7 +379,7 @@ TEST_F(CloudSyncTest, PopupShowsBothRowsAndAnswersOnceAfterHiding) {
     std::vector<bool> answers;
     popup->SetData(CopyFrom("elsewhere", 1234567), [&](bool restore) { answers.push_back(restore); });
     Frames(1);
-    EXPECT_TRUE(popup->gameObject()->activeSelf());
+    EXPECT_TRUE(popup->object()->activeSelf());
     EXPECT_EQ(popup->oldGameStateItem->levelText, "12");
     EXPECT_EQ(popup->oldGameStateItem->goldText, "1,234,567");
     EXPECT_EQ(popup->currentGameStateItem->levelText, "7");
@@ -401,7 +401,7 @@ TEST_F(CloudSyncTest, PopupKeepAnswersFalse) {
     popup->OnClickKeep();
     EXPECT_EQ(answer, false);
     EXPECT_FALSE(popup->IsShowed());
-    EXPECT_TRUE(popup->gameObject()->IsDestroyPending()) << "a hidden popup is gone; the next Instance makes a new one";
+    EXPECT_TRUE(popup->object()->IsDestroyPending()) << "a hidden popup is gone; the next Instance makes a new one";
 }
 
 } // namespace

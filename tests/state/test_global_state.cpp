@@ -14,7 +14,7 @@ namespace {
 class GlobalStateTest : public StateTest {
 protected:
     void StartHub() {
-        engine::GameObject::Create("GAMESTATE")->AddComponent<GAMESTATE>();
+        engine::SceneObject::Create("GAMESTATE")->AddComponent<GAMESTATE>();
         Frames(1);
     }
 };
@@ -47,7 +47,7 @@ TEST_F(GlobalStateTest, HubStartsOnceAndSurvivesSceneChanges) {
     StartHub();
     EXPECT_EQ(GAMESTATE::timeWaitForOneTurn, 15);
     GAMESTATE* hub = GAMESTATE::Instance();
-    EXPECT_TRUE(hub->gameObject()->scene() == &engine::World::Instance().PersistentScene());
+    EXPECT_TRUE(hub->object()->scene() == &engine::World::Instance().PersistentScene());
     engine::World::Instance().BeginScene("Home");
     Frames(1);
     EXPECT_EQ(GAMESTATE::Instance(), hub);
@@ -68,7 +68,7 @@ TEST_F(GlobalStateTest, InitialValues) {
     EXPECT_STREQ(GAMESTATE::CLAIM_CHEST_BOSS, "ClaimChestBoss");
     EXPECT_EQ(GameContext::Instance()->maxLevelCampain, 68);
     EXPECT_TRUE(GameContext::Instance()->usingAbiServerForSaveGame);
-    EXPECT_EQ(GameContext::Instance()->gameObject()->name(), "[GameContext]");
+    EXPECT_EQ(GameContext::Instance()->object()->name(), "[GameContext]");
 }
 
 TEST_F(GlobalStateTest, TiesAreOrderedByTheLargerTimeSpan) {
@@ -105,7 +105,7 @@ TEST_F(GlobalStateTest, FriendsByLevel) {
 }
 
 TEST_F(GlobalStateTest, ClanAvatars) {
-    auto* hub = engine::GameObject::Create("GAMESTATE")->AddComponent<GAMESTATE>();
+    auto* hub = engine::SceneObject::Create("GAMESTATE")->AddComponent<GAMESTATE>();
     EXPECT_EQ(hub->GetAvatarClan(0, 0), "");
     hub->avatarClan = {"clan0", "clan1"};
     hub->avatarVipClan = {"vip0", "vip1", "vip2"};
@@ -117,17 +117,17 @@ TEST_F(GlobalStateTest, ClanAvatars) {
 }
 
 TEST_F(GlobalStateTest, StateRowShowsGroupedAmounts) {
-    auto* go = engine::GameObject::Create("Row");
+    auto* go = engine::SceneObject::Create("Row");
     auto* row = go->AddComponent<GameStateItem>();
-    row->level = engine::GameObject::Create("level")->AddComponent<engine::Text>();
-    row->gold = engine::GameObject::Create("gold")->AddComponent<engine::Text>();
-    row->crystal = engine::GameObject::Create("crystal")->AddComponent<engine::Text>();
+    row->level = engine::SceneObject::Create("level")->AddComponent<engine::Text>();
+    row->gold = engine::SceneObject::Create("gold")->AddComponent<engine::Text>();
+    row->crystal = engine::SceneObject::Create("crystal")->AddComponent<engine::Text>();
     row->SetInfo(12, 1234567, 0);
     EXPECT_EQ(row->level->text, "12");
     EXPECT_EQ(row->gold->text, "1,234,567");
     EXPECT_EQ(row->crystal->text, "0");
     // A row without labels still keeps its texts.
-    auto* bare = engine::GameObject::Create("Bare")->AddComponent<GameStateItem>();
+    auto* bare = engine::SceneObject::Create("Bare")->AddComponent<GameStateItem>();
     bare->SetInfo(1, 1000, 2500);
     EXPECT_EQ(bare->goldText, "1,000");
     EXPECT_EQ(bare->crystalText, "2,500");

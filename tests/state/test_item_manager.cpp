@@ -59,7 +59,7 @@ TEST_F(ItemManagerTest, FirstStartOnEmptyStoreWritesTheStartDefaults) {
     EXPECT_FALSE(Prefs::HasKey("CollectVip1"));
     EXPECT_EQ(Prefs::GetInt("CombatPower", -1), 0);
     EXPECT_EQ(store->secSaveData, 1800);
-    EXPECT_TRUE(store->gameObject()->scene() == &engine::World::Instance().PersistentScene());
+    EXPECT_TRUE(store->object()->scene() == &engine::World::Instance().PersistentScene());
 }
 
 TEST_F(ItemManagerTest, PassedTutorialKeepsTheLevel) {
@@ -126,7 +126,7 @@ TEST_F(ItemManagerTest, FirstCloudSaveComes1800TicksAfterAFirstStart) {
 TEST_F(ItemManagerTest, DamagedSavePeriodCannotStopTheCloudSave) {
     for (int stored : {0, -7, 5000}) {
         Prefs::SetInt("SaveDataDuraction", stored);
-        auto* store = engine::GameObject::Create("store")->AddComponent<ItemManager>();
+        auto* store = engine::SceneObject::Create("store")->AddComponent<ItemManager>();
         Frames(1);
         EXPECT_EQ(store->secSaveData, 1800) << stored;
         engine::World::Instance().Reset();
@@ -142,7 +142,7 @@ TEST_F(ItemManagerTest, RemainingSavePeriodIsKeptWhenTheStoreGoes) {
 
 TEST_F(ItemManagerTest, SecondStoreStepsAsideForTheFirst) {
     ItemManager* first = StartStore();
-    engine::Ref<ItemManager> second = engine::GameObject::Create("again")->AddComponent<ItemManager>();
+    engine::Ref<ItemManager> second = engine::SceneObject::Create("again")->AddComponent<ItemManager>();
     Frames(2);
     EXPECT_EQ(ItemManager::Instance(), first);
     EXPECT_FALSE(second);
@@ -200,7 +200,7 @@ TEST_F(ItemManagerTest, HalloweenDaysAreInclusive) {
         engine::DateTime::SetClockOverride([t = d.ticks] { return t; });
         ItemManager::isHalloween = false;
         engine::World::Instance().Reset();
-        engine::GameObject::Create("store")->AddComponent<ItemManager>();
+        engine::SceneObject::Create("store")->AddComponent<ItemManager>();
         Frames(1);
         EXPECT_EQ(ItemManager::isHalloween, d.halloween) << engine::DateTime::Now().DayOfYear();
     }

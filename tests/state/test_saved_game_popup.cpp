@@ -32,13 +32,13 @@ protected:
 
     static std::string Label(SavedGamePopup* popup, const std::string& path) {
         engine::Transform* t = popup->transform()->Find(path);
-        engine::Text* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+        engine::Text* text = t ? t->object()->GetComponent<engine::Text>() : nullptr;
         return text ? text->text : "<missing " + path + ">";
     }
 
     static engine::Button* ButtonOf(SavedGamePopup* popup, const std::string& path) {
         engine::Transform* t = popup->transform()->Find(path);
-        return t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
+        return t ? t->object()->GetComponent<engine::Button>() : nullptr;
     }
 };
 

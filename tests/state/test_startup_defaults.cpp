@@ -4,7 +4,7 @@
 #include "helpers/RunGame.h"
 
 #include "engine/Resources.h"
-#include "engine/SceneManager.h"
+#include "engine/SceneLoader.h"
 
 #include <string>
 
@@ -23,7 +23,7 @@ class StartupDefaultsTest : public StateTest {};
 // The start-up objects come from a scene file, as the start-up scene holds them.
 TEST_F(StartupDefaultsTest, StartUpSceneOnAnEmptySaveWritesTheDefaults) {
     engine::Resources::SetDataDir(NR_TEST_DIR "/state/data");
-    ASSERT_TRUE(engine::SceneManager::Instance().LoadSceneNow("StateStartup"));
+    ASSERT_TRUE(engine::SceneLoader::Instance().LoadNow("StateStartup"));
     Frames(5);
     ASSERT_NE(ItemManager::Existing(), nullptr);
     EXPECT_EQ(ItemManager::Existing()->testLevel, 3);
@@ -34,7 +34,7 @@ TEST_F(StartupDefaultsTest, StartUpSceneOnAnEmptySaveWritesTheDefaults) {
     EXPECT_EQ(Prefs::GetInt("SecFreeSpinNew", -1), 0);
 
     // Leaving keeps the cloud-save period for the next run.
-    engine::SceneManager::Instance().LoadSceneNow("StateStartup");
+    engine::SceneLoader::Instance().LoadNow("StateStartup");
     Frames(2);
     engine::World::Instance().Reset();
     EXPECT_EQ(Prefs::GetInt("SaveDataDuraction"), 1799);

@@ -24,7 +24,7 @@ protected:
     }
 
     GoldInapp* MakeBar(bool inGame = false) {
-        engine::GameObject* go = engine::InstantiateTemplate("TopBar");
+        engine::SceneObject* go = engine::InstantiateTemplate("TopBar");
         EXPECT_NE(go, nullptr);
         if (!go) return nullptr;
         auto* bar = go->GetComponent<GoldInapp>();
@@ -76,8 +76,8 @@ TEST_F(TopBarTest, ShopButtonsOpenTheirTabsOncePerPress) {
     bar->btnGold->Press();
     bar->btnCrystal->Press();
     // Re-enabling binds again, replacing the old binding rather than adding a second.
-    bar->gameObject()->SetActive(false);
-    bar->gameObject()->SetActive(true);
+    bar->object()->SetActive(false);
+    bar->object()->SetActive(true);
     bar->btnGold->Press();
     std::vector<Call> shops;
     for (const Call& c : calls)
@@ -112,7 +112,7 @@ TEST_F(TopBarTest, TallScreensMoveTheBarDownAndUseTheirOwnStates) {
     GoldInapp* plain = MakeBar();
     ASSERT_NE(plain, nullptr);
     float plainY = plain->rectTrans->transform()->localPosition().y;
-    engine::Destroy(plain->gameObject());
+    engine::Destroy(plain->object());
 
     ItemManager::isIphoneX = true;
     int runState = 1;
@@ -148,7 +148,7 @@ protected:
 };
 
 TEST_F(TopBarServicesTest, LoginRewardOpensTheSharedDialogWithTheLocalizedText) {
-    engine::GameObject* go = engine::InstantiateTemplate("TopBar");
+    engine::SceneObject* go = engine::InstantiateTemplate("TopBar");
     ASSERT_NE(go, nullptr);
     Frames(1);
     Prefs::SetInt("FirstLoginFB", 1);
@@ -162,6 +162,6 @@ TEST_F(TopBarServicesTest, LoginRewardOpensTheSharedDialogWithTheLocalizedText) 
     ASSERT_TRUE(dialog->textContent);
     EXPECT_EQ(dialog->textContent->text, "You received 1000 gold!");
     ASSERT_TRUE(dialog->OkButton);
-    EXPECT_TRUE(dialog->OkButton->gameObject()->activeSelf()) << "Ok alone: no action to confirm";
-    EXPECT_FALSE(dialog->YesButton->gameObject()->activeSelf());
+    EXPECT_TRUE(dialog->OkButton->object()->activeSelf()) << "Ok alone: no action to confirm";
+    EXPECT_FALSE(dialog->YesButton->object()->activeSelf());
 }

@@ -13,7 +13,7 @@ class WalletTest : public StateTest {
 protected:
     // A top bar with both labels and buttons, as a scene would hold it.
     GoldInapp* MakeBar(bool inGame = false, bool notUpdate = false) {
-        auto* go = engine::GameObject::Create("TopBar");
+        auto* go = engine::SceneObject::Create("TopBar");
         go->SetActive(false);
         auto* bar = go->AddComponent<GoldInapp>();
         bar->inGame = inGame;
@@ -141,8 +141,8 @@ TEST_F(WalletTest, ShopButtons) {
     StateServices::Get().homeCheckShowAvatar = [&](bool isShow) { EXPECT_FALSE(isShow); ++avatarCalls; };
     GoldInapp* bar = MakeBar();
     // Enabled twice: the buttons stay bound once.
-    bar->gameObject()->SetActive(false);
-    bar->gameObject()->SetActive(true);
+    bar->object()->SetActive(false);
+    bar->object()->SetActive(true);
     Frames(1);
     calls.clear();
     auto goldClick = [&] { bar->btnGold->Press(); };
@@ -209,7 +209,7 @@ TEST_F(WalletTest, BarFollowsTheRunInAPlayScene) {
 
 TEST_F(WalletTest, TallScreenMovesTheBarDown) {
     ItemManager::isIphoneX = true;
-    auto* go = engine::GameObject::Create("TopBar");
+    auto* go = engine::SceneObject::Create("TopBar");
     auto* bar = go->AddComponent<GoldInapp>();
     bar->rectTrans = go;
     go->transform()->SetLocalPosition({0, 600, 0});

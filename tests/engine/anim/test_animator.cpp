@@ -23,7 +23,7 @@ public:
     void Hit(std::string s) { calls.push_back({"Hit:" + s, Time::frameCount()}); }
     void HitInt(int i) { calls.push_back({"HitInt:" + std::to_string(i), Time::frameCount()}); }
     void HitFloat(float f) { calls.push_back({"HitFloat:" + std::to_string(f), Time::frameCount()}); }
-    void HitObject(GameObject* g) { calls.push_back({"HitObject:" + (g ? g->name() : std::string("null")), Time::frameCount()}); }
+    void HitObject(SceneObject* g) { calls.push_back({"HitObject:" + (g ? g->name() : std::string("null")), Time::frameCount()}); }
     void Tick() { calls.push_back({"Tick", Time::frameCount()}); }
     // An event that restarts its own animator's state.
     void Restart(std::string state) {
@@ -71,7 +71,7 @@ protected:
         calls.clear();
     }
     Animator* Make(const std::string& controllerJson, const std::string& name = "anim") {
-        GameObject* go = GameObject::Create(name);
+        SceneObject* go = SceneObject::Create(name);
         go->AddComponent<AnimEventSink>();
         auto* a = go->AddComponent<Animator>();
         a->SetControllerAsset(Controller(controllerJson));
@@ -104,12 +104,12 @@ TEST_F(AnimatorTest, EventsFireOnceInTheFrameTheirTimeIsReached) {
 }
 
 TEST_F(AnimatorTest, EventsPassTheirArgument) {
-    GameObject* go = Make(R"({"states": [{"name": "S", "clip": {"name": "C", "length": 1, "events": [
+    SceneObject* go = Make(R"({"states": [{"name": "S", "clip": {"name": "C", "length": 1, "events": [
         {"time": 0, "function": "Hit", "string": "gun1"},
         {"time": 0, "function": "HitFloat", "float": 0.5},
         {"time": 0, "function": "HitObject", "object": "Guns/Left"},
-        {"time": 0, "function": "Tick"}]}}]})")->gameObject();
-    GameObject* guns = World::Instance().CreateObject("Guns", go->transform());
+        {"time": 0, "function": "Tick"}]}}]})")->object();
+    SceneObject* guns = World::Instance().CreateObject("Guns", go->transform());
     World::Instance().CreateObject("Left", guns->transform());
     Frames(1);
     std::vector<Call> want = {{"Hit:gun1", 1}, {"HitFloat:0.500000", 1}, {"HitObject:Left", 1}, {"Tick", 1}};
@@ -256,7 +256,7 @@ TEST_F(AnimatorTest, SpeedScalesTimeAndZeroHoldsIt) {
 }
 
 TEST_F(AnimatorTest, ControllerFileListsItsClipsWithLengths) {
-    GameObject* go = GameObject::Create("popup");
+    SceneObject* go = SceneObject::Create("popup");
     auto* tint = go->AddComponent<TestTint>();
     auto* a = go->AddComponent<Animator>();
     a->SetController("Popup");
@@ -297,10 +297,10 @@ TEST_F(AnimatorTest, CurvesDriveAlphaSpriteActiveAndTransform) {
         {"path": "Missing", "property": "alpha", "keys": [[0, 0.3]]}]}}]})");
     Transform* root = a->transform();
     auto* panel = World::Instance().CreateObject("Panel", root)->AddComponent<TestTint>();
-    GameObject* body = World::Instance().CreateObject("Body", root);
+    SceneObject* body = World::Instance().CreateObject("Body", root);
     auto* bodyTint = body->AddComponent<TestTint>();
-    GameObject* gun = World::Instance().CreateObject("Gun", body->transform());
-    GameObject* fx = World::Instance().CreateObject("Fx", root);
+    SceneObject* gun = World::Instance().CreateObject("Gun", body->transform());
+    SceneObject* fx = World::Instance().CreateObject("Fx", root);
 
     Frames(1);
     EXPECT_FLOAT_EQ(panel->color.a, 0);
@@ -331,10 +331,10 @@ TEST_F(AnimatorTest, SwitchedOffItReturnsToItsDefaults) {
     a->SetInteger("state", 1);
     Frames(3);
     EXPECT_EQ(a->GetCurrentStateName(), "Fly");
-    a->gameObject()->SetActive(false);
+    a->object()->SetActive(false);
     Frames(2);
     EXPECT_EQ(FramesOf("Tick"), (std::vector<uint64_t>{1}));
-    a->gameObject()->SetActive(true);
+    a->object()->SetActive(true);
     EXPECT_EQ(a->GetInteger("state"), 0);
     a->SetInteger("state", 1); // set while switching on (as an enemy's enable step does) survives
     Frames(1);
@@ -345,7 +345,7 @@ TEST_F(AnimatorTest, SwitchedOffItReturnsToItsDefaults) {
 }
 
 TEST_F(AnimatorTest, BrokenOrMissingControllerIsHarmless) {
-    GameObject* go = GameObject::Create("x");
+    SceneObject* go = SceneObject::Create("x");
     auto* a = go->AddComponent<Animator>();
     a->SetController("Broken");
     EXPECT_FALSE(a->HasController());

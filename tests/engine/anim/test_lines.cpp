@@ -24,7 +24,7 @@ float MaxY(const std::vector<Vertex>& v, float x) {
 
 class LineTest : public EngineTest {
 protected:
-    LineRenderer* MakeLine() { return GameObject::Create("line")->AddComponent<LineRenderer>(); }
+    LineRenderer* MakeLine() { return SceneObject::Create("line")->AddComponent<LineRenderer>(); }
 };
 
 TEST_F(LineTest, WidthsAndColoursRunFromStartToEnd) {
@@ -107,7 +107,7 @@ TEST_F(LineTest, DrawsWithItsSorting) {
 }
 
 TEST_F(LineTest, TrailRecordsFadesAndClears) {
-    GameObject* go = GameObject::Create("bullet");
+    SceneObject* go = SceneObject::Create("bullet");
     auto* trail = go->AddComponent<TrailRenderer>();
     trail->time = 0.5f;
     trail->minVertexDistance = 0.1f;
@@ -138,7 +138,7 @@ TEST_F(LineTest, TrailRecordsFadesAndClears) {
 }
 
 TEST_F(LineTest, TrailClearedOnATeleportDrawsNoStreak) {
-    GameObject* go = GameObject::Create("bullet");
+    SceneObject* go = SceneObject::Create("bullet");
     auto* trail = go->AddComponent<TrailRenderer>();
     go->transform()->SetPosition({0, 0, 0});
     Frames(2);

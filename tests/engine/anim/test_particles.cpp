@@ -9,7 +9,7 @@ class ParticleTest : public EngineTest {
 protected:
     // A system that emits only what the test asks for.
     static ParticleSystem* Make(const std::string& name = "fx", Transform* parent = nullptr) {
-        GameObject* go = World::Instance().CreateObject(name, parent, false);
+        SceneObject* go = World::Instance().CreateObject(name, parent, false);
         auto* ps = go->AddComponent<ParticleSystem>();
         ps->rateOverTime = 0;
         ps->startLifetime = 1;
@@ -53,8 +53,8 @@ TEST_F(ParticleTest, ParticlesDieAtTheEndOfTheirLifetime) {
     ps->startLifetime = 0.3f;
     ps->bursts = {{0, 10, 1, 0}};
     ps->stopAction = ParticleStopAction::Disable;
-    ps->gameObject()->SetActive(false);
-    ps->gameObject()->SetActive(true); // plays on awake, afresh
+    ps->object()->SetActive(false);
+    ps->object()->SetActive(true); // plays on activation, afresh
     Frames(1);
     EXPECT_EQ(ps->particleCount(), 10);
     EXPECT_TRUE(ps->isPlaying());
@@ -64,7 +64,7 @@ TEST_F(ParticleTest, ParticlesDieAtTheEndOfTheirLifetime) {
     Seconds(0.2);
     EXPECT_FALSE(ps->IsAlive());
     EXPECT_FALSE(ps->isPlaying());
-    EXPECT_FALSE(ps->gameObject()->activeSelf()) << "the stop action switched it off";
+    EXPECT_FALSE(ps->object()->activeSelf()) << "the stop action switched it off";
 }
 
 TEST_F(ParticleTest, PlayAndStopReachTheChildren) {
@@ -159,7 +159,7 @@ TEST_F(ParticleTest, ReproducibleAndLeavesTheSharedRandomAlone) {
     Random::InitState(7);
     RandomState before = Random::GetState();
     auto seeded = [](const std::string& name) {
-        GameObject* go = World::Instance().CreateObject(name, nullptr, false);
+        SceneObject* go = World::Instance().CreateObject(name, nullptr, false);
         auto* ps = go->AddComponent<ParticleSystem>();
         ps->randomSeed = 1234; // taken when the system first wakes
         ps->shape = ParticleShape::Circle;

@@ -10,7 +10,7 @@ using namespace engine;
 class SkeletonTest : public EngineTest {
 protected:
     SkeletonAnimation* Make(const std::string& data, const std::string& anim = "", const std::string& skin = "") {
-        GameObject* go = World::Instance().CreateObject("ship", nullptr, false);
+        SceneObject* go = World::Instance().CreateObject("ship", nullptr, false);
         auto* s = go->AddComponent<SkeletonAnimation>();
         s->skeletonData = data;
         s->animationName = anim;

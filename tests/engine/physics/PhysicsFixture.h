@@ -20,14 +20,14 @@ inline std::vector<std::string> contactLog;
 // Logs "receiver>kind:other" for every contact, kind one of enter, stay, exit.
 class ContactLog : public engine::Component {
 public:
-    void OnTriggerEnter(engine::Collider* other) override { Write("enter", other); }
-    void OnTriggerStay(engine::Collider* other) override { Write("stay", other); }
-    void OnTriggerExit(engine::Collider* other) override { Write("exit", other); }
+    void OnContactEnter(engine::Collider* other) override { Write("enter", other); }
+    void OnContactStay(engine::Collider* other) override { Write("stay", other); }
+    void OnContactExit(engine::Collider* other) override { Write("exit", other); }
     bool WantsUpdate() const override { return false; }
 
 private:
     void Write(const char* kind, engine::Collider* other) {
-        contactLog.push_back(name() + ">" + kind + ":" + other->gameObject()->name());
+        contactLog.push_back(name() + ">" + kind + ":" + other->object()->name());
     }
 };
 
@@ -43,16 +43,16 @@ class PhysicsTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Builder::SetLayerNames({"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "Player",
+        engine::Builder::SetLayerNames({"Default", "", "", "", "", "", "Player",
                                         "Enemy", "Bullet", "EnemyBullet"});
         engine::Physics2D::ResetSettings();
         physics_test::contactLog.clear();
     }
 
     // An object at a position with a circle trigger and a contact log.
-    static engine::GameObject* Circle(const std::string& name, engine::Vec2 at, float radius,
+    static engine::SceneObject* Circle(const std::string& name, engine::Vec2 at, float radius,
                                       const std::string& layer = "Default", bool log = true) {
-        engine::GameObject* go = engine::GameObject::Create(name);
+        engine::SceneObject* go = engine::SceneObject::Create(name);
         go->transform()->SetPosition(at);
         go->SetLayer(engine::LayerMask::NameToLayer(layer));
         auto* c = go->AddComponent<engine::CircleCollider2D>();
@@ -62,9 +62,9 @@ protected:
         return go;
     }
 
-    static engine::GameObject* Box(const std::string& name, engine::Vec2 at, engine::Vec2 size, float rotation = 0,
+    static engine::SceneObject* Box(const std::string& name, engine::Vec2 at, engine::Vec2 size, float rotation = 0,
                                    const std::string& layer = "Default", bool log = true) {
-        engine::GameObject* go = engine::GameObject::Create(name);
+        engine::SceneObject* go = engine::SceneObject::Create(name);
         go->transform()->SetPosition(at);
         go->transform()->SetRotation(rotation);
         go->SetLayer(engine::LayerMask::NameToLayer(layer));

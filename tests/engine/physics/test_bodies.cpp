@@ -10,7 +10,7 @@ namespace {
 constexpr float DT = 1.0f / 60.0f;
 
 Rigidbody2D* Body(RigidbodyType2D type, float gravityScale = 1) {
-    GameObject* go = GameObject::Create("body");
+    SceneObject* go = SceneObject::Create("body");
     auto* b = go->AddComponent<Rigidbody2D>();
     b->bodyType = type;
     b->gravityScale = gravityScale;
@@ -76,7 +76,7 @@ TEST_F(Bodies, TorqueTurnsByTheInertia) {
 
     // Without an inertia of its own: a solid disc of radius 0.5 and mass 1, I = m r^2 / 2.
     Rigidbody2D* disc = Body(RigidbodyType2D::Dynamic, 0);
-    disc->gameObject()->AddComponent<CircleCollider2D>()->radius = 0.5f;
+    disc->object()->AddComponent<CircleCollider2D>()->radius = 0.5f;
     EXPECT_NEAR(disc->EffectiveInertia(), 0.125f, 1e-5f);
     disc->AddTorque(0.125f, ForceMode2D::Impulse);
     EXPECT_NEAR(disc->angularVelocity, RAD2DEG, 1e-3f);
@@ -119,11 +119,11 @@ TEST_F(Bodies, DragKinematicMovesTimeScaleAndSimulation) {
 }
 
 TEST_F(Bodies, ABodyCarriesItsChildCollidersIntoContact) {
-    GameObject* bullet = GameObject::Create("bullet");
+    SceneObject* bullet = SceneObject::Create("bullet");
     auto* body = bullet->AddComponent<Rigidbody2D>();
     body->bodyType = RigidbodyType2D::Kinematic;
     body->velocity = {60, 0};
-    GameObject* tip = World::Instance().CreateObject("tip", bullet->transform());
+    SceneObject* tip = World::Instance().CreateObject("tip", bullet->transform());
     tip->transform()->SetLocalPosition({0.5f, 0, 0});
     auto* c = tip->AddComponent<CircleCollider2D>();
     c->radius = 0.1f;
@@ -145,9 +145,9 @@ TEST_F(Bodies, PhysicsComponentsComeFromFilesAndCopies) {
             {"type": "BoxCollider2D", "size": [0.2, 0.8], "isTrigger": true, "enabled": false},
             {"type": "PolygonCollider2D", "points": [[0, 0], [1, 0], [0, 1]]}
         ]})");
-    GameObject* go = Builder::BuildObject(node, nullptr, "test");
+    SceneObject* go = Builder::BuildObject(node, nullptr, "test");
     ASSERT_NE(go, nullptr);
-    for (GameObject* g : {go, Instantiate(go)}) {
+    for (SceneObject* g : {go, Instantiate(go)}) {
         auto* body = g->GetComponent<Rigidbody2D>();
         ASSERT_NE(body, nullptr);
         EXPECT_EQ(body->bodyType, RigidbodyType2D::Kinematic);

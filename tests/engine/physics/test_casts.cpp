@@ -31,7 +31,7 @@ TEST_F(Casts, RaysReportTheFirstHitWithItsPointNormalAndDistance) {
     // and a bullet circle at (0, 2) in front of the enemy circle.
     Circle("ECircle", {0, 5}, 1, "Enemy", false);
     Box("EBox", {4, 5}, {2, 2}, 45, "Enemy", false);
-    GameObject* tri = GameObject::Create("ETriangle");
+    SceneObject* tri = SceneObject::Create("ETriangle");
     tri->SetLayer(LayerMask::NameToLayer("Enemy"));
     tri->transform()->SetPosition({-4, 5});
     tri->AddComponent<PolygonCollider2D>()->points = {{-1, 0}, {1, 0}, {0, 1}};
@@ -55,8 +55,8 @@ TEST_F(Casts, RaysReportTheFirstHitWithItsPointNormalAndDistance) {
             continue;
         }
         ASSERT_TRUE(hit);
-        EXPECT_EQ(hit.collider->gameObject()->name(), c.hit);
-        EXPECT_EQ(hit.transform()->gameObject()->name(), c.hit);
+        EXPECT_EQ(hit.collider->object()->name(), c.hit);
+        EXPECT_EQ(hit.transform()->object()->name(), c.hit);
         ExpectNear(hit.point, c.point);
         ExpectNear(hit.normal, c.normal);
         EXPECT_NEAR(hit.distance, c.at, TOL);
@@ -87,14 +87,14 @@ TEST_F(Casts, CircleCastsMeetFacesCornersAndCirclesEarly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GameObject* target = c.circle ? Circle("T", c.target, c.size, "Enemy", false)
+        SceneObject* target = c.circle ? Circle("T", c.target, c.size, "Enemy", false)
                                       : Box("T", c.target, {c.size, c.size}, 0, "Enemy", false);
         RaycastHit2D hit = Physics2D::CircleCast(c.origin, c.radius, {0, 1}, c.distance, LayerMask::GetMask("Enemy"));
         if (c.at < 0) {
             EXPECT_FALSE(hit);
         } else {
             ASSERT_TRUE(hit);
-            EXPECT_EQ(hit.collider->gameObject(), target);
+            EXPECT_EQ(hit.collider->object(), target);
             EXPECT_NEAR(hit.distance, c.at, TOL);
             ExpectNear(hit.point, c.point);
             ExpectNear(hit.centroid, c.origin + Vec2{0, 1} * c.at);
@@ -108,11 +108,11 @@ TEST_F(Casts, CircleCastsMeetFacesCornersAndCirclesEarly) {
 TEST_F(Casts, AllHitsComeNearestFirstAndQueriesSeeOnlyLiveColliders) {
     Circle("far", {0, 8}, 0.5f, "Enemy", false);
     Circle("near", {0, 2}, 0.5f, "Enemy", false);
-    GameObject* mid = Circle("mid", {0, 5}, 0.5f, "Enemy", false);
+    SceneObject* mid = Circle("mid", {0, 5}, 0.5f, "Enemy", false);
     auto names = [] {
         std::vector<std::string> out;
         for (auto& h : Physics2D::RaycastAll({0, 0}, {0, 1}, 20, Physics2D::ALL_LAYERS))
-            out.push_back(h.collider->gameObject()->name());
+            out.push_back(h.collider->object()->name());
         return out;
     };
     EXPECT_EQ(names(), (std::vector<std::string>{"near", "mid", "far"}));
@@ -123,39 +123,39 @@ TEST_F(Casts, AllHitsComeNearestFirstAndQueriesSeeOnlyLiveColliders) {
 
     mid->GetComponent<Collider>()->SetEnabled(false);
     EXPECT_EQ(names(), (std::vector<std::string>{"near", "far"}));
-    GameObject::Find("far")->SetActive(false);
+    SceneObject::Find("far")->SetActive(false);
     EXPECT_EQ(names(), (std::vector<std::string>{"near"}));
-    Destroy(GameObject::Find("near"));
+    Destroy(SceneObject::Find("near"));
     EXPECT_TRUE(names().empty()) << "an object about to be destroyed is no longer hit";
 }
 
 TEST_F(Casts, TriggersAreHitUnlessQueriesLeaveThemOut) {
-    GameObject* trigger = Circle("trigger", {0, 2}, 0.5f, "Enemy", false);
-    GameObject* solid = Circle("solid", {0, 5}, 0.5f, "Enemy", false);
+    SceneObject* trigger = Circle("trigger", {0, 2}, 0.5f, "Enemy", false);
+    SceneObject* solid = Circle("solid", {0, 5}, 0.5f, "Enemy", false);
     solid->GetComponent<Collider>()->isTrigger = false;
-    EXPECT_EQ(Physics2D::Raycast({0, 0}, {0, 1}).collider->gameObject(), trigger);
+    EXPECT_EQ(Physics2D::Raycast({0, 0}, {0, 1}).collider->object(), trigger);
     Physics2D::SetQueriesHitTriggers(false);
-    EXPECT_EQ(Physics2D::Raycast({0, 0}, {0, 1}).collider->gameObject(), solid);
+    EXPECT_EQ(Physics2D::Raycast({0, 0}, {0, 1}).collider->object(), solid);
     EXPECT_EQ(Physics2D::OverlapPoint({0, 2}), nullptr);
 }
 
 TEST_F(Casts, OverlapQueriesAndPicking) {
-    GameObject* button = Box("button", {0, 0}, {2, 1}, 0, "UI", false);
+    SceneObject* button = Box("button", {0, 0}, {2, 1}, 0, "Player", false);
     button->AddComponent<CircleCollider2D>()->radius = 0.2f; // a second shape on the same object
-    GameObject* coin = Circle("coin", {0.5f, 0}, 0.5f, "Default", false);
-    Circle("hidden", {0, 0}, 3, "Ignore Raycast", false);
+    SceneObject* coin = Circle("coin", {0.5f, 0}, 0.5f, "Default", false);
+    Circle("shield", {0, 0}, 3, "Bullet", false);
 
-    EXPECT_EQ(Physics2D::OverlapPoint({0.1f, 0.1f}, LayerMask::GetMask("UI"))->gameObject(), button);
-    EXPECT_EQ(Physics2D::OverlapPointAll({0.1f, 0.1f}).size(), 3u) << "both shapes of the button and the coin";
-    EXPECT_EQ(Physics2D::ObjectsAtPoint({0.1f, 0.1f}), (std::vector<GameObject*>{button, coin}))
-        << "each object once; the Ignore Raycast layer is left out by default";
-    EXPECT_EQ(Physics2D::ObjectsAtPoint({0.1f, 0.1f}, Physics2D::ALL_LAYERS).size(), 3u);
+    EXPECT_EQ(Physics2D::OverlapPoint({0.1f, 0.1f}, LayerMask::GetMask("Player"))->object(), button);
+    EXPECT_EQ(Physics2D::OverlapPointAll({0.1f, 0.1f}).size(), 4u) << "both shapes of the button, the coin and the shield";
+    EXPECT_EQ(Physics2D::ObjectsAtPoint({0.1f, 0.1f}, LayerMask::GetMask("Player", "Default")), (std::vector<SceneObject*>{button, coin}))
+        << "each object once, on the masked layers alone";
+    EXPECT_EQ(Physics2D::ObjectsAtPoint({0.1f, 0.1f}).size(), 3u) << "every layer without a mask";
     EXPECT_TRUE(Physics2D::ObjectsAtPoint({5, 5}).empty());
 
     EXPECT_EQ(Physics2D::OverlapCircle({1.05f, 0}, 0.1f, LayerMask::GetMask("Default")), coin->GetComponent<Collider>())
         << "the circle reaches the coin's edge";
     EXPECT_EQ(Physics2D::OverlapCircle({1.05f, 0}, 0.01f, LayerMask::GetMask("Default")), nullptr);
-    EXPECT_EQ(Physics2D::OverlapCircleAll({1.1f, 0}, 0.2f).size(), 2u) << "the box and the coin";
+    EXPECT_EQ(Physics2D::OverlapCircleAll({1.1f, 0}, 0.2f).size(), 3u) << "the box, the coin and the shield";
 }
 
 TEST_F(Casts, LayerMasksByName) {

@@ -12,14 +12,14 @@ namespace {
 class EnterOnly : public Component {
 public:
     int enters = 0;
-    void OnTriggerEnter(Collider*) override { ++enters; }
+    void OnContactEnter(Collider*) override { ++enters; }
     bool WantsUpdate() const override { return false; }
 };
 
 class ExitOnly : public Component {
 public:
     int exits = 0;
-    void OnTriggerExit(Collider*) override { ++exits; }
+    void OnContactExit(Collider*) override { ++exits; }
     bool WantsUpdate() const override { return false; }
 };
 
@@ -39,8 +39,8 @@ static_assert(ContactEventsOf<Rigidbody2D>() == 0);
 class ContactHooks : public PhysicsTest {};
 
 TEST_F(ContactHooks, EnterComesOncePerTouchAndExitsReachAnExitOnlyHandler) {
-    GameObject* a = Circle("A", {0, 0}, 0.5f, "Default", false);
-    GameObject* b = Circle("B", {0.8f, 0}, 0.5f, "Default", false);
+    SceneObject* a = Circle("A", {0, 0}, 0.5f, "Default", false);
+    SceneObject* b = Circle("B", {0.8f, 0}, 0.5f, "Default", false);
     auto* enters = a->AddComponent<EnterOnly>();
     EXPECT_EQ(enters->handledContacts(), ContactEvent::ENTER);
     Frames(3);
@@ -63,8 +63,8 @@ TEST_F(ContactHooks, EnterComesOncePerTouchAndExitsReachAnExitOnlyHandler) {
 }
 
 TEST_F(ContactHooks, ADestroyedObjectsExitReachesAnExitOnlyHandler) {
-    GameObject* a = Circle("A", {0, 0}, 0.5f, "Default", false);
-    GameObject* b = Circle("B", {0.8f, 0}, 0.5f, "Default", false);
+    SceneObject* a = Circle("A", {0, 0}, 0.5f, "Default", false);
+    SceneObject* b = Circle("B", {0.8f, 0}, 0.5f, "Default", false);
     auto* exits = a->AddComponent<ExitOnly>();
     Frames(2);
     EXPECT_EQ(exits->exits, 0);
@@ -79,7 +79,7 @@ TEST_F(ContactHooks, ADestroyedObjectsExitReachesAnExitOnlyHandler) {
 class DestroysNeighbour : public Component {
 public:
     Component* victim = nullptr;
-    void OnTriggerEnter(Collider*) override {
+    void OnContactEnter(Collider*) override {
         if (victim) World::Instance().DestroyImmediate(victim);
         victim = nullptr;
     }
@@ -87,8 +87,8 @@ public:
 };
 
 TEST_F(ContactHooks, HandlersAddedAndRemovedAtRunTimeAreTheOnesCalled) {
-    GameObject* a = Circle("A", {0, 0}, 0.5f, "Default", false);
-    GameObject* b = Circle("B", {0.8f, 0}, 0.5f, "Default", false);
+    SceneObject* a = Circle("A", {0, 0}, 0.5f, "Default", false);
+    SceneObject* b = Circle("B", {0.8f, 0}, 0.5f, "Default", false);
     auto touchAgain = [&] {
         b->transform()->SetPosition({3, 0});
         Frames(1);

@@ -16,11 +16,11 @@ class Bullet : public Component {
 public:
     bool destroyOnHit = false;
     int hits = 0;
-    void OnTriggerEnter(Collider* other) override {
+    void OnContactEnter(Collider* other) override {
         if (!other->CompareTag("Enemy")) return;
         ++hits;
-        if (destroyOnHit) Destroy(gameObject());
-        else gameObject()->SetActive(false);
+        if (destroyOnHit) Destroy(object());
+        else object()->SetActive(false);
     }
     bool WantsUpdate() const override { return false; }
 };
@@ -32,13 +32,13 @@ public:
     static inline int deaths = 0;
     bool poolsBullet = false;
     bool diesAtFirstHit = false;
-    void OnTriggerEnter(Collider* other) override {
+    void OnContactEnter(Collider* other) override {
         if (!other->CompareTag("bull")) return;
         ++hitsTaken;
-        if (poolsBullet) other->gameObject()->SetActive(false);
+        if (poolsBullet) other->object()->SetActive(false);
         if (diesAtFirstHit) {
             ++deaths;
-            gameObject()->SetActive(false);
+            object()->SetActive(false);
         }
     }
     bool WantsUpdate() const override { return false; }
@@ -48,7 +48,7 @@ class DestroySelfInUpdate : public Component {
 public:
     bool armed = false;
     void Update() override {
-        if (armed) Destroy(gameObject());
+        if (armed) Destroy(object());
     }
 };
 } // namespace
@@ -62,14 +62,14 @@ protected:
         Enemy::hitsTaken = 0;
         Enemy::deaths = 0;
     }
-    static GameObject* MakeEnemy(const std::string& name, Vec2 at) {
-        GameObject* go = Box(name, at, {1, 1}, 0, "Enemy");
+    static SceneObject* MakeEnemy(const std::string& name, Vec2 at) {
+        SceneObject* go = Box(name, at, {1, 1}, 0, "Enemy");
         go->SetTag("Enemy");
         go->AddComponent<Enemy>();
         return go;
     }
-    static GameObject* MakeBullet(const std::string& name, Vec2 at) {
-        GameObject* go = Circle(name, at, 0.1f, "Bullet");
+    static SceneObject* MakeBullet(const std::string& name, Vec2 at) {
+        SceneObject* go = Circle(name, at, 0.1f, "Bullet");
         go->SetTag("bull");
         go->AddComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
         go->AddComponent<Bullet>();
@@ -80,7 +80,7 @@ protected:
 TEST_F(Contacts, ABulletThatReturnsToThePoolHitsOnlyOneOfTwoEnemies) {
     for (bool bulletFirst : {false, true}) {
         SCOPED_TRACE(bulletFirst ? "bullet created first" : "enemies created first");
-        GameObject* bullet = bulletFirst ? MakeBullet("B", {0.2f, 0}) : nullptr;
+        SceneObject* bullet = bulletFirst ? MakeBullet("B", {0.2f, 0}) : nullptr;
         MakeEnemy("E1", {0, 0});
         MakeEnemy("E2", {0.4f, 0});
         if (!bullet) bullet = MakeBullet("B", {0.2f, 0});
@@ -97,11 +97,11 @@ TEST_F(Contacts, ABulletThatReturnsToThePoolHitsOnlyOneOfTwoEnemies) {
 }
 
 TEST_F(Contacts, AnEnemyThatPoolsTheBulletIsTheOnlyOneHit) {
-    GameObject* e1 = MakeEnemy("E1", {0, 0});
-    GameObject* e2 = MakeEnemy("E2", {0.4f, 0});
+    SceneObject* e1 = MakeEnemy("E1", {0, 0});
+    SceneObject* e2 = MakeEnemy("E2", {0.4f, 0});
     e1->GetComponent<Enemy>()->poolsBullet = true;
     e2->GetComponent<Enemy>()->poolsBullet = true;
-    GameObject* bullet = MakeBullet("B", {0.2f, 0});
+    SceneObject* bullet = MakeBullet("B", {0.2f, 0});
     Frames(1);
     EXPECT_EQ(Enemy::hitsTaken, 1);
     EXPECT_FALSE(bullet->activeSelf());
@@ -110,7 +110,7 @@ TEST_F(Contacts, AnEnemyThatPoolsTheBulletIsTheOnlyOneHit) {
 TEST_F(Contacts, ABulletDestroyedInItsEnterDeliversNoFurtherContacts) {
     MakeEnemy("E1", {0, 0});
     MakeEnemy("E2", {0.4f, 0});
-    GameObject* bullet = MakeBullet("B", {0.2f, 0});
+    SceneObject* bullet = MakeBullet("B", {0.2f, 0});
     bullet->GetComponent<Bullet>()->destroyOnHit = true;
     Frames(1);
     EXPECT_EQ(Enemy::hitsTaken, 1);
@@ -122,10 +122,10 @@ TEST_F(Contacts, ABulletDestroyedInItsEnterDeliversNoFurtherContacts) {
 }
 
 TEST_F(Contacts, AnEnemyKilledByOneBulletIsNotKilledAgainByTheNext) {
-    GameObject* enemy = MakeEnemy("E", {0, 0});
+    SceneObject* enemy = MakeEnemy("E", {0, 0});
     enemy->GetComponent<Enemy>()->diesAtFirstHit = true;
-    GameObject* b1 = MakeBullet("B1", {-0.1f, 0});
-    GameObject* b2 = MakeBullet("B2", {0.1f, 0});
+    SceneObject* b1 = MakeBullet("B1", {-0.1f, 0});
+    SceneObject* b2 = MakeBullet("B2", {0.1f, 0});
     Frames(1);
     EXPECT_EQ(Enemy::deaths, 1);
     EXPECT_EQ(Enemy::hitsTaken, 1);
@@ -135,7 +135,7 @@ TEST_F(Contacts, AnEnemyKilledByOneBulletIsNotKilledAgainByTheNext) {
 
 TEST_F(Contacts, EnterStayExitAsObjectsMoveApart) {
     Circle("A", {0, 0}, 0.5f);
-    GameObject* b = Circle("B", {0.8f, 0}, 0.5f);
+    SceneObject* b = Circle("B", {0.8f, 0}, 0.5f);
     Frames(1);
     EXPECT_EQ(TakeLog(), (Log{"A>enter:B", "B>enter:A"}));
     Frames(1);
@@ -152,7 +152,7 @@ TEST_F(Contacts, EnterStayExitAsObjectsMoveApart) {
 
 TEST_F(Contacts, DisablingAColliderExitsTheOtherSideAndReenablingEntersAgain) {
     Circle("A", {0, 0}, 0.5f);
-    GameObject* b = Circle("B", {0.5f, 0}, 0.5f);
+    SceneObject* b = Circle("B", {0.5f, 0}, 0.5f);
     auto* collider = b->GetComponent<CircleCollider2D>();
     Frames(1);
     TakeLog();
@@ -176,7 +176,7 @@ TEST_F(Contacts, DisablingAColliderExitsTheOtherSideAndReenablingEntersAgain) {
 
 TEST_F(Contacts, DeactivatingAnObjectExitsItsContacts) {
     Circle("A", {0, 0}, 0.5f);
-    GameObject* b = Circle("B", {0.5f, 0}, 0.5f);
+    SceneObject* b = Circle("B", {0.5f, 0}, 0.5f);
     Frames(1);
     TakeLog();
     b->SetActive(false);
@@ -189,8 +189,8 @@ TEST_F(Contacts, DeactivatingAnObjectExitsItsContacts) {
 
 TEST_F(Contacts, DestroyedObjectsExitTheirContactsBeforeTheyGo) {
     Circle("A", {0, 0}, 0.5f);
-    GameObject* b = Circle("B", {0.5f, 0}, 0.5f);
-    GameObject* c = Circle("C", {-0.5f, 0}, 0.3f);
+    SceneObject* b = Circle("B", {0.5f, 0}, 0.5f);
+    SceneObject* c = Circle("C", {-0.5f, 0}, 0.3f);
     Frames(1);
     TakeLog();
 
@@ -209,10 +209,10 @@ TEST_F(Contacts, DestroyedObjectsExitTheirContactsBeforeTheyGo) {
 
 TEST_F(Contacts, CollidersResizedMovedAndMadeTriggersAtRunTime) {
     Circle("A", {0, 0}, 0.5f);
-    GameObject* b = Box("B", {2, 0}, {0.5f, 0.5f});
+    SceneObject* b = Box("B", {2, 0}, {0.5f, 0.5f});
     auto* box = b->GetComponent<BoxCollider2D>();
     box->isTrigger = false;
-    auto* circle = GameObject::Find("A")->GetComponent<CircleCollider2D>();
+    auto* circle = SceneObject::Find("A")->GetComponent<CircleCollider2D>();
     circle->isTrigger = false;
     Frames(1);
     EXPECT_TRUE(TakeLog().empty());
@@ -233,10 +233,10 @@ TEST_F(Contacts, CollidersResizedMovedAndMadeTriggersAtRunTime) {
 }
 
 TEST_F(Contacts, AChildColliderAlsoReportsToItsBodysObjectAndDisabledComponentsHearToo) {
-    GameObject* ship = GameObject::Create("Ship");
+    SceneObject* ship = SceneObject::Create("Ship");
     ship->AddComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
     ship->AddComponent<ContactLog>()->SetEnabled(false);
-    GameObject* hull = World::Instance().CreateObject("Hull", ship->transform());
+    SceneObject* hull = World::Instance().CreateObject("Hull", ship->transform());
     hull->AddComponent<CircleCollider2D>()->isTrigger = true;
     hull->AddComponent<ContactLog>();
     Circle("Rock", {0.5f, 0}, 0.5f);
@@ -283,9 +283,9 @@ TEST_F(Contacts, WhichPairsReport) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Physics2D::SetContactsNeedBody(c.needBody);
-        GameObject* a = Circle("A", {0, 0}, 0.5f);
+        SceneObject* a = Circle("A", {0, 0}, 0.5f);
         a->GetComponent<Collider>()->isTrigger = c.triggerA;
-        GameObject* host = c.sameObject ? a : Circle("B", {0.3f, 0}, 0.5f);
+        SceneObject* host = c.sameObject ? a : Circle("B", {0.3f, 0}, 0.5f);
         auto* second = c.sameObject ? host->AddComponent<CircleCollider2D>() : host->GetComponent<CircleCollider2D>();
         second->isTrigger = c.triggerB;
         if (c.bodyOnB) {
@@ -303,7 +303,7 @@ TEST_F(Contacts, WhichPairsReport) {
 
 TEST_F(Contacts, NothingHappensWhileTimeStands) {
     Circle("A", {0, 0}, 0.5f);
-    GameObject* b = Circle("B", {3, 0}, 0.5f);
+    SceneObject* b = Circle("B", {3, 0}, 0.5f);
     Frames(1);
     Time::SetTimeScale(0);
     b->transform()->SetPosition({0.5f, 0});
@@ -324,7 +324,7 @@ TEST_F(Contacts, RotatedAndScaledShapesOverlapExactly) {
     };
     auto box = [](float rotation, Vec3 scale = {1, 1, 1}, Vec2 offset = {}) {
         return [=]() -> Collider* {
-            GameObject* go = Box("S", {0, 0}, {2, 2}, rotation);
+            SceneObject* go = Box("S", {0, 0}, {2, 2}, rotation);
             go->transform()->SetLocalScale(scale);
             go->GetComponent<BoxCollider2D>()->offset = offset;
             return go->GetComponent<Collider>();
@@ -332,7 +332,7 @@ TEST_F(Contacts, RotatedAndScaledShapesOverlapExactly) {
     };
     auto polygon = [](std::vector<Vec2> points, float rotation) {
         return [=]() -> Collider* {
-            GameObject* go = GameObject::Create("S");
+            SceneObject* go = SceneObject::Create("S");
             go->transform()->SetRotation(rotation);
             auto* p = go->AddComponent<PolygonCollider2D>();
             p->points = points;
@@ -357,16 +357,16 @@ TEST_F(Contacts, RotatedAndScaledShapesOverlapExactly) {
         {"triangle turned 180 points down", polygon(triangle, 180), {0, -0.8f}, true},
         {"triangle turned 180: nothing above", polygon(triangle, 180), {0, 0.8f}, false},
         {"child box under a turned parent", []() -> Collider* {
-             GameObject* parent = GameObject::Create("P");
+             SceneObject* parent = SceneObject::Create("P");
              parent->transform()->SetRotation(90);
-             GameObject* child = World::Instance().CreateObject("S", parent->transform());
+             SceneObject* child = World::Instance().CreateObject("S", parent->transform());
              child->transform()->SetLocalPosition({2, 0, 0});
              auto* b = child->AddComponent<BoxCollider2D>();
              b->isTrigger = true;
              return b;
          }, {0, 2}, true},
         {"circle grows by the larger scale axis", []() -> Collider* {
-             GameObject* go = Circle("S", {0, 0}, 0.5f);
+             SceneObject* go = Circle("S", {0, 0}, 0.5f);
              go->transform()->SetLocalScale({2, 0.5f, 1});
              return go->GetComponent<Collider>();
          }, {1.02f, 0}, true},
@@ -374,7 +374,7 @@ TEST_F(Contacts, RotatedAndScaledShapesOverlapExactly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Collider* shape = c.build();
-        GameObject* probe = Circle("probe", c.probe, 0.05f);
+        SceneObject* probe = Circle("probe", c.probe, 0.05f);
         Frames(1);
         EXPECT_EQ(Physics2D::LastStepStats().contacts, c.touching ? 1 : 0);
         EXPECT_EQ(probe->GetComponent<Collider>()->IsTouching(shape), c.touching);
@@ -389,7 +389,7 @@ TEST_F(Contacts, BroadPhasesFindExactlyTheOverlappingPairs) {
     for (int i = 0; i < 700; ++i) {
         Vec2 at{Random::Range(-5.0f, 5.0f), Random::Range(-9.0f, 9.0f)};
         const char* layer = i % 7 == 0 ? "Enemy" : (i % 3 == 0 ? "Default" : "Bullet");
-        GameObject* go = i % 2 ? Circle("c", at, Random::Range(0.05f, 0.6f), layer, false)
+        SceneObject* go = i % 2 ? Circle("c", at, Random::Range(0.05f, 0.6f), layer, false)
                                : Box("b", at, {Random::Range(0.1f, 1.2f), Random::Range(0.1f, 1.2f)},
                                      Random::Range(0.0f, 360.0f), layer, false);
         all.push_back(go->GetComponent<Collider>());

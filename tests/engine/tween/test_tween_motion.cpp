@@ -21,7 +21,7 @@ protected:
         EngineTest::TearDown();
     }
     static Transform* Make(Vec3 at = {}) {
-        GameObject* go = GameObject::Create("mover");
+        SceneObject* go = SceneObject::Create("mover");
         go->transform()->SetPosition(at);
         return go->transform();
     }

@@ -20,7 +20,7 @@ protected:
         EngineTest::TearDown();
     }
     static Transform* Make(const std::string& name = "t", Vec3 at = {}) {
-        GameObject* go = GameObject::Create(name);
+        SceneObject* go = SceneObject::Create(name);
         go->transform()->SetPosition(at);
         return go->transform();
     }
@@ -53,7 +53,7 @@ TEST_F(Tweening, EachKindReachesItsEndValueInTheFrameItsTimeIsUp) {
          [](Transform* t, Swatch*) { EXPECT_NEAR(t->localRotation(), 90, 1e-3f); }},
         {"Fade", [](Transform*, Swatch* s) { return Tweens::Fade(s, 0.2f, 1); },
          [](Transform*, Swatch* s) { EXPECT_NEAR(s->color.a, 0.2f, 1e-5f); EXPECT_EQ(s->color.r, 1); }},
-        {"FadeByObject", [](Transform* t, Swatch*) { return Tweens::Fade(t->gameObject(), 0, 1); },
+        {"FadeByObject", [](Transform* t, Swatch*) { return Tweens::Fade(t->object(), 0, 1); },
          [](Transform*, Swatch* s) { EXPECT_NEAR(s->color.a, 0, 1e-5f); }},
         {"Tint", [](Transform*, Swatch* s) { return Tweens::Tint(s, Color::Red(), 1); },
          [](Transform*, Swatch* s) { EXPECT_EQ(s->color, Color::Red()); }},
@@ -75,7 +75,7 @@ TEST_F(Tweening, EachKindReachesItsEndValueInTheFrameItsTimeIsUp) {
         SCOPED_TRACE(c.name);
         Time::Reset();
         Transform* t = Make(c.name, {0, 5, 0});
-        Swatch* s = t->gameObject()->AddComponent<Swatch>();
+        Swatch* s = t->object()->AddComponent<Swatch>();
         int completions = 0;
         Tween tw = c.make(t, s).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
         Frames(60);
@@ -171,7 +171,7 @@ TEST_F(Tweening, EndlessLoopsKeepGoingUntilKilled) {
 
 TEST_F(Tweening, KillPausePlayAndCompleteByTarget) {
     Transform* t = Make("enemy");
-    Swatch* s = t->gameObject()->AddComponent<Swatch>();
+    Swatch* s = t->object()->AddComponent<Swatch>();
     Transform* other = Make("other");
     int killed = 0, completed = 0;
     Tween move = Tweens::Move(t, {0, -5, 0}, 2).OnKill([&] { ++killed; });
@@ -192,13 +192,13 @@ TEST_F(Tweening, KillPausePlayAndCompleteByTarget) {
     EXPECT_FALSE(move.IsActive());
     EXPECT_EQ(killed, 1);
     EXPECT_TRUE(fade.IsActive());
-    EXPECT_TRUE(Tweens::IsTweening(t->gameObject()));
+    EXPECT_TRUE(Tweens::IsTweening(t->object()));
 
     fade.OnComplete([&] { ++completed; });
-    EXPECT_EQ(Tweens::Kill(t->gameObject(), true), 1) << "the object matches its components' tweens";
+    EXPECT_EQ(Tweens::Kill(t->object(), true), 1) << "the object matches its components' tweens";
     EXPECT_EQ(completed, 1) << "kill with complete runs the completion";
     EXPECT_EQ(s->color.a, 0) << "and jumps to the end value";
-    EXPECT_FALSE(Tweens::IsTweening(t->gameObject()));
+    EXPECT_FALSE(Tweens::IsTweening(t->object()));
     EXPECT_TRUE(keep.IsActive()) << "other objects keep their tweens";
     EXPECT_EQ(Tweens::Kill(t), 0);
 }
@@ -249,14 +249,14 @@ TEST_F(Tweening, TwoTweensOnOneAxisBothWriteAndTheLaterOneWins) {
 
 TEST_F(Tweening, DestroyedTargetKillsItsTweensSilently) {
     Transform* t = Make();
-    Swatch* s = t->gameObject()->AddComponent<Swatch>();
+    Swatch* s = t->object()->AddComponent<Swatch>();
     int calls = 0;
     Tween move = Tweens::Move(t, {5, 5, 0}, 1).OnUpdate([&] { ++calls; }).OnComplete([&] { ++calls; });
     Tween fade = Tweens::Fade(s, 0, 1).OnKill([&] { ++calls; });
     // A value tween linked to the sprite: its setter must never run on freed memory.
     Tween linked = Tweens::To([s] { return s->color.g; }, [s](float g) { s->color.g = g; }, 0, 1).SetTarget(s);
     Frames(10);
-    Destroy(t->gameObject());
+    Destroy(t->object());
     Frames(1); // the tweens still run in this frame; the object goes at its end
     calls = 0;
     move.Complete();        // neither completing nor finishing everything may touch the gone object
@@ -271,7 +271,7 @@ TEST_F(Tweening, DestroyedTargetKillsItsTweensSilently) {
 
 TEST_F(Tweening, TweenOnAnInactiveObjectKeepsRunning) {
     Transform* t = Make();
-    t->gameObject()->SetActive(false);
+    t->object()->SetActive(false);
     bool done = false;
     Tweens::MoveX(t, 1, 0.5f).OnComplete([&] { done = true; });
     Seconds(0.6);
@@ -318,7 +318,7 @@ TEST_F(Tweening, RestartAndAutoKillOff) {
 
 TEST_F(Tweening, SequencePlaysInOrderWithJoinsIntervalsAndCallbacks) {
     Transform* t = Make();
-    Swatch* s = t->gameObject()->AddComponent<Swatch>();
+    Swatch* s = t->object()->AddComponent<Swatch>();
     std::vector<std::pair<std::string, float>> events;
     auto mark = [&](std::string what) { events.push_back({std::move(what), Time::time()}); };
     Sequence seq = Tweens::NewSequence();

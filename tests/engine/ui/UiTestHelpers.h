@@ -12,20 +12,20 @@ protected:
         engine::Ui::Init();
     }
     void TearDown() override {
-        engine::EventSystem::worldPicker = nullptr;
+        engine::PointerEvents::worldPicker = nullptr;
         engine::Input::Reset();
         EngineTest::TearDown();
     }
 
-    static engine::GameObject* MakeCanvas(const std::string& name, int order = 0) {
-        auto* go = engine::GameObject::Create(name);
+    static engine::SceneObject* MakeCanvas(const std::string& name, int order = 0) {
+        auto* go = engine::SceneObject::Create(name);
         go->AddComponent<engine::RectTransform>();
         go->AddComponent<engine::Canvas>()->sortingOrder = order;
         return go;
     }
 
     // A rectangle under a parent: anchors, anchored position and size delta.
-    static engine::RectTransform* MakeRect(const std::string& name, engine::GameObject* parent, engine::Vec2 anchorMin,
+    static engine::RectTransform* MakeRect(const std::string& name, engine::SceneObject* parent, engine::Vec2 anchorMin,
                                            engine::Vec2 anchorMax, engine::Vec2 position, engine::Vec2 size,
                                            engine::Vec2 pivot = {0.5f, 0.5f}) {
         auto* go = engine::World::Instance().CreateObject(name, parent ? parent->transform() : nullptr);
@@ -38,9 +38,9 @@ protected:
     }
 
     // A centred box of a size at a point of its parent.
-    static engine::GameObject* MakeBox(const std::string& name, engine::GameObject* parent, engine::Vec2 centre,
+    static engine::SceneObject* MakeBox(const std::string& name, engine::SceneObject* parent, engine::Vec2 centre,
                                        engine::Vec2 size) {
-        return MakeRect(name, parent, {0, 0}, {0, 0}, centre, size)->gameObject();
+        return MakeRect(name, parent, {0, 0}, {0, 0}, centre, size)->object();
     }
 
     static void Finger(engine::Vec2 p, bool down, int frames = 1) {

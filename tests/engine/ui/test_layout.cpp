@@ -63,11 +63,11 @@ class LayoutTest : public UiTest {};
 
 TEST_F(LayoutTest, RowsAndColumnsPlaceTheirChildren) {
     for (const GroupCase& gc : GROUP_CASES) {
-        GameObject* canvas = MakeCanvas("Canvas");
+        SceneObject* canvas = MakeCanvas("Canvas");
         RectTransform* group = MakeRect("Group", canvas, {0, 0}, {0, 0}, {360, 640}, {300, 200});
         HorizontalOrVerticalLayoutGroup* layout = gc.vertical
-            ? static_cast<HorizontalOrVerticalLayoutGroup*>(group->gameObject()->AddComponent<VerticalLayoutGroup>())
-            : group->gameObject()->AddComponent<HorizontalLayoutGroup>();
+            ? static_cast<HorizontalOrVerticalLayoutGroup*>(group->object()->AddComponent<VerticalLayoutGroup>())
+            : group->object()->AddComponent<HorizontalLayoutGroup>();
         layout->padding = gc.padding;
         layout->spacing = gc.spacing;
         layout->childAlignment = gc.alignment;
@@ -77,16 +77,16 @@ TEST_F(LayoutTest, RowsAndColumnsPlaceTheirChildren) {
         layout->childForceExpandHeight = gc.expandHeight;
         std::vector<RectTransform*> kids;
         for (size_t i = 0; i < gc.children.size(); ++i) {
-            RectTransform* k = MakeRect("Child" + std::to_string(i), group->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 40});
-            auto* e = k->gameObject()->AddComponent<LayoutElement>();
+            RectTransform* k = MakeRect("Child" + std::to_string(i), group->object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 40});
+            auto* e = k->object()->AddComponent<LayoutElement>();
             e->preferredWidth = gc.children[i].preferredWidth;
             e->preferredHeight = gc.children[i].preferredHeight;
             e->flexibleWidth = gc.children[i].flexibleWidth;
             kids.push_back(k);
         }
         // A child that ignores the layout keeps its place.
-        RectTransform* free = MakeRect("Free", group->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
-        free->gameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;
+        RectTransform* free = MakeRect("Free", group->object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+        free->object()->AddComponent<LayoutElement>()->ignoreLayout = true;
         LayoutRebuilder::ForceRebuildLayoutImmediate(group);
         for (size_t i = 0; i < kids.size(); ++i)
             ExpectNear(FromTopLeft(group, kids[i]), gc.expected[i], std::string(gc.name) + " child " + std::to_string(i));
@@ -96,16 +96,16 @@ TEST_F(LayoutTest, RowsAndColumnsPlaceTheirChildren) {
 }
 
 TEST_F(LayoutTest, GridFillsRowsByTheConstraint) {
-    GameObject* canvas = MakeCanvas("Canvas");
+    SceneObject* canvas = MakeCanvas("Canvas");
     RectTransform* group = MakeRect("Grid", canvas, {0, 0}, {0, 0}, {360, 640}, {400, 400});
-    auto* grid = group->gameObject()->AddComponent<GridLayoutGroup>();
+    auto* grid = group->object()->AddComponent<GridLayoutGroup>();
     grid->cellSize = {100, 50};
     grid->spacing = {10, 20};
     grid->padding = {5, 5, 5, 5};
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 3;
     std::vector<RectTransform*> cells;
-    for (int i = 0; i < 5; ++i) cells.push_back(MakeRect("Cell" + std::to_string(i), group->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 1}));
+    for (int i = 0; i < 5; ++i) cells.push_back(MakeRect("Cell" + std::to_string(i), group->object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 1}));
     LayoutRebuilder::ForceRebuildLayoutImmediate(group);
     const Rect want[5] = {{5, 5, 100, 50}, {115, 5, 100, 50}, {225, 5, 100, 50}, {5, 75, 100, 50}, {115, 75, 100, 50}};
     for (int i = 0; i < 5; ++i) ExpectNear(FromTopLeft(group, cells[i]), want[i], "cell " + std::to_string(i));
@@ -125,22 +125,22 @@ TEST_F(LayoutTest, GridFillsRowsByTheConstraint) {
 }
 
 TEST_F(LayoutTest, AFitterSizesAListToItsContentEveryFrame) {
-    GameObject* canvas = MakeCanvas("Canvas");
+    SceneObject* canvas = MakeCanvas("Canvas");
     RectTransform* list = MakeRect("List", canvas, {0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1});
-    auto* column = list->gameObject()->AddComponent<VerticalLayoutGroup>();
+    auto* column = list->object()->AddComponent<VerticalLayoutGroup>();
     column->spacing = 10;
     column->padding = {0, 0, 20, 20};
     column->childForceExpandHeight = false;
-    auto* fitter = list->gameObject()->AddComponent<ContentSizeFitter>();
+    auto* fitter = list->object()->AddComponent<ContentSizeFitter>();
     fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     for (int i = 0; i < 4; ++i) {
-        RectTransform* row = MakeRect("Row", list->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
-        row->gameObject()->AddComponent<LayoutElement>()->preferredHeight = 100;
+        RectTransform* row = MakeRect("Row", list->object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+        row->object()->AddComponent<LayoutElement>()->preferredHeight = 100;
     }
     Frames(1);
     EXPECT_FLOAT_EQ(list->rect().height, 20 + 4 * 100 + 3 * 10 + 20);
     EXPECT_FLOAT_EQ(list->rect().width, 720);
-    list->transform()->GetChild(3)->gameObject()->SetActive(false);
+    list->transform()->GetChild(3)->object()->SetActive(false);
     Frames(1);
     EXPECT_FLOAT_EQ(list->rect().height, 20 + 3 * 100 + 2 * 10 + 20);
 }

@@ -38,7 +38,7 @@ class RectTransformTest : public UiTest {};
 
 TEST_F(RectTransformTest, AnchorsPivotsAndOffsetsPlaceTheRectangle) {
     auto* canvas = MakeCanvas("Canvas");
-    auto* parent = MakeRect("Parent", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200})->gameObject();
+    auto* parent = MakeRect("Parent", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200})->object();
     for (const RectCase& c : RECT_CASES) {
         RectTransform* rt = MakeRect(c.name, parent, c.anchorMin, c.anchorMax, c.position, c.size, c.pivot);
         ExpectRect(rt->WorldRect(), c.expectedScreen, c.name);
@@ -60,8 +60,8 @@ TEST_F(RectTransformTest, AnchorsPivotsAndOffsetsPlaceTheRectangle) {
 TEST_F(RectTransformTest, ChildrenFollowTheirAnchorsWhenTheParentResizes) {
     auto* canvas = MakeCanvas("Canvas");
     RectTransform* parent = MakeRect("Parent", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200});
-    RectTransform* corner = MakeRect("Corner", parent->gameObject(), {1, 1}, {1, 1}, {-10, -10}, {20, 20});
-    RectTransform* fill = MakeRect("Fill", parent->gameObject(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    RectTransform* corner = MakeRect("Corner", parent->object(), {1, 1}, {1, 1}, {-10, -10}, {20, 20});
+    RectTransform* fill = MakeRect("Fill", parent->object(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
     parent->SetSizeDelta({600, 400});
     ExpectRect(corner->WorldRect(), {640, 820, 20, 20}, "corner");
     ExpectRect(fill->WorldRect(), {60, 440, 600, 400}, "fill");
@@ -76,7 +76,7 @@ TEST_F(RectTransformTest, ChildrenFollowTheirAnchorsWhenTheParentResizes) {
 TEST_F(RectTransformTest, MovesThroughThePlainTransformBecomeTheAnchoredPosition) {
     auto* canvas = MakeCanvas("Canvas");
     RectTransform* parent = MakeRect("Parent", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200});
-    RectTransform* child = MakeRect("Child", parent->gameObject(), {0, 0}, {0, 0}, {50, 50}, {20, 20});
+    RectTransform* child = MakeRect("Child", parent->object(), {0, 0}, {0, 0}, {50, 50}, {20, 20});
     // World positions under a screen canvas are screen pixels.
     child->SetPosition({300, 600, 0});
     EXPECT_EQ(child->GetAnchoredPosition(), (Vec2{140, 60}));
@@ -110,9 +110,9 @@ TEST_F(RectTransformTest, ScalerFitsTheReferenceLayoutToTheView) {
     };
     for (const Case& c : cases) {
         auto* canvas = MakeCanvas("Canvas");
-        auto* scaler = canvas->AddComponent<CanvasScaler>();
-        scaler->referenceResolution = c.reference;
-        scaler->matchWidthOrHeight = c.match;
+        auto* scaler = canvas->AddComponent<CanvasFit>();
+        scaler->designSize = c.reference;
+        scaler->matchHeight = c.match;
         Frames(1);
         auto* rt = dynamic_cast<RectTransform*>(canvas->transform());
         EXPECT_NEAR(rt->rect().width, c.canvasSize.x, 1e-2f);
@@ -130,7 +130,7 @@ TEST_F(RectTransformTest, FileValuesAndAFilePositionBothPlaceTheRectangle) {
                                       "anchoredPosition": [100, 200], "sizeDelta": [10, 10]}]},
         {"name": "B", "position": [-260, -340, 0], "components": [{"type": "RectTransform", "anchorMin": [0, 0],
                                       "anchorMax": [0, 0], "sizeDelta": [10, 10]}]}]})");
-    GameObject* root = Builder::BuildObject(node, nullptr, "test");
+    SceneObject* root = Builder::BuildObject(node, nullptr, "test");
     root->SetActive(true);
     auto* a = dynamic_cast<RectTransform*>(root->transform()->Find("A"));
     auto* b = dynamic_cast<RectTransform*>(root->transform()->Find("B"));

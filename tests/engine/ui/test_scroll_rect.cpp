@@ -13,15 +13,15 @@ protected:
 
     void SetUp() override {
         UiTest::SetUp();
-        GameObject* canvas = MakeCanvas("Canvas");
+        SceneObject* canvas = MakeCanvas("Canvas");
         RectTransform* view = MakeRect("Scroll View", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 600});
-        view->gameObject()->AddComponent<Image>();
-        view->gameObject()->AddComponent<RectMask2D>();
-        content = MakeRect("Content", view->gameObject(), {0, 1}, {1, 1}, {0, 0}, {0, 2000}, {0.5f, 1});
-        GameObject* item = MakeRect("Item", content->gameObject(), {0, 1}, {1, 1}, {0, -100}, {-40, 100})->gameObject();
+        view->object()->AddComponent<Image>();
+        view->object()->AddComponent<RectMask2D>();
+        content = MakeRect("Content", view->object(), {0, 1}, {1, 1}, {0, 0}, {0, 2000}, {0.5f, 1});
+        SceneObject* item = MakeRect("Item", content->object(), {0, 1}, {1, 1}, {0, -100}, {-40, 100})->object();
         item->AddComponent<Image>();
         item->AddComponent<Button>()->onClick.AddListener([this] { ++buttonClicks; });
-        scroll = view->gameObject()->AddComponent<ScrollRect>();
+        scroll = view->object()->AddComponent<ScrollRect>();
         scroll->content = Ref<RectTransform>(content);
         scroll->horizontal = false;
         Frames(1);

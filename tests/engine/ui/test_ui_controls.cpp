@@ -8,13 +8,13 @@ using namespace engine;
 
 class UiControlsTest : public UiTest {
 protected:
-    GameObject* canvas = nullptr;
+    SceneObject* canvas = nullptr;
     void SetUp() override {
         UiTest::SetUp();
         canvas = MakeCanvas("Canvas");
     }
-    GameObject* ButtonAt(const std::string& name, Vec2 centre, Vec2 size, int* clicks) {
-        GameObject* go = MakeBox(name, canvas, centre, size);
+    SceneObject* ButtonAt(const std::string& name, Vec2 centre, Vec2 size, int* clicks) {
+        SceneObject* go = MakeBox(name, canvas, centre, size);
         go->AddComponent<Image>();
         auto* b = go->AddComponent<Button>();
         if (clicks) b->onClick.AddListener([clicks] { ++*clicks; });
@@ -48,7 +48,7 @@ TEST_F(UiControlsTest, AButtonClicksOnceOnDownAndUpInsideOnly) {
 
 TEST_F(UiControlsTest, ButtonsThatCannotBeUsedDoNotClick) {
     int clicks = 0;
-    GameObject* go = ButtonAt("Play", {360, 640}, {200, 100}, &clicks);
+    SceneObject* go = ButtonAt("Play", {360, 640}, {200, 100}, &clicks);
     auto* button = go->GetComponent<Button>();
     button->SetInteractable(false);
     Tap({360, 640});
@@ -65,7 +65,7 @@ TEST_F(UiControlsTest, ButtonsThatCannotBeUsedDoNotClick) {
 
 TEST_F(UiControlsTest, ListenersComeAndGoButFileCallsStay) {
     int a = 0, b = 0;
-    GameObject* go = ButtonAt("Play", {360, 640}, {200, 100}, nullptr);
+    SceneObject* go = ButtonAt("Play", {360, 640}, {200, 100}, nullptr);
     auto* button = go->GetComponent<Button>();
     auto tokenA = button->onClick.AddListener([&] { ++a; });
     button->onClick.AddListener([&] { ++b; });
@@ -76,11 +76,11 @@ TEST_F(UiControlsTest, ListenersComeAndGoButFileCallsStay) {
     EXPECT_EQ(b, 2);
     auto* setter = go->AddComponent<PrefSetter>();
     setter->key = "Clicked";
-    PersistentCall call;
-    call.target = Ref<GameObject>(go);
+    FileCall call;
+    call.target = Ref<SceneObject>(go);
     call.method = "SetInt";
     call.arg = 7;
-    button->onClick.persistent.push_back(call);
+    button->onClick.fileCalls.push_back(call);
     button->onClick.RemoveAllListeners();
     button->Press();
     EXPECT_EQ(b, 2);
@@ -88,7 +88,7 @@ TEST_F(UiControlsTest, ListenersComeAndGoButFileCallsStay) {
 }
 
 TEST_F(UiControlsTest, PressedLookTintsAndScalesWhileHeld) {
-    GameObject* go = ButtonAt("Play", {360, 640}, {200, 100}, nullptr);
+    SceneObject* go = ButtonAt("Play", {360, 640}, {200, 100}, nullptr);
     auto* button = go->GetComponent<Button>();
     button->fadeDuration = 0;
     button->pressedScale = 1.1f;
@@ -106,9 +106,9 @@ TEST_F(UiControlsTest, PressedLookTintsAndScalesWhileHeld) {
 
 TEST_F(UiControlsTest, SetWithoutNotifyChangesTheValueButFiresNothing) {
     // Toggle
-    GameObject* tg = MakeBox("Toggle", canvas, {100, 100}, {50, 50});
+    SceneObject* tg = MakeBox("Toggle", canvas, {100, 100}, {50, 50});
     tg->AddComponent<Image>();
-    GameObject* check = MakeBox("Check", tg, {25, 25}, {30, 30});
+    SceneObject* check = MakeBox("Check", tg, {25, 25}, {30, 30});
     auto* checkImage = check->AddComponent<Image>();
     auto* toggle = tg->AddComponent<Toggle>();
     toggle->graphic = Ref<Graphic>(checkImage);
@@ -117,10 +117,10 @@ TEST_F(UiControlsTest, SetWithoutNotifyChangesTheValueButFiresNothing) {
 
     // Slider with a fill and a handle
     RectTransform* track = MakeRect("Slider", canvas, {0, 0}, {0, 0}, {360, 300}, {400, 40});
-    RectTransform* fill = MakeRect("Fill", track->gameObject(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    RectTransform* handle = MakeRect("Handle", track->gameObject(), {0, 0}, {0, 1}, {0, 0}, {20, 0});
-    track->gameObject()->AddComponent<Image>();
-    auto* slider = track->gameObject()->AddComponent<Slider>();
+    RectTransform* fill = MakeRect("Fill", track->object(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    RectTransform* handle = MakeRect("Handle", track->object(), {0, 0}, {0, 1}, {0, 0}, {20, 0});
+    track->object()->AddComponent<Image>();
+    auto* slider = track->object()->AddComponent<Slider>();
     slider->fillRect = Ref<RectTransform>(fill);
     slider->handleRect = Ref<RectTransform>(handle);
     slider->maxValue = 10;
@@ -129,8 +129,8 @@ TEST_F(UiControlsTest, SetWithoutNotifyChangesTheValueButFiresNothing) {
 
     // Scrollbar
     RectTransform* bar = MakeRect("Scrollbar", canvas, {0, 0}, {0, 0}, {700, 640}, {20, 600});
-    RectTransform* barHandle = MakeRect("Handle", bar->gameObject(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    auto* scrollbar = bar->gameObject()->AddComponent<Scrollbar>();
+    RectTransform* barHandle = MakeRect("Handle", bar->object(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto* scrollbar = bar->object()->AddComponent<Scrollbar>();
     scrollbar->direction = Scrollbar::Direction::BottomToTop;
     scrollbar->handleRect = Ref<RectTransform>(barHandle);
     scrollbar->SetSize(0.25f);
@@ -138,9 +138,9 @@ TEST_F(UiControlsTest, SetWithoutNotifyChangesTheValueButFiresNothing) {
     scrollbar->onValueChanged.AddListener([&](float) { ++scrollbarEvents; });
 
     // Dropdown
-    GameObject* dd = MakeBox("Dropdown", canvas, {360, 900}, {300, 60});
+    SceneObject* dd = MakeBox("Dropdown", canvas, {360, 900}, {300, 60});
     dd->AddComponent<Image>();
-    GameObject* caption = MakeBox("Label", dd, {150, 30}, {280, 50});
+    SceneObject* caption = MakeBox("Label", dd, {150, 30}, {280, 50});
     auto* captionText = caption->AddComponent<Text>();
     auto* dropdown = dd->AddComponent<Dropdown>();
     dropdown->captionText = Ref<Text>(captionText);
@@ -194,7 +194,7 @@ TEST_F(UiControlsTest, ToggleGroupKeepsOneOn) {
     auto* group = canvas->AddComponent<ToggleGroup>();
     std::vector<Toggle*> toggles;
     for (int i = 0; i < 3; ++i) {
-        GameObject* go = MakeBox("T" + std::to_string(i), canvas, {100.0f + 200 * i, 640}, {100, 100});
+        SceneObject* go = MakeBox("T" + std::to_string(i), canvas, {100.0f + 200 * i, 640}, {100, 100});
         go->AddComponent<Image>();
         auto* t = go->AddComponent<Toggle>();
         t->isOn = i == 0;
@@ -213,11 +213,11 @@ TEST_F(UiControlsTest, ToggleGroupKeepsOneOn) {
 }
 
 TEST_F(UiControlsTest, InputFieldKeepsItsLimitAndEndsTheEditOnce) {
-    GameObject* go = MakeBox("Name", canvas, {360, 640}, {400, 80});
+    SceneObject* go = MakeBox("Name", canvas, {360, 640}, {400, 80});
     go->AddComponent<Image>();
-    GameObject* label = MakeBox("Text", go, {200, 40}, {380, 70});
+    SceneObject* label = MakeBox("Text", go, {200, 40}, {380, 70});
     auto* text = label->AddComponent<Text>();
-    text->raycastTarget = false;
+    text->catchesPointer = false;
     auto* field = go->AddComponent<InputField>();
     field->textComponent = Ref<Text>(text);
     field->characterLimit = 5;
@@ -265,9 +265,9 @@ TEST_F(UiControlsTest, InputFieldKeepsItsLimitAndEndsTheEditOnce) {
 }
 
 TEST_F(UiControlsTest, DropdownOpensAListAndPicksAnOption) {
-    GameObject* dd = MakeBox("Dropdown", canvas, {360, 900}, {300, 60});
+    SceneObject* dd = MakeBox("Dropdown", canvas, {360, 900}, {300, 60});
     dd->AddComponent<Image>();
-    GameObject* caption = MakeBox("Label", dd, {150, 30}, {280, 50});
+    SceneObject* caption = MakeBox("Label", dd, {150, 30}, {280, 50});
     auto* captionText = caption->AddComponent<Text>();
     auto* dropdown = dd->AddComponent<Dropdown>();
     dropdown->captionText = Ref<Text>(captionText);
@@ -292,7 +292,7 @@ TEST_F(UiControlsTest, DropdownOpensAListAndPicksAnOption) {
     EXPECT_FALSE(dropdown->IsExpanded());
     EXPECT_EQ(picked.size(), 1u);
     Frames(1);
-    EXPECT_EQ(GameObject::Find("Canvas/Dropdown/Dropdown List"), nullptr);
+    EXPECT_EQ(SceneObject::Find("Canvas/Dropdown/Dropdown List"), nullptr);
 }
 
 TEST_F(UiControlsTest, DropdownTemplateIsCopiedOncePerOption) {
@@ -304,7 +304,7 @@ TEST_F(UiControlsTest, DropdownTemplateIsCopiedOncePerOption) {
          "value": 1}],
       "children": [
         {"name": "Label", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-                                         {"type": "Text", "raycastTarget": false}]},
+                                         {"type": "Text", "catchesPointer": false}]},
         {"name": "Template", "active": false, "components": [
             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 1], "sizeDelta": [0, 150]},
             {"type": "Image"}],
@@ -313,12 +313,12 @@ TEST_F(UiControlsTest, DropdownTemplateIsCopiedOncePerOption) {
              {"type": "Image"}, {"type": "Toggle"}],
            "children": [{"name": "Item Label", "components": [
              {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-             {"type": "Text", "raycastTarget": false}]}]}]}]})");
-    GameObject* go = Builder::BuildObject(node, canvas->transform(), "test");
+             {"type": "Text", "catchesPointer": false}]}]}]}]})");
+    SceneObject* go = Builder::BuildObject(node, canvas->transform(), "test");
     go->SetActive(true);
     auto* dropdown = go->GetComponent<Dropdown>();
     ASSERT_TRUE(dropdown);
-    EXPECT_EQ(go->transform()->Find("Label")->gameObject()->GetComponent<Text>()->text, "Medium");
+    EXPECT_EQ(go->transform()->Find("Label")->object()->GetComponent<Text>()->text, "Medium");
     std::vector<int> picked;
     dropdown->onValueChanged.AddListener([&](int v) { picked.push_back(v); });
     Frames(1);
@@ -329,9 +329,9 @@ TEST_F(UiControlsTest, DropdownTemplateIsCopiedOncePerOption) {
     std::vector<std::string> labels;
     std::vector<bool> on;
     for (Transform* t : content->Children()) {
-        if (!t->gameObject()->activeSelf()) continue;
-        labels.push_back(t->Find("Item Label")->gameObject()->GetComponent<Text>()->text);
-        on.push_back(t->gameObject()->GetComponent<Toggle>()->isOn);
+        if (!t->object()->activeSelf()) continue;
+        labels.push_back(t->Find("Item Label")->object()->GetComponent<Text>()->text);
+        on.push_back(t->object()->GetComponent<Toggle>()->isOn);
     }
     EXPECT_EQ(labels, (std::vector<std::string>{"Low", "Medium", "High"}));
     EXPECT_EQ(on, (std::vector<bool>{false, true, false}));
@@ -339,5 +339,5 @@ TEST_F(UiControlsTest, DropdownTemplateIsCopiedOncePerOption) {
     Tap({360, 870 - 2 * 50 - 25});
     EXPECT_EQ(picked, (std::vector<int>{2}));
     EXPECT_FALSE(dropdown->IsExpanded());
-    EXPECT_FALSE(dropdown->templateRect->gameObject()->activeSelf());
+    EXPECT_FALSE(dropdown->templateRect->object()->activeSelf());
 }

@@ -38,18 +38,18 @@ Vec2 Centroid(const std::vector<Vertex>& v) {
 class UiDrawTest : public UiTest {};
 
 TEST_F(UiDrawTest, CanvasesDrawInSortingOrderAndHierarchyOrderWithGroupAlpha) {
-    GameObject* top = MakeCanvas("Top", 3);
-    GameObject* bottom = MakeCanvas("Bottom", 1);
-    auto add = [](GameObject* parent, const std::string& name, Color c) {
-        GameObject* go = MakeBox(name, parent, {100, 100}, {10, 10});
+    SceneObject* top = MakeCanvas("Top", 3);
+    SceneObject* bottom = MakeCanvas("Bottom", 1);
+    auto add = [](SceneObject* parent, const std::string& name, Color c) {
+        SceneObject* go = MakeBox(name, parent, {100, 100}, {10, 10});
         go->AddComponent<Image>()->color = c;
         return go;
     };
-    GameObject* a = add(top, "A", Color::Red());
+    SceneObject* a = add(top, "A", Color::Red());
     add(a, "A child", Color::Green());
     add(top, "B", Color::Blue());
     add(bottom, "C", Color::White());
-    GameObject* hidden = add(bottom, "Hidden", Color::Black());
+    SceneObject* hidden = add(bottom, "Hidden", Color::Black());
     hidden->SetActive(false);
     top->AddComponent<CanvasGroup>()->alpha = 0.5f;
 
@@ -91,8 +91,8 @@ TEST_F(UiDrawTest, FillMethodsCoverTheRightShareOfTheRectangle) {
         {Image::FillMethod::Radial360, 0, true, 0, 0, {0, 0}},
         {Image::FillMethod::Radial360, 0, true, 1, 1, {0, 0}},
     };
-    GameObject* canvas = MakeCanvas("Canvas");
-    GameObject* go = MakeBox("Timer", canvas, {360, 640}, {200, 200});
+    SceneObject* canvas = MakeCanvas("Canvas");
+    SceneObject* go = MakeBox("Timer", canvas, {360, 640}, {200, 200});
     auto* image = go->AddComponent<Image>();
     image->type = Image::Type::Filled;
     for (const Case& c : cases) {
@@ -126,8 +126,8 @@ TEST_F(UiDrawTest, FillMethodsCoverTheRightShareOfTheRectangle) {
 TEST_F(UiDrawTest, SlicedImagesKeepTheirCornersAtNativeSize) {
     const SpriteInfo* panel = Art::Find("panel");
     if (!panel || panel->border[0] <= 0) GTEST_SKIP() << "no nine-slice panel in the art";
-    GameObject* canvas = MakeCanvas("Canvas");
-    GameObject* go = MakeBox("Panel", canvas, {360, 640}, {600, 300});
+    SceneObject* canvas = MakeCanvas("Canvas");
+    SceneObject* go = MakeBox("Panel", canvas, {360, 640}, {600, 300});
     auto* image = go->AddComponent<Image>();
     image->sprite = "panel";
     image->type = Image::Type::Sliced;
@@ -152,16 +152,16 @@ TEST_F(UiDrawTest, SlicedImagesKeepTheirCornersAtNativeSize) {
 }
 
 TEST_F(UiDrawTest, TextAndMasks) {
-    GameObject* canvas = MakeCanvas("Canvas", 2);
-    GameObject* window = MakeBox("Window", canvas, {360, 640}, {200, 100});
+    SceneObject* canvas = MakeCanvas("Canvas", 2);
+    SceneObject* window = MakeBox("Window", canvas, {360, 640}, {200, 100});
     window->AddComponent<RectMask2D>();
-    GameObject* label = MakeBox("Label", window, {100, 50}, {180, 40});
+    SceneObject* label = MakeBox("Label", window, {100, 50}, {180, 40});
     auto* text = label->AddComponent<Text>();
     text->text = "<b>Hello</b>";
     text->fontSize = 30;
     text->alignment = TextAlign::MiddleCenter;
     text->color = Color{1, 0.5f, 0, 0.8f};
-    GameObject* far = MakeBox("Far", window, {1000, 50}, {50, 50});
+    SceneObject* far = MakeBox("Far", window, {1000, 50}, {50, 50});
     far->AddComponent<Image>();
     label->AddComponent<Outline>()->effectDistance = {2, -2};
     canvas->GetComponent<Canvas>()->sortingLayerName = "Default";

@@ -42,7 +42,7 @@ std::vector<std::string> Take() {
     return lines;
 }
 
-GameObject* Hit(Vec2 p) { return EventSystem::RaycastTop(p); }
+SceneObject* Hit(Vec2 p) { return PointerEvents::TopAt(p); }
 
 } // namespace
 
@@ -52,18 +52,18 @@ protected:
         UiTest::SetUp();
         EventLog::Lines().clear();
     }
-    static GameObject* ImageBox(const std::string& name, GameObject* parent, Vec2 centre, Vec2 size) {
-        GameObject* go = MakeBox(name, parent, centre, size);
+    static SceneObject* ImageBox(const std::string& name, SceneObject* parent, Vec2 centre, Vec2 size) {
+        SceneObject* go = MakeBox(name, parent, centre, size);
         go->AddComponent<Image>();
         return go;
     }
 };
 
 TEST_F(UiEventsTest, TheTopmostTargetAcrossCanvasesIsHit) {
-    GameObject* low = MakeCanvas("Low", 0);
-    GameObject* high = MakeCanvas("High", 5);
-    GameObject* a = ImageBox("A", low, {360, 640}, {200, 200});
-    GameObject* b = ImageBox("B", high, {360, 640}, {100, 100});
+    SceneObject* low = MakeCanvas("Low", 0);
+    SceneObject* high = MakeCanvas("High", 5);
+    SceneObject* a = ImageBox("A", low, {360, 640}, {200, 200});
+    SceneObject* b = ImageBox("B", high, {360, 640}, {100, 100});
     EXPECT_EQ(Hit({360, 640}), b);
     EXPECT_EQ(Hit({300, 640}), a); // outside B, inside A
     EXPECT_EQ(Hit({10, 10}), nullptr);
@@ -73,9 +73,9 @@ TEST_F(UiEventsTest, TheTopmostTargetAcrossCanvasesIsHit) {
     EXPECT_EQ(Hit({360, 640}), a);
 
     // Within a canvas, later siblings and children cover earlier ones.
-    GameObject* c = ImageBox("C", low, {360, 640}, {50, 50});
+    SceneObject* c = ImageBox("C", low, {360, 640}, {50, 50});
     EXPECT_EQ(Hit({360, 640}), c);
-    GameObject* child = ImageBox("Child", a, {100, 100}, {20, 20}); // centre of A, in A's space
+    SceneObject* child = ImageBox("Child", a, {100, 100}, {20, 20}); // centre of A, in A's space
     EXPECT_EQ(Hit({360, 640}), c);
     c->transform()->SetAsFirstSibling();
     EXPECT_EQ(Hit({360, 640}), child);
@@ -83,9 +83,9 @@ TEST_F(UiEventsTest, TheTopmostTargetAcrossCanvasesIsHit) {
     // A nested canvas overriding the sorting goes above a higher root canvas.
     low->GetComponent<Canvas>()->sortingOrder = 0;
     EXPECT_EQ(Hit({360, 640}), b);
-    GameObject* nested = MakeRect("Nested", low, {0, 0}, {1, 1}, {0, 0}, {0, 0})->gameObject();
+    SceneObject* nested = MakeRect("Nested", low, {0, 0}, {1, 1}, {0, 0}, {0, 0})->object();
     Canvas* nestedCanvas = nested->AddComponent<Canvas>();
-    GameObject* d = ImageBox("D", nested, {360, 640}, {30, 30});
+    SceneObject* d = ImageBox("D", nested, {360, 640}, {30, 30});
     EXPECT_EQ(Hit({360, 640}), b); // drawn with its parent canvas, below High
     nestedCanvas->overrideSorting = true;
     nestedCanvas->sortingOrder = 6;
@@ -93,33 +93,33 @@ TEST_F(UiEventsTest, TheTopmostTargetAcrossCanvasesIsHit) {
 }
 
 TEST_F(UiEventsTest, CanvasGroupsMasksAndNonTargetsLetThePointerThrough) {
-    GameObject* low = MakeCanvas("Low", 0);
-    GameObject* high = MakeCanvas("High", 5);
-    GameObject* a = ImageBox("A", low, {360, 640}, {200, 200});
-    GameObject* panel = MakeRect("Panel", high, {0, 0}, {1, 1}, {0, 0}, {0, 0})->gameObject();
-    GameObject* b = ImageBox("B", panel, {360, 640}, {100, 100});
+    SceneObject* low = MakeCanvas("Low", 0);
+    SceneObject* high = MakeCanvas("High", 5);
+    SceneObject* a = ImageBox("A", low, {360, 640}, {200, 200});
+    SceneObject* panel = MakeRect("Panel", high, {0, 0}, {1, 1}, {0, 0}, {0, 0})->object();
+    SceneObject* b = ImageBox("B", panel, {360, 640}, {100, 100});
     EXPECT_EQ(Hit({360, 640}), b);
 
     auto* group = panel->AddComponent<CanvasGroup>();
-    group->blocksRaycasts = false;
+    group->catchesPointer = false;
     EXPECT_EQ(Hit({360, 640}), a);
-    // A group lower down cannot turn raycasts back on...
-    b->AddComponent<CanvasGroup>()->blocksRaycasts = true;
+    // A group lower down cannot make the pointer caught again...
+    b->AddComponent<CanvasGroup>()->catchesPointer = true;
     EXPECT_EQ(Hit({360, 640}), a);
     // ...unless it ignores its parents.
     b->GetComponent<CanvasGroup>()->ignoreParentGroups = true;
     EXPECT_EQ(Hit({360, 640}), b);
-    group->blocksRaycasts = true;
+    group->catchesPointer = true;
 
-    b->GetComponent<Image>()->raycastTarget = false;
+    b->GetComponent<Image>()->catchesPointer = false;
     EXPECT_EQ(Hit({360, 640}), a);
-    b->GetComponent<Image>()->raycastTarget = true;
+    b->GetComponent<Image>()->catchesPointer = true;
 
     // A mask keeps the parts of its children outside it from catching the pointer.
-    GameObject* window = ImageBox("Window", high, {600, 200}, {100, 100});
-    window->GetComponent<Image>()->raycastTarget = false;
+    SceneObject* window = ImageBox("Window", high, {600, 200}, {100, 100});
+    window->GetComponent<Image>()->catchesPointer = false;
     window->AddComponent<RectMask2D>();
-    GameObject* wide = ImageBox("Wide", window, {50, 50}, {300, 40});
+    SceneObject* wide = ImageBox("Wide", window, {50, 50}, {300, 40});
     EXPECT_EQ(Hit({600, 200}), wide);
     EXPECT_EQ(Hit({680, 200}), nullptr);
 
@@ -131,11 +131,11 @@ TEST_F(UiEventsTest, CanvasGroupsMasksAndNonTargetsLetThePointerThrough) {
 }
 
 TEST_F(UiEventsTest, EventsBubbleToTheNearestHandlerAndHoverEntersAndExits) {
-    GameObject* canvas = MakeCanvas("Canvas");
-    GameObject* panel = ImageBox("Panel", canvas, {360, 640}, {300, 300});
+    SceneObject* canvas = MakeCanvas("Canvas");
+    SceneObject* panel = ImageBox("Panel", canvas, {360, 640}, {300, 300});
     panel->AddComponent<EventLog>();
     ImageBox("Icon", panel, {150, 150}, {50, 50}); // no handler of its own
-    GameObject* other = ImageBox("Other", canvas, {100, 100}, {50, 50});
+    SceneObject* other = ImageBox("Other", canvas, {100, 100}, {50, 50});
     other->AddComponent<EventLog>();
 
     Finger({360, 640}, false);
@@ -149,10 +149,10 @@ TEST_F(UiEventsTest, EventsBubbleToTheNearestHandlerAndHoverEntersAndExits) {
 }
 
 TEST_F(UiEventsTest, DownAndUpOnDifferentObjectsIsNoClick) {
-    GameObject* canvas = MakeCanvas("Canvas");
-    GameObject* a = ImageBox("A", canvas, {200, 640}, {100, 100});
+    SceneObject* canvas = MakeCanvas("Canvas");
+    SceneObject* a = ImageBox("A", canvas, {200, 640}, {100, 100});
     a->AddComponent<EventLog>();
-    GameObject* b = ImageBox("B", canvas, {520, 640}, {100, 100});
+    SceneObject* b = ImageBox("B", canvas, {520, 640}, {100, 100});
     b->AddComponent<EventLog>();
     Finger({200, 640}, true);
     Finger({520, 640}, false);
@@ -164,8 +164,8 @@ TEST_F(UiEventsTest, DownAndUpOnDifferentObjectsIsNoClick) {
 }
 
 TEST_F(UiEventsTest, DraggingGoesToTheDragHandlerAndEndsOnRelease) {
-    GameObject* canvas = MakeCanvas("Canvas");
-    GameObject* a = ImageBox("A", canvas, {360, 640}, {400, 400});
+    SceneObject* canvas = MakeCanvas("Canvas");
+    SceneObject* a = ImageBox("A", canvas, {360, 640}, {400, 400});
     a->AddComponent<EventLog>();
     Drag({300, 640}, {420, 640}, 6);
     auto lines = Take();
@@ -178,20 +178,20 @@ TEST_F(UiEventsTest, DraggingGoesToTheDragHandlerAndEndsOnRelease) {
 }
 
 TEST_F(UiEventsTest, WorldObjectsGetTheEventsWhereNoInterfaceIsHit) {
-    GameObject* ship = GameObject::Create("Ship");
+    SceneObject* ship = SceneObject::Create("Ship");
     ship->AddComponent<EventLog>();
-    EventSystem::worldPicker = [ship](Vec2 p) {
-        return p.x < 360 ? std::vector<GameObject*>{ship} : std::vector<GameObject*>{};
+    PointerEvents::worldPicker = [ship](Vec2 p) {
+        return p.x < 360 ? std::vector<SceneObject*>{ship} : std::vector<SceneObject*>{};
     };
-    GameObject* canvas = MakeCanvas("Canvas");
+    SceneObject* canvas = MakeCanvas("Canvas");
     ImageBox("Cover", canvas, {100, 640}, {100, 100});
     Tap({100, 100});
     auto lines = Take();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Ship:click"), lines.end());
-    EXPECT_FALSE(EventSystem::Current()->IsPointerOverGameObject());
+    EXPECT_FALSE(PointerEvents::Current()->IsPointerOverInterface());
     // The interface covers the world.
     Tap({100, 640});
     lines = Take();
     EXPECT_EQ(std::find(lines.begin(), lines.end(), "Ship:down"), lines.end());
-    EXPECT_TRUE(EventSystem::Current()->IsPointerOverGameObject());
+    EXPECT_TRUE(PointerEvents::Current()->IsPointerOverInterface());
 }

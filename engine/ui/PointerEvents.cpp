@@ -1,4 +1,4 @@
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEvents.h"
 
 #include "engine/Input.h"
 #include "engine/Registry.h"
@@ -13,66 +13,66 @@
 
 namespace engine {
 
-GraphicRaycaster::~GraphicRaycaster() = default;
+CanvasPicker::~CanvasPicker() = default;
 
-NR_COMPONENT(GraphicRaycaster) {}
-NR_COMPONENT(EventSystem) { type.Field("pixelDragThreshold", &EventSystem::pixelDragThreshold); }
+NR_COMPONENT(CanvasPicker) {}
+NR_COMPONENT(PointerEvents) { type.Field("pixelDragThreshold", &PointerEvents::pixelDragThreshold); }
 
-std::function<std::vector<GameObject*>(Vec2)> EventSystem::worldPicker;
+std::function<std::vector<SceneObject*>(Vec2)> PointerEvents::worldPicker;
 
 namespace {
-std::vector<EventSystem*>& Systems() {
-    static std::vector<EventSystem*> list;
+std::vector<PointerEvents*>& Systems() {
+    static std::vector<PointerEvents*> list;
     return list;
 }
 
 constexpr float DOUBLE_CLICK_SECONDS = 0.3f;
 
-bool CanvasRaycasts(Canvas* canvas) {
-    for (auto* r : canvas->gameObject()->GetComponents<GraphicRaycaster>())
+bool CanvasCatchesPointer(Canvas* canvas) {
+    for (auto* r : canvas->object()->GetComponents<CanvasPicker>())
         if (!r->enabled()) return false;
     return true;
 }
 
 void FrameStep() {
-    bool wanted = !Canvas::DrawingCanvases().empty() || static_cast<bool>(EventSystem::worldPicker);
-    if (EventSystem* es = EventSystem::Current(wanted)) es->Process();
+    bool wanted = !Canvas::DrawingCanvases().empty() || static_cast<bool>(PointerEvents::worldPicker);
+    if (PointerEvents* es = PointerEvents::Current(wanted)) es->Process();
 }
 } // namespace
 
-EventSystem* EventSystem::Current(bool create) {
-    for (EventSystem* es : Systems())
+PointerEvents* PointerEvents::Current(bool create) {
+    for (PointerEvents* es : Systems())
         if (es->isActiveAndEnabled()) return es;
     if (!create) return nullptr;
-    GameObject* go = World::Instance().CreateObject("EventSystem");
-    DontDestroyOnLoad(go);
-    return go->AddComponent<EventSystem>();
+    SceneObject* go = World::Instance().CreateObject("PointerEvents");
+    KeepAcrossScenes(go);
+    return go->AddComponent<PointerEvents>();
 }
 
-void EventSystem::Install() {
+void PointerEvents::Install() {
     static bool installed = false;
     if (installed) return;
     installed = true;
     World::Instance().AddSystem(FramePhase::Input, "ui.events", FrameStep);
 }
 
-void EventSystem::OnEnable() {
+void PointerEvents::OnEnable() {
     Systems().push_back(this);
     Install();
 }
 
-void EventSystem::OnDisable() { std::erase(Systems(), this); }
+void PointerEvents::OnDisable() { std::erase(Systems(), this); }
 
-std::vector<Graphic*> EventSystem::RaycastAll(Vec2 screen) {
+std::vector<Graphic*> PointerEvents::GraphicsAt(Vec2 screen) {
     std::vector<Graphic*> out;
     auto canvases = Canvas::DrawingCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Canvas* canvas = *it;
-        if (!CanvasRaycasts(canvas)) continue;
+        if (!CanvasCatchesPointer(canvas)) continue;
         std::vector<Graphic*> hits;
         CanvasWalker::Walk(canvas, [&](const CanvasWalker::Visit& v) {
             const UiContext& c = *v.context;
-            if (!c.blocksRaycasts) return;
+            if (!c.catchesPointer) return;
             if (c.clipped && !c.clip.Contains(screen)) return;
             if (v.graphic->Raycast(screen)) hits.push_back(v.graphic);
         });
@@ -83,37 +83,37 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vec2 screen) {
 }
 
 namespace {
-bool Live(const GameObject* go) { return go && !go->IsDestroyed() && go->activeInHierarchy(); }
+bool Live(const SceneObject* go) { return go && !go->IsDestroyed() && go->activeInHierarchy(); }
 
-GameObject* PickWorld(Vec2 screen) {
-    if (EventSystem::worldPicker)
-        for (GameObject* go : EventSystem::worldPicker(screen))
+SceneObject* PickWorld(Vec2 screen) {
+    if (PointerEvents::worldPicker)
+        for (SceneObject* go : PointerEvents::worldPicker(screen))
             if (Live(go)) return go;
     return nullptr;
 }
 } // namespace
 
-GameObject* EventSystem::RaycastTop(Vec2 screen, bool* overUi) {
+SceneObject* PointerEvents::TopAt(Vec2 screen, bool* overUi) {
     if (overUi) *overUi = false;
-    auto hits = RaycastAll(screen);
+    auto hits = GraphicsAt(screen);
     if (!hits.empty()) {
         if (overUi) *overUi = true;
-        return hits.front()->gameObject();
+        return hits.front()->object();
     }
     return PickWorld(screen);
 }
 
-void EventSystem::SetSelectedGameObject(GameObject* go) {
+void PointerEvents::SetSelectedObject(SceneObject* go) {
     if (selecting_ || selected_.Get() == go) return;
     selecting_ = true;
-    Ref<GameObject> old = selected_;
-    selected_ = Ref<GameObject>(go);
+    Ref<SceneObject> old = selected_;
+    selected_ = Ref<SceneObject>(go);
     if (old) Execute<DeselectHandler>(old.Get(), [](DeselectHandler& h) { h.OnDeselect(); });
     if (go) Execute<SelectHandler>(go, [](SelectHandler& h) { h.OnSelect(); });
     selecting_ = false;
 }
 
-void EventSystem::Process() {
+void PointerEvents::Process() {
     if (!isActiveAndEnabled()) return;
     // Rectangles as they will be drawn this frame.
     for (Canvas* c : Canvas::DrawingCanvases())
@@ -136,21 +136,21 @@ void EventSystem::Process() {
     // or for hover when the free pointer moved. A held finger (steering the ship) keeps the world
     // object it went down on, and objects moving under a still pointer give no enter or exit.
     bool ui = false;
-    GameObject* target = nullptr;
-    auto hits = RaycastAll(pos);
+    SceneObject* target = nullptr;
+    auto hits = GraphicsAt(pos);
     if (!hits.empty()) {
         ui = true;
-        target = hits.front()->gameObject();
+        target = hits.front()->object();
         worldPickStale_ = true;
     } else {
         if (buttonChanged || (moved && !down) || worldPickStale_) {
-            worldTarget_ = Ref<GameObject>(PickWorld(pos));
+            worldTarget_ = Ref<SceneObject>(PickWorld(pos));
             worldPickStale_ = false;
         }
         target = Live(worldTarget_.Get()) ? worldTarget_.Get() : nullptr;
     }
     overUi_ = ui;
-    pointer_.currentTarget = Ref<GameObject>(target);
+    pointer_.currentTarget = Ref<SceneObject>(target);
     pointer_.overWorld = target && !ui;
 
     bool press = !pressed_ && (down || quickTap);
@@ -169,7 +169,7 @@ void EventSystem::Process() {
     }
 }
 
-void EventSystem::ProcessPress(GameObject* target) {
+void PointerEvents::ProcessPress(SceneObject* target) {
     PointerEvent& p = pointer_;
     p.eligibleForClick = true;
     p.delta = {};
@@ -178,27 +178,27 @@ void EventSystem::ProcessPress(GameObject* target) {
     p.pressPosition = p.position;
     p.used = false;
 
-    GameObject* selectable = GetEventHandler<SelectHandler>(target);
-    if (selectable != selected_.Get()) SetSelectedGameObject(selectable);
+    SceneObject* selectable = GetEventHandler<SelectHandler>(target);
+    if (selectable != selected_.Get()) SetSelectedObject(selectable);
 
-    GameObject* newPressed = ExecuteHierarchy<PointerDownHandler>(target, [&](PointerDownHandler& h) { h.OnPointerDown(p); });
+    SceneObject* newPressed = ExecuteHierarchy<PointerDownHandler>(target, [&](PointerDownHandler& h) { h.OnPointerDown(p); });
     if (!newPressed) newPressed = GetEventHandler<PointerClickHandler>(target);
     float now = Time::unscaledTime();
     if (newPressed && newPressed == p.pointerPress.Get() && now - p.clickTime < DOUBLE_CLICK_SECONDS) ++p.clickCount;
     else p.clickCount = 1;
     p.clickTime = now;
-    p.pointerPress = Ref<GameObject>(newPressed);
-    p.rawPointerPress = Ref<GameObject>(target);
-    p.pointerDrag = Ref<GameObject>(GetEventHandler<DragHandler>(target));
+    p.pointerPress = Ref<SceneObject>(newPressed);
+    p.rawPointerPress = Ref<SceneObject>(target);
+    p.pointerDrag = Ref<SceneObject>(GetEventHandler<DragHandler>(target));
     if (p.pointerDrag)
         Execute<InitializePotentialDragHandler>(p.pointerDrag.Get(),
                                                 [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(p); });
 }
 
-void EventSystem::ProcessRelease(GameObject* target) {
+void PointerEvents::ProcessRelease(SceneObject* target) {
     PointerEvent& p = pointer_;
     if (p.pointerPress) Execute<PointerUpHandler>(p.pointerPress.Get(), [&](PointerUpHandler& h) { h.OnPointerUp(p); });
-    GameObject* clickHandler = GetEventHandler<PointerClickHandler>(target);
+    SceneObject* clickHandler = GetEventHandler<PointerClickHandler>(target);
     if (p.pointerPress && p.pointerPress.Get() == clickHandler && p.eligibleForClick)
         Execute<PointerClickHandler>(clickHandler, [&](PointerClickHandler& h) { h.OnPointerClick(p); });
     if (p.pointerDrag && p.dragging) Execute<EndDragHandler>(p.pointerDrag.Get(), [&](EndDragHandler& h) { h.OnEndDrag(p); });
@@ -209,7 +209,7 @@ void EventSystem::ProcessRelease(GameObject* target) {
     p.pointerDrag.Reset();
 }
 
-void EventSystem::ProcessDrag() {
+void PointerEvents::ProcessDrag() {
     PointerEvent& p = pointer_;
     if (!p.pointerDrag) return;
     bool moving = p.delta.SqrLength() > 0;
@@ -232,28 +232,28 @@ void EventSystem::ProcessDrag() {
     if (p.pointerDrag) Execute<DragHandler>(p.pointerDrag.Get(), [&](DragHandler& h) { h.OnDrag(p); });
 }
 
-void EventSystem::ProcessMove(GameObject* target) { HandleEnterAndExit(target); }
+void PointerEvents::ProcessMove(SceneObject* target) { HandleEnterAndExit(target); }
 
-void EventSystem::HandleEnterAndExit(GameObject* target) {
+void PointerEvents::HandleEnterAndExit(SceneObject* target) {
     PointerEvent& p = pointer_;
-    std::erase_if(hovered_, [](const Ref<GameObject>& r) { return !r; });
+    std::erase_if(hovered_, [](const Ref<SceneObject>& r) { return !r; });
     if (p.pointerEnter.Get() == target && (target || hovered_.empty())) return;
     // Objects that stay under the finger (the common ancestors) get neither event.
-    std::vector<GameObject*> newChain;
-    for (Transform* t = target ? target->transform() : nullptr; t; t = t->parent()) newChain.push_back(t->gameObject());
-    auto inNewChain = [&](GameObject* g) { return std::find(newChain.begin(), newChain.end(), g) != newChain.end(); };
+    std::vector<SceneObject*> newChain;
+    for (Transform* t = target ? target->transform() : nullptr; t; t = t->parent()) newChain.push_back(t->object());
+    auto inNewChain = [&](SceneObject* g) { return std::find(newChain.begin(), newChain.end(), g) != newChain.end(); };
 
-    std::vector<Ref<GameObject>> leaving;
+    std::vector<Ref<SceneObject>> leaving;
     for (auto& h : hovered_)
         if (!inNewChain(h.Get())) leaving.push_back(h);
-    std::erase_if(hovered_, [&](const Ref<GameObject>& r) { return !inNewChain(r.Get()); });
-    p.pointerEnter = Ref<GameObject>(target);
+    std::erase_if(hovered_, [&](const Ref<SceneObject>& r) { return !inNewChain(r.Get()); });
+    p.pointerEnter = Ref<SceneObject>(target);
     for (auto& h : leaving)
         if (h) Execute<PointerExitHandler>(h.Get(), [&](PointerExitHandler& x) { x.OnPointerExit(p); });
 
-    std::vector<Ref<GameObject>> entering;
-    for (GameObject* g : newChain) {
-        bool already = std::any_of(hovered_.begin(), hovered_.end(), [g](const Ref<GameObject>& r) { return r.Get() == g; });
+    std::vector<Ref<SceneObject>> entering;
+    for (SceneObject* g : newChain) {
+        bool already = std::any_of(hovered_.begin(), hovered_.end(), [g](const Ref<SceneObject>& r) { return r.Get() == g; });
         if (!already) entering.emplace_back(g);
     }
     for (auto& e : entering) hovered_.push_back(e);

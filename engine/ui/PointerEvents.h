@@ -1,5 +1,5 @@
 #pragma once
-// The one event system: every frame it reads the finger (mouse button 0), finds the topmost
+// The one pointer dispatcher: every frame it reads the finger (mouse button 0), finds the topmost
 // interface object that catches the pointer (canvases by sorting order, then later siblings and
 // children over earlier ones; canvas groups can let the pointer through), and sends it the pointer
 // events. Where no interface object is hit, the world picker (set by the physics side) names the
@@ -18,34 +18,34 @@ class Graphic;
 
 // Marks a canvas whose graphics catch the pointer. A canvas without one catches it too, so this
 // only matters when disabled: the canvas then lets the pointer through.
-class GraphicRaycaster : public Component {
+class CanvasPicker : public Component {
 public:
-    ~GraphicRaycaster() override;
+    ~CanvasPicker() override;
     bool WantsUpdate() const override { return false; }
 };
 
-class EventSystem : public Component {
+class PointerEvents : public Component {
 public:
     // Pixels the finger has to move before a press becomes a drag.
     int pixelDragThreshold = 10;
 
-    // The active event system, made (and kept across scenes) when there is none and create is set.
-    static EventSystem* Current(bool create = true);
+    // The active dispatcher, made (and kept across scenes) when there is none and create is set.
+    static PointerEvents* Current(bool create = true);
     // Adds the event step to the frame (once); canvases call it when they appear.
     static void Install();
 
     // World objects under a screen point, topmost first (set by the physics module or the game).
-    static std::function<std::vector<GameObject*>(Vec2 screen)> worldPicker;
+    static std::function<std::vector<SceneObject*>(Vec2 screen)> worldPicker;
 
     // Interface graphics under a screen point, topmost first.
-    static std::vector<Graphic*> RaycastAll(Vec2 screen);
+    static std::vector<Graphic*> GraphicsAt(Vec2 screen);
     // The topmost interface object under the point, or else the first world object; null if none.
-    static GameObject* RaycastTop(Vec2 screen, bool* overUi = nullptr);
+    static SceneObject* TopAt(Vec2 screen, bool* overUi = nullptr);
 
     // Whether the finger is over an interface object that catches it.
-    bool IsPointerOverGameObject() const { return overUi_; }
-    GameObject* currentSelectedGameObject() const { return selected_.Get(); }
-    void SetSelectedGameObject(GameObject* go);
+    bool IsPointerOverInterface() const { return overUi_; }
+    SceneObject* selectedObject() const { return selected_.Get(); }
+    void SetSelectedObject(SceneObject* go);
     const PointerEvent& pointer() const { return pointer_; }
     bool alreadySelecting() const { return selecting_; }
 
@@ -57,38 +57,38 @@ public:
     bool WantsUpdate() const override { return false; }
 
     // Calls the handler on every live component of the object that has it; false when none had it.
-    template <typename H, typename F> static bool Execute(GameObject* go, F&& call);
+    template <typename H, typename F> static bool Execute(SceneObject* go, F&& call);
     // The object, or its nearest parent, with a component that has the handler.
-    template <typename H> static GameObject* GetEventHandler(GameObject* go);
+    template <typename H> static SceneObject* GetEventHandler(SceneObject* go);
     // Execute on the object found by GetEventHandler; returns that object.
-    template <typename H, typename F> static GameObject* ExecuteHierarchy(GameObject* go, F&& call);
+    template <typename H, typename F> static SceneObject* ExecuteHierarchy(SceneObject* go, F&& call);
 
 private:
-    void ProcessPress(GameObject* target);
-    void ProcessRelease(GameObject* target);
-    void ProcessMove(GameObject* target);
+    void ProcessPress(SceneObject* target);
+    void ProcessRelease(SceneObject* target);
+    void ProcessMove(SceneObject* target);
     void ProcessDrag();
-    void HandleEnterAndExit(GameObject* target);
+    void HandleEnterAndExit(SceneObject* target);
 
     PointerEvent pointer_;
-    std::vector<Ref<GameObject>> hovered_;
-    Ref<GameObject> selected_;
+    std::vector<Ref<SceneObject>> hovered_;
+    Ref<SceneObject> selected_;
     bool pressed_ = false;
     bool overUi_ = false;
     bool selecting_ = false;
     bool hasLast_ = false;
     Vec2 lastPosition_;
-    Ref<GameObject> worldTarget_;  // the last world pick
+    Ref<SceneObject> worldTarget_;  // the last world pick
     bool worldPickStale_ = true;   // the interface covered the pointer since (or no pick yet)
 };
 
 } // namespace engine
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 
 namespace engine {
 
-template <typename H, typename F> bool EventSystem::Execute(GameObject* go, F&& call) {
+template <typename H, typename F> bool PointerEvents::Execute(SceneObject* go, F&& call) {
     if (!go || go->IsDestroyed() || !go->activeInHierarchy()) return false;
     std::vector<Ref<Component>> targets;
     for (auto& c : go->Components())
@@ -98,9 +98,9 @@ template <typename H, typename F> bool EventSystem::Execute(GameObject* go, F&& 
     return !targets.empty();
 }
 
-template <typename H> GameObject* EventSystem::GetEventHandler(GameObject* go) {
+template <typename H> SceneObject* PointerEvents::GetEventHandler(SceneObject* go) {
     for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
-        GameObject* g = t->gameObject();
+        SceneObject* g = t->object();
         if (g->IsDestroyed() || !g->activeInHierarchy()) continue;
         for (auto& c : g->Components())
             if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return g;
@@ -108,8 +108,8 @@ template <typename H> GameObject* EventSystem::GetEventHandler(GameObject* go) {
     return nullptr;
 }
 
-template <typename H, typename F> GameObject* EventSystem::ExecuteHierarchy(GameObject* go, F&& call) {
-    GameObject* handler = GetEventHandler<H>(go);
+template <typename H, typename F> SceneObject* PointerEvents::ExecuteHierarchy(SceneObject* go, F&& call) {
+    SceneObject* handler = GetEventHandler<H>(go);
     if (handler) Execute<H>(handler, call);
     return handler;
 }

@@ -11,39 +11,39 @@ namespace engine {
 
 class Scene;
 
-class AsyncOperation {
+class SceneLoad {
 public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     bool failed() const { return failed_; }
     const std::string& sceneName() const { return sceneName_; }
     // Called once when the scene is active (or the load failed).
-    void OnCompleted(std::function<void(AsyncOperation&)> callback);
+    void OnCompleted(std::function<void(SceneLoad&)> callback);
 
 private:
-    friend class SceneManager;
+    friend class SceneLoader;
     std::string sceneName_;
     std::string file_;
     float progress_ = 0;
     bool done_ = false;
     bool failed_ = false;
     int framesLeft_ = 0;
-    std::vector<std::function<void(AsyncOperation&)>> callbacks_;
+    std::vector<std::function<void(SceneLoad&)>> callbacks_;
 };
 
-class SceneManager {
+class SceneLoader {
 public:
     // Frames a load spends before the new scene replaces the old one.
     static constexpr int LOAD_FRAMES = 3;
 
-    static SceneManager& Instance();
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    static SceneLoader& Instance();
+    std::shared_ptr<SceneLoad> LoadAsync(const std::string& name);
     // Replaces the scene at the start of the next frame.
-    void LoadScene(const std::string& name);
+    void Load(const std::string& name);
     // Builds the scene now (start-up and tests).
-    bool LoadSceneNow(const std::string& name);
-    Scene& GetActiveScene();
-    bool SceneExists(const std::string& name) const;
+    bool LoadNow(const std::string& name);
+    Scene& ActiveScene();
+    bool Exists(const std::string& name) const;
     bool IsLoading() const { return static_cast<bool>(pending_); }
 
     // Frame loop: advances a running load and activates it when ready.
@@ -53,8 +53,8 @@ public:
     Event<const std::string&> sceneLoaded;
 
 private:
-    void Activate(AsyncOperation& op);
-    std::shared_ptr<AsyncOperation> pending_;
+    void Activate(SceneLoad& op);
+    std::shared_ptr<SceneLoad> pending_;
 };
 
 } // namespace engine

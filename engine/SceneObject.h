@@ -15,11 +15,11 @@ class Transform;
 class Scene;
 struct MethodArg;
 
-class GameObject : public Object {
+class SceneObject : public Object {
 public:
     // Creates an object in the active scene (active, at the origin).
-    static GameObject* Create(const std::string& name = "GameObject");
-    ~GameObject() override;
+    static SceneObject* Create(const std::string& name = "SceneObject");
+    ~SceneObject() override;
 
     const std::string& name() const { return name_; }
     void SetName(const std::string& name) { name_ = name; }
@@ -56,28 +56,28 @@ public:
 
     // Calls the named registered method on every component of this object that has it.
     // Returns whether any component had it.
-    bool SendMessage(const std::string& method, const MethodArg& arg);
-    bool SendMessage(const std::string& method);
+    bool CallOnComponents(const std::string& method, const MethodArg& arg);
+    bool CallOnComponents(const std::string& method);
     // The same on this object and every descendant.
-    bool BroadcastMessage(const std::string& method, const MethodArg& arg);
+    bool CallInTree(const std::string& method, const MethodArg& arg);
 
     // Finds an active object by path from a root ("a/b/c"); the first segment names a root object.
-    static GameObject* Find(const std::string& path);
-    static GameObject* FindWithTag(const std::string& tag);
-    static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+    static SceneObject* Find(const std::string& path);
+    static SceneObject* FindByTag(const std::string& tag);
+    static std::vector<SceneObject*> FindAllByTag(const std::string& tag);
 
 private:
     friend class World;
     friend class Transform;
-    explicit GameObject(std::string name);
+    explicit SceneObject(std::string name);
 
-    void ActivateHierarchy();   // runs Awake and OnEnable down the tree where newly active
+    void ActivateHierarchy();   // runs OnCreate and OnEnable down the tree where newly active
     void DeactivateHierarchy(); // runs OnDisable and stops routines down the tree
     void RefreshActiveInHierarchy();
-    void AwakeAndEnable(Component* c);
+    void CreateAndEnable(Component* c);
 
     std::string name_;
-    std::string tag_ = "Untagged";
+    std::string tag_;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
@@ -97,19 +97,19 @@ private:
 
 namespace engine {
 
-template <typename T> T* GameObject::AddComponent() {
+template <typename T> T* SceneObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>);
     return static_cast<T*>(AddComponentInstance(MakeComponent<T>(), nullptr));
 }
 
-template <typename T> T* GameObject::GetComponent() const {
+template <typename T> T* SceneObject::GetComponent() const {
     for (auto& c : components_)
         if (!c->destroyed_)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
 }
 
-template <typename T> std::vector<T*> GameObject::GetComponents() const {
+template <typename T> std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
         if (!c->destroyed_)
@@ -117,35 +117,35 @@ template <typename T> std::vector<T*> GameObject::GetComponents() const {
     return out;
 }
 
-template <typename T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
+template <typename T> T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (auto* t = GetComponent<T>()) return t;
     for (Transform* child : transform_->Children())
-        if (auto* t = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+        if (auto* t = child->object()->GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
 }
 
-template <typename T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+template <typename T> std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     if (!includeInactive && !activeInHierarchy_) return out;
     for (T* t : GetComponents<T>()) out.push_back(t);
     for (Transform* child : transform_->Children()) {
-        auto sub = child->gameObject()->GetComponentsInChildren<T>(includeInactive);
+        auto sub = child->object()->GetComponentsInChildren<T>(includeInactive);
         out.insert(out.end(), sub.begin(), sub.end());
     }
     return out;
 }
 
-template <typename T> T* GameObject::GetComponentInParent() const {
+template <typename T> T* SceneObject::GetComponentInParent() const {
     for (Transform* t = transform_; t; t = t->parent())
-        if (auto* c = t->gameObject()->GetComponent<T>()) return c;
+        if (auto* c = t->object()->GetComponent<T>()) return c;
     return nullptr;
 }
 
-template <typename T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+template <typename T> T* Component::GetComponent() const { return object_->GetComponent<T>(); }
 template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const {
-    return gameObject_->GetComponentInChildren<T>(includeInactive);
+    return object_->GetComponentInChildren<T>(includeInactive);
 }
-template <typename T> T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
+template <typename T> T* Component::GetComponentInParent() const { return object_->GetComponentInParent<T>(); }
 
 } // namespace engine

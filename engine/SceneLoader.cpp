@@ -1,4 +1,4 @@
-#include "engine/SceneManager.h"
+#include "engine/SceneLoader.h"
 
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
@@ -11,25 +11,25 @@
 
 namespace engine {
 
-void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> callback) {
+void SceneLoad::OnCompleted(std::function<void(SceneLoad&)> callback) {
     if (done_) callback(*this);
     else callbacks_.push_back(std::move(callback));
 }
 
-SceneManager& SceneManager::Instance() {
-    static SceneManager manager;
+SceneLoader& SceneLoader::Instance() {
+    static SceneLoader manager;
     return manager;
 }
 
-bool SceneManager::SceneExists(const std::string& name) const { return !Resources::FindSceneFile(name).empty(); }
+bool SceneLoader::Exists(const std::string& name) const { return !Resources::FindSceneFile(name).empty(); }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
-    auto op = std::make_shared<AsyncOperation>();
+std::shared_ptr<SceneLoad> SceneLoader::LoadAsync(const std::string& name) {
+    auto op = std::make_shared<SceneLoad>();
     op->sceneName_ = name;
     op->file_ = Resources::FindSceneFile(name);
     op->framesLeft_ = LOAD_FRAMES;
     if (op->file_.empty()) {
-        Log::Error("scene '{}' does not exist; staying in '{}'", name, GetActiveScene().name());
+        Log::Error("scene '{}' does not exist; staying in '{}'", name, ActiveScene().name());
         op->failed_ = true;
         op->done_ = true;
         op->progress_ = 1;
@@ -40,22 +40,22 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return op;
 }
 
-void SceneManager::LoadScene(const std::string& name) {
-    auto op = LoadSceneAsync(name);
+void SceneLoader::Load(const std::string& name) {
+    auto op = LoadAsync(name);
     if (!op->failed_) op->framesLeft_ = 0;
 }
 
-bool SceneManager::LoadSceneNow(const std::string& name) {
-    auto op = LoadSceneAsync(name);
+bool SceneLoader::LoadNow(const std::string& name) {
+    auto op = LoadAsync(name);
     if (op->failed_) return false;
     pending_.reset();
     Activate(*op);
     return !op->failed_;
 }
 
-Scene& SceneManager::GetActiveScene() { return World::Instance().ActiveScene(); }
+Scene& SceneLoader::ActiveScene() { return World::Instance().ActiveScene(); }
 
-void SceneManager::ProcessPending() {
+void SceneLoader::ProcessPending() {
     if (!pending_) return;
     auto op = pending_;
     if (op->framesLeft_ > 0) {
@@ -68,13 +68,13 @@ void SceneManager::ProcessPending() {
     Activate(*op);
 }
 
-void SceneManager::Activate(AsyncOperation& op) {
+void SceneLoader::Activate(SceneLoad& op) {
     std::ifstream in(op.file_, std::ios::binary);
     std::ostringstream ss;
     ss << in.rdbuf();
     auto json = Resources::ParseJson(ss.str(), op.file_);
     if (!json) {
-        Log::Error("scene '{}' could not be read; staying in '{}'", op.sceneName_, GetActiveScene().name());
+        Log::Error("scene '{}' could not be read; staying in '{}'", op.sceneName_, ActiveScene().name());
         op.failed_ = true;
     } else {
         std::string name = std::filesystem::path(op.file_).stem().string();
@@ -86,9 +86,9 @@ void SceneManager::Activate(AsyncOperation& op) {
     op.done_ = true;
     auto callbacks = std::move(op.callbacks_);
     for (auto& cb : callbacks) cb(op);
-    if (!op.failed_) sceneLoaded.Invoke(GetActiveScene().name());
+    if (!op.failed_) sceneLoaded.Invoke(ActiveScene().name());
 }
 
-void SceneManager::Reset() { pending_.reset(); }
+void SceneLoader::Reset() { pending_.reset(); }
 
 } // namespace engine

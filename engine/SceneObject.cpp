@@ -1,4 +1,4 @@
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 
 #include "engine/Log.h"
 #include "engine/Registry.h"
@@ -6,26 +6,26 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+SceneObject::~SceneObject() = default;
 
-GameObject* GameObject::Create(const std::string& name) { return World::Instance().CreateObject(name); }
+SceneObject* SceneObject::Create(const std::string& name) { return World::Instance().CreateObject(name); }
 
-Scene* GameObject::scene() const {
+Scene* SceneObject::scene() const {
     const Transform* t = transform_;
     while (t->parent()) t = t->parent();
-    return t->gameObject()->scene_;
+    return t->object()->scene_;
 }
 
-void GameObject::SetLayerRecursively(int layer) {
+void SceneObject::SetLayerRecursively(int layer) {
     layer_ = layer;
-    for (Transform* c : transform_->Children()) c->gameObject()->SetLayerRecursively(layer);
+    for (Transform* c : transform_->Children()) c->object()->SetLayerRecursively(layer);
 }
 
-Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component, const TypeInfo* type) {
+Component* SceneObject::AddComponentInstance(std::unique_ptr<Component> component, const TypeInfo* type) {
     Component* c = component.get();
-    c->gameObject_ = this;
+    c->object_ = this;
     c->type_ = type ? type : Registry::Of(typeid(*c));
     if (auto* t = dynamic_cast<Transform*>(c)) {
         // A transform of a richer kind (a UI rect) takes the place of the plain one.
@@ -44,14 +44,14 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component
         contactEvents_ |= events;
         contactHandlers_.push_back(c);
     }
-    if (activeInHierarchy_) AwakeAndEnable(c);
+    if (activeInHierarchy_) CreateAndEnable(c);
     return c;
 }
 
-void GameObject::AwakeAndEnable(Component* c) {
-    if (!c->awoken_) {
-        c->awoken_ = true;
-        c->Awake();
+void SceneObject::CreateAndEnable(Component* c) {
+    if (!c->created_) {
+        c->created_ = true;
+        c->OnCreate();
     }
     if (c->enabled_ && !c->enableCalled_ && activeInHierarchy_ && !c->destroyed_) {
         c->enableCalled_ = true;
@@ -60,16 +60,16 @@ void GameObject::AwakeAndEnable(Component* c) {
     }
 }
 
-void GameObject::SetActive(bool active) {
+void SceneObject::SetActive(bool active) {
     if (destroyed_ || activeSelf_ == active) return;
     activeSelf_ = active;
     Transform* p = transform_->parent();
-    bool parentActive = !p || p->gameObject()->activeInHierarchy();
+    bool parentActive = !p || p->object()->activeInHierarchy();
     if (active && parentActive) ActivateHierarchy();
     else if (!active && activeInHierarchy_) DeactivateHierarchy();
 }
 
-void GameObject::ActivateHierarchy() {
+void SceneObject::ActivateHierarchy() {
     if (activeInHierarchy_ || !activeSelf_ || destroyed_) return;
     activeInHierarchy_ = true;
     // Hooks may add or remove components and children: walk copies and re-check as we go.
@@ -78,17 +78,17 @@ void GameObject::ActivateHierarchy() {
     for (auto& c : components_) comps.push_back(c.get());
     for (Component* c : comps) {
         if (!activeInHierarchy_) return;
-        if (!c->destroyed_) AwakeAndEnable(c);
+        if (!c->destroyed_) CreateAndEnable(c);
     }
-    std::vector<Ref<GameObject>> children;
-    for (Transform* t : transform_->Children()) children.emplace_back(t->gameObject());
+    std::vector<Ref<SceneObject>> children;
+    for (Transform* t : transform_->Children()) children.emplace_back(t->object());
     for (auto& child : children) {
         if (!activeInHierarchy_) return;
         if (child && child->transform()->parent() == transform_) child->ActivateHierarchy();
     }
 }
 
-void GameObject::DeactivateHierarchy() {
+void SceneObject::DeactivateHierarchy() {
     if (!activeInHierarchy_) return;
     activeInHierarchy_ = false;
     std::vector<Component*> comps;
@@ -101,20 +101,20 @@ void GameObject::DeactivateHierarchy() {
         }
         c->StopAllRoutines();
     }
-    std::vector<Ref<GameObject>> children;
-    for (Transform* t : transform_->Children()) children.emplace_back(t->gameObject());
+    std::vector<Ref<SceneObject>> children;
+    for (Transform* t : transform_->Children()) children.emplace_back(t->object());
     for (auto& child : children)
         if (child && child->activeInHierarchy_) child->DeactivateHierarchy();
 }
 
-void GameObject::RefreshActiveInHierarchy() {
+void SceneObject::RefreshActiveInHierarchy() {
     Transform* p = transform_->parent();
-    bool shouldBeActive = activeSelf_ && (!p || p->gameObject()->activeInHierarchy());
+    bool shouldBeActive = activeSelf_ && (!p || p->object()->activeInHierarchy());
     if (shouldBeActive && !activeInHierarchy_) ActivateHierarchy();
     else if (!shouldBeActive && activeInHierarchy_) DeactivateHierarchy();
 }
 
-bool GameObject::SendMessage(const std::string& method, const MethodArg& arg) {
+bool SceneObject::CallOnComponents(const std::string& method, const MethodArg& arg) {
     bool any = false;
     std::vector<Ref<Component>> comps;
     for (auto& c : components_) comps.emplace_back(c.get());
@@ -123,27 +123,27 @@ bool GameObject::SendMessage(const std::string& method, const MethodArg& arg) {
     return any;
 }
 
-bool GameObject::SendMessage(const std::string& method) { return SendMessage(method, MethodArg{}); }
+bool SceneObject::CallOnComponents(const std::string& method) { return CallOnComponents(method, MethodArg{}); }
 
-bool GameObject::BroadcastMessage(const std::string& method, const MethodArg& arg) {
-    bool any = SendMessage(method, arg);
-    std::vector<Ref<GameObject>> children;
-    for (Transform* t : transform_->Children()) children.emplace_back(t->gameObject());
+bool SceneObject::CallInTree(const std::string& method, const MethodArg& arg) {
+    bool any = CallOnComponents(method, arg);
+    std::vector<Ref<SceneObject>> children;
+    for (Transform* t : transform_->Children()) children.emplace_back(t->object());
     for (auto& child : children)
-        if (child && child->BroadcastMessage(method, arg)) any = true;
+        if (child && child->CallInTree(method, arg)) any = true;
     return any;
 }
 
-GameObject* GameObject::Find(const std::string& path) { return World::Instance().FindByPath(path, false); }
+SceneObject* SceneObject::Find(const std::string& path) { return World::Instance().FindByPath(path, false); }
 
-GameObject* GameObject::FindWithTag(const std::string& tag) {
+SceneObject* SceneObject::FindByTag(const std::string& tag) {
     for (auto& o : World::Instance().Objects())
         if (!o->IsDestroyed() && o->activeInHierarchy() && o->tag() == tag) return o.get();
     return nullptr;
 }
 
-std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
-    std::vector<GameObject*> out;
+std::vector<SceneObject*> SceneObject::FindAllByTag(const std::string& tag) {
+    std::vector<SceneObject*> out;
     for (auto& o : World::Instance().Objects())
         if (!o->IsDestroyed() && o->activeInHierarchy() && o->tag() == tag) out.push_back(o.get());
     return out;
