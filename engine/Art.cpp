@@ -142,10 +142,13 @@ std::vector<std::string> Problems(const std::string& name) {
 
 SDL_Texture* Texture(SDL_Renderer* renderer, const std::string& name) {
     if (!renderer) return nullptr;
-    auto& cache = lib().textures[renderer];
-    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    if (auto r = lib().textures.find(renderer); r != lib().textures.end())
+        if (auto it = r->second.find(name); it != r->second.end()) return it->second;
+    // Drawing the sprite may (re)load the recipes, which drops every texture: look the cache up
+    // only after it.
+    SDL_Surface* s = Surface(name);
     SDL_Texture* tex = nullptr;
-    if (SDL_Surface* s = Surface(name)) {
+    if (s) {
         tex = SDL_CreateTextureFromSurface(renderer, s);
         if (tex) {
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -154,7 +157,7 @@ SDL_Texture* Texture(SDL_Renderer* renderer, const std::string& name) {
             Log::ErrorOnce("art " + name + ": no texture: " + SDL_GetError());
         }
     }
-    cache[name] = tex; // a failure is remembered too, so it is not retried every frame
+    lib().textures[renderer][name] = tex; // a failure is remembered too, so it is not retried every frame
     return tex;
 }
 

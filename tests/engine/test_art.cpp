@@ -96,3 +96,20 @@ TEST_F(ArtTest, InfoComesFromTheRecipe) {
     EXPECT_EQ(px[1], 0);
     EXPECT_EQ(px[3], 255);
 }
+
+TEST_F(ArtTest, FirstUseThroughARendererLoadsTheRecipesSafely) {
+    // The recipes are read again when the data folder changes; a texture asked for first then
+    // drops the texture cache while it is being filled.
+    Art::Names();
+    Resources::SetDataDir(NR_SOURCE_DIR "/resources");
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(target, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    SDL_Texture* tex = Art::Texture(renderer, "ship1_body");
+    EXPECT_NE(tex, nullptr);
+    EXPECT_EQ(Art::Texture(renderer, "ship1_body"), tex); // kept
+    Art::ReleaseTextures(renderer);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
