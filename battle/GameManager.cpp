@@ -230,12 +230,12 @@ void GameManager::Update() {
     }
     if (state == State::LoseMulti && !checkDelay) {
         checkDelay = true;
-        VlyTimer::Pause();
+        VlyTimer::Instance()->Pause();
         StartRoutine(MultiResult());
     }
     if ((state == State::Win4Pvp || state == State::Lose4PvP) && !checkDelay) {
         checkDelay = true;
-        VlyTimer::Pause();
+        VlyTimer::Instance()->Pause();
         StartRoutine(MultiResult());
     }
     if (isBossWorld)
@@ -265,7 +265,7 @@ int GameManager::ReviveLimit() const {
 void GameManager::GameOver() {
     if (checkDelay) return;
     Time::SetTimeScale(1);
-    VlyTimer::Pause();
+    VlyTimer::Instance()->Pause();
     ++countSave;
     int limit = ReviveLimit();
     UIGameplay* ui = Ui();
@@ -301,7 +301,7 @@ void GameManager::Relife() {
         if (GroupLife* row = groupLife.Get()) row->UpdateLife(endlessLife);
     }
     relifeInlevel = true;
-    VlyTimer::Resume();
+    VlyTimer::Instance()->Resume();
     checkDelay = false;
     checkGameOver = false;
 }

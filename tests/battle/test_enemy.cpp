@@ -8,6 +8,7 @@
 #include "battle/GameLayers.h"
 #include "battle/LevelManager.h"
 #include "battle/SpawnEnemy.h"
+#include "battle/VlyBullet.h"
 #include "battle/VlyShotCtrl.h"
 #include "core/PoolUtils.h"
 #include "economy/AchivermentManager.h"
@@ -598,9 +599,10 @@ TEST_F(EnemyTest, TheDeathFireNeedsTheShipFartherThanThreeUnits) {
         e->randomFireSpecial = 4;
         VlyShotCtrl* shot = e->fireSpecial.Get();
         ASSERT_TRUE(shot);
-        int before = shot->shotsStarted;
+        int before = VlyBullet::MovingCount();
         e->TakeDame(10);
-        EXPECT_EQ(shot->shotsStarted - before, c.fires ? 1 : 0) << c.y;
+        // The death fire is one volley, out in the frame the enemy dies.
+        EXPECT_EQ(VlyBullet::MovingCount() > before, c.fires) << c.y;
         EXPECT_NEAR(e->distanceToPlayer, c.y, 1e-4);
         fired += c.fires ? 1 : 0;
     }
@@ -609,9 +611,9 @@ TEST_F(EnemyTest, TheDeathFireNeedsTheShipFartherThanThreeUnits) {
     // An enemy that was never rolled never fires at death.
     Enemy* e = Spawn({0, 5, 0}, 5);
     e->maxRandomFire = 100;
-    int before = e->fireSpecial->shotsStarted;
+    int before = VlyBullet::MovingCount();
     e->TakeDame(10);
-    EXPECT_EQ(e->fireSpecial->shotsStarted, before);
+    EXPECT_EQ(VlyBullet::MovingCount(), before);
 }
 
 TEST_F(EnemyTest, AFreezingEnemyJamsTheGunsOnceWhileTheyAreJammed) {

@@ -55,7 +55,7 @@ protected:
         TournamentHandler::checkUpdate = false;
         PvPGameManager::playerData = {};
         UIGameplay::saveMeShown = 0;
-        VlyTimer::Resume();
+        VlyTimer::Instance()->Resume();
         GoldInapp::gold = GoldInapp::crystal = 0;
         if (GameContext* c = GameContext::Instance()) c->isTutorial = false;
     }

@@ -61,7 +61,7 @@ TEST_F(RunStateTest, ReviveLimitByVipAndBossBanner) {
         EXPECT_EQ(ui->isShowReviveBoss, c.dieByBoss != 0);
         // The last death ended the run: the loss dialog (none on the trial level).
         EXPECT_EQ(Shown(ui->dialogLose), c.levelScene != 0);
-        EXPECT_TRUE(VlyTimer::IsPaused());
+        EXPECT_TRUE(VlyTimer::Instance()->IsPaused());
     }
 }
 
@@ -136,7 +136,7 @@ TEST_F(RunStateTest, ReviveReturnsToPlay) {
     EXPECT_FALSE(body->isDie);
     EXPECT_EQ(gm->endlessLife, 1);
     EXPECT_TRUE(GameManager::relifeInlevel);
-    EXPECT_FALSE(VlyTimer::IsPaused());
+    EXPECT_FALSE(VlyTimer::Instance()->IsPaused());
     EXPECT_FALSE(gm->checkDelay);
     EXPECT_TRUE(Shown(ui->uiObj));
 }

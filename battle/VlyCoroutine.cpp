@@ -1,0 +1,5 @@
+#include "battle/VlyCoroutine.h"
+
+#include "engine/Registry.h"
+
+NR_COMPONENT(VlyCoroutine) {}
