@@ -2,7 +2,18 @@
 
 #include "app/LevelStart.h"
 #include "app/Scenario.h"
+#include "app/ScenarioInputSteps.h"
+#include "app/UiStartup.h"
 #include "app/Version.h"
+#include "battle/Install.h"
+#include "bosses/Install.h"
+#include "core/Install.h"
+#include "devtools/Install.h"
+#include "economy/Install.h"
+#include "hangar/Install.h"
+#include "online/Install.h"
+#include "screens/Install.h"
+#include "state/Install.h"
 #include "engine/Backend.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -18,7 +29,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <vector>
 
 namespace app {
 using namespace engine;
@@ -29,16 +39,23 @@ constexpr double DEFAULT_HEADLESS_SECONDS = 10.0;
 // A scenario that never ends is stopped after this much game time.
 constexpr double SCENARIO_LIMIT_SECONDS = 1800.0;
 
-std::vector<void (*)(const Options&)>& startupHooks() {
-    static std::vector<void (*)(const Options&)> hooks;
-    return hooks;
-}
 } // namespace
 
-void AddStartupHook(void (*hook)(const Options&)) { startupHooks().push_back(hook); }
+void InstallGame(const Options& options) {
+    InstallInterface();
+    SetScenarioOutputDir(options.saveDir);
 
-void RunStartupHooks(const Options& options) {
-    for (auto hook : startupHooks()) hook(options);
+    GameSetup setup;
+    setup.windowed = !options.headless;
+    InstallCore(setup);
+    InstallState(setup);
+    InstallBattle(setup);
+    InstallBosses(setup);
+    InstallScreens(setup);
+    InstallHangar(setup);
+    InstallEconomy(setup);
+    InstallOnline(setup);
+    InstallDevtools(setup);
 }
 
 std::string DefaultSaveDir() {
@@ -66,7 +83,7 @@ bool GameApp::Setup() {
     Time::Reset();
     Time::UseWallClock(!options_.headless);
     World::Instance().frameEnded.Add([] { Prefs::Commit(); });
-    RunStartupHooks(options_);
+    InstallGame(options_);
     // Headless runs keep the null backend and draw only when a picture is asked for.
     if (!options_.headless) SetBackend(std::make_unique<SdlBackend>(SdlBackend::Mode::Window));
     if (!CurrentBackend().Init()) {

@@ -19,9 +19,9 @@ private:
     Options options_;
 };
 
-// Hooks that game subsystems add to the start-up (registering steps, warming services).
-void AddStartupHook(void (*hook)(const Options&));
-// Runs the start-up hooks as the application does once the store is open (tests use it too).
-void RunStartupHooks(const Options& options);
+// The one place the game is wired together: the interface toolkit and the scenario steps, then
+// the install step of every part of the game in a fixed order. The application runs it once the
+// store is open; tests that set the whole game up run it too.
+void InstallGame(const Options& options);
 
 } // namespace app

@@ -29,8 +29,6 @@ std::string& outputDir() {
     return dir;
 }
 
-[[maybe_unused]] const bool hooked = (AddStartupHook([](const Options& o) { SetScenarioOutputDir(o.saveDir); }), true);
-
 // Steps count frames, each 1/60 s of unscaled time, so a pause (time scale 0) does not stall them.
 double Elapsed(const StepContext& c) { return static_cast<double>(c.frames) * Time::STEP; }
 

@@ -4,7 +4,8 @@
 // interface object sits:
 //   {"expectAnchoredPosition": "Canvas/List/Content", "minY": 100, "maxY": 1400}
 //   {"expectAnchoredPosition": "Canvas/Badge", "x": 20, "y": -20, "tolerance": 0.5}
-#include "app/GameApp.h"
+#include "app/UiStartup.h"
+
 #include "app/Scenario.h"
 #include "app/ScenarioInputSteps.h"
 #include "engine/Camera.h"
@@ -42,7 +43,9 @@ StepResult ExpectAnchoredPosition(StepContext& c) {
     return StepResult::Ok();
 }
 
-[[maybe_unused]] const bool hooked = (AddStartupHook([](const Options&) {
+} // namespace
+
+void InstallInterface() {
     engine::Ui::Init();
     if (!engine::PointerEvents::worldPicker)
         engine::PointerEvents::worldPicker = [](engine::Vec2 screen) -> std::vector<engine::SceneObject*> {
@@ -56,7 +59,6 @@ StepResult ExpectAnchoredPosition(StepContext& c) {
     added = true;
     RegisterPointResolver([](engine::SceneObject* go) { return engine::Ui::ScreenPointOf(go); });
     Scenario::RegisterStep("expectAnchoredPosition", ExpectAnchoredPosition);
-}), true);
+}
 
-} // namespace
 } // namespace app

@@ -7,6 +7,7 @@
 #include "battle/Player.h"
 #include "battle/PlayerController.h"
 #include "battle/PowerController.h"
+#include "battle/QXEffectManager.h"
 #include "battle/VlyTimer.h"
 #include "bosses/NameBossView.h"
 #include "core/AnalysticManager.h"
@@ -155,6 +156,7 @@ void GameManager::ClearRunBoosters() {
 
 void GameManager::OnCreate() {
     instance_ = this;
+    QXEffectManager::Init();
     countMove = 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/Registry.h"
 
+void QXEffectManager::Init() {}
+
 bool QXEffectManager::isMaxImpactCount(ImpactType) { return false; }
 
 NR_COMPONENT(QXEffectManager) {}

@@ -7,6 +7,8 @@ enum class ImpactType { BulletImpact = 0, DeadExplosion = 1 };
 
 class QXEffectManager : public engine::Component {
 public:
+    // Sets the budgets up (at the start of a run and of the player-state store); there are none.
+    static void Init();
     // True when no more effects of that kind may be shown now. The game never fills it.
     static bool isMaxImpactCount(ImpactType kind);
 

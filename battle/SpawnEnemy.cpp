@@ -4,7 +4,7 @@
 #include "battle/EnemyFly.h"
 #include "battle/GameManager.h"
 #include "battle/LevelManager.h"
-#include "battle/RoomManager.h"
+#include "online/RoomManager.h"
 #include "battle/WaveData.h"
 #include "core/PoolUtils.h"
 #include "core/WQDebug.h"

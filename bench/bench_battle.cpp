@@ -1,5 +1,5 @@
-// The battle as the player meets it, in the real "Level" scene reached through the start-up hooks
-// and the scene switcher (e2e::LevelRun), headless.
+// The battle as the player meets it, in the real "Level" scene reached through the game's install
+// steps and the scene switcher (e2e::LevelRun), headless.
 //
 // BM_LevelRun: campaign level 1 at difficulty 0 played by the sweeping finger from the level's
 // start to its end (the win, or the game over that opens the revive screen; at most 400 s of game

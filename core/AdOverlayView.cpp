@@ -2,8 +2,6 @@
 
 #include "core/SimulatedAdNetwork.h"
 
-#include "app/GameApp.h"
-
 #include "engine/SceneObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
@@ -60,12 +58,6 @@ public:
 void SetActive(const engine::Ref<engine::SceneObject>& go, bool active) {
     if (go) go->SetActive(active);
 }
-
-void AttachWhenWindowed(const app::Options& options) {
-    if (!options.headless) AdOverlayView::AttachToNetwork();
-}
-
-[[maybe_unused]] const bool hooked = (app::AddStartupHook(&AttachWhenWindowed), true);
 
 } // namespace
 

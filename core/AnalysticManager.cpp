@@ -27,6 +27,21 @@ void AnalysticManager::Update() {
     SetTryUserProperties();
 }
 
+namespace {
+void TrackEconomy(const char* event, int reason, int amount) {
+    if (AnalysticManager::economySink) AnalysticManager::economySink(event, reason, amount);
+}
+} // namespace
+
+void AnalysticManager::CollectGold(::CollectGold reason, int amount) { TrackEconomy("CollectGold", int(reason), amount); }
+void AnalysticManager::SpendGold(::SpendGold reason, int amount) { TrackEconomy("SpendGold", int(reason), amount); }
+void AnalysticManager::CollectCrystal(::CollectCrystal reason, int amount) {
+    TrackEconomy("CollectCrystal", int(reason), amount);
+}
+void AnalysticManager::SpendCrystal(::SpendCrystal reason, int amount) { TrackEconomy("SpendCrystal", int(reason), amount); }
+void AnalysticManager::CollectEpicChest(::CollectChest source) { TrackEconomy("CollectEpicChest", int(source), 0); }
+void AnalysticManager::CollectNormalChest(::CollectChest source) { TrackEconomy("CollectNormalChest", int(source), 0); }
+
 void AnalysticManager::PopupShow(const std::string& sku) { engine::Log::Info("{}", sku); }
 
 void AnalysticManager::SetPropertieUser(const std::string& key, const std::string& value) {

@@ -64,10 +64,10 @@ public:
     void UnlockCard(int, const std::string&) {}
     void CustomItem(const std::string&, const std::string&) {}
     // Economy.
-    void CollectGold(::CollectGold, int) {}
-    void SpendGold(::SpendGold, int) {}
-    void CollectCrystal(::CollectCrystal, int) {}
-    void SpendCrystal(::SpendCrystal, int) {}
+    void CollectGold(::CollectGold reason, int amount);
+    void SpendGold(::SpendGold reason, int amount);
+    void CollectCrystal(::CollectCrystal reason, int amount);
+    void SpendCrystal(::SpendCrystal reason, int amount);
     void CollectTicket(int, const std::string&) {}
     void IAP(const std::string&) {}
     void IapTimes(const std::string&, int) {}
@@ -78,8 +78,8 @@ public:
     void Spin(int) {}
     void ChestEpicOpen() {}
     void ChestNormalOpen() {}
-    void CollectEpicChest(::CollectChest) {}
-    void CollectNormalChest(::CollectChest) {}
+    void CollectEpicChest(::CollectChest source);
+    void CollectNormalChest(::CollectChest source);
     void DailyGift(int) {}
     void DailyTask(int) {}
     void DailyTaskCombo(int) {}
@@ -131,4 +131,7 @@ public:
 
     // Where properties go instead of a service (tests, a future connection); none by default.
     static inline std::function<void(const std::string& key, const std::string& value)> propertySink;
+    // The same for the currency and chest events: the event's name, its reason or source as a
+    // number, and the amount (0 for chests).
+    static inline std::function<void(const std::string& event, int reason, int amount)> economySink;
 };

@@ -2,8 +2,8 @@
 
 #include "core/Singleton.h"
 
+#include "screens/HomeController.h"
 #include "state/ItemManager.h"
-#include "state/StateServices.h"
 
 #include "engine/Input.h"
 #include "engine/World.h"
@@ -101,7 +101,7 @@ bool PopupManager::SequenceHidePopup() {
     if (BasePopup* top = stack.Peek()) top->Hide();
     else if (transparent) transparent->SetActive(false);
     if (ItemManager::isHome && stack.Count() <= 1 && !ItemManager::isVipShow)
-        StateServices::Get().homeCheckShowAvatar(true);
+        HomeController::Instance()->CheckShowAvatar(true);
     return !stack.Empty();
 }
 

@@ -1,6 +1,5 @@
 #include "economy/AchivermentManager.h"
 
-#include "app/GameApp.h"
 #include "state/GameContext.h"
 #include "state/SyncDataUtil.h"
 
@@ -28,9 +27,6 @@ const Counter COUNTERS[] = {
     {"timesPlayEndless", &AchivermentManager::timesPlayEndless},
     {"maxStagePassEndless", &AchivermentManager::maxStagePassEndless},
 };
-
-void LoadAtStartup(const app::Options&) { AchivermentManager::Load(); }
-[[maybe_unused]] const bool registered = (app::AddStartupHook(&LoadAtStartup), true);
 
 } // namespace
 

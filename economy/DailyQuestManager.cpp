@@ -1,10 +1,10 @@
 #include "economy/DailyQuestManager.h"
 
-#include "state/StateServices.h"
+#include "core/MissingOwner.h"
 
 void DailyQuestManager::UpdateData(int valueComplete, TypeDailyQuest typeQuest, int idQuest) {
     reports_[{static_cast<int>(typeQuest), idQuest}] += valueComplete;
-    if (auto& hook = StateServices::Get().dailyQuestUpdate) hook(valueComplete, static_cast<int>(typeQuest), idQuest);
+    MissingOwner::Called("the daily quests", "DailyQuestManager::UpdateData");
 }
 
 int DailyQuestManager::Reported(TypeDailyQuest typeQuest, int idQuest) {

@@ -1,6 +1,7 @@
 #pragma once
-// Daily-quest progress reports from the battle. The day's quests and their rewards come with the
-// economy; until then each report is tallied and handed to the player state's quest hook.
+// Daily-quest progress reports from the battle and the wallet. The day's quests, their table and
+// their rewards come with the economy; until then a report changes no quest (the first one says
+// so in the log) and is only tallied for tests.
 #include <map>
 #include <utility>
 

@@ -3,7 +3,16 @@
 #include "state/GAMESTATE.h"
 #include "state/GameContext.h"
 #include "state/ItemManager.h"
-#include "state/StateServices.h"
+
+#include "battle/GameManager.h"
+#include "core/AnalysticManager.h"
+#include "core/DialogConfirm.h"
+#include "core/LocalizationManager.h"
+#include "core/SoundManager.h"
+#include "economy/DailyQuestManager.h"
+#include "economy/DialogInapp.h"
+#include "screens/HomeController.h"
+#include "screens/UIGameplay.h"
 
 #include "engine/Format.h"
 #include "engine/Log.h"
@@ -42,10 +51,11 @@ namespace {
 
 constexpr const char* KeyOf(bool isGold) { return isGold ? "Gold" : "TotalCrystal"; }
 
-// Run states in which the bar stays in view (Playing, StartGame, WaitWin).
-constexpr int STATE_PLAYING = 1;
-constexpr int STATE_START_GAME = 2;
-constexpr int STATE_WAIT_WIN = 4;
+// The in-level display of the weekly-quest item, when the play scene has one.
+SceneObject* QuestDisplay() {
+    UIGameplay* ui = UIGameplay::instance();
+    return ui ? ui->uiQuest.Get() : nullptr;
+}
 
 int32_t Magnitude(int32_t up) { return static_cast<int32_t>(std::min<int64_t>(-static_cast<int64_t>(up), INT32_MAX)); }
 
@@ -104,16 +114,16 @@ bool GoldInapp::UpdateGold(int32_t up, CollectGold collectGold) {
     auto balance = NewBalance(Balance::Gold, up);
     if (!balance) return false;
     Store(Balance::Gold, *balance, true);
-    StateServices::Get().analyticsCollectGold(collectGold, up);
+    AnalysticManager::Instance()->CollectGold(collectGold, up);
     return true;
 }
 
 bool GoldInapp::UpdateGold(int32_t up, SpendGold spendGold) {
     auto balance = NewBalance(Balance::Gold, up);
     if (!balance) return false;
-    if (up < 0) StateServices::Get().dailyQuestUpdate(Magnitude(up), DailyQuestKind::ENDLESS, 18);
+    if (up < 0) DailyQuestManager::UpdateData(Magnitude(up), TypeDailyQuest::ENDLESS, 18);
     Store(Balance::Gold, *balance, true);
-    StateServices::Get().analyticsSpendGold(spendGold, Magnitude(up));
+    AnalysticManager::Instance()->SpendGold(spendGold, Magnitude(up));
     return true;
 }
 
@@ -121,16 +131,16 @@ bool GoldInapp::UpdateCrystal(int32_t up, CollectCrystal collectCrystal) {
     auto balance = NewBalance(Balance::Crystal, up);
     if (!balance) return false;
     Store(Balance::Crystal, *balance, true);
-    StateServices::Get().analyticsCollectCrystal(collectCrystal, up);
+    AnalysticManager::Instance()->CollectCrystal(collectCrystal, up);
     return true;
 }
 
 bool GoldInapp::UpdateCrystal(int32_t up, SpendCrystal spendCrystal) {
     auto balance = NewBalance(Balance::Crystal, up);
     if (!balance) return false;
-    if (up < 0) StateServices::Get().dailyQuestUpdate(Magnitude(up), DailyQuestKind::ENDLESS, 17);
+    if (up < 0) DailyQuestManager::UpdateData(Magnitude(up), TypeDailyQuest::ENDLESS, 17);
     Store(Balance::Crystal, *balance, true);
-    StateServices::Get().analyticsSpendCrystal(spendCrystal, Magnitude(up));
+    AnalysticManager::Instance()->SpendCrystal(spendCrystal, Magnitude(up));
     return true;
 }
 
@@ -158,8 +168,9 @@ void GoldInapp::ReceiveGoldLogin() {
         UpdateGold(1000, CollectGold::LoginFB);
     }
     if (ItemManager::isLoginFBInvite) {
-        auto& services = StateServices::Get();
-        services.showConfirm(FormatString(services.localize("msg_get_gold_in_game"), {"1000"}));
+        std::string text = Localization::LocalizationManager::Instance()->GetLocalizedValue("msg_get_gold_in_game");
+        // Ok alone: no action, no title.
+        DialogConfirm::Instance()->Show(FormatString(text, {"1000"}), nullptr, nullptr, "");
     }
 }
 
@@ -214,12 +225,14 @@ void GoldInapp::OnDisable() {
 }
 
 void GoldInapp::OpenShop(int32_t tab) {
-    if (ItemManager::isSpinChest && StateServices::Get().homeBusy()) return;
+    if (ItemManager::isSpinChest) {
+        HomeController* home = HomeController::Instance();
+        if (home->isSpinning || home->isOpenChest) return;
+    }
     if (ItemManager::isShowDailyGift) return;
-    auto& services = StateServices::Get();
-    if (ItemManager::isHome) services.homeCheckShowAvatar(false);
-    services.playSoundUI(GAMESTATE::SOUND_CLICK);
-    services.openShop(tab, true);
+    if (ItemManager::isHome) HomeController::Instance()->CheckShowAvatar(false);
+    SoundManager::Instance()->PlaySoundUI(GAMESTATE::SOUND_CLICK);
+    DialogInapp::Show(tab, true);
 }
 
 void GoldInapp::ClickGold() { OpenShop(idShowGold); }
@@ -231,17 +244,18 @@ void GoldInapp::PlayAnim(const std::string& state) {
 }
 
 void GoldInapp::Update() {
-    auto& services = StateServices::Get();
-    if (!inGame || services.runLevelScene() == 0 || GameContext::Instance()->isTutorial) return;
-    int state = services.runState();
-    bool inView = state == STATE_PLAYING || state == STATE_START_GAME || state == STATE_WAIT_WIN;
+    using State = GameManager::State;
+    if (!inGame || GameManager::levelScene == 0 || GameContext::Instance()->isTutorial) return;
+    State state = GameManager::state;
+    bool inView = state == State::Playing || state == State::StartGame || state == State::WaitWin;
     if (!inView && !move) {
         move = true;
-        if (services.questDisplayShown()) services.setQuestDisplay(false);
+        if (SceneObject* quest = QuestDisplay(); quest && quest->activeSelf()) quest->SetActive(false);
         PlayAnim(ItemManager::isIphoneX ? strAnimDownIphoneX : strAnimDown);
-    } else if (state == STATE_PLAYING && move) {
+    } else if (state == State::Playing && move) {
         move = false;
-        if (ItemManager::isQuestAvaiable && Prefs::GetInt("Level", 0) > 3) services.setQuestDisplay(true);
+        if (SceneObject* quest = QuestDisplay(); quest && ItemManager::isQuestAvaiable && Prefs::GetInt("Level", 0) > 3)
+            quest->SetActive(true);
         PlayAnim(ItemManager::isIphoneX ? strAnimUpIphoneX : strAnimUp);
     }
 }

@@ -3,14 +3,23 @@
 #include "state/GAMESTATE.h"
 #include "state/SavedGameManager.h"
 #include "state/ScrambledNumber.h"
-#include "state/StateServices.h"
 #include "state/SyncDataUtil.h"
+
+#include "battle/QXEffectManager.h"
+#include "core/AnalysticManager.h"
+#include "core/AsynDateTime.h"
+#include "core/PopupManager.h"
+#include "core/TimeFromToGoogle.h"
+#include "hangar/CombatPowerManager.h"
+#include "hangar/UpgradeWP.h"
+#include "online/RoomManager.h"
 
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Registry.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioSource.h"
 
 #include <algorithm>
 
@@ -36,7 +45,7 @@ Ref<ItemManager>& StartedStore() {
 
 // ---------------------------------------------------------------- life cycle
 
-void ItemManager::OnCreate() { StateServices::Get().ensurePopupManager(); }
+void ItemManager::OnCreate() { LumoraAPI::PopupManager::Instance(); }
 
 void ItemManager::Start() {
     if (ItemManager* first = StartedStore().Get(); first && first != this) {
@@ -60,10 +69,10 @@ void ItemManager::Start() {
     }
     secSaveData = stored;
 
-    StateServices::Get().initEffects();
+    QXEffectManager::Init();
     Prefs::SetString("buildVersion", BUILD_VERSION);
-    StateServices::Get().startInternetTime();
-    tournamentLeague = static_cast<int32_t>(StateServices::Get().calcCPRange());
+    AsynDateTime::Instance()->AsynInternetTime();
+    tournamentLeague = static_cast<int32_t>(RoomManager::CalcCPRange());
     typeAds = TypeAds::NONE;
     if (Prefs::GetInt("Level", 0) >= 4) UpdateTimeWeekyQuest();
     totalDameBossWorld = Prefs::GetFloat("DamgeInBosWolrd", 0.0f);
@@ -95,7 +104,7 @@ void ItemManager::Start() {
 }
 
 void ItemManager::Update() {
-    StateServices::Get().setAudioPause(pausAudioListener);
+    AudioListener::SetPause(pausAudioListener);
     sec -= Time::deltaTime();
     if (sec > 0) return;
 
@@ -173,9 +182,9 @@ void ItemManager::UpdateValueBoss() {
 }
 
 void ItemManager::UpdateCP() {
-    combatPower = StateServices::Get().calculateTotalCP();
+    combatPower = CombatPowerManager().CalculateTotalCP();
     Prefs::SetInt("CombatPower", combatPower);
-    activeTourCP = StateServices::Get().calcCPRange();
+    activeTourCP = RoomManager::CalcCPRange();
 }
 
 void ItemManager::UpdateWLPercent(int32_t players) {
@@ -264,12 +273,12 @@ void ItemManager::AddEpicChest(int32_t value) { AddCode("EpicChest", value); }
 
 void ItemManager::AddNormalChest(int32_t value, CollectChest collectChest) {
     AddNormalChest(value);
-    StateServices::Get().analyticsCollectNormalChest(collectChest);
+    AnalysticManager::Instance()->CollectNormalChest(collectChest);
 }
 
 void ItemManager::AddEpicChest(int32_t value, CollectChest collectChest) {
     AddEpicChest(value);
-    StateServices::Get().analyticsCollectEpicChest(collectChest);
+    AnalysticManager::Instance()->CollectEpicChest(collectChest);
 }
 
 int32_t ItemManager::GetSuperWing(int32_t indexWing) { return ReadCode(Key("SuperWing", indexWing)); }
@@ -348,7 +357,7 @@ void ItemManager::SetItemWeekyQuest(int32_t value) {
 }
 
 void ItemManager::UpdateTimeWeekyQuest() {
-    DateTime now = StateServices::Get().trustedNow();
+    DateTime now = TimeFromToGoogle::Now();
     timeRemainQuest = ReadTimestamp("TimeWeekyQuest", now);
     countDownWeekyQuest = timeRemainQuest - now;
     if (countDownWeekyQuest > TimeSpan::Zero()) return;
@@ -441,7 +450,7 @@ void ItemManager::UpdateData() {
 
     vip = Prefs::GetInt("Vip", 0);
     EnableSkinSuperLeague();
-    for (int n = 1; n <= 3; ++n) Prefs::SetInt(SpaceShipPrefKey(n), 1);
+    for (int n = 1; n <= 3; ++n) Prefs::SetInt(UpgradeWP::GetSpaceShipPrefs(n), 1);
 
     UpdateValue();
     UpdateWLPercent(2);
@@ -462,7 +471,7 @@ void ItemManager::Cheat() {
     Prefs::SetInt("Pass3Days", 1);
     AddPiece(2000);
     SetTicketMiniship(500);
-    for (int n = 1; n <= 10; ++n) Prefs::SetInt(SpaceShipPrefKey(n), 1);
+    for (int n = 1; n <= 10; ++n) Prefs::SetInt(UpgradeWP::GetSpaceShipPrefs(n), 1);
     for (int ship = 1; ship <= 8; ++ship)
         for (int skin = 1; skin <= 2; ++skin) Prefs::SetInt("Skin" + std::to_string(ship) + std::to_string(skin), 1);
     Prefs::SetInt("Level", 100);

@@ -1,21 +1,75 @@
 #include "state/SavedGameManager.h"
 
-#include "state/StateServices.h"
 #include "state/SyncDataUtil.h"
 
 #include "core/DataTimeUtils.h"
 
 #include "engine/DateTime.h"
+#include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Registry.h"
 #include "engine/Time.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
 
 using namespace engine;
 
 NR_COMPONENT(SavedGameManager) { type.Field("enable", &SavedGameManager::enable); }
+
+namespace {
+
+// A stable identifier of this machine that does not reveal the machine id itself.
+std::string HashedMachineId() {
+    for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+        std::ifstream in(file);
+        std::string id;
+        if (in && std::getline(in, id) && !id.empty()) {
+            uint64_t a = 1469598103934665603ull, b = 1099511628211ull ^ 0x6e72u;
+            for (unsigned char c : "nebula-raider/" + id) {
+                a = (a ^ c) * 1099511628211ull;
+                b = (b ^ c) * 1469598103934665603ull + 0x9e3779b97f4a7c15ull;
+            }
+            char text[40];
+            std::snprintf(text, sizeof text, "%016llx%016llx", static_cast<unsigned long long>(a),
+                          static_cast<unsigned long long>(b));
+            return text;
+        }
+    }
+    return {};
+}
+
+// Without a machine id: one made up once and kept beside (not inside) the preferences store, so a
+// wiped store (a reinstall) still finds the same device and its cloud copy. The engine's own
+// device id lives in the store and would be lost with it.
+std::string SavedDeviceId() {
+    const std::string& prefsPath = Prefs::Store().Path();
+    if (prefsPath.empty()) return {};
+    std::filesystem::path file = std::filesystem::path(prefsPath).parent_path() / "device-id";
+    std::string id;
+    if (std::ifstream in(file); in && std::getline(in, id) && id.size() == 32) return id;
+    std::random_device device; // not game randomness: never touches the seeded generator
+    char text[40];
+    std::snprintf(text, sizeof text, "%08x%08x%08x%08x", device(), device(), device(), device());
+    id = text;
+    std::ofstream out(file);
+    if (!(out << id << '\n')) Log::Warn("the device identifier could not be kept in {}", file.string());
+    return id;
+}
+
+std::string DefaultDeviceId() {
+    static std::string id = [] {
+        std::string machine = HashedMachineId();
+        return machine.empty() ? SavedDeviceId() : machine;
+    }();
+    return id;
+}
+
+} // namespace
 
 const char* SyncTypeName(SyncType type) {
     switch (type) {
@@ -61,7 +115,7 @@ void SavedGameManager::SetLastSyncTime(SyncType type) { DataTimeUtils::SetDate(G
 
 // ---------------------------------------------------------------- device
 
-std::string SavedGameManager::GetDeviceId() { return StateServices::Get().deviceId(); }
+std::string SavedGameManager::GetDeviceId() { return DefaultDeviceId(); }
 
 SyncType SavedGameManager::GetDeviceSysnType() {
 #ifdef __ANDROID__
@@ -71,7 +125,7 @@ SyncType SavedGameManager::GetDeviceSysnType() {
 #endif
 }
 
-bool SavedGameManager::IsNetworkAvailable() { return StateServices::Get().networkAvailable(); }
+bool SavedGameManager::IsNetworkAvailable() { return Device::IsInternetReachable(); }
 
 bool SavedGameManager::IsValideData(const SyncDataPtr& data) {
     return data && data->syncCounter < SGConst::MAX_DEVICE_PER_FB_ACCOUNT;

@@ -1,7 +1,5 @@
 #include "state/SavedGamePopup.h"
 
-#include "state/StateServices.h"
-
 #include "engine/Prefs.h"
 #include "engine/Registry.h"
 #include "engine/World.h"
@@ -34,7 +32,7 @@ void SavedGamePopup::Start() {
 
 void SavedGamePopup::Show() {
     answering_ = false;
-    StateServices::Get().showPopup(this);
+    LumoraAPI::BasePopup::Show(nullptr, true);
 }
 
 void SavedGamePopup::SetData(const SyncData& oldData, std::function<void(bool)> onAnswer) {
@@ -50,11 +48,18 @@ void SavedGamePopup::Answer(bool restore) {
     if (answering_) return; // a second press while hiding
     answering_ = true;
     Ref<SavedGamePopup> self(this);
-    StateServices::Get().hidePopup(this, [self, restore] {
+    auto passOn = [self, restore] {
         SavedGamePopup* popup = self.Get();
         if (!popup || !popup->callback) return;
         auto answer = std::move(popup->callback);
         popup->callback = nullptr;
         answer(restore);
-    });
+    };
+    // A popup that is not up has no hide to wait for: the answer goes on at once.
+    if (IsShowed()) {
+        Hide(std::move(passOn));
+        return;
+    }
+    object()->SetActive(false);
+    passOn();
 }

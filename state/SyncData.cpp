@@ -1,7 +1,8 @@
 #include "state/SyncData.h"
 
-#include "state/StateServices.h"
 #include "state/SyncDataUtil.h"
+
+#include "hangar/UpgradeWP.h"
 
 #include "engine/Log.h"
 
@@ -86,7 +87,7 @@ std::vector<SyncField> BuildTable() {
         Array(F(x2Inapps), 6, [](int i) { return Num("x2Inapp", i + 1); }),
         Array(F(skills), 18, [](int i) { return "Skin" + std::to_string(i / 2 + 1) + std::to_string(i % 2 + 1); },
               Short::Refuse),
-        Array(F(ownedShips), 10, [](int i) { return SpaceShipPrefKey(i + 1); }),
+        Array(F(ownedShips), 10, [](int i) { return UpgradeWP::GetSpaceShipPrefs(i + 1); }),
         Array(F(indexSkins), 9, [](int i) { return Num("SkinActive", i + 1); }, Short::WriteHeld, NON_NEGATIVE, MAX),
         Int(F(vipPoint), "PointVip", 0, NON_NEGATIVE, MAX),
         Array(F(passCampains), L, [](int i) { return Num("PassCampaign", i + 1); }, Short::WriteHeld, 0, 3),

@@ -2,7 +2,7 @@
 #include "BuildPaths.h"
 // A headless battle: the game's own templates and art, a ship at the origin and the run in play.
 #include "battle/BulletController.h"
-#include "battle/GameLayers.h"
+#include "battle/Install.h"
 #include "battle/GameManager.h"
 #include "battle/Player.h"
 #include "battle/PlayerController.h"
@@ -30,7 +30,7 @@ protected:
         EngineTest::SetUp();
         engine::Resources::SetDataDir(NR_SOURCE_DIR "/resources");
         engine::Physics2D::ResetSettings();
-        GameLayers::Register();
+        InstallBattle(GameSetup{});
         engine::Random::InitState(7);
         PlayerController::typeBull = 0;
         PlayerController::levelBull = 0;

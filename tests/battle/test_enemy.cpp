@@ -5,7 +5,6 @@
 
 #include "battle/EBull.h"
 #include "battle/Enemy.h"
-#include "battle/GameLayers.h"
 #include "battle/LevelManager.h"
 #include "battle/SpawnEnemy.h"
 #include "battle/VlyBullet.h"
@@ -36,7 +35,6 @@ class EnemyTest : public ShipTest {
 protected:
     void SetUp() override {
         ShipTest::SetUp();
-        GameLayers::Register();
         SpawnEnemy::count = 0;
         GameManager::levelScene = 1;
         GameManager::difficultLevelCampaign = 0;

@@ -3,7 +3,6 @@
 #include "battle/EBull.h"
 #include "battle/Enemy.h"
 #include "battle/EnemyFly.h"
-#include "battle/GameLayers.h"
 #include "battle/PathMovement.h"
 #include "bosses/BossMove.h"
 #include "core/PoolUtils.h"
@@ -375,7 +374,6 @@ TEST_F(PathMovementTest, PointToPointWalkEndsByItsSettings) {
 class EnemyFlyGameTest : public ShipTest {};
 
 TEST_F(EnemyFlyGameTest, PooledEnemyFliesItsRowAndAWingman6BulletFreezesIt) {
-    GameLayers::Register();
     SceneObject* wave = SceneObject::Create("Level1-1");
     engine::Transform* t = PoolUtils::Spawn("EnemyNew", {-10, 0, 0}, 0);
     ASSERT_NE(t, nullptr);

@@ -1,7 +1,7 @@
 // The wave sequencer on scripted waves that the test ends itself, and on the game's own level
 // templates.
 #include "BuildPaths.h"
-#include "battle/GameLayers.h"
+#include "battle/Install.h"
 #include "battle/GameManager.h"
 #include "battle/Player.h"
 #include "battle/PlayerController.h"
@@ -280,7 +280,7 @@ TEST_F(LevelManagerTest, ThePlaySceneCarriesTheShipTheHubAndALevel) {
     engine::Resources::SetDataDir(NR_SOURCE_DIR "/resources");
     engine::Resources::ClearCache();
     engine::World::Instance().Reset();
-    GameLayers::Register();
+    InstallBattle(GameSetup{});
     GameManager::levelScene = 1;
     ASSERT_TRUE(engine::SceneLoader::Instance().LoadNow("Level"));
     Frames(1);

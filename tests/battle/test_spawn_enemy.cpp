@@ -4,6 +4,7 @@
 #include "battle/GameManager.h"
 #include "battle/LevelManager.h"
 #include "battle/SpawnEnemy.h"
+#include "hangar/CombatPowerManager.h"
 #include "helpers/EngineTest.h"
 
 #include "engine/SceneObject.h"
@@ -195,7 +196,7 @@ TEST_F(SpawnEnemyTest, HealthBonusByModeWaveAndBracket) {
     gm->endless = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wave);
-        ItemManager::combatPower = c.combatPower;
+        CombatPowerManager::testTotal = c.combatPower;
         ItemManager::isPvpFullSkill = c.fullSkill;
         lm->coutWave = c.wave;
         s->CheckCustomizeHP();
@@ -203,6 +204,7 @@ TEST_F(SpawnEnemyTest, HealthBonusByModeWaveAndBracket) {
         EXPECT_EQ(s->levelEndless, c.wave);
     }
     ItemManager::isPvpFullSkill = false;
+    CombatPowerManager::testTotal.reset();
 
     // Campaign: no bonus at all.
     gm->endless = false;

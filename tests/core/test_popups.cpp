@@ -9,9 +9,9 @@
 #include "core/UIWating.h"
 #include "core/WaitScene.h"
 
+#include "screens/HomeController.h"
 #include "state/GAMESTATE.h"
 #include "state/ItemManager.h"
-#include "state/StateServices.h"
 
 #include "engine/Instantiate.h"
 #include "engine/Prefs.h"
@@ -29,7 +29,6 @@ class PopupTest : public FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        StateServices::Reset();
         GAMESTATE::isWaitting = false;
         ItemManager::isHome = false;
         ItemManager::isVipShow = false;
@@ -196,8 +195,9 @@ TEST_F(PopupTest, ShowingAPopupAlreadyUpBringsItToTheTopKeepingTheOthersInOrder)
 }
 
 TEST_F(PopupTest, BackKeyHidesTheTopPopupOneStepAtATime) {
-    int avatarShown = 0;
-    StateServices::Get().homeCheckShowAvatar = [&](bool isShow) { avatarShown += isShow ? 1 : 0; };
+    // The home screen's object that shows while a popup covers it.
+    auto* home = SceneObject::Create("Home")->AddComponent<HomeController>();
+    home->backObj = SceneObject::Create("Back");
     ItemManager::isHome = true;
 
     EXPECT_FALSE(Manager()->SequenceHidePopup());
@@ -208,12 +208,12 @@ TEST_F(PopupTest, BackKeyHidesTheTopPopupOneStepAtATime) {
     QuestionPopup* b = QuestionPopup::Instance();
     b->Show("B", "", true, nullptr);
     Settle();
-    avatarShown = 0;
+    home->backObj->SetActive(true);
 
     PressBack();
     EXPECT_FALSE(b->IsShowed());
     EXPECT_TRUE(a->IsShowed());
-    EXPECT_EQ(avatarShown, 0) << "two popups were still stacked";
+    EXPECT_TRUE(home->backObj->activeSelf()) << "two popups were still stacked";
     PressBack(); // while B plays its hide clip it is still the top: nothing more happens
     EXPECT_TRUE(a->IsShowed());
     Settle();
@@ -221,7 +221,7 @@ TEST_F(PopupTest, BackKeyHidesTheTopPopupOneStepAtATime) {
 
     PressBack();
     EXPECT_FALSE(a->IsShowed());
-    EXPECT_EQ(avatarShown, 1);
+    EXPECT_FALSE(home->backObj->activeSelf()) << "the last popup uncovers the home screen";
     Settle();
     EXPECT_TRUE(Stacked().empty());
     EXPECT_FALSE(Dim()->activeSelf());

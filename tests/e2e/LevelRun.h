@@ -1,5 +1,5 @@
 #pragma once
-// A whole campaign level played headless through the game's own start-up hooks, scene switcher,
+// A whole campaign level played headless through the game's own install steps, scene switcher,
 // scene and templates, with a scripted finger. Shared by the end-to-end tests and the benchmarks.
 #include "app/GameApp.h"
 #include "app/ScriptedFinger.h"
@@ -32,7 +32,7 @@ struct LevelRun {
         engine::Random::InitState(seed);
         app::Options options;
         options.headless = true;
-        app::RunStartupHooks(options);
+        app::InstallGame(options);
         // A player past the tutorial.
         engine::Prefs::SetInt("firstTutorialPass", 1);
     }

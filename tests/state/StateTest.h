@@ -1,16 +1,21 @@
 #pragma once
-// A fresh engine with the player state's links back at their stand-ins, a fixed clock, and a
-// recorder for the analytics, quest and shop calls the state makes.
+// A fresh engine for the player state, with a fixed clock (the trusted one follows it), the
+// network reachable, and a recorder of the currency and chest events the state reports.
 #include "helpers/EngineTest.h"
 
 #include "state/GAMESTATE.h"
 #include "state/GoldInapp.h"
 #include "state/ItemManager.h"
 #include "state/SavedGameManager.h"
-#include "state/StateServices.h"
 #include "state/SyncDataUtil.h"
 
+#include "core/AnalysticManager.h"
+#include "core/MissingOwner.h"
+#include "core/UnbiasedTime.h"
+#include "economy/DailyQuestManager.h"
+
 #include "engine/DateTime.h"
+#include "engine/Device.h"
 #include "engine/Prefs.h"
 
 #include <string>
@@ -23,33 +28,31 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        StateServices::Reset();
         SavedGameManager::SetTransport(nullptr);
         engine::DateTime::SetClockOverride([] { return FIXED_UTC_TICKS; });
-        auto& s = StateServices::Get();
-        s.trustedNow = [] { return engine::DateTime::Now(); };
-        s.startInternetTime = [] {};
-        s.deviceId = [] { return std::string("device-here"); };
-        s.analyticsCollectGold = [this](CollectGold r, int v) { calls.push_back(Call("collectGold", int(r), v)); };
-        s.analyticsSpendGold = [this](SpendGold r, int v) { calls.push_back(Call("spendGold", int(r), v)); };
-        s.analyticsCollectCrystal = [this](CollectCrystal r, int v) { calls.push_back(Call("collectCrystal", int(r), v)); };
-        s.analyticsSpendCrystal = [this](SpendCrystal r, int v) { calls.push_back(Call("spendCrystal", int(r), v)); };
-        s.dailyQuestUpdate = [this](int v, int type, int id) { calls.push_back(Call("quest", id, v, type)); };
-        s.openShop = [this](int tab, bool overlay) { calls.push_back(Call("shop", tab, overlay)); };
+        UnbiasedTime::SetOverride([] { return engine::DateTime::UtcNow(); });
+        engine::Device::SetReachabilitySetting(true);
+        AnalysticManager::economySink = [this](const std::string& event, int reason, int amount) {
+            calls.push_back(Call(event, reason, amount));
+        };
+        DailyQuestManager::ResetReports();
+        MissingOwner::ResetCounts();
         GoldInapp::gold = GoldInapp::crystal = 0;
     }
     void TearDown() override {
         EngineTest::TearDown();
+        AnalysticManager::economySink = nullptr;
+        UnbiasedTime::SetOverride(nullptr);
         engine::DateTime::SetClockOverride(nullptr);
-        StateServices::Reset();
+        engine::Device::Reset();
         SavedGameManager::SetTransport(nullptr);
     }
 
 public:
     struct Call {
         std::string what;
-        int a = 0, b = 0, c = 0;
-        Call(std::string w, int a, int b = 0, int c = 0) : what(std::move(w)), a(a), b(b), c(c) {}
+        int a = 0, b = 0;
+        Call(std::string w, int a, int b = 0) : what(std::move(w)), a(a), b(b) {}
         bool operator==(const Call&) const = default;
     };
 
@@ -65,6 +68,4 @@ protected:
     }
 };
 
-inline void PrintTo(const StateTest::Call& c, std::ostream* os) {
-    *os << c.what << "(" << c.a << ", " << c.b << ", " << c.c << ")";
-}
+inline void PrintTo(const StateTest::Call& c, std::ostream* os) { *os << c.what << "(" << c.a << ", " << c.b << ")"; }

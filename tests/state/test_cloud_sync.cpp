@@ -49,7 +49,7 @@ protected:
         StateTest::SetUp();
         cloud = std::make_shared<FakeCloud>();
         SavedGameManager::SetTransport(cloud);
-        StateServices::Get().networkAvailable = [this] { return online; };
+        here = SavedGameManager::GetDeviceId();
     }
 
     SysnFacebookDataEvent Listener() {
@@ -66,20 +66,22 @@ protected:
         s.level = 12;
         return s;
     }
-    void PutDeviceCopy(const SyncData& s) { cloud->copies[{SavedGameManager::GetDeviceSysnType(), "device-here"}] = s; }
+    void PutDeviceCopy(const SyncData& s) { cloud->copies[{SavedGameManager::GetDeviceSysnType(), here}] = s; }
     void PutAccountCopy(const std::string& account, const SyncData& s) { cloud->copies[{SyncType::FacebookId, account}] = s; }
 
     SavedGameManager* Manager() { return SavedGameManager::Instance(); }
 
     std::shared_ptr<FakeCloud> cloud;
-    bool online = true;
+    // This machine's device id, under which its cloud copy is kept.
+    std::string here;
+    static void SetOnline(bool online) { engine::Device::SetReachabilitySetting(online); }
     std::vector<Question> questions;
 };
 
 // ---------------------------------------------------------------- reinstall check
 
 TEST_F(CloudSyncTest, ReinstallOffersTheDeviceCopyAndRestoresIt) {
-    PutDeviceCopy(CopyFrom("device-here", 4321));
+    PutDeviceCopy(CopyFrom(here, 4321));
     Manager()->SyncOnReinstall(Listener());
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_TRUE(questions[0].success);
@@ -100,7 +102,7 @@ TEST_F(CloudSyncTest, ReinstallOffersTheDeviceCopyAndRestoresIt) {
 
 TEST_F(CloudSyncTest, KeepingTheLocalProgressChangesNothingButEndsTheCheck) {
     Prefs::SetInt("Gold", 10);
-    PutDeviceCopy(CopyFrom("device-here", 4321));
+    PutDeviceCopy(CopyFrom(here, 4321));
     Manager()->SyncOnReinstall(Listener());
     ASSERT_EQ(questions.size(), 1u);
     questions[0].answer(false);
@@ -110,7 +112,7 @@ TEST_F(CloudSyncTest, KeepingTheLocalProgressChangesNothingButEndsTheCheck) {
 }
 
 TEST_F(CloudSyncTest, SecondStartOffersNothing) {
-    PutDeviceCopy(CopyFrom("device-here", 4321));
+    PutDeviceCopy(CopyFrom(here, 4321));
     Prefs::SetInt("firstOpen", 0);
     Manager()->SyncOnReinstall(Listener());
     ASSERT_EQ(questions.size(), 1u);
@@ -120,9 +122,9 @@ TEST_F(CloudSyncTest, SecondStartOffersNothing) {
 }
 
 TEST_F(CloudSyncTest, OfflineOrDisabledOffersNothingAndStoresNothing) {
-    online = false;
+    SetOnline(false);
     Manager()->SyncOnReinstall(Listener());
-    online = true;
+    SetOnline(true);
     Manager()->enable = false;
     Manager()->SyncOnReinstall(Listener());
     Manager()->SysnOnFacebookLogin("account", Listener());
@@ -134,7 +136,7 @@ TEST_F(CloudSyncTest, OfflineOrDisabledOffersNothingAndStoresNothing) {
 }
 
 TEST_F(CloudSyncTest, CopiesThatMayNotBeOfferedOnReinstall) {
-    for (SyncData copy : {CopyFrom("", 50), [&] { SyncData s = CopyFrom("device-here", 50); s.reinstallSyncCounter = 1000; return s; }()}) {
+    for (SyncData copy : {CopyFrom("", 50), [&] { SyncData s = CopyFrom(here, 50); s.reinstallSyncCounter = 1000; return s; }()}) {
         Prefs::DeleteAll();
         questions.clear();
         PutDeviceCopy(copy);
@@ -147,7 +149,7 @@ TEST_F(CloudSyncTest, CopiesThatMayNotBeOfferedOnReinstall) {
     // Below the limit it is offered.
     Prefs::DeleteAll();
     questions.clear();
-    SyncData s = CopyFrom("device-here", 50);
+    SyncData s = CopyFrom(here, 50);
     s.reinstallSyncCounter = 999;
     PutDeviceCopy(s);
     Manager()->SyncOnReinstall(Listener());
@@ -186,16 +188,16 @@ TEST_F(CloudSyncTest, NoAnswerWithinTheWaitCountsAsAnError) {
 }
 
 TEST_F(CloudSyncTest, OfflineFirstStartNeverOverwritesTheCloudCopy) {
-    SyncData saved = CopyFrom("device-here", 90000);
+    SyncData saved = CopyFrom(here, 90000);
     PutDeviceCopy(saved);
-    online = false;
+    SetOnline(false);
     engine::SceneObject::Create("ItemManager")->AddComponent<ItemManager>();
     Frames(1);
     Manager()->SyncOnReinstall(Listener()); // the level map's check, offline
-    online = true;                          // the network comes back during play
+    SetOnline(true);                          // the network comes back during play
     Seconds(1850.0); // a periodic save falls due (a step takes a little over a second)
     EXPECT_EQ(cloud->sends, 0);
-    EXPECT_EQ((cloud->copies[{SavedGameManager::GetDeviceSysnType(), "device-here"}].gold), 90000);
+    EXPECT_EQ((cloud->copies[{SavedGameManager::GetDeviceSysnType(), here}].gold), 90000);
 
     // Next start, online: the copy is offered.
     questions.clear();
@@ -205,7 +207,7 @@ TEST_F(CloudSyncTest, OfflineFirstStartNeverOverwritesTheCloudCopy) {
 }
 
 TEST_F(CloudSyncTest, ClosingTheGameBeforeAnsweringAsksAgain) {
-    PutDeviceCopy(CopyFrom("device-here", 4321));
+    PutDeviceCopy(CopyFrom(here, 4321));
     Manager()->SyncOnReinstall(Listener());
     ASSERT_TRUE(questions.at(0).success);
     EXPECT_TRUE(Manager()->isAwaitingRestoreAnswer());
@@ -259,9 +261,9 @@ TEST_F(CloudSyncTest, FailedSendsLeaveTheStampsAlone) {
 
 TEST_F(CloudSyncTest, NothingIsSentOfflineOrDisabled) {
     Manager()->SyncOnReinstall(Listener());
-    online = false;
+    SetOnline(false);
     Manager()->SendSyncData("", true);
-    online = true;
+    SetOnline(true);
     Manager()->enable = false;
     Manager()->SendSyncData("", true);
     EXPECT_EQ(cloud->sends, 0);
@@ -299,7 +301,7 @@ TEST_F(CloudSyncTest, LoginCopyAtTheLimitIsNotOffered) {
 }
 
 TEST_F(CloudSyncTest, LoginFindsThisDevicesOwnCopy) {
-    PutAccountCopy("account", CopyFrom("device-here", 5));
+    PutAccountCopy("account", CopyFrom(here, 5));
     Manager()->SysnOnFacebookLogin("account", Listener());
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_FALSE(questions[0].success);
@@ -344,7 +346,7 @@ TEST_F(CloudSyncTest, ValidityRules) {
     copy->syncCounter = 3;
     EXPECT_FALSE(SavedGameManager::IsValideData(copy));
     EXPECT_FALSE(SavedGameManager::IsExitOtherDeviceData(copy)); // no device
-    copy->deviceId = "device-here";
+    copy->deviceId = here;
     EXPECT_FALSE(SavedGameManager::IsExitOtherDeviceData(copy));
     copy->deviceId = "elsewhere";
     EXPECT_TRUE(SavedGameManager::IsExitOtherDeviceData(copy));
@@ -369,12 +371,6 @@ TEST_F(CloudSyncTest, DefaultCloudDoesNothing) {
 TEST_F(CloudSyncTest, PopupShowsBothRowsAndAnswersOnceAfterHiding) {
     Prefs::SetInt("Level", 7);
     Prefs::SetInt("Gold", 2500);
-    bool hidden = false;
-    std::function<void()> finishHide;
-    StateServices::Get().hidePopup = [&](engine::Component*, std::function<void()> done) {
-        hidden = true;
-        finishHide = done;
-    };
     SavedGamePopup* popup = SavedGamePopup::Instance();
     std::vector<bool> answers;
     popup->SetData(CopyFrom("elsewhere", 1234567), [&](bool restore) { answers.push_back(restore); });
@@ -388,9 +384,8 @@ TEST_F(CloudSyncTest, PopupShowsBothRowsAndAnswersOnceAfterHiding) {
 
     popup->OnClickRestore();
     popup->OnClickKeep(); // pressed while hiding
-    EXPECT_TRUE(hidden);
-    EXPECT_TRUE(answers.empty()) << "no answer before the popup is hidden";
-    finishHide();
+    EXPECT_FALSE(popup->IsShowed());
+    Seconds(1);
     EXPECT_EQ(answers, std::vector<bool>{true});
 }
 

@@ -2,6 +2,8 @@
 
 #include "state/ScrambledNumber.h"
 
+#include "hangar/CombatPowerManager.h"
+
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
 
@@ -40,7 +42,6 @@ struct CountingTransport : SaveTransport {
 std::shared_ptr<CountingTransport> ArmCloudSave() {
     auto transport = std::make_shared<CountingTransport>();
     SavedGameManager::SetTransport(transport);
-    StateServices::Get().networkAvailable = [] { return true; };
     Prefs::SetInt("firstOpen", 0);
     Prefs::SetInt("sysnSuccess", 1);
     return transport;
@@ -435,14 +436,12 @@ TEST_F(ItemManagerTest, CountsInScrambledText) {
 }
 
 TEST_F(ItemManagerTest, ChestSourcesReachAnalytics) {
-    std::vector<std::pair<std::string, int>> seen;
-    StateServices::Get().analyticsCollectNormalChest = [&](CollectChest c) { seen.push_back({"normal", int(c)}); };
-    StateServices::Get().analyticsCollectEpicChest = [&](CollectChest c) { seen.push_back({"epic", int(c)}); };
     ItemManager* s = StartStore();
+    calls.clear();
     s->AddNormalChest(1, CollectChest::SpecialMode);
     s->AddEpicChest(1, CollectChest::Boss);
     s->AddEpicChest(1);
-    EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{{"normal", 9}, {"epic", 2}}));
+    EXPECT_EQ(calls, (std::vector<Call>{{"CollectNormalChest", 9}, {"CollectEpicChest", 2}}));
 }
 
 TEST_F(ItemManagerTest, TimestampsAsBinaryText) {
@@ -479,7 +478,7 @@ TEST_F(ItemManagerTest, SuperLeagueSkinsSwitchOffAndBack) {
 }
 
 TEST_F(ItemManagerTest, CombatPowerAndBracket) {
-    StateServices::Get().calculateTotalCP = [] { return 130000; };
+    CombatPowerManager::testTotal = 130000;
     ItemManager* s = StartStore();
     EXPECT_EQ(ItemManager::combatPower, 130000);
     EXPECT_EQ(Prefs::GetInt("CombatPower"), 130000);
@@ -489,6 +488,13 @@ TEST_F(ItemManagerTest, CombatPowerAndBracket) {
     s->UpdateCP();
     EXPECT_EQ(ItemManager::activeTourCP, CPRange::Range_6);
     ItemManager::isPvpFullSkill = false;
+    CombatPowerManager::testTotal.reset();
+
+    // Until the hangar exists the combat power is 0, and its absence is said once.
+    s->UpdateCP();
+    EXPECT_EQ(ItemManager::combatPower, 0);
+    EXPECT_EQ(ItemManager::activeTourCP, CPRange::Range_1);
+    EXPECT_GE(MissingOwner::Count("CombatPowerManager::CalculateTotalCP"), 2);
 }
 
 } // namespace

@@ -19,7 +19,6 @@ protected:
     void SetUp() override {
         StateTest::SetUp();
         engine::Resources::SetDataDir(NR_SOURCE_DIR "/resources");
-        StateServices::Get().playSoundUI = [](const std::string&) {};
     }
 
     static SyncData Copy(int level, int gold, int crystals) {

@@ -43,7 +43,7 @@ protected:
 
 TEST_F(SnapshotTest, SnapshotOfAnEmptyStore) {
     SyncData s = SyncDataUtil::GetAllPlayerPrefData();
-    EXPECT_EQ(s.deviceId, "device-here");
+    EXPECT_EQ(s.deviceId, SavedGameManager::GetDeviceId());
     EXPECT_EQ(s.superTimeCard, 1);
     EXPECT_EQ(s.gun10StateEndless, 1);
     EXPECT_EQ(s.userName, "NoName");
@@ -267,7 +267,7 @@ TEST_F(SnapshotTest, DeviceIdentifierIsNeverRestored) {
     SyncData s = SyncDataUtil::GetAllPlayerPrefData();
     s.deviceId = "someone-else";
     ASSERT_TRUE(SyncDataUtil::SetAllPlayerPrefData(s));
-    EXPECT_EQ(SyncDataUtil::GetAllPlayerPrefData().deviceId, "device-here");
+    EXPECT_EQ(SyncDataUtil::GetAllPlayerPrefData().deviceId, SavedGameManager::GetDeviceId());
 }
 
 // ---------------------------------------------------------------- the text scrambler

@@ -3,7 +3,9 @@
 #include "BuildPaths.h"
 #include "state/StateTest.h"
 
+#include "battle/GameManager.h"
 #include "core/DialogConfirm.h"
+#include "core/SoundManager.h"
 
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
@@ -20,7 +22,11 @@ protected:
     void SetUp() override {
         StateTest::SetUp();
         engine::Resources::SetDataDir(NR_SOURCE_DIR "/resources");
-        StateServices::Get().playSoundUI = [this](const std::string& clip) { sounds.push_back(clip); };
+    }
+    void TearDown() override {
+        GameManager::levelScene = 1;
+        GameManager::state = GameManager::State::Playing;
+        StateTest::TearDown();
     }
 
     GoldInapp* MakeBar(bool inGame = false) {
@@ -43,7 +49,12 @@ protected:
         return bar->transform()->Find("Bar/Content")->localPosition().y;
     }
 
-    std::vector<std::string> sounds;
+    // The interface sound playing now.
+    static std::string UiSound() {
+        SoundManager* sound = SoundManager::Existing();
+        engine::AudioSource* source = sound ? sound->uiSource.Get() : nullptr;
+        return source && source->clip && source->isPlaying() ? source->clip->name() : "";
+    }
 };
 
 TEST_F(TopBarTest, TemplateWiresEveryFieldAndTheLabelsFollowTheWallet) {
@@ -74,37 +85,35 @@ TEST_F(TopBarTest, ShopButtonsOpenTheirTabsOncePerPress) {
     GoldInapp* bar = MakeBar();
     ASSERT_NE(bar, nullptr);
     bar->btnGold->Press();
+    EXPECT_EQ(UiSound(), GAMESTATE::SOUND_CLICK);
     bar->btnCrystal->Press();
     // Re-enabling binds again, replacing the old binding rather than adding a second.
     bar->object()->SetActive(false);
     bar->object()->SetActive(true);
     bar->btnGold->Press();
-    std::vector<Call> shops;
-    for (const Call& c : calls)
-        if (c.what == "shop") shops.push_back(c);
-    EXPECT_EQ(shops, (std::vector<Call>{Call("shop", 0, 1), Call("shop", 3, 1), Call("shop", 0, 1)}));
-    EXPECT_EQ(sounds, std::vector<std::string>(3, GAMESTATE::SOUND_CLICK));
+    EXPECT_EQ(MissingOwner::Count("DialogInapp::Show(0)"), 2);
+    EXPECT_EQ(MissingOwner::Count("DialogInapp::Show(3)"), 1);
 }
 
 TEST_F(TopBarTest, InAPlaySceneTheBarSlidesOutAndBackWithTheRun) {
-    int runState = 1;
-    auto& s = StateServices::Get();
-    s.runLevelScene = [] { return 5; };
-    s.runState = [&runState] { return runState; };
+    using State = GameManager::State;
+    GameManager::levelScene = 5;
+    GameManager::state = State::Playing;
     GoldInapp* bar = MakeBar(true);
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(bar->anim->enabled());
     EXPECT_FLOAT_EQ(ContentY(bar), 0);
 
-    struct Step { int state; const char* anim; bool outOfView; };
-    for (Step step : {Step{2, "", false}, Step{4, "", false}, Step{3, "TopBarDown", true}, Step{6, "TopBarDown", true},
-                      Step{1, "TopBarUp", false}}) {
-        runState = step.state;
+    struct Step { State state; const char* anim; bool outOfView; };
+    for (Step step : {Step{State::StartGame, "", false}, Step{State::WaitWin, "", false},
+                      Step{State::Pause, "TopBarDown", true}, Step{State::WinMulti, "TopBarDown", true},
+                      Step{State::Playing, "TopBarUp", false}}) {
+        GameManager::state = step.state;
         Seconds(0.5f);
-        EXPECT_EQ(bar->lastAnimState, step.anim) << "state " << step.state;
-        EXPECT_EQ(bar->move, step.outOfView) << "state " << step.state;
-        if (step.outOfView) EXPECT_GT(ContentY(bar), 100) << "state " << step.state;
-        else EXPECT_NEAR(ContentY(bar), 0, 0.01) << "state " << step.state;
+        EXPECT_EQ(bar->lastAnimState, step.anim) << "state " << int(step.state);
+        EXPECT_EQ(bar->move, step.outOfView) << "state " << int(step.state);
+        if (step.outOfView) EXPECT_GT(ContentY(bar), 100) << "state " << int(step.state);
+        else EXPECT_NEAR(ContentY(bar), 0, 0.01) << "state " << int(step.state);
     }
 }
 
@@ -115,20 +124,18 @@ TEST_F(TopBarTest, TallScreensMoveTheBarDownAndUseTheirOwnStates) {
     engine::Destroy(plain->object());
 
     ItemManager::isIphoneX = true;
-    int runState = 1;
-    auto& s = StateServices::Get();
-    s.runLevelScene = [] { return 5; };
-    s.runState = [&runState] { return runState; };
+    GameManager::levelScene = 5;
+    GameManager::state = GameManager::State::Playing;
     GoldInapp* bar = MakeBar(true);
     ASSERT_NE(bar, nullptr);
     auto* rect = bar->rectTrans->transform();
     float movedY = rect->localPosition().y;
     EXPECT_FLOAT_EQ(movedY, plainY - 60);
-    runState = 3;
+    GameManager::state = GameManager::State::Pause;
     Seconds(0.5f);
     EXPECT_EQ(bar->lastAnimState, "TopBarDownIphoneX");
     EXPECT_GT(ContentY(bar), 160) << "clears the extra 60 units";
-    runState = 1;
+    GameManager::state = GameManager::State::Playing;
     Seconds(0.5f);
     EXPECT_EQ(bar->lastAnimState, "TopBarUpIphoneX");
     EXPECT_FLOAT_EQ(rect->localPosition().y, movedY);

@@ -2,6 +2,11 @@
 
 #include "state/GameContext.h"
 
+#include "battle/GameManager.h"
+#include "core/DialogConfirm.h"
+#include "screens/HomeController.h"
+#include "screens/UIGameplay.h"
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -11,6 +16,12 @@ namespace {
 
 class WalletTest : public StateTest {
 protected:
+    void TearDown() override {
+        GameManager::levelScene = 1;
+        GameManager::state = GameManager::State::Playing;
+        StateTest::TearDown();
+    }
+
     // A top bar with both labels and buttons, as a scene would hold it.
     GoldInapp* MakeBar(bool inGame = false, bool notUpdate = false) {
         auto* go = engine::SceneObject::Create("TopBar");
@@ -39,12 +50,13 @@ TEST_F(WalletTest, GainsAndSpendsCarryTheirReasons) {
     EXPECT_EQ(GoldInapp::gold, 950);
     EXPECT_EQ(Prefs::GetInt("TotalCrystal"), 35);
     EXPECT_EQ(GoldInapp::crystal, 35);
-    // The quest hears of spending first (gold quest 18, crystal quest 17, both of the ENDLESS kind).
     std::vector<Call> expected = {
-        {"collectGold", 15, 250}, {"quest", 18, 300, 3},       {"spendGold", 6, 300},
-        {"collectCrystal", 9, 5}, {"quest", 17, 20, 3},         {"spendCrystal", 10, 20},
+        {"CollectGold", 15, 250}, {"SpendGold", 6, 300}, {"CollectCrystal", 9, 5}, {"SpendCrystal", 10, 20},
     };
     EXPECT_EQ(calls, expected);
+    // Spending counts toward the daily quests of gold spent (18) and crystals spent (17).
+    EXPECT_EQ(DailyQuestManager::Reported(TypeDailyQuest::ENDLESS, 18), 300);
+    EXPECT_EQ(DailyQuestManager::Reported(TypeDailyQuest::ENDLESS, 17), 20);
 }
 
 TEST_F(WalletTest, SpendBeyondTheBalanceIsRefusedAndChangesNothing) {
@@ -57,6 +69,8 @@ TEST_F(WalletTest, SpendBeyondTheBalanceIsRefusedAndChangesNothing) {
     EXPECT_EQ(Prefs::GetInt("Gold"), 300);
     EXPECT_EQ(Prefs::GetInt("TotalCrystal"), 4);
     EXPECT_TRUE(calls.empty()) << "a refused spend is reported nowhere";
+    EXPECT_EQ(DailyQuestManager::Reported(TypeDailyQuest::ENDLESS, 18), 0);
+    EXPECT_EQ(DailyQuestManager::Reported(TypeDailyQuest::ENDLESS, 17), 0);
 
     // Spending everything leaves exactly 0.
     EXPECT_TRUE(GoldInapp::UpdateGold(-300, SpendGold::Card));
@@ -82,7 +96,7 @@ TEST_F(WalletTest, ZeroGainRewritesTheBalanceAndReportsIt) {
     Prefs::SetInt("Gold", 77);
     EXPECT_TRUE(GoldInapp::UpdateGold(0, CollectGold::Campaign));
     EXPECT_EQ(Prefs::GetInt("Gold"), 77);
-    EXPECT_EQ(calls, (std::vector<Call>{{"collectGold", 0, 0}}));
+    EXPECT_EQ(calls, (std::vector<Call>{{"CollectGold", 0, 0}}));
 }
 
 TEST_F(WalletTest, AffordabilityReadsTheCache) {
@@ -117,7 +131,7 @@ TEST_F(WalletTest, EnabledBarShowsTheStoredBalances) {
     EXPECT_EQ(bar->txtCrystal->text, "4,321");
     EXPECT_EQ(GoldInapp::gold, 1234567);
     EXPECT_EQ(GoldInapp::crystal, 4321);
-    EXPECT_EQ(calls, (std::vector<Call>{{"collectCrystal", 0, 0}}));
+    EXPECT_EQ(calls, (std::vector<Call>{{"CollectCrystal", 0, 0}}));
 
     // A change afterwards reaches the bar's labels.
     GoldInapp::UpdateGold(-567, SpendGold::Ship);
@@ -135,76 +149,93 @@ TEST_F(WalletTest, BarWithNotUpdateLeavesLabelsAndCaches) {
 }
 
 TEST_F(WalletTest, ShopButtons) {
-    std::vector<std::string> sounds;
-    StateServices::Get().playSoundUI = [&](const std::string& clip) { sounds.push_back(clip); };
-    int avatarCalls = 0;
-    StateServices::Get().homeCheckShowAvatar = [&](bool isShow) { EXPECT_FALSE(isShow); ++avatarCalls; };
+    // The home screen, with the object shown while a popup covers it.
+    auto* home = engine::SceneObject::Create("Home")->AddComponent<HomeController>();
+    home->backObj = engine::SceneObject::Create("Back");
+    home->backObj->SetActive(false);
     GoldInapp* bar = MakeBar();
     // Enabled twice: the buttons stay bound once.
     bar->object()->SetActive(false);
     bar->object()->SetActive(true);
     Frames(1);
-    calls.clear();
     auto goldClick = [&] { bar->btnGold->Press(); };
     auto crystalClick = [&] { bar->btnCrystal->Press(); };
+    auto shopsOpened = [] { return MissingOwner::Count("DialogInapp::Show"); };
 
     goldClick();
     crystalClick();
-    EXPECT_EQ(calls, (std::vector<Call>{{"shop", 0, 1}, {"shop", 3, 1}}));
-    EXPECT_EQ(sounds, (std::vector<std::string>{"ClickButtonMachine", "ClickButtonMachine"}));
+    EXPECT_EQ(MissingOwner::Count("DialogInapp::Show(0)"), 1);
+    EXPECT_EQ(MissingOwner::Count("DialogInapp::Show(3)"), 1);
 
-    calls.clear();
     ItemManager::isShowDailyGift = true;
     goldClick();
     ItemManager::isShowDailyGift = false;
     ItemManager::isSpinChest = true;
-    StateServices::Get().homeBusy = [] { return true; };
+    home->isSpinning = true;
     crystalClick();
-    EXPECT_TRUE(calls.empty());
-    StateServices::Get().homeBusy = [] { return false; };
+    home->isSpinning = false;
+    home->isOpenChest = true;
+    goldClick();
+    EXPECT_EQ(shopsOpened(), 2) << "no shop while the calendar is open or the wheel or a chest runs";
+    home->isOpenChest = false;
     crystalClick(); // spin view open but idle
     ItemManager::isSpinChest = false;
-    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_EQ(shopsOpened(), 3);
 
+    EXPECT_FALSE(home->backObj->activeSelf()) << "away from the home screen it is left alone";
     ItemManager::isHome = true;
     goldClick();
     ItemManager::isHome = false;
-    EXPECT_EQ(avatarCalls, 1);
+    EXPECT_TRUE(home->backObj->activeSelf()) << "the shop covers the home screen";
+    EXPECT_EQ(shopsOpened(), 4);
 }
 
 TEST_F(WalletTest, BarFollowsTheRunInAPlayScene) {
-    int state = 2;
-    StateServices::Get().runLevelScene = [] { return 5; };
-    StateServices::Get().runState = [&] { return state; };
-    bool questShown = true;
-    StateServices::Get().questDisplayShown = [&] { return questShown; };
-    StateServices::Get().setQuestDisplay = [&](bool shown) { questShown = shown; };
+    using State = GameManager::State;
+    GameManager::levelScene = 5;
+    // The play scene's screen hub with its weekly-quest item display, shown.
+    auto* hud = engine::SceneObject::Create("UIGameplay")->AddComponent<UIGameplay>();
+    hud->uiQuest = engine::SceneObject::Create("Quest");
     Prefs::SetInt("Level", 6);
     ItemManager::isQuestAvaiable = true;
     GoldInapp* bar = MakeBar(true);
 
-    struct Step { int state; bool move; const char* anim; };
-    // In view while playing, starting or waiting for the win; out on pause (3) or game over (0).
-    for (Step s : {Step{2, false, ""}, {1, false, ""}, {4, false, ""}, {3, true, "TopBarDown"}, {0, true, ""},
-                   {1, false, "TopBarUp"}}) {
-        state = s.state;
+    struct Step { State state; bool move; const char* anim; bool questShown; };
+    // In view while playing, starting or waiting for the win; out on pause or game over, and the
+    // quest display with it; back in view, the display shows again (the quest item may drop).
+    for (Step s : {Step{State::StartGame, false, "", true}, {State::Playing, false, "", true},
+                   {State::WaitWin, false, "", true}, {State::Pause, true, "TopBarDown", false},
+                   {State::GameOver, true, "", false}, {State::Playing, false, "TopBarUp", true}}) {
+        GameManager::state = s.state;
         Frames(1);
-        EXPECT_EQ(bar->move, s.move) << s.state;
-        EXPECT_EQ(bar->lastAnimState, s.anim) << s.state;
+        EXPECT_EQ(bar->move, s.move) << int(s.state);
+        EXPECT_EQ(bar->lastAnimState, s.anim) << int(s.state);
+        EXPECT_EQ(hud->uiQuest->activeSelf(), s.questShown) << int(s.state);
         bar->lastAnimState.clear();
     }
-    EXPECT_TRUE(questShown);
 
     // Tall screens use their own states; the tutorial freezes the bar.
     ItemManager::isIphoneX = true;
-    state = 3;
+    GameManager::state = State::Pause;
     Frames(1);
     EXPECT_EQ(bar->lastAnimState, "TopBarDownIphoneX");
     ItemManager::isIphoneX = false;
     GameContext::Instance()->isTutorial = true;
-    state = 1;
+    GameManager::state = State::Playing;
     Frames(1);
     EXPECT_TRUE(bar->move);
+    GameContext::Instance()->isTutorial = false;
+
+    // Outside a loaded level (level 0) the bar does not follow the run.
+    GameManager::levelScene = 0;
+    GameManager::state = State::Pause;
+    Frames(1);
+    GameManager::levelScene = 5;
+    EXPECT_TRUE(bar->move);
+    GameManager::state = State::Playing;
+    Frames(1);
+    EXPECT_FALSE(bar->move);
+    GameManager::levelScene = 1;
 }
 
 TEST_F(WalletTest, TallScreenMovesTheBarDown) {
@@ -228,19 +259,17 @@ TEST_F(WalletTest, CheatAddsOnEveryFifthPress) {
 }
 
 TEST_F(WalletTest, LoginRewardOnce) {
-    std::vector<std::string> dialogs;
-    StateServices::Get().showConfirm = [&](const std::string& text) { dialogs.push_back(text); };
-    StateServices::Get().localize = [](const std::string&) { return std::string("You got {0} gold"); };
     GoldInapp* bar = MakeBar();
     bar->ReceiveGoldLogin();
     bar->ReceiveGoldLogin();
     EXPECT_EQ(Prefs::GetInt("Gold"), 1000);
     EXPECT_EQ(Prefs::GetInt("FirstLoginFB"), 1);
-    EXPECT_TRUE(dialogs.empty());
+    EXPECT_EQ(DialogConfirm::Existing(), nullptr) << "no dialog without the invite";
     ItemManager::isLoginFBInvite = true;
     bar->ReceiveGoldLogin();
     ItemManager::isLoginFBInvite = false;
-    EXPECT_EQ(dialogs, (std::vector<std::string>{"You got 1000 gold"}));
+    ASSERT_NE(DialogConfirm::Existing(), nullptr);
+    EXPECT_TRUE(DialogConfirm::Existing()->IsShowed());
 }
 
 TEST_F(WalletTest, BestSaleResetsTheDoublingMarks) {

@@ -1,10 +1,11 @@
-#include "battle/RoomManager.h"
+#include "online/RoomManager.h"
 
+#include "hangar/CombatPowerManager.h"
 #include "state/ItemManager.h"
 
 CPRange RoomManager::CalcCPRange() {
     if (ItemManager::isPvpFullSkill) return CPRange::Range_6;
-    int cp = ItemManager::combatPower;
+    int cp = CombatPowerManager().CalculateTotalCP();
     int bracket = 1;
     for (int bound : CP_BOUNDS)
         if (cp >= bound) ++bracket;

@@ -1,0 +1,3 @@
+#include "bosses/Install.h"
+
+void InstallBosses(const GameSetup&) {}

@@ -1,0 +1,3 @@
+#include "devtools/Install.h"
+
+void InstallDevtools(const GameSetup&) {}

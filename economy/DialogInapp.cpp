@@ -1,0 +1,5 @@
+#include "economy/DialogInapp.h"
+
+#include "core/MissingOwner.h"
+
+void DialogInapp::Show(int indexShow, bool) { MissingOwner::Called("the shop", "DialogInapp::Show", indexShow); }

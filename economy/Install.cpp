@@ -1,0 +1,5 @@
+#include "economy/Install.h"
+
+#include "economy/AchivermentManager.h"
+
+void InstallEconomy(const GameSetup&) { AchivermentManager::Load(); }

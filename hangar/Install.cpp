@@ -1,0 +1,3 @@
+#include "hangar/Install.h"
+
+void InstallHangar(const GameSetup&) {}

@@ -1,0 +1,3 @@
+#include "online/Install.h"
+
+void InstallOnline(const GameSetup&) {}

@@ -1,0 +1,3 @@
+#include "state/Install.h"
+
+void InstallState(const GameSetup&) {}
