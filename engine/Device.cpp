@@ -10,6 +10,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -71,12 +72,38 @@ std::string MakeUuid() {
 }
 } // namespace
 
+namespace {
+std::string Lower(std::string_view text) {
+    std::string out;
+    for (char c : text) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// Traditional Chinese: written in the Hant script, or the region of Taiwan, Hong Kong or Macau
+// ("zh_TW.UTF-8", "zh-HK", "zh_Hant_TW").
+bool IsTraditionalChinese(std::string_view rest) {
+    rest = rest.substr(0, std::min(rest.find('.'), rest.find('@')));
+    while (!rest.empty()) {
+        size_t start = rest.find_first_not_of("_-");
+        if (start == std::string_view::npos) break;
+        rest.remove_prefix(start);
+        size_t end = std::min(rest.find_first_of("_-"), rest.size());
+        std::string part = Lower(rest.substr(0, end));
+        if (part == "hant" || part == "tw" || part == "hk" || part == "mo") return true;
+        rest.remove_prefix(end);
+    }
+    return false;
+}
+} // namespace
+
 std::string Device::LanguageFromLocale(std::string_view locale) {
     // "pt_BR.UTF-8" -> "pt"; "C" and "POSIX" name no language.
     size_t end = 0;
     while (end < locale.size() && std::isalpha(static_cast<unsigned char>(locale[end]))) ++end;
-    std::string code;
-    for (char c : locale.substr(0, end)) code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string code = Lower(locale.substr(0, end));
+    // Traditional Chinese is a language of its own that the game does not speak; "Chinese" is the
+    // simplified writing of the mainland and Singapore.
+    if (code == "zh" && IsTraditionalChinese(locale.substr(end))) return "ChineseTraditional";
     static const std::pair<const char*, const char*> TABLE[] = {
         {"en", "English"}, {"id", "Indonesian"}, {"in", "Indonesian"}, {"pt", "Portuguese"}, {"ja", "Japanese"},
         {"zh", "Chinese"}, {"es", "Spanish"}, {"ru", "Russian"}, {"ko", "Korean"}, {"it", "Italian"},

@@ -15,7 +15,8 @@ public:
 
     // The system language as one of the game's language names ("English", "Indonesian",
     // "Portuguese", "Japanese", "Chinese", "Spanish", "Russian", "Korean", "Italian", "German",
-    // "French", "Thai", "Turkish"), or "Unknown". Read from LC_ALL, LC_MESSAGES, then LANG.
+    // "French", "Thai", "Turkish"), "ChineseTraditional" (Taiwan, Hong Kong, Macau or the Hant
+    // script), or "Unknown". Read from LC_ALL, LC_MESSAGES, then LANG.
     static std::string SystemLanguage();
     // The same for one locale text such as "pt_BR.UTF-8".
     static std::string LanguageFromLocale(std::string_view locale);

@@ -169,9 +169,16 @@ TEST_F(LocalizationTest, FirstRunTakesTheDeviceLanguageOnceAndKeepsIt) {
 
 TEST_F(LocalizationTest, FirstRunOnAnUnspokenLanguageIsEnglish) {
     UseShippedTables();
-    setenv("LC_ALL", "nl_NL.UTF-8", 1);
-    EXPECT_EQ(Manager()->LoadLanguageSetting(), "English");
-    EXPECT_EQ(Prefs::GetInt("Language", -1), 0);
+    // Traditional Chinese is not the Chinese the game speaks.
+    for (const char* locale : {"nl_NL.UTF-8", "zh_TW.UTF-8", "zh_HK.UTF-8"}) {
+        Prefs::DeleteAll();
+        setenv("LC_ALL", locale, 1);
+        EXPECT_EQ(Manager()->LoadLanguageSetting(), "English") << locale;
+        EXPECT_EQ(Prefs::GetInt("Language", -1), 0) << locale;
+    }
+    Prefs::DeleteAll();
+    setenv("LC_ALL", "zh_CN.UTF-8", 1);
+    EXPECT_EQ(Manager()->LoadLanguageSetting(), "Chinese");
 }
 
 TEST_F(LocalizationTest, LookupsFormatAndFallBackWithoutThrowing) {

@@ -18,7 +18,11 @@ protected:
 TEST_F(DeviceTest, LocaleNamesTheGameLanguage) {
     struct Case { const char* locale; const char* language; };
     for (Case c : {Case{"pt_BR.UTF-8", "Portuguese"}, Case{"ja_JP.UTF-8", "Japanese"}, Case{"zh_CN.UTF-8", "Chinese"},
-                   Case{"zh_TW", "Chinese"}, Case{"id_ID", "Indonesian"}, Case{"th_TH.UTF-8", "Thai"}, Case{"tr", "Turkish"},
+                   Case{"zh", "Chinese"}, Case{"zh_SG.GB2312", "Chinese"}, Case{"zh_Hans_CN", "Chinese"},
+                   Case{"zh_TW", "ChineseTraditional"}, Case{"zh_HK.UTF-8", "ChineseTraditional"},
+                   Case{"zh_MO", "ChineseTraditional"}, Case{"zh-tw", "ChineseTraditional"},
+                   Case{"zh_Hant_TW.UTF-8", "ChineseTraditional"}, Case{"zh_TW@stroke", "ChineseTraditional"},
+                   Case{"id_ID", "Indonesian"}, Case{"th_TH.UTF-8", "Thai"}, Case{"tr", "Turkish"},
                    Case{"de_DE@euro", "German"}, Case{"en_US.UTF-8", "English"}, Case{"nl_NL.UTF-8", "Unknown"},
                    Case{"C", "Unknown"}, Case{"POSIX", "Unknown"}, Case{"", "Unknown"}})
         EXPECT_EQ(Device::LanguageFromLocale(c.locale), c.language) << c.locale;
