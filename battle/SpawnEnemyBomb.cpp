@@ -19,7 +19,13 @@ void SpawnEnemyBomb::OnCreate() {
 void SpawnEnemyBomb::Start() { StartAction(); }
 
 void SpawnEnemyBomb::StartAction() {
-    if (ItemManager::isSpecialSkin) StartRoutine(WaitSpawnBomb());
+    // The bomb enemy comes with the enemies' special moves; until its template ships, a skin
+    // mission drops none rather than asking the pool for it every few seconds.
+    if (ItemManager::isSpecialSkin && !PoolUtils::HasTemplate(BOMB_TEMPLATE)) {
+        engine::Log::WarnOnce(std::string("SpawnEnemyBomb: there is no '") + BOMB_TEMPLATE + "' template yet; no bombs are dropped");
+    } else if (ItemManager::isSpecialSkin) {
+        StartRoutine(WaitSpawnBomb());
+    }
     engine::Log::Info("STart");
 }
 

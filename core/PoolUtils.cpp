@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 
+#include <filesystem>
+
 using namespace engine;
 
 namespace {
@@ -49,3 +51,10 @@ void PoolUtils::Despawn(Transform* transform, float time) {
 }
 
 void PoolUtils::AddToPool(const PoolTemplate& entry) { Pool().Add(entry); }
+
+bool PoolUtils::HasTemplate(const std::string& prefapName) {
+    if (engine::Pool* pool = engine::Pool::Find(POOL_KEY); pool && pool->Has(prefapName)) return true;
+    std::string file = Resources::SafeJoin(Resources::DataDir() + "/templates", prefapName);
+    std::error_code ec;
+    return !file.empty() && std::filesystem::is_regular_file(file + ".json", ec);
+}

@@ -39,6 +39,9 @@ public:
     static void Despawn(engine::Transform* transform, float time);
     // Registers a template (with its preload count) with "Pools".
     static void AddToPool(const engine::PoolTemplate& entry);
+    // Whether a spawn of that name can be served: registered with "Pools" or shipped as a
+    // template. Asking loads nothing and logs nothing.
+    static bool HasTemplate(const std::string& prefapName);
 
     // The pool "Pools" (an empty one is made when the scene has none, with a note in the log).
     static engine::Pool& Pool() { return engine::Pool::Get(POOL_KEY); }

@@ -49,3 +49,25 @@ TEST_F(SpawnEnemyBombTest, DropsBombsAlongItsHeightOnlyInASkinMission) {
     Seconds(20);
     EXPECT_GT(Bombs(), dropped);
 }
+
+// The test data ship no "EnemyBomb": a skin mission then drops nothing and draws nothing for it.
+class SpawnEnemyBombWithoutTemplateTest : public EngineTest {
+protected:
+    void TearDown() override {
+        ItemManager::isSpecialSkin = false;
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(SpawnEnemyBombWithoutTemplateTest, SkipsTheDropsWhileTheBombTemplateIsMissing) {
+    engine::Random::InitState(7);
+    ItemManager::isSpecialSkin = true;
+    auto* spawner = SceneObject::Create("Bombs")->AddComponent<SpawnEnemyBomb>();
+    Seconds(20);
+    EXPECT_EQ(spawner->randomTime, 0) << "the drop routine never ran";
+    EXPECT_EQ(engine::Pool::Get().SpawnedCount("EnemyBomb"), 0);
+    // The run's random draws are untouched: the next one is still the seed's first.
+    float next = engine::Random::Range(0.0f, 1.0f);
+    engine::Random::InitState(7);
+    EXPECT_EQ(next, engine::Random::Range(0.0f, 1.0f));
+}
