@@ -1,5 +1,6 @@
 #include "engine/DrawList.h"
 
+#include "engine/Registry.h"
 #include "engine/SceneObject.h"
 
 #include <algorithm>
@@ -22,6 +23,11 @@ void DrawList::Sort() {
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.sequence < b.sequence;
     });
+}
+
+// Every drawing component takes its sorting fields from here (Base<Renderer>()).
+NR_COMPONENT(Renderer) {
+    type.Field("sortingLayerName", &Renderer::sortingLayerName).Field("sortingOrder", &Renderer::sortingOrder);
 }
 
 int Renderer::SortingLayerId() const { return SortingLayers::IdOf(sortingLayerName); }

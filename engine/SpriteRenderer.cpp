@@ -8,10 +8,6 @@
 
 namespace engine {
 
-NR_COMPONENT(Renderer) {
-    type.Field("sortingLayerName", &Renderer::sortingLayerName).Field("sortingOrder", &Renderer::sortingOrder);
-}
-
 NR_COMPONENT(SpriteRenderer) {
     type.Base<Renderer>()
         .Field("sprite", &SpriteRenderer::sprite)

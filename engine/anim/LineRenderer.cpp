@@ -64,10 +64,7 @@ void LineRenderer::Draw(DrawList& list) {
 }
 
 NR_COMPONENT(LineRenderer) {
-    // The sorting fields are the renderer base's, registered here so they never depend on the base
-    // type being linked in.
-    type.Field<std::string>("sortingLayerName", &LineRenderer::sortingLayerName)
-        .Field<int>("sortingOrder", &LineRenderer::sortingOrder)
+    type.Base<Renderer>()
         .Field("positions", &LineRenderer::positions)
         .Field("useWorldSpace", &LineRenderer::useWorldSpace)
         .Field("loop", &LineRenderer::loop)

@@ -336,10 +336,7 @@ void ParticleSystem::Draw(DrawList& list) {
 }
 
 NR_COMPONENT(ParticleSystem) {
-    // The sorting fields are the renderer base's, registered here so they never depend on the base
-    // type being linked in.
-    type.Field<std::string>("sortingLayerName", &ParticleSystem::sortingLayerName)
-        .Field<int>("sortingOrder", &ParticleSystem::sortingOrder)
+    type.Base<Renderer>()
         .Field("duration", &ParticleSystem::duration)
         .Field("looping", &ParticleSystem::looping)
         .Field("startDelay", &ParticleSystem::startDelay)

@@ -140,10 +140,7 @@ void SkeletonAnimation::Draw(DrawList& list) {
 }
 
 NR_COMPONENT(SkeletonAnimation) {
-    // The sorting fields are the renderer base's, registered here so they never depend on the base
-    // type being linked in.
-    type.Field<std::string>("sortingLayerName", &SkeletonAnimation::sortingLayerName)
-        .Field<int>("sortingOrder", &SkeletonAnimation::sortingOrder)
+    type.Base<Renderer>()
         .Field("skeletonData", &SkeletonAnimation::skeletonData)
         .Field("initialSkinName", &SkeletonAnimation::initialSkinName)
         .Field("animationName", &SkeletonAnimation::animationName)

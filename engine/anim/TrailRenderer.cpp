@@ -70,10 +70,7 @@ void TrailRenderer::Draw(DrawList& list) {
 }
 
 NR_COMPONENT(TrailRenderer) {
-    // The sorting fields are the renderer base's, registered here so they never depend on the base
-    // type being linked in.
-    type.Field<std::string>("sortingLayerName", &TrailRenderer::sortingLayerName)
-        .Field<int>("sortingOrder", &TrailRenderer::sortingOrder)
+    type.Base<Renderer>()
         .Field("time", &TrailRenderer::time)
         .Field("startWidth", &TrailRenderer::startWidth)
         .Field("endWidth", &TrailRenderer::endWidth)

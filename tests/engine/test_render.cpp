@@ -4,6 +4,9 @@
 #include "engine/Art.h"
 #include "engine/Camera.h"
 #include "engine/DrawList.h"
+#include "engine/Instantiate.h"
+#include "engine/Registry.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/RenderSystem.h"
 #include "engine/Screen.h"
@@ -187,4 +190,32 @@ TEST_F(RenderTest, SlicedSpritesKeepTheirBorders) {
     Rect b = s->bounds();
     EXPECT_NEAR(b.width, 4, 1e-4);
     EXPECT_NEAR(b.height, 2, 1e-4);
+}
+
+// Every drawing component takes its sorting fields from the one registered renderer base, so a
+// template sets them the same way on each.
+TEST_F(RenderTest, DrawingComponentsShareTheRendererSortingFields) {
+    const TypeInfo* base = Registry::Find("Renderer");
+    ASSERT_NE(base, nullptr);
+    for (const char* kind : {"SpriteRenderer", "WorldText", "LineRenderer", "TrailRenderer", "ParticleSystem",
+                             "SkeletonAnimation"}) {
+        SCOPED_TRACE(kind);
+        const TypeInfo* type = Registry::Find(kind);
+        ASSERT_NE(type, nullptr);
+        EXPECT_TRUE(type->IsA("Renderer"));
+        EXPECT_EQ(type->FindField("sortingLayerName"), base->FindField("sortingLayerName"));
+        EXPECT_EQ(type->FindField("sortingOrder"), base->FindField("sortingOrder"));
+        for (const FieldInfo& own : type->fields) EXPECT_NE(own.name.rfind("sorting", 0), 0u) << own.name;
+
+        Template tmpl{std::string("Sorted") + kind,
+                      Json{{"name", "Sorted"},
+                           {"components", Json::array({{{"type", kind}, {"sortingLayerName", "Front"}, {"sortingOrder", 7}}})}}};
+        SceneObject* go = Instantiate(&tmpl);
+        ASSERT_NE(go, nullptr);
+        auto* renderer = go->GetComponent<Renderer>();
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_EQ(renderer->sortingLayerName, "Front");
+        EXPECT_EQ(renderer->sortingOrder, 7);
+        Destroy(go);
+    }
 }
