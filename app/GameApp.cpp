@@ -141,16 +141,18 @@ int GameApp::Run() {
                     static_cast<unsigned long long>(frames), Time::timeAsDouble(),
                     SceneLoader::Instance().ActiveScene().name().c_str(),
                     scripted ? (exitCode == 0 ? "; scenario passed" : "; scenario FAILED") : "");
-    if (options_.dumpPrefs) {
-        Prefs::Commit();
-        std::printf("%s\n", Prefs::Dump().dump(2).c_str());
-    }
-    Shutdown();
+    Shutdown(options_.dumpPrefs);
     return exitCode;
 }
 
-void GameApp::Shutdown() {
+void GameApp::Shutdown(bool dumpPrefs) {
+    // Objects write their last keys as they go (the cloud-save countdown, "SaveDataDuraction"), so
+    // the world ends before the store is printed and closed.
     World::Instance().Reset();
+    if (dumpPrefs) {
+        Prefs::Commit();
+        std::printf("%s\n", Prefs::Dump().dump(2).c_str());
+    }
     Prefs::Close();
     CurrentBackend().Shutdown();
     Log::Info("bye");

@@ -13,7 +13,8 @@ public:
 
 private:
     bool Setup();
-    void Shutdown();
+    // Ends the world, prints the store when asked, closes it and the backend.
+    void Shutdown(bool dumpPrefs = false);
     bool LimitReached(uint64_t frames) const;
 
     Options options_;

@@ -31,6 +31,20 @@ TEST(CommandLine, HeadlessRunStopsAtItsLimitAndDumpsPrefs) {
     EXPECT_TRUE(nlohmann::json::accept(run.output.substr(brace, run.output.rfind('}') - brace + 1))) << run.output;
 }
 
+// The dump comes after the world has ended, so it holds what objects write as they go: the
+// player-state store of the start-up scene keeps its cloud-save countdown.
+TEST(CommandLine, DumpedPrefsHoldTheKeysWrittenAtShutdown) {
+    auto run = RunGame("--headless --frames 120 --dump-prefs --log-level off --save-dir " + TempDir("dump-last") +
+                       " --data-dir " NR_SOURCE_DIR "/resources");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto brace = run.output.find("\n{");
+    ASSERT_NE(brace, std::string::npos) << run.output;
+    auto prefs = nlohmann::json::parse(run.output.substr(brace + 1, run.output.rfind('}') - brace), nullptr, false);
+    ASSERT_TRUE(prefs.is_object()) << run.output;
+    ASSERT_TRUE(prefs.contains("SaveDataDuraction")) << run.output;
+    EXPECT_GT(prefs["SaveDataDuraction"].get<int>(), 1700);
+}
+
 TEST(CommandLine, SixtySecondsOfAnEmptySceneRunInstantly) {
     // No sleeping headless: a minute of game time must not take a minute (generous bound for sanitizers).
     auto start = std::chrono::steady_clock::now();
