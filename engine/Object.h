@@ -33,6 +33,7 @@ private:
 };
 
 // A weak handle: reads as empty once its object is destroyed, never dangles (also in static fields).
+// It never turns into a pointer by itself: Get() says where the check belongs.
 template <typename T>
 class Ref {
 public:
@@ -46,7 +47,6 @@ public:
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
-    operator T*() const { return Get(); }
     void Reset() { block_.reset(); }
 
     bool operator==(const Ref& o) const { return Get() == o.Get(); }

@@ -4,6 +4,7 @@
 #include "engine/Registry.h"
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using namespace engine;
@@ -135,6 +136,7 @@ TEST_F(Lifecycle, HandlesReadAbsentAfterDestroyIncludingStatics) {
     EXPECT_FALSE(kept);
     EXPECT_FALSE(keptComponent);
     EXPECT_EQ(kept.Get(), nullptr);
+    static_assert(!std::is_convertible_v<Ref<SceneObject>, SceneObject*>, "a handle is read through Get()");
 }
 
 TEST_F(Lifecycle, DelayedDestroyAndComponentDestroy) {
