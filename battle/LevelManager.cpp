@@ -4,11 +4,16 @@
 #include "battle/EndlessLevelGenerator.h"
 #include "battle/Enemy.h"
 #include "battle/GameManager.h"
+#include "battle/PvPGameManager.h"
 #include "battle/SpawnEnemy.h"
 #include "battle/VlyBackground.h"
 #include "battle/WaveDisplay.h"
 #include "bosses/NameBossView.h"
+#include "core/WQDebug.h"
 #include "economy/AchivermentManager.h"
+#include "online/PvPLevelGenerator.h"
+#include "online/RoomManager.h"
+#include "online/TournamentLevelGenerator.h"
 #include "screens/UIGameplay.h"
 #include "state/GameContext.h"
 #include "state/ItemManager.h"
@@ -103,6 +108,8 @@ Routine LevelManager::PreloadLevel(GamePlayMode gameMode, float delayShowLoading
         break;
     case GamePlayMode::Tournament:
         endless = true;
+        TournamentLevelGenerator::mInstance().Init(RoomManager::CalcCPRange());
+        TournamentLevelGenerator::mInstance().GenerateLevel();
         PreloadTournament(TOURNAMENT_PRELOAD_DURATION);
         break;
     case GamePlayMode::BossCampaign: PreloadBossCampain(); break;
@@ -181,22 +188,24 @@ void LevelManager::PreloadEndlessLevel(GamePlayMode /*gameMode*/, bool fromLastS
 }
 
 void LevelManager::PreloadTournament(int targetPreload) {
-    // The tournament's generator comes with the online modes; until then its sequence is empty.
     // Waves are created only for entries that exist, never up to the nominal 1000.
-    constexpr int generated = 0;
+    const auto& levels = TournamentLevelGenerator::mInstance().levels;
     waveLength = TOURNAMENT_WAVES;
     int start = 0, end = 0;
-    CalculateNextLoadParameter(targetPreload, std::min(generated, TOURNAMENT_WAVES), start, end);
-    for (int i = start; i < end; ++i) HandleLoadLevel("", false);
+    CalculateNextLoadParameter(targetPreload, std::min(static_cast<int>(levels.size()), TOURNAMENT_WAVES), start, end);
+    for (int i = start; i < end; ++i) HandleLoadLevel(levels[i].levelName, levels[i].bossHP != 0);
 }
 
 void LevelManager::PreloadPVPLevel(int targetPreload) {
-    // The duel's generator comes with the online modes; until then its sequence is empty.
-    constexpr int generated = 0;
+    auto& generator = *PvPLevelGenerator::Instance();
+    const int generated = static_cast<int>(generator.pvpLevelData.size());
     waveLength = generated + 1;
     int start = 0, end = 0;
     CalculateNextLoadParameter(targetPreload, generated, start, end);
-    for (int i = start; i < end; ++i) HandleLoadLevel("", false);
+    for (int i = start; i < end; ++i) {
+        const PvPLevelData& wave = generator.pvpLevelData[i];
+        HandleLoadLevel(wave.ToLevelNamePath(), wave.B);
+    }
 }
 
 void LevelManager::CalculateNextLoadParameter(int targetPreload, int maxLevelCount, int& startIndex, int& endIndex) {
@@ -356,7 +365,17 @@ void LevelManager::ShowTournamentWave() {
 }
 
 void LevelManager::ShowPvPWave() {
-    // The duel's generated level comes with the online modes; an empty one has ended at once.
+    auto& generator = *PvPLevelGenerator::Instance();
+    bool outOfLives = ItemManager::PlayMode == GamePlayMode::PVP && PvPGameManager::playerData.life <= 0;
+    if (outOfLives || generator.IsLevelEnded()) return;
+    PvPLevelData next = generator.GetNextWave(waveIndex);
+    WQDebug::LogMessage(next.ToLevelNamePath());
+    if (next.B) NameBossView::Show(next.L / 4, next.W);
+    AssignWave();
+    timeInWave = 0;
+    coutWave = waveIndex + 1;
+    PvPGameManager::playerData.wave = coutWave;
+    PvPGameManager::playerData.waveTime = 0;
 }
 
 // --- Driving ------------------------------------------------------------------------------------

@@ -8,7 +8,7 @@
 // A wave that cannot be played (its template is missing, or its index lies past every wave that
 // was or can still be created) is logged and skipped, or ends the level, so a run never waits on
 // a wave that will not come.
-#include "battle/TourLevelInfo.h"
+#include "online/TourLevelInfo.h"
 #include "core/Singleton.h"
 #include "state/PlayModes.h"
 

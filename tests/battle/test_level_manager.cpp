@@ -10,6 +10,8 @@
 #include "battle/VlyBackground.h"
 #include "battle/WaveDisplay.h"
 #include "bosses/NameBossView.h"
+#include "online/PvPLevelGenerator.h"
+#include "online/TournamentLevelGenerator.h"
 #include "screens/UIGameplay.h"
 #include "helpers/EngineTest.h"
 #include "state/ItemManager.h"
@@ -316,4 +318,38 @@ TEST_F(LevelManagerTest, ThePlaySceneCarriesTheShipTheHubAndALevel) {
     EXPECT_EQ(lm->level, 1);
     EXPECT_EQ(lm->GetWave(), 1);
     EXPECT_EQ(WaveDisplay::bannersShown, 1);
+}
+
+// Tournament and duel runs create their waves from their generators' levels, only as many as
+// exist; a duel's boss wave is its boss template.
+TEST_F(LevelManagerTest, GeneratedTournamentAndDuelLevelsCreateTheirWaves) {
+    WriteWave("Level7-1");
+    WriteWave("Level7-2");
+    std::filesystem::create_directories(dir / "templates" / "DataBossCampaign");
+    WriteWave("DataBossCampaign/LevelBoss4-2");
+    auto* gm = SceneObject::Create("GameManager")->AddComponent<GameManager>();
+    auto& tournament = TournamentLevelGenerator::mInstance().levels;
+    auto& duel = PvPLevelGenerator::Instance()->pvpLevelData;
+
+    gm->isTournament = true;
+    tournament = {TourLevelInfo{"Level7-1", 100, 0}, TourLevelInfo{"Level7-2", 0, 900}};
+    LevelManager* lm = MakeLevel(0, 0);
+    Frames(3);
+    ASSERT_EQ(lm->levelWaveObjs.size(), 2u);
+    EXPECT_EQ(lm->levelWaveObjs[1]->name(), "Level7-2");
+    EXPECT_EQ(lm->waveLength, LevelManager::TOURNAMENT_WAVES);
+    tournament.clear();
+    engine::Destroy(lm->object());
+    Frames(1);
+
+    gm->isTournament = false;
+    gm->multiPlayer = true;
+    duel = {PvPLevelData{7, 1, false}, PvPLevelData{4, 2, true}};
+    lm = MakeLevel(0, 0);
+    Frames(3);
+    ASSERT_EQ(lm->levelWaveObjs.size(), 2u);
+    EXPECT_EQ(lm->levelWaveObjs[0]->name(), "Level7-1");
+    EXPECT_EQ(lm->levelWaveObjs[1]->name(), "DataBossCampaign/LevelBoss4-2");
+    EXPECT_EQ(lm->waveLength, 3);
+    duel.clear();
 }

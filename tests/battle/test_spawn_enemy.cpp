@@ -215,10 +215,10 @@ TEST_F(SpawnEnemyTest, HealthBonusByModeWaveAndBracket) {
 
     // Tournament: the level record's enemy health, truncated, replaces every row's.
     gm->isTournament = true;
-    lm->mTourLevelInfo = TourLevelInfo{150.7f, 0};
+    lm->mTourLevelInfo = TourLevelInfo{"", 150.7f, 0};
     campaign->CheckCustomizeHP();
     EXPECT_EQ(campaign->forceHP, 150);
-    lm->mTourLevelInfo = TourLevelInfo{150.7f, 900.2f};
+    lm->mTourLevelInfo = TourLevelInfo{"", 150.7f, 900.2f};
     campaign->CheckCustomizeHP();
     EXPECT_EQ(campaign->forceHP, 900);
 }
