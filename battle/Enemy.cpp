@@ -433,18 +433,143 @@ void Enemy::ShowFrozen() {
     StopAnim();
 }
 
-// The dive, the teleport and the fly-path attack come with the enemies' special moves; the
-// flight calls these at the end of the path.
+// The special attacks start at the end of the flight path; each loops until the enemy is removed.
+
 void Enemy::StartFastAttack() {
     if (!isFast || !object()->activeInHierarchy()) return;
+    waitFastAttackCouroutine = StartRoutine(WaitStartFastAttack());
+}
+
+Routine Enemy::WaitStartFastAttack() {
+    co_await Wait(waitStartFastAttack);
+    isCheckReturn = false;
+    waitFastAttackCouroutine = StartRoutine(WaitFastAttack());
+}
+
+Routine Enemy::WaitFastAttack() {
+    co_await Wait(loopFastAttack);
+    // The wind-up: the enemy swells before it plunges, so the dive can be read.
+    Tweens::Scale(mTransform, 1.2f, 1);
+    co_await Wait(waitFastAttack);
+    Tweens::Scale(mTransform, 1, 0.2f);
+    if (SceneObject* shield = objShield.Get()) shield->SetActive(true);
+    protectByShield = true;
+    Ref<Enemy> self(this);
+    Tweens::MoveY(mTransform, DIVE_FLOOR_Y, 0.8f).SetEase(Ease::InQuad).OnComplete([self] {
+        Enemy* e = self.Get();
+        if (!e) return;
+        e->mTransform->SetLocalPosition(e->posReFastAttack);
+        Transform* marker = e->posReturn.Get();
+        Vec3 back = marker ? marker->position() : e->mTransform->position();
+        Tweens::Move(e->mTransform, back, 1.5f).SetEase(Ease::Linear).OnComplete([self] {
+            Enemy* e = self.Get();
+            if (!e) return;
+            e->isCheckReturn = true;
+            e->protectByShield = false;
+            Hide(e->objShield);
+            Transform* marker = e->posReturn.Get();
+            float x = marker ? marker->position().x : 0;
+            if (x < -DIVE_KEEP_X || x > DIVE_KEEP_X) e->Des();
+            else e->StartFastAttack();
+        });
+    });
 }
 
 void Enemy::StartTeleAttack() {
     if (!isTeleAttack || !object()->activeInHierarchy()) return;
+    waitTeleCouroutine = StartRoutine(WaitAttackTele());
+}
+
+void Enemy::SetAnimState(int state, bool hide, bool show) {
+    Animator* anim = mAnimatior.Get();
+    if (!anim) return;
+    anim->SetInteger("state", state);
+    anim->SetBool("isHide", hide);
+    anim->SetBool("isShow", show);
+}
+
+Routine Enemy::WaitAttackTele() {
+    for (;;) {
+        co_await Wait(3);
+        isCheckReturn = false;
+        SetAnimState(2, true, false);
+        co_await Wait(1);
+        PlaySound(GAMESTATE::SOUND_TELEPORT);
+        BulletController::SpawnImpact("FxEnemyTele", mTransform->position(), 0, ImpactType::BulletImpact);
+        if (BoxCollider2D* box = boxCollider.Get()) box->SetEnabled(false);
+        float x = Random::Range(-TELE_HALF_WIDTH, TELE_HALF_WIDTH);
+        float y = Random::Range(TELE_LOW_Y, TELE_HIGH_Y);
+        newPosTele = {x, y, 0};
+        if (isFrozenAttack) Hide(fxFrozenAtt);
+        co_await Wait(0.6f);
+        mTransform->SetPosition(newPosTele);
+        co_await Wait(1.5f);
+        // The mark comes a second before the enemy does, so the ship can move away.
+        PoolUtils::Spawn("FxNotiTele", newPosTele, 0);
+        co_await Wait(1);
+        if (BoxCollider2D* box = boxCollider.Get()) box->SetEnabled(true);
+        PlaySound(GAMESTATE::SOUND_TELEPORT);
+        BulletController::SpawnImpact("FxEnemyTele", newPosTele, 0, ImpactType::BulletImpact);
+        mTransform->SetPosition(newPosTele);
+        if (Animator* anim = mAnimatior.Get()) anim->SetBool("isShow", true);
+        if (isFrozenAttack)
+            if (SceneObject* fx = fxFrozenAtt.Get()) fx->SetActive(true);
+        co_await Wait(0.6f);
+        SetAnimState(1, false, false);
+        co_await Wait(1);
+        GlideBack(1);
+    }
 }
 
 void Enemy::StartFlyAttack() {
     if (!object()->activeInHierarchy()) return;
+    waitFlyAttCouroutine = StartRoutine(WaitFlyAttack());
+}
+
+Routine Enemy::WaitFlyAttack() {
+    for (;;) {
+        co_await Wait(waitFlyAttack);
+        if (VlyShotCtrl* weapon = flyWeapon.Get()) {
+            weapon->object()->SetActive(true);
+            weapon->StartShotRoutine();
+        }
+        float y = mTransform->position().y;
+        struct Drop {
+            float lo, hi;
+        };
+        // Each point lower than the enemy by a range of its own; the last one lies 4 to 12 below.
+        const Drop drops[5] = {{-4, -1}, {-6, -2}, {-8, -1}, {-10, -4}, {-12, -4}};
+        Vec3* points[5] = {&newPos1, &newPos2, &newPos3, &newPos4, &newPos5};
+        paths.clear();
+        for (int i = 0; i < 5; ++i) {
+            float px = Random::Range(-FLY_HALF_WIDTH, FLY_HALF_WIDTH);
+            float py = y + Random::Range(drops[i].lo, drops[i].hi);
+            *points[i] = {px, py, 0};
+            paths.push_back(*points[i]);
+        }
+        PathOptions o;
+        o.type = PathType::CatmullRom;
+        o.mode = PathMode::TopDown2D;
+        o.resolution = 10;
+        o.orientToPath = false;
+        Ref<Enemy> self(this);
+        Tweens::Path(mTransform, paths, 5, o).SetEase(Ease::Linear).OnComplete([self] {
+            if (Enemy* e = self.Get()) e->GlideBack(1.5f);
+        });
+        co_await Wait(7);
+        if (VlyShotCtrl* weapon = flyWeapon.Get()) weapon->object()->SetActive(false);
+        isCheckReturn = false;
+        co_await Wait(2);
+    }
+}
+
+void Enemy::GlideBack(float duration) {
+    Transform* marker = posReturn.Get();
+    if (!marker) return;
+    Ref<Enemy> self(this);
+    Tweens::Move(mTransform, marker->position(), duration).SetEase(Ease::Linear).OnComplete([self] {
+        if (Enemy* e = self.Get()) e->isCheckReturn = true;
+    });
 }
 
 void Enemy::FireAimAttack() {

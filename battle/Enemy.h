@@ -139,6 +139,13 @@ public:
     // The delay of the first straight shot handed over at the spawn.
     float timeFlyEnd = 0;
 
+    // Where a dive ends and how far a teleport or fly-path point may land (world units).
+    static constexpr float DIVE_FLOOR_Y = -8;
+    static constexpr float DIVE_KEEP_X = 4;
+    static constexpr float TELE_HALF_WIDTH = 3;
+    static constexpr float TELE_LOW_Y = -6, TELE_HIGH_Y = -2;
+    static constexpr float FLY_HALF_WIDTH = 4;
+
     // Health through the setter: OnHpChanged decides the stored value, and the health bar follows.
     float health() const { return hp; }
     void SetHealth(float value);
@@ -186,6 +193,12 @@ public:
     void StartTeleAttack();
     void StartFlyAttack();
     void FireAimAttack();
+    // The special attacks' timed routines: the wind-up and the dive loop, the teleport cycle, the
+    // fly-path cycle.
+    engine::Routine WaitStartFastAttack();
+    engine::Routine WaitFastAttack();
+    engine::Routine WaitAttackTele();
+    engine::Routine WaitFlyAttack();
 
     // --- Damage and death ---------------------------------------------------------------------
     void TakeDamageByLazer(float dmg, float dmgPercentatePerBoss);
@@ -214,6 +227,9 @@ private:
     engine::Routine CheckUpdateHP();
     void ApplyLook();
     void ReattachReturnMarker();
+    // The glide back to the return marker after an attack; the marker holds the enemy again at its end.
+    void GlideBack(float duration);
+    void SetAnimState(int state, bool hide, bool show);
     // The death sequence from the score on (a laser kill starts here: no quest item).
     void DieFromScore();
     void AfterHitByBullet();

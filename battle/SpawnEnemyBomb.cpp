@@ -19,10 +19,10 @@ void SpawnEnemyBomb::OnCreate() {
 void SpawnEnemyBomb::Start() { StartAction(); }
 
 void SpawnEnemyBomb::StartAction() {
-    // The bomb enemy comes with the enemies' special moves; until its template ships, a skin
-    // mission drops none rather than asking the pool for it every few seconds.
+    // Without the bomb template (a data folder that lacks it) a skin mission drops none rather
+    // than asking the pool for it every few seconds.
     if (ItemManager::isSpecialSkin && !PoolUtils::HasTemplate(BOMB_TEMPLATE)) {
-        engine::Log::WarnOnce(std::string("SpawnEnemyBomb: there is no '") + BOMB_TEMPLATE + "' template yet; no bombs are dropped");
+        engine::Log::WarnOnce(std::string("SpawnEnemyBomb: there is no '") + BOMB_TEMPLATE + "' template; no bombs are dropped");
     } else if (ItemManager::isSpecialSkin) {
         StartRoutine(WaitSpawnBomb());
     }
