@@ -1,5 +1,7 @@
 #include "app/ScriptedFinger.h"
 
+#include "battle/BonusController.h"
+#include "battle/BonusMiniController.h"
 #include "battle/EBull.h"
 #include "battle/Enemy.h"
 #include "battle/Player.h"
@@ -41,10 +43,12 @@ std::optional<Vec2> ScriptedFinger::Next(float dt) {
         for (EBull* b : FindComponents<EBull>())
             if (b->object()->activeInHierarchy()) shots_.push_back({b->transform()->position(), b->speed});
         huntTarget_ = hunt ? NearestEnemyX() : std::nullopt;
+        pickupTarget_ = collect ? ReachablePickupX() : std::nullopt;
     }
     float direction = 0;
-    if (seekFire) {
-        if (std::optional<float> x = NextBulletX()) direction = Toward(*x);
+    std::optional<float> fire = seekFire ? NextBulletX() : std::nullopt;
+    if (fire) {
+        direction = Toward(*fire);
     } else if (parkX) {
         direction = Toward(*parkX);
         if (direction == 0 && ship) {
@@ -52,14 +56,15 @@ std::optional<Vec2> ScriptedFinger::Next(float dt) {
             return std::nullopt;
         }
     } else if (ship) {
-        std::optional<float> target = huntTarget_;
+        std::optional<float> target = pickupTarget_ ? pickupTarget_ : huntTarget_;
         if (!target) {
             // Sweep from side to side, turning at the ends.
             if (Toward(sweep_ * SWEEP_X) == 0) sweep_ = -sweep_;
             target = sweep_ * SWEEP_X;
         }
         direction = Toward(*target);
-        if (dodge && Danger(direction) > 0) {
+        // A careless player with no fire to fly into plays on as usual, without dodging.
+        if (dodge && !seekFire && Danger(direction) > 0) {
             // Take the safest of going on, turning back or holding still.
             float best = direction, least = Danger(direction);
             for (float d : {-1.0f, 1.0f, 0.0f}) {
@@ -127,6 +132,30 @@ std::optional<float> ScriptedFinger::NextBulletX() const {
             x = p.x;
         }
     }
+    return x;
+}
+
+std::optional<float> ScriptedFinger::ReachablePickupX() const {
+    Player* ship = LiveShip();
+    if (!ship) return std::nullopt;
+    Vec3 s = ship->transform()->position();
+    float shipSpeed = speed / PIXELS_PER_UNIT;
+    std::optional<float> x;
+    float soonest = 1e9f;
+    auto consider = [&](Vec3 p, float fallSpeed) {
+        float dy = p.y - s.y;
+        if (dy < 0 || p.y > FIELD_TOP || fallSpeed <= 0) return;
+        float arrives = dy / fallSpeed;
+        if (std::fabs(std::clamp(p.x, -FIELD_EDGE, FIELD_EDGE) - s.x) / shipSpeed > arrives) return;
+        if (arrives < soonest) {
+            soonest = arrives;
+            x = p.x;
+        }
+    };
+    for (BonusController* b : FindComponents<BonusController>())
+        if (b->object()->activeInHierarchy()) consider(b->transform()->position(), b->speed);
+    for (BonusMiniController* b : FindComponents<BonusMiniController>())
+        if (b->object()->activeInHierarchy()) consider(b->transform()->position(), b->speed);
     return x;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A scripted finger for unattended play (tests, scenarios, benchmarks). By default it plays as a
 // player would: it sweeps the ship across the field under a wave, goes after the last few enemies
-// one by one, and turns away before the ship flies into an enemy bullet. As a careless player it
-// steers the ship into the fire instead; or it parks the ship at an x and lets go.
+// one by one, catches the pickups it can reach, and turns away before the ship flies into an
+// enemy bullet. As a careless player it steers the ship into the fire instead (and plays on while
+// nothing fires); or it parks the ship at an x and lets go.
 #include "engine/Math.h"
 
 #include <optional>
@@ -21,6 +22,8 @@ public:
     bool hunt = true;
     bool dodge = true;
     bool seekFire = false;
+    // Goes for falling pickups it can reach before they pass the ship.
+    bool collect = true;
     // When set, the finger steers the ship to this x and then lets go for good.
     std::optional<float> parkX;
 
@@ -37,6 +40,8 @@ private:
     float Danger(float direction) const;
     std::optional<float> NextBulletX() const;
     static std::optional<float> NearestEnemyX();
+    // Where to wait for the first pickup the ship can still get under.
+    std::optional<float> ReachablePickupX() const;
 
     // The enemy bullets in flight this frame.
     struct Shot {
@@ -45,6 +50,7 @@ private:
     };
     std::vector<Shot> shots_;
     std::optional<float> huntTarget_;
+    std::optional<float> pickupTarget_;
     unsigned frame_ = 0;
     float x_ = 360;
     float sweep_ = 1;

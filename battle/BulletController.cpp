@@ -83,6 +83,17 @@ void BulletController::Update() {
 
 // --- Set-up ------------------------------------------------------------------------------------
 
+BulletController* BulletController::Take(const char* tmpl, Vec3 pos, float rot) {
+    SceneObject* go = Pool::Get().Spawn(tmpl, pos, rot);
+    if (!go) return nullptr;
+    BulletController* b = go->GetComponent<BulletController>();
+    if (!b) {
+        Log::ErrorOnce(std::string("Bullet template without a BulletController: ") + tmpl);
+        Pool::Get().Despawn(go);
+    }
+    return b;
+}
+
 void BulletController::CalculateCardDamage(float& damage) {
     if (dameCard == -1) dameCard = Prefs::GetInt("CardDamage", 0);
     if (dameCard > 4 || dameCard < 0) dameCard = 0;

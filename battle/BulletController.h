@@ -90,6 +90,9 @@ public:
     engine::Transform* getDirRight();
     engine::Transform* getDirLeft();
 
+    // A bullet from the pool at a place, turned by rot degrees; null (logged) when the template has no
+    // bullet component.
+    static BulletController* Take(const char* tmpl, engine::Vec3 pos, float rot);
     static void CalculateCardDamage(float& damage);
     // A pooled hit effect at a place, unless the effect budget of its kind is full.
     static engine::Transform* SpawnImpact(const std::string& name, engine::Vec3 position, float rotation,

@@ -1,6 +1,9 @@
 #include "battle/Enemy.h"
 
 #include "battle/BallProtectShip10.h"
+#include "battle/BonusController.h"
+#include "battle/BonusMiniController.h"
+#include "battle/Player.h"
 #include "battle/BulletController.h"
 #include "battle/CameraFollow.h"
 #include "battle/ContactTag.h"
@@ -35,6 +38,7 @@
 #include "engine/Random.h"
 #include "engine/Registry.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/anim/Animator.h"
@@ -880,15 +884,128 @@ void Enemy::Des() {
     else engine::Destroy(go);
 }
 
-// --- Drops (the pickups come with the drops) ----------------------------------------------------
+// --- Drops ----------------------------------------------------------------------------------------
 
-void Enemy::Drop() {}
-void Enemy::Drop(int /*index*/) {}
-void Enemy::DropBonusTryShip() {}
-void Enemy::SpawnQuest() {}
-void Enemy::SpawnMiniship() {}
-void Enemy::SpawnMiniByBoss() {}
+namespace {
+// The trial level of the campaign and the first-time tutorial drop no wingmen.
+bool TrialOrTutorial() {
+    GameManager* gm = GameManager::Instance();
+    return GameManager::IsTutorial() || (gm && gm->isCampaign && GameManager::levelScene == 0);
+}
+
+void MarkShipDropTime() {
+    if (GameContext* ctx = GameContext::Instance()) ctx->lastSpawShipTime = Time::realTime();
+}
+
+BonusController* SpawnBonus(Vec3 at) {
+    Transform* t = PoolUtils::Spawn(BonusController::TEMPLATE, at, 0);
+    BonusController* bonus = t ? t->object()->GetComponent<BonusController>() : nullptr;
+    if (t && !bonus) {
+        Log::ErrorOnce(std::string("pickup template without a BonusController: ") + BonusController::TEMPLATE);
+        PoolUtils::Despawn(t);
+    }
+    return bonus;
+}
+
+void SpawnBonusMini(Vec3 at, int kind) {
+    Transform* t = PoolUtils::Spawn(BonusMiniController::TEMPLATE, at, 0);
+    if (!t) return;
+    if (BonusMiniController* mini = t->object()->GetComponent<BonusMiniController>()) mini->SetType(kind);
+    else {
+        Log::ErrorOnce(std::string("wingman pickup template without a BonusMiniController: ") + BonusMiniController::TEMPLATE);
+        PoolUtils::Despawn(t);
+    }
+}
+} // namespace
+
+void Enemy::Drop(int index) {
+    if (BonusController* bonus = SpawnBonus(mTransform->position())) bonus->SetType(index);
+}
+
+void Enemy::Drop() {
+    GameManager* gm = GameManager::Instance();
+    if (gm && gm->bossCampaign) return;
+    PlayerController* ship = Ship(mPlayerController);
+    float interval = ship ? ship->minDropBonusDuration : PlayerController::SHIP_DROP_INTERVAL;
+    int kind = BonusController::GetRandomType(PlayerController::typeBull, PlayerController::levelBull, interval);
+    dropBonus = kind != BonusController::NO_DROP;
+    if (!dropBonus) return;
+    if (DropBonusTryShip()) {
+        MarkShipDropTime();
+        return;
+    }
+    if (Random::Range(0, 100) >= percentBonus) return;
+    if (percentBonus < 50) {
+        MarkShipDropTime();
+        Drop(kind);
+        return;
+    }
+    // Rows that drop this often give power or super, never a ship.
+    int roll = Random::Range(0, 100);
+    BonusController* bonus = SpawnBonus(mTransform->position());
+    if (!bonus) return;
+    if (roll <= 49) bonus->SuperPower();
+    else bonus->SetType(BonusController::BULLET_ITEM_INDEX);
+}
+
+int Enemy::TrialShipOfLevel(int level) {
+    switch (level) {
+    case 5: return 3;
+    case 13: return 4;
+    case 21: return 5;
+    case 29: return 6;
+    case 36: return 7;
+    case 48: return 8;
+    case 61: return 9;
+    default: return -1;
+    }
+}
+
+bool Enemy::DropBonusTryShip() {
+    LevelManager* lm = LevelManager::Existing();
+    if (!lm || lm->coutWave != 9 || ItemManager::checkDrop) return false;
+    int kind = TrialShipOfLevel(GameManager::levelScene);
+    if (kind < 0) return false;
+    Drop(kind);
+    ItemManager::checkDrop = true;
+    return true;
+}
+
+void Enemy::SpawnQuest() {
+    GameManager* gm = GameManager::Instance();
+    if (Prefs::GetInt("Level", 0) < 4 || !ItemManager::isQuestAvaiable) return;
+    if (gm && (gm->multiPlayer || gm->fourPvP || gm->isBossWorld)) return;
+    if (GameManager::levelScene == 0) return;
+    randomSpawnQuest = Random::Range(0.0f, 101.0f);
+    Vec3 at = mTransform->position();
+    if (!boss) {
+        if (randomSpawnQuest < dropQuestEnemy) PoolUtils::Spawn(QUEST_ITEM_TEMPLATE, at, 0);
+        return;
+    }
+    if (randomSpawnQuest > dropQuestBoss) return;
+    PoolUtils::Spawn(QUEST_ITEM_TEMPLATE, at, 0);
+    randomQuestBoss = Random::Range(0, 101);
+    if (randomQuestBoss <= 4) PoolUtils::Spawn(QUEST_ITEM_TEMPLATE, at, 0);
+}
+
+void Enemy::SpawnMiniship() {
+    if (ItemManager::countAvaiableMini == 0 || TrialOrTutorial() || boss) return;
+    randomMini = Random::Range(0, 101);
+    if (randomMini > 1) return;
+    bonusMini = Random::Range(0, ItemManager::countAvaiableMini);
+    // Wingman 7 does not come again while it flies.
+    if (bonusMini == 6)
+        if (Player* p = Player::Instance(); p && p->WingmanFlying(6)) return;
+    SpawnBonusMini(mTransform->position() + Vec3(0, 0.5f, 0), bonusMini);
+}
+
+void Enemy::SpawnMiniByBoss() {
+    if (!boss || ItemManager::countAvaiableMini <= 0 || TrialOrTutorial()) return;
+    bonusMini = Random::Range(0, ItemManager::countAvaiableMini);
+    SpawnBonusMini(mTransform->position(), bonusMini);
+}
 
 Routine Enemy::AllowMiniShipByBoss() {
     co_await Wait(static_cast<float>(randomMini));
+    isAllowSpawn = true;
 }

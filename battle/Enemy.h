@@ -208,9 +208,12 @@ public:
     void InstantDestroy();
 
     // --- Drops --------------------------------------------------------------------------------
+    static constexpr const char* QUEST_ITEM_TEMPLATE = "BonusQuest";
     void Drop();
     void Drop(int index);
-    void DropBonusTryShip();
+    // The ship a campaign level hands out on its wave 9 to try (a ship kind), or -1.
+    static int TrialShipOfLevel(int level);
+    bool DropBonusTryShip();
     void SpawnQuest();
     void SpawnMiniship();
     void SpawnMiniByBoss();

@@ -6,7 +6,7 @@
 namespace GameLayers {
 void Register() {
     engine::Builder::SetLayerNames({"Default", "", "", "", "", "", "Player", "Enemy",
-                                    "Bullet", "PlayerBullet"});
+                                    "Bullet", "PlayerBullet", "EnemyShield", "Pickup"});
     // Pairs no handler reacts to: bullets among their own kind, enemies among themselves, enemy
     // bullets passing enemies, the ship's own bullets leaving the ship. Skipping them keeps a
     // crowded screen cheap. A player bullet still meets enemy bullets (some ships' shots end them).
@@ -16,5 +16,7 @@ void Register() {
     Physics2D::IgnoreLayerCollision(ENEMY, ENEMY);
     Physics2D::IgnoreLayerCollision(BULLET, ENEMY);
     Physics2D::IgnoreLayerCollision(PLAYER_BULLET, PLAYER);
+    // Pickups answer the ship alone.
+    Physics2D::SetLayerCollisionMask(PICKUP, 1 << PLAYER);
 }
 } // namespace GameLayers

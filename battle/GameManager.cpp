@@ -1,5 +1,6 @@
 #include "battle/GameManager.h"
 
+#include "battle/DropCrystalView.h"
 #include "battle/EndGameGoldManager.h"
 #include "battle/EndlessLevelGenerator.h"
 #include "battle/GroupLife.h"
@@ -825,8 +826,9 @@ bool GameManager::CheckDropCrystal() {
 void GameManager::DropCrystal() {
     if (IsTutorial() || levelScene == 0) return;
     if (CheckDropCrystal()) {
-        // The drop's animation comes with the drops; the crystal and its count are booked here.
         GoldInapp::UpdateCrystal(1, CollectCrystal::BossDrop);
+        // The scene's crystal animation, when its screen has one.
+        if (DropCrystalView* view = FindComponent<DropCrystalView>()) view->Show();
         const std::string key = CrystalDropKey();
         Prefs::SetInt(key, Pref(key) + 1);
     }
@@ -881,7 +883,7 @@ void GameManager::UpdateSaveEndlessState() {
     if (GroupLife* row = groupLife.Get()) row->UpdateLife(endlessLife);
     if (startShip == 0)
         if (Player* ship = Player::Instance()) ship->SetShip(Pref("SaveTypeShip"), Pref("SavePower"));
-    PowerController::UpdateText();
+    PowerController::Refresh();
     if (Pref("ActiveItemBoom") == 1) ItemManager::activeBoom = true;
     if (Pref("ActiveItemInvi") == 1) ItemManager::activeInvi = true;
     if (Pref("ActiveLife") == 1) ItemManager::life = true;

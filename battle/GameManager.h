@@ -102,6 +102,8 @@ public:
 
     // The scene's manager, or null when the scene has none.
     static GameManager* Instance() { return instance_.Get(); }
+    // The first-time tutorial is running.
+    static bool IsTutorial();
     // The play mode from the scene flags, the first that holds deciding.
     GamePlayMode GetGameMode() const;
 
@@ -178,7 +180,6 @@ private:
     static int CurrentWave();
     static int CapOfBoss(int index);
     static void ClearRunBoosters();
-    static bool IsTutorial();
     engine::Routine MultiResult();
 
     static inline engine::Ref<GameManager> instance_;

@@ -1,6 +1,7 @@
 #include "battle/Player.h"
 
 #include "battle/GameManager.h"
+#include "battle/MiniShipController.h"
 #include "battle/PlayerController.h"
 #include "battle/PowerController.h"
 #include "battle/PvPGameManager.h"
@@ -68,6 +69,7 @@ void Player::Start() {
         if (PlayerController* ctrl = Controller()) ctrl->UpdateLevelBull(startShip);
         ChangePlayer(startShip);
         if (startShip != 0) DailyQuestManager::UpdateData(1, TypeDailyQuest::OTHER, 24);
+        ChangeMiniShip(ItemManager::miniShipTryNow);
         ItemManager::startShip = 0;
     }
     if (ItemManager::life) {
@@ -206,7 +208,7 @@ void Player::LoseEndlessLife(bool versus) {
     if (PlayerController* ctrl = Controller()) ctrl->levelBulletSave = PlayerController::levelBull;
     if (PlayerController::typeBull == 4) SetLevelLaze(false);
     Invisiable();
-    PowerController::UpdateText();
+    PowerController::Refresh();
 }
 
 void Player::DieInEndless() {
@@ -223,7 +225,7 @@ void Player::DieInEndless() {
     SetLevelLaze(false);
     SetLevelLaze10(false);
     Invisiable();
-    PowerController::UpdateText();
+    PowerController::Refresh();
     if (PvPGameManager::playerData.life <= 0) {
         isDie = true;
         if (PlayerController* ctrl = Controller()) ctrl->BreakFrozen();
@@ -318,7 +320,7 @@ void Player::Relife() {
     fadeTime = 3;
     CallLater("ReCheck", 3);
     isDie = false;
-    PowerController::UpdateText();
+    PowerController::Refresh();
 }
 
 void Player::OnEnable() {
@@ -401,6 +403,37 @@ void Player::SuperPower() {
     SetLevelLaze10(true);
 }
 
+MiniShipController* Player::Wingman(int index) const {
+    if (index < 0 || index >= static_cast<int>(miniShip.size())) return nullptr;
+    SceneObject* go = miniShip[index].Get();
+    return go ? go->GetComponent<MiniShipController>() : nullptr;
+}
+
+bool Player::WingmanFlying(int index) const {
+    MiniShipController* w = Wingman(index);
+    return w && w->Flying();
+}
+
+void Player::ChangeMiniShip(int type) {
+    if (type == 0) return;
+    MiniShipController* tried = Wingman(type - 1);
+    if (!tried) {
+        Log::Error("there is no wingman {} to try", type);
+        return;
+    }
+    for (const Ref<SceneObject>& w : miniShip)
+        if (SceneObject* go = w.Get()) go->SetActive(false);
+    tried->StartTrial();
+}
+
+void Player::SpawEffectTakeBonus() {
+    if (exTakeBonus.empty()) return;
+    const Template* t = Resources::LoadTemplate(exTakeBonus.name);
+    if (!t) return;
+    if (SceneObject* fx = Instantiate(t, transform()->position(), 0, transform()))
+        engine::Destroy(fx, TAKE_BONUS_EFFECT_SECONDS);
+}
+
 int Player::GetPower() { return PlayerController::levelBull; }
 int Player::GetTypeShip() { return PlayerController::typeBull; }
 
@@ -411,9 +444,11 @@ void Player::SetLevelLaze10(bool) {}
 NR_COMPONENT(Player) {
     type.Field("currentType", &Player::currentType)
         .Field("playerType", &Player::playerType)
+        .Field("miniShip", &Player::miniShip)
         .Field("safeZone", &Player::safeZone)
         .Field("safeSpaceShip8", &Player::safeSpaceShip8)
         .Field("explo", &Player::explo)
+        .Field("exTakeBonus", &Player::exTakeBonus)
         .Field("canDie", &Player::canDie)
         .Method("DeactiveShield", &Player::DeactiveShield)
         .Method("ReCheck", &Player::ReCheck)

@@ -12,21 +12,28 @@ namespace engine {
 class SkeletonAnimation;
 }
 
+class MiniShipController;
 class PlayerController;
 
 enum class PlayerDirection { none = 0, left = 1, right = 2 };
 
 class Player : public engine::Component {
 public:
+    // The pickup flash is a copy of its own, gone once it has played.
+    static constexpr float TAKE_BONUS_EFFECT_SECONDS = 1;
     // The scene's ship; found on first use.
     static Player* Instance();
 
     int currentType = 0;
     engine::Ref<PlayerController> playerCtrl;
     std::vector<engine::Ref<engine::SceneObject>> playerType; // the ten bodies
+    // The seven wingmen, by type - 1; each is switched on while it flies.
+    std::vector<engine::Ref<engine::SceneObject>> miniShip;
     engine::Ref<engine::SceneObject> safeZone;
     engine::Ref<engine::SceneObject> safeSpaceShip8;
     engine::TemplateRef explo;
+    // Shown on the ship when it collects a pickup, a wingman or a quest item.
+    engine::TemplateRef exTakeBonus;
     bool isDie = false;
     // Copy of the run's endless flag: an endless-type run counts lives.
     bool endless = false;
@@ -54,6 +61,12 @@ public:
     void ActiveShieldBomb(bool safe) { safeLifeShieldBomb = safe; }
     void Invisiable();
     void SuperPower();
+    void SpawEffectTakeBonus();
+    // The wingman of a trial (type 1..7; 0 is none).
+    void ChangeMiniShip(int type);
+    // The wingman at index (type - 1), or null.
+    MiniShipController* Wingman(int index) const;
+    bool WingmanFlying(int index) const;
     int GetPower();
     int GetTypeShip();
 

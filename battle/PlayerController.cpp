@@ -4,6 +4,7 @@
 #include "battle/FireBallParticle.h"
 #include "battle/GameManager.h"
 #include "battle/Player.h"
+#include "battle/PowerController.h"
 #include "battle/Ship10Controller.h"
 #include "core/SoundManager.h"
 #include "state/GAMESTATE.h"
@@ -46,16 +47,7 @@ int Pu(int n) { return Prefs::GetInt("PowerUpShip" + std::to_string(n), 0); }
 // The ownership value of ship n (1 for an owned ship).
 int Own(int n) { return Prefs::GetInt(n == 9 ? std::string("SpaceShipNew9") : "SpaceShip" + std::to_string(n), 0); }
 
-BulletController* TakeBullet(const char* tmpl, Vec3 pos, float rot) {
-    SceneObject* go = Pool::Get().Spawn(tmpl, pos, rot);
-    if (!go) return nullptr;
-    BulletController* b = go->GetComponent<BulletController>();
-    if (!b) {
-        Log::ErrorOnce(std::string("Bullet template without a BulletController: ") + tmpl);
-        Pool::Get().Despawn(go);
-    }
-    return b;
-}
+BulletController* TakeBullet(const char* tmpl, Vec3 pos, float rot) { return BulletController::Take(tmpl, pos, rot); }
 
 bool ValidLevel(int level) { return level >= 0 && level <= PlayerController::MAX_LEVEL; }
 int ClampLevel(int level) { return std::clamp(level, 0, PlayerController::MAX_LEVEL); }
@@ -96,7 +88,7 @@ void PlayerController::OnCreate() {
     for (PlayerDebuff d : {PlayerDebuff::NONE, PlayerDebuff::Disoriented, PlayerDebuff::Jammed}) debuffStatus[d] = false;
     mInstance = this;
     if (!player.Get()) player = GetComponent<Player>();
-    minDropBonusDuration = 20;
+    minDropBonusDuration = SHIP_DROP_INTERVAL;
     isTutorial = GameContext::Instance() && GameContext::Instance()->isTutorial;
     Log::Info("isTutorial {}", isTutorial);
 }
@@ -657,6 +649,7 @@ void PlayerController::SuperTiming() {
             body->SetLevelLaze(false);
             body->SetLevelLaze10(false);
         }
+        PowerController::Refresh();
         timesuper = 0;
     }
 }

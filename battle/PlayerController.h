@@ -34,6 +34,8 @@ public:
     static constexpr float MAIN_DAMAGE_DECREASE_RATIO = 0.55f;
     static constexpr float MAX_MOVE_Y = 6.4f;
     static constexpr int DECREASE_DAMAGE_AFTER_HIT_ENEMY = 30;
+    // Least real time between two ship pickups in play.
+    static constexpr float SHIP_DROP_INTERVAL = 20;
 
     static PlayerController* Instance();
 

@@ -1,16 +1,19 @@
 #pragma once
 // Budget of hit and death effects on screen. Bullets, enemies, bosses and wingmen ask it before
-// taking an effect from the pool.
-#include "engine/Component.h"
+// taking an effect from the pool. It keeps counters and limits per kind but never says the budget
+// is full: every effect is shown.
+#include <map>
 
 enum class ImpactType { BulletImpact = 0, DeadExplosion = 1 };
 
-class QXEffectManager : public engine::Component {
+class QXEffectManager {
 public:
-    // Sets the budgets up (at the start of a run and of the player-state store); there are none.
-    static void Init();
-    // True when no more effects of that kind may be shown now. The game never fills it.
-    static bool isMaxImpactCount(ImpactType kind);
+    static inline std::map<ImpactType, int> impactCount;
+    static inline std::map<ImpactType, int> impactCountMax;
 
-    bool WantsUpdate() const override { return false; }
+    // At the start of a run and when the player's store starts.
+    static void Init() {}
+    static void AddImpact(ImpactType) {}
+    static void RemoveImpact(ImpactType) {}
+    static bool isMaxImpactCount(ImpactType) { return false; }
 };

@@ -26,6 +26,7 @@ const Counter COUNTERS[] = {
     {"timesPassWaveCampaign", &AchivermentManager::timesPassWaveCampaign},
     {"timesPlayEndless", &AchivermentManager::timesPlayEndless},
     {"maxStagePassEndless", &AchivermentManager::maxStagePassEndless},
+    {"collectQuestItem", &AchivermentManager::collectQuestItem},
 };
 
 } // namespace

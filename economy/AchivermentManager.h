@@ -13,6 +13,7 @@ public:
     static inline int timesPassWaveCampaign = 0;
     static inline int timesPlayEndless = 0;
     static inline int maxStagePassEndless = 0;
+    static inline int collectQuestItem = 0;
 
     // Stores every counter under its own name and, outside the tutorial, the next campaign level.
     static void UpdateData();

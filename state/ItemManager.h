@@ -211,7 +211,7 @@ public:
 
     int32_t GetMiniShip(int32_t miniShip);
     void SetMiniShip(int32_t miniShip);
-    int32_t GetPowerMiniShip(int32_t miniShip);
+    static int32_t GetPowerMiniShip(int32_t miniShip);
     void SetPowerMiniShip(int32_t miniShip);
 
     // A date-time as the decimal text of its binary form; absent, "0" or unreadable text gives

@@ -1,7 +1,7 @@
 // The enemy: its set-up from a wave row (special-attack chances by mode, health multipliers), its
 // straight fire and bullet, the damage a player bullet does by ship, what happens to the bullet,
 // and the death: reports once per life, the clearing objects, lasers and the death fire.
-#include "ShipTest.h"
+#include "BattleTest.h"
 
 #include "battle/EBull.h"
 #include "battle/Enemy.h"
@@ -26,48 +26,8 @@ using namespace engine;
 
 namespace {
 
-// Gives a test the wave number the enemies read, without a level behind it.
-struct LevelSlot : LevelManager {
-    static void Set(LevelManager* lm) { _instance = lm; }
-};
-
-class EnemyTest : public ShipTest {
+class EnemyTest : public BattleTest {
 protected:
-    void SetUp() override {
-        ShipTest::SetUp();
-        SpawnEnemy::count = 0;
-        GameManager::levelScene = 1;
-        GameManager::difficultLevelCampaign = 0;
-        ItemManager::isSpecialMode = ItemManager::isSpecialSkin = false;
-        ItemManager::powerUp = ItemManager::superPower = false;
-        ItemManager::activeTourCP = CPRange::Range_1;
-        AchivermentManager::coutChickenKill = AchivermentManager::timesKillboss = 0;
-        AchivermentManager::coutBoosterUse = 0;
-        DailyQuestManager::ResetReports();
-        if (GameContext* c = GameContext::Instance()) c->isTutorial = false;
-        SceneObject* go = SceneObject::Create("GameManager");
-        gm = go->AddComponent<GameManager>();
-        gm->SetEnabled(false); // only its mode flags are read here
-        SceneObject* holder = World::Instance().CreateObject("Level", nullptr, false);
-        level = holder->AddComponent<LevelManager>();
-        LevelSlot::Set(level);
-    }
-
-    void TearDown() override {
-        LevelSlot::Set(nullptr);
-        ShipTest::TearDown();
-    }
-
-    Enemy* Spawn(Vec3 pos, int hp, int kind = 0) {
-        SceneObject* go = Pool::Get().Spawn("EnemyNew", pos, 0);
-        Enemy* e = go ? go->GetComponent<Enemy>() : nullptr;
-        if (!e) return nullptr;
-        e->SetInfo(hp, 3, 100, 0.5f, 4, false, false, 3, false, 0, false, kind, 0);
-        e->StartNew(0, 0);
-        ++SpawnEnemy::count;
-        return e;
-    }
-
     // A still player bullet of a given damage where it touches whatever is there.
     BulletController* Bullet(Vec3 pos, float dmg, int type = 0, int img = 0) {
         BulletController* b = Take("BullPlayer", pos, 0);
@@ -95,9 +55,6 @@ protected:
         ui->scoreController = s;
         return s;
     }
-
-    GameManager* gm = nullptr;
-    LevelManager* level = nullptr;
 };
 
 } // namespace

@@ -98,7 +98,9 @@ TEST(CampaignLevel, ShipFlownIntoTheFireLosesAfterTwoRevives) {
     }
 
     // The third death ends the run: no revive screen, the loss with the gold of the waves passed.
-    ASSERT_TRUE(run.RunUntil([] { return Shown(UIGameplay::instance()->dialogLose); }, 200));
+    ASSERT_TRUE(run.RunUntil([] { return Shown(UIGameplay::instance()->dialogLose); }, 200))
+        << "state " << static_cast<int>(GameManager::state) << " wave " << LevelManager::Existing()->coutWave
+        << " revive offers " << UIGameplay::saveMeShown << " deaths " << GameManager::countSave;
     EXPECT_EQ(UIGameplay::saveMeShown, 2);
     EXPECT_EQ(GameManager::countSave, 3);
     int wave = LevelManager::Existing()->coutWave;
@@ -116,8 +118,8 @@ TEST(CampaignLevel, ShipFlownIntoTheFireLosesAfterTwoRevives) {
 }
 
 // The level map starts one level after another in the same run: the run's counters of the last level
-// must not leak into the next. Without pick-ups the ship keeps its first power level, so the later
-// levels take the sweeping finger several minutes of game time.
+// must not leak into the next. The ship gains only the power its pickups bring, so the later levels
+// take the sweeping finger several minutes of game time.
 constexpr double LONGEST_LEVEL_SECONDS = 800;
 
 TEST(CampaignLevel, LevelsTwoAndThreeFollowLevelOneInTheSameRun) {
