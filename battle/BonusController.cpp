@@ -145,10 +145,10 @@ void BonusController::OnContactEnter(Collider* other) {
 
 void BonusController::Collect() {
     collected_ = true;
+    if (!mPlayerController.Get()) mPlayerController = PlayerController::Instance();
+    if (!mPlayer.Get()) mPlayer = Player::Instance();
     PlayerController* ctrl = mPlayerController.Get();
-    if (!ctrl) ctrl = mPlayerController = PlayerController::Instance();
     Player* ship = mPlayer.Get();
-    if (!ship) ship = mPlayer = Player::Instance();
     if (type == PlayerController::typeBull || type == BULLET_ITEM_INDEX) {
         if (ctrl) ctrl->LevelBullUp(1);
     } else if (type >= SHIP_1_INDEX && type <= SHIP_10_INDEX) {

@@ -49,8 +49,8 @@ void BonusMiniController::OnContactEnter(Collider* other) {
     if (collected_ || !other || ContactTag(other) != "Player") return;
     collected_ = true;
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundFx(GAMESTATE::SOUND_COIN);
+    if (!mPlayer.Get()) mPlayer = Player::Instance();
     Player* ship = mPlayer.Get();
-    if (!ship) ship = mPlayer = Player::Instance();
     if (MiniShipController* wingman = ship ? ship->Wingman(type) : nullptr) wingman->TakePickup();
     else Log::ErrorOnce("a wingman pickup reached a ship without wingman " + std::to_string(type + 1));
     if (ship) ship->SpawEffectTakeBonus();
