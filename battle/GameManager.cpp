@@ -747,7 +747,7 @@ void GameManager::ShowEndLessStageWin() {
 
 void GameManager::RewardGoldEndless() {
     std::vector<EndGameGoldManager::PassedBoss> bosses;
-    for (const EndlessWave& w : EndlessLevelGenerator::PassedBossWaves()) bosses.push_back({w.level});
+    for (const EndlessWave& w : EndlessLevelGenerator::Instance()->PassedBosses()) bosses.push_back({w.level});
     EndGameGoldManager gold;
     goldMake = gold.TotalEndlessGoldReward(CurrentWave(), bosses);
     goldBossMake = gold.EndlessGoldBossReward(bosses);
@@ -859,7 +859,7 @@ void GameManager::SaveEndless() {
     if (!ship || GetGameMode() != GamePlayMode::Endless) return;
     ItemManager::isInvi = false;
     EndlessLevelGenerator::SaveHighestWave(CurrentWave() - 1);
-    EndlessLevelGenerator::SaveEndless();
+    EndlessLevelGenerator::Instance()->SaveEndless();
     LevelManager* lm = LevelManager::Existing();
     Prefs::SetInt("SaveNumOfWave", lm ? lm->waveNum : 0);
     Prefs::SetInt("SavePower", ship->GetPower());

@@ -163,11 +163,12 @@ void LevelManager::PreloadBossCampain() {
 void LevelManager::PreloadEndlessLevel(GamePlayMode /*gameMode*/, bool fromLastSave, LoadCallback loadCompletedCallback) {
     preloadCompleted = false;
     if (WaveDisplay* d = Banner()) d->ShowLoading();
+    EndlessLevelGenerator* generator = EndlessLevelGenerator::Instance();
     if (!isEndlessLevelCreated) {
         isEndlessLevelCreated = true;
         int milestone = EndlessLevelGenerator::GetSaveMileStone();
-        EndlessLevelGenerator::GenerateLevel(milestone - 1, fromLastSave);
-        waveIndex = std::max(0, EndlessLevelGenerator::WaveIndex());
+        generator->GenerateLevel(milestone - 1, fromLastSave);
+        waveIndex = std::max(0, generator->WaveIndex());
         if (fromLastSave) {
             lastLoadedIndex = waveIndex;
             for (int i = 0; i < waveIndex; ++i) {
@@ -176,13 +177,13 @@ void LevelManager::PreloadEndlessLevel(GamePlayMode /*gameMode*/, bool fromLastS
             }
         }
     }
-    int count = EndlessLevelGenerator::WaveCount();
+    int count = generator->WaveCount();
     waveLength = count + 1;
     int start = 0, end = 0;
     CalculateNextLoadParameter(ENDLESS_PRELOAD_DURATION, count, start, end);
     for (int i = start; i < end; ++i) {
-        EndlessWave wave = EndlessLevelGenerator::GetNextWave(i);
-        HandleLoadLevel(wave.LevelName, wave.isBoss);
+        EndlessWave wave = generator->WaveAt(i);
+        HandleLoadLevel(wave.LevelName(), wave.isBossWave);
     }
     StartRoutine(IDelayLoadDone(2, loadCompletedCallback));
 }
@@ -342,16 +343,20 @@ void LevelManager::ShowEndlessWave() {
 }
 
 void LevelManager::ShowEndlessModeWave() {
+    EndlessLevelGenerator* generator = EndlessLevelGenerator::Instance();
     int milestone = EndlessLevelGenerator::GetSaveMileStone();
-    if (EndlessLevelGenerator::IsReachMileStone(milestone - 1)) {
+    if (generator->IsReachMileStone(milestone - 1)) {
         Prefs::SetInt("SaveGameNew", 0);
-        EndlessLevelGenerator::PassMileStone();
+        EndlessLevelGenerator::SaveMileStone();
+        EndlessLevelGenerator::ResetHighestWave();
+        EndlessLevelGenerator::ResetWaveIndex();
+        generator->EnableGenerateLevel();
         isEndlessLevelCreated = false;
         if (GameManager* gm = GameManager::Instance()) gm->ShowEndLessStageWin();
         return;
     }
-    EndlessWave next = EndlessLevelGenerator::GetNextWave(waveIndex);
-    if (next.isBoss) {
+    EndlessWave next = generator->GetNextWave(waveIndex);
+    if (next.isBossWave) {
         idBossEndless = next.level;
         NameBossView::Show(next.level / 4, 1);
     }

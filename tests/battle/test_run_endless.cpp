@@ -53,7 +53,7 @@ TEST_F(RunEndlessTest, SaveWritesTheRunOnlyInEndless) {
         EXPECT_EQ(Pref("ActiveItemBoom"), 1);
         EXPECT_EQ(Pref("ActiveItemInvi"), 0);
         EXPECT_EQ(Pref("ActiveLife"), 0);
-        EXPECT_EQ(Pref("HighestWave"), 6);
+        EXPECT_EQ(Pref("highestEndlessWave"), 6);
         EXPECT_FALSE(ItemManager::isInvi);
     }
 }

@@ -198,7 +198,7 @@ TEST_F(RunRewardTest, EndlessResultPaysOnlyDoubleGold) {
         EXPECT_EQ(GameManager::goldMake, c.gold);
         EXPECT_EQ(Pref("Gold"), c.gold);
         EXPECT_EQ(Pref("SaveGameNew"), 0);
-        EXPECT_EQ(Pref("HighestWave"), 10);
+        EXPECT_EQ(Pref("highestEndlessWave"), 10);
         EXPECT_EQ(AchivermentManager::timesPlayEndless, 1);
         EXPECT_TRUE(Shown(ui->dialogEndless));
     }
