@@ -1,6 +1,7 @@
 #include "app/LevelStart.h"
 
 #include "app/Scenario.h"
+#include "battle/EndlessLevelGenerator.h"
 #include "battle/GameManager.h"
 #include "core/StartupLoading.h"
 #include "core/WaitScene.h"
@@ -8,6 +9,7 @@
 #include "state/SyncDataUtil.h"
 
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "engine/Resources.h"
 
 #include <algorithm>
@@ -21,6 +23,13 @@ int pendingLevel = 0;
 int pendingDifficulty = 0;
 
 void StartPending() { StartCampaignLevel(pendingLevel, pendingDifficulty); }
+void StartPendingEndless() { StartEndlessRun(); }
+
+bool AllMilestonesDone() {
+    if (EndlessLevelGenerator::GetSaveMileStone() <= EndlessLevelGenerator::MILESTONES) return false;
+    Log::Error("every endless milestone is completed; there is no endless run to start");
+    return true;
+}
 } // namespace
 
 bool CheckedLevelStart(int level, int difficulty, int& levelOut, int& difficultyOut) {
@@ -70,7 +79,45 @@ void StartLevelFromOptions(int level, int difficulty) {
         Log::Error("the start-up is already loading; --level {} ignored", level);
 }
 
+bool StartEndlessRun() {
+    if (AllMilestonesDone()) return false;
+    GameContext::Instance()->isTutorial = false;
+    if (Prefs::GetInt("SaveGameNew", 0) == 1) {
+        Log::Info("resuming the saved endless run");
+    } else {
+        Prefs::SetInt("SaveGameNew", 0);
+        GameManager::relifeInlevel = false;
+        GameManager::difficultLevelCampaign = 0;
+        Log::Info("starting an endless run at milestone {}", EndlessLevelGenerator::GetSaveMileStone());
+    }
+    // "LoadingEndLess" sets the endless mode and its loading scene goes on to "EndLess".
+    WaitScene::Instance()->LoadScene("LoadingEndLess");
+    return true;
+}
+
+LevelRequest RequestEndlessStart() {
+    if (AllMilestonesDone()) return LevelRequest::NoSuchLevel;
+    StartupLoading* startup = StartupLoading::instance.Get();
+    if (startup && startup->checkLoad) return LevelRequest::StartupBusy;
+    if (startup) StartupLoading::directStart = &StartPendingEndless;
+    else StartPendingEndless();
+    return LevelRequest::Started;
+}
+
+void StartEndlessFromOptions() {
+    if (RequestEndlessStart() == LevelRequest::StartupBusy) Log::Error("the start-up is already loading; --endless ignored");
+}
+
 void RegisterLevelSteps() {
+    // {"startEndless": true}
+    Scenario::RegisterStep("startEndless", [](StepContext&) {
+        switch (RequestEndlessStart()) {
+        case LevelRequest::NoSuchLevel: return StepResult::Failed("every endless milestone is completed");
+        case LevelRequest::StartupBusy: return StepResult::Later();
+        case LevelRequest::Started: break;
+        }
+        return StepResult::Ok();
+    });
     // {"startLevel": N, "difficulty": D} or {"startLevel": {"level": N, "difficulty": D}}.
     Scenario::RegisterStep("startLevel", [](StepContext& c) {
         const Json& v = c.step["startLevel"];

@@ -1,7 +1,8 @@
 #pragma once
 // Starting a campaign level straight away (the command line's --level, the scenario step
 // "startLevel"), the way a level node of the map starts one: the level and its difficulty are
-// set and the campaign's loading scene is entered through the scene switcher.
+// set and the campaign's loading scene is entered through the scene switcher. The endless mode
+// starts the same way (--endless, the step "startEndless"), as the level map's endless button does.
 
 namespace app {
 
@@ -19,6 +20,14 @@ LevelRequest RequestLevelStart(int level, int difficulty);
 // From the command line: once the start-up has woken the player state, or at once when the start
 // scene has no start-up.
 void StartLevelFromOptions(int level, int difficulty);
+
+// The endless mode started as its entry starts it: a saved run resumes, otherwise a new run of the
+// stored milestone begins. False (logged) once every milestone is completed: there is no run.
+bool StartEndlessRun();
+// As RequestLevelStart, for the endless mode.
+LevelRequest RequestEndlessStart();
+// From the command line (--endless).
+void StartEndlessFromOptions();
 
 void RegisterLevelSteps();
 

@@ -20,6 +20,8 @@ struct Options {
     // Campaign shortcut until the level map exists: start this level at this difficulty.
     std::optional<int> level;
     int difficulty = 0;
+    // Start the endless mode (a saved run resumes).
+    bool endless = false;
 };
 
 // Default save folder: $XDG_DATA_HOME/nebula-raider, else ~/.local/share/nebula-raider.

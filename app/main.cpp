@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     cli.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off")->capture_default_str();
     cli.add_option("--level", o.level, "Start this campaign level");
     cli.add_option("--difficulty", o.difficulty, "Difficulty of --level (0, 1 or 2)");
+    cli.add_flag("--endless", o.endless, "Start the endless mode (a saved endless run resumes)")->excludes("--level");
     CLI11_PARSE(cli, argc, argv);
 
     if (!o.headless) {
