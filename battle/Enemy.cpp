@@ -19,7 +19,7 @@
 #include "battle/SpawnEnemy.h"
 #include "battle/VlyShotCtrl.h"
 #include "battle/VlySpaceship.h"
-#include "bosses/BossMove.h"
+#include "bosses/framework/BossMove.h"
 #include "core/PoolUtils.h"
 #include "core/SoundManager.h"
 #include "economy/AchivermentManager.h"

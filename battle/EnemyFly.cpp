@@ -6,7 +6,7 @@
 #include "battle/GameManager.h"
 #include "battle/ChaseMove.h"
 #include "battle/PlayerController.h"
-#include "bosses/BossMove.h"
+#include "bosses/framework/BossMove.h"
 #include "core/PoolUtils.h"
 #include "state/ItemManager.h"
 

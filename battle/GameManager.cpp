@@ -10,7 +10,7 @@
 #include "battle/PowerController.h"
 #include "battle/QXEffectManager.h"
 #include "battle/VlyTimer.h"
-#include "bosses/NameBossView.h"
+#include "bosses/parts/NameBossView.h"
 #include "core/AnalysticManager.h"
 #include "core/DialogConfirm.h"
 #include "core/LocalizationManager.h"

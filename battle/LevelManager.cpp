@@ -8,7 +8,8 @@
 #include "battle/SpawnEnemy.h"
 #include "battle/VlyBackground.h"
 #include "battle/WaveDisplay.h"
-#include "bosses/NameBossView.h"
+#include "bosses/framework/QXBossController.h"
+#include "bosses/parts/NameBossView.h"
 #include "core/WQDebug.h"
 #include "economy/AchivermentManager.h"
 #include "online/PvPLevelGenerator.h"
@@ -248,6 +249,7 @@ void LevelManager::HandleLoadLevel(const std::string& levelPaths, bool isBossLev
     Transform* root = wave->transform();
     std::vector<SceneObject*> children;
     for (Transform* child : root->Children()) children.push_back(child->object());
+    QXBossController* modularBoss = isBossLevel ? wave->GetComponentInChildren<QXBossController>(true) : nullptr;
     if (!isBossLevel) {
         for (SceneObject* child : children) child->SetActive(false);
     } else if (levelPaths.find("Level124-10") != std::string::npos || levelPaths.find("LevelBoss124-1") != std::string::npos ||
@@ -257,6 +259,9 @@ void LevelManager::HandleLoadLevel(const std::string& levelPaths, bool isBossLev
             child->SetActive(true);
             child->SetActive(false);
         }
+    } else if (modularBoss) {
+        // A modular boss wakes with its wave, when its turn comes.
+        if (Transform* above = modularBoss->transform()->parent()) above->object()->SetActive(false);
     } else {
         // Their creation handlers must have run before the boss wave starts.
         for (Enemy* enemy : wave->GetComponentsInChildren<Enemy>(true)) {

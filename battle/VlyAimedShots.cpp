@@ -1,7 +1,7 @@
 #include "battle/VlyAimedShots.h"
 
 #include "battle/VlyShotWarnings.h"
-#include "bosses/BossMove.h"
+#include "bosses/framework/BossMove.h"
 #include "state/GameContext.h"
 
 #include "engine/Log.h"

@@ -4,7 +4,7 @@
 #include "battle/VlyCoroutine.h"
 #include "battle/VlyObjectPool.h"
 #include "battle/VlyShotCtrl.h"
-#include "bosses/BossMove.h"
+#include "bosses/framework/BossMove.h"
 
 #include "engine/Instantiate.h"
 #include "engine/Log.h"

@@ -133,7 +133,9 @@ template <typename T> struct FieldCodec<std::vector<T>> {
 };
 
 // References to objects of the same file, written {"ref": "path/from/root"}; for a component
-// reference the first component of the field's type on that object is taken.
+// reference the first component of the field's type on that object is taken, or, with
+// "component": "TypeName", the first component registered under that name (or a type derived
+// from it) that is also of the field's type (a list of any components names each one so).
 template <typename T> struct FieldCodec<Ref<T>> {
     static void Read(const Json& j, Ref<T>& v, BuildContext& ctx) {
         if (j.is_null()) { v.Reset(); return; }
@@ -155,7 +157,9 @@ template <typename T> struct FieldCodec<Ref<T>> {
             if constexpr (std::is_same_v<T, SceneObject>) {
                 *target = Ref<T>(go);
             } else {
-                Component* found = FindFirst(go);
+                Component* found = copy.contains("component") && copy["component"].is_string()
+                                       ? FindNamed(go, copy["component"].get<std::string>())
+                                       : FindFirst(go);
                 if (found) *target = Ref<T>(static_cast<T*>(found));
                 else c.Error("the object at " + copy["ref"].get<std::string>() + " has no component of the field's type");
             }
@@ -165,6 +169,7 @@ template <typename T> struct FieldCodec<Ref<T>> {
 
 private:
     static Component* FindFirst(SceneObject* g);
+    static Component* FindNamed(SceneObject* g, const std::string& typeName);
 };
 
 } // namespace engine

@@ -63,6 +63,9 @@ struct Vec3 {
     constexpr float SqrLength() const { return x * x + y * y + z * z; }
     Vec3 Normalized() const { float l = Length(); return l > 1e-5f ? Vec3{x / l, y / l, z / l} : Vec3{}; }
     static float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
+    static constexpr Vec3 Cross(Vec3 a, Vec3 b) {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
     static constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
     static constexpr Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {

@@ -134,6 +134,14 @@ template <typename T> Component* FieldCodec<Ref<T>>::FindFirst(SceneObject* g) {
     else return nullptr;
 }
 
+template <typename T> Component* FieldCodec<Ref<T>>::FindNamed(SceneObject* g, const std::string& typeName) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        for (T* c : g->GetComponents<T>())
+            if (const TypeInfo* info = static_cast<const Component*>(c)->Type(); info && info->IsA(typeName)) return c;
+    }
+    return nullptr;
+}
+
 } // namespace engine
 
 #define NR_COMPONENT_NAMED(T, NAME)                                                              \

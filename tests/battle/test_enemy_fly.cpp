@@ -4,7 +4,7 @@
 #include "battle/Enemy.h"
 #include "battle/EnemyFly.h"
 #include "battle/PathMovement.h"
-#include "bosses/BossMove.h"
+#include "bosses/framework/BossMove.h"
 #include "core/PoolUtils.h"
 
 #include "engine/tween/Tweens.h"

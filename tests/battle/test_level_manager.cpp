@@ -9,7 +9,7 @@
 #include "battle/SpawnEnemy.h"
 #include "battle/VlyBackground.h"
 #include "battle/WaveDisplay.h"
-#include "bosses/NameBossView.h"
+#include "bosses/parts/NameBossView.h"
 #include "online/PvPLevelGenerator.h"
 #include "online/TournamentLevelGenerator.h"
 #include "screens/UIGameplay.h"

@@ -8,7 +8,7 @@
 #include "battle/LevelManager.h"
 #include "battle/PvPGameManager.h"
 #include "battle/VlyTimer.h"
-#include "bosses/NameBossView.h"
+#include "bosses/parts/NameBossView.h"
 #include "economy/AchivermentManager.h"
 #include "online/TournamentHandler.h"
 #include "screens/UIGameplay.h"
