@@ -197,6 +197,13 @@ std::vector<VlyBullet*> VlyBullet::Moving() {
 float VlyBullet::Speed() const { return slot_ >= 0 ? VlyBulletTable::rows[slot_].speed : 0; }
 float VlyBullet::Heading() const { return slot_ >= 0 ? VlyBulletTable::rows[slot_].heading : 0; }
 
+void VlyBullet::SetHeading(float degrees) {
+    if (slot_ < 0) return;
+    VlyBulletTable::Row& r = VlyBulletTable::rows[slot_];
+    r.heading = degrees;
+    r.waveAngle = degrees;
+}
+
 void VlyBullet::OnDisable() {
     VlyBulletTable::Remove(this);
     transform()->SetLocalPosition({});

@@ -36,6 +36,8 @@ public:
     // Speed (units per second) and heading (degrees) while moving; 0 otherwise.
     float Speed() const;
     float Heading() const;
+    // Turns a moving bullet (a bounce off a reflector); it flies on along the new heading.
+    void SetHeading(float degrees);
 
     void OnCreate() override;
     void OnDisable() override;
