@@ -5,6 +5,7 @@
 #include "battle/VlyObjectPool.h"
 #include "battle/VlyShotCtrl.h"
 #include "bosses/framework/BossMove.h"
+#include "bosses/parts/QXBossBullets.h"
 
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
@@ -110,7 +111,9 @@ VlyBullet* VlyBaseShot::GetBullet(Vec3 position, float rotation, bool forceInsta
     if (!go) return nullptr;
     VlyBullet* bullet = go->GetComponent<VlyBullet>();
     if (!bullet) bullet = go->AddComponent<VlyBullet>();
-    if (hasExplosiveBullet) Log::WarnOnce("exploding boss bullets are not built yet; the bullet flies as a plain one");
+    // A bursting boss bullet fires its burst at the speed multiplier of the pattern that fired it.
+    if (hasExplosiveBullet)
+        if (QXEBull* burst = go->GetComponent<QXEBull>()) burst->speedMult = speedMult;
     return bullet;
 }
 

@@ -1,8 +1,10 @@
 #include "bosses/framework/QXBossController.h"
 
+#include "battle/BonusController.h"
 #include "battle/GameManager.h"
 #include "battle/Player.h"
 #include "battle/PlayerController.h"
+#include "battle/RandomBonusManager.h"
 #include "battle/VlyBaseShot.h"
 #include "battle/VlyShotCtrl.h"
 #include "bosses/framework/BossMove.h"
@@ -468,6 +470,31 @@ Routine QXBossController::LoopDropItem() {
 }
 
 void QXBossController::DropItem() {
-    // The pickups come with the drops, which are not in this version yet: an attempt drops nothing.
-    Log::WarnOnce("boss drops: the pickups are not built yet; the boss drops nothing");
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    PlayerController* ship = PlayerController::Instance();
+    float minGap = ship ? ship->minDropBonusDuration : 0;
+    if (gm->endless || gm->fourPvP) {
+        int r = Random::Range(0, 100);
+        if (r < 100 - 10 * gm->GetLevelBullPlayer() && BonusController::IsDropBonusTimePass(minGap)) {
+            GameContext::Instance()->lastSpawShipTime = Time::realTime();
+            if (Transform* t = PoolUtils::Spawn("Bonus", transform()->position(), 0))
+                if (BonusController* bonus = t->object()->GetComponent<BonusController>())
+                    bonus->SetType(BonusController::BULLET_ITEM_INDEX);
+        }
+    }
+    if (gm->bossCampaign) {
+        int r = Random::Range(0, 100);
+        if (r <= 50 && BonusController::IsDropBonusTimePass(minGap)) {
+            GameContext::Instance()->lastSpawShipTime = Time::realTime();
+            RandomBonusManager chooser(BonusController::GetUnlockedShips());
+            Player* player = Player::Instance();
+            int current = player ? player->GetTypeShip() + 1 : 1;
+            int shipNumber = static_cast<int>(chooser.GetRandomShip(current));
+            if (shipNumber != -1)
+                if (Transform* t = PoolUtils::Spawn("Bonus", transform()->position(), 0))
+                    if (BonusController* bonus = t->object()->GetComponent<BonusController>())
+                        bonus->SetType(shipNumber - 1);
+        }
+    }
 }

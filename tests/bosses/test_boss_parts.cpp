@@ -6,6 +6,8 @@
 #include "battle/BulletController.h"
 #include "battle/Enemy.h"
 #include "battle/SpawnEnemy.h"
+#include "battle/BonusController.h"
+#include "bosses/parts/MiniBossTwin.h"
 #include "bosses/parts/MiniBosses.h"
 #include "bosses/parts/NameBossView.h"
 #include "bosses/parts/QXBossBullets.h"
@@ -607,4 +609,69 @@ TEST_F(BossParts, TheFirstGunOfTheTwoGunMiniBossIsTheSecond) {
     EXPECT_EQ(s1->fired, 0);
     Seconds(2.7);
     EXPECT_EQ(s1->fired, 1) << "then the guns alternate, every 2.7 s";
+}
+
+TEST_F(BossParts, TheTwinsCloseInAndTheSurvivorStopsAttacking) {
+    EXPECT_FLOAT_EQ(MiniBossTwin::PartnerX(0), -0.65f);
+    EXPECT_FLOAT_EQ(MiniBossTwin::PartnerX(-1), -0.35f);
+    Json twin = Obj("Twins", {{{"type", "MiniBossTwin"}, {"lineThunder", bosstest::Ref("Link")}, {"groupTrans", bosstest::Ref("Group")},
+                               {"enemy1", bosstest::Ref("Group/A")}, {"enemy2", bosstest::Ref("Group/B")}, {"posStart", 2},
+                               {"timeDelayAttack", 1}}},
+                    {Obj("Link", {}, {}, false),
+                     Obj("Group", {}, {Obj("A", {{{"type", "Enemy"}, {"hp", 10}, {"maxHp", 10}}}), Obj("B", {{{"type", "Enemy"}, {"hp", 10}, {"maxHp", 10}}})})});
+    twin["children"][1]["position"] = {0, 8};
+    SceneObject* root = Build(twin);
+    auto* twins = root->GetComponent<MiniBossTwin>();
+    Seconds(3.1);
+    EXPECT_NEAR(root->transform()->Find("Group")->position().y, 2, 1e-3) << "the pair flies to its y in 2 s";
+    EXPECT_TRUE(root->transform()->Find("Link")->object()->activeSelf());
+    root->transform()->Find("Group/A")->object()->GetComponent<Enemy>()->TakeDame(100);
+    Frames(2);
+    EXPECT_TRUE(twins->isCheck) << "one twin lost: the other stops";
+    EXPECT_FALSE(root->transform()->Find("Link")->object()->activeSelf());
+    Ref<SceneObject> kept(root);
+    root->transform()->Find("Group/B")->object()->GetComponent<Enemy>()->TakeDame(100);
+    Frames(2);
+    EXPECT_FALSE(kept) << "with both gone the pair goes";
+}
+
+TEST_F(BossParts, ABossDropsAtItsIntervalByTheModeOfPlay) {
+    SceneObject* gmObject = SceneObject::Create("GameManager");
+    GameManager* gm = gmObject->AddComponent<GameManager>();
+    gm->endless = true;
+    GameContext::Instance()->lastSpawShipTime = 0;
+    PlayerController* ship = MakeShip({3, -6, 0});
+    GameManager::state = GameManager::State::Playing;
+    auto bonuses = [] {
+        int n = 0;
+        for (BonusController* b : FindComponents<BonusController>())
+            if (b->object()->activeInHierarchy()) ++n;
+        return n;
+    };
+    bosstest::Rig r = bosstest::Build(bosstest::BossNode());
+    r.boss->transform()->SetPosition({0, 3, 0});
+    Frames(1);
+    ship->minDropBonusDuration = 6;
+    EXPECT_EQ(bonuses(), 0) << "the first attempt comes before the minimum gap between drops has passed";
+    Seconds(9.7);
+    EXPECT_EQ(bonuses(), 0) << "nothing between attempts";
+    int drops = 0;
+    for (int i = 0; i < 4; ++i) {
+        Seconds(0.6); // just past an attempt
+        int now = bonuses();
+        EXPECT_LE(now, 1) << "one pickup per attempt";
+        drops += now;
+        for (BonusController* b : FindComponents<BonusController>())
+            if (b->object()->activeInHierarchy()) {
+                EXPECT_EQ(b->type, BonusController::BULLET_ITEM_INDEX) << "a power-up";
+            }
+        Seconds(9.4);
+    }
+    EXPECT_GE(drops, 3) << "at power level 0 nearly every attempt drops";
+
+    gm->endless = false;
+    gm->isCampaign = true;
+    for (BonusController* b : FindComponents<BonusController>()) b->object()->SetActive(false);
+    Seconds(30);
+    EXPECT_EQ(bonuses(), 0) << "a campaign boss drops nothing of its own";
 }
