@@ -110,7 +110,7 @@ int GameApp::Run() {
     }
     if (!SceneLoader::Instance().LoadNow(options_.scene))
         Log::Error("the start scene '{}' is missing; running an empty scene", options_.scene);
-    if (options_.level) StartLevelFromOptions(*options_.level, options_.difficulty);
+    if (options_.level) StartLevelFromOptions(*options_.level, options_.difficulty, {options_.ship, options_.wingman});
     else if (options_.endless) StartEndlessFromOptions();
 
     bool unlimited = !options_.frames && !options_.seconds;

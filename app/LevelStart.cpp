@@ -6,6 +6,7 @@
 #include "core/StartupLoading.h"
 #include "core/WaitScene.h"
 #include "state/GameContext.h"
+#include "state/ItemManager.h"
 #include "state/SyncDataUtil.h"
 
 #include "engine/Log.h"
@@ -21,14 +22,26 @@ using namespace engine;
 namespace {
 int pendingLevel = 0;
 int pendingDifficulty = 0;
+Loadout pendingLoadout;
 
-void StartPending() { StartCampaignLevel(pendingLevel, pendingDifficulty); }
+void StartPending() { StartCampaignLevel(pendingLevel, pendingDifficulty, pendingLoadout); }
 void StartPendingEndless() { StartEndlessRun(); }
 
 bool AllMilestonesDone() {
     if (EndlessLevelGenerator::GetSaveMileStone() <= EndlessLevelGenerator::MILESTONES) return false;
     Log::Error("every endless milestone is completed; there is no endless run to start");
     return true;
+}
+
+// The loadout as the run reads it: a start ship as its type index (0 is ship 1, also "none") and
+// the wingman that flies the whole level.
+void ApplyLoadout(Loadout loadout) {
+    int ship = std::clamp(loadout.ship, 1, 10);
+    int wingman = std::clamp(loadout.wingman, 0, 7);
+    if (ship != loadout.ship) Log::Error("there is no ship {}; starting with ship {}", loadout.ship, ship);
+    if (wingman != loadout.wingman) Log::Error("there is no wingman {}; starting with {}", loadout.wingman, wingman);
+    ItemManager::startShip = ship - 1;
+    ItemManager::miniShipTryNow = wingman;
 }
 } // namespace
 
@@ -48,9 +61,10 @@ bool CheckedLevelStart(int level, int difficulty, int& levelOut, int& difficulty
     return true;
 }
 
-bool StartCampaignLevel(int level, int difficulty) {
+bool StartCampaignLevel(int level, int difficulty, Loadout loadout) {
     int L = 0, D = 0;
     if (!CheckedLevelStart(level, difficulty, L, D)) return false;
+    ApplyLoadout(loadout);
     GameManager::levelScene = L;
     GameManager::difficultLevelCampaign = D;
     GameContext::Instance()->isTutorial = false;
@@ -60,22 +74,23 @@ bool StartCampaignLevel(int level, int difficulty) {
     return true;
 }
 
-LevelRequest RequestLevelStart(int level, int difficulty) {
+LevelRequest RequestLevelStart(int level, int difficulty, Loadout loadout) {
     int L = 0, D = 0;
     if (!CheckedLevelStart(level, difficulty, L, D)) return LevelRequest::NoSuchLevel;
     StartupLoading* startup = StartupLoading::instance.Get();
     if (startup && startup->checkLoad) return LevelRequest::StartupBusy;
     pendingLevel = L;
     pendingDifficulty = D;
+    pendingLoadout = loadout;
     // Before the start-up has run, it wakes the player state first and then hands over.
     if (startup) StartupLoading::directStart = &StartPending;
     else StartPending();
     return LevelRequest::Started;
 }
 
-void StartLevelFromOptions(int level, int difficulty) {
+void StartLevelFromOptions(int level, int difficulty, Loadout loadout) {
     // A level that does not exist leaves the start-up to go on as usual.
-    if (RequestLevelStart(level, difficulty) == LevelRequest::StartupBusy)
+    if (RequestLevelStart(level, difficulty, loadout) == LevelRequest::StartupBusy)
         Log::Error("the start-up is already loading; --level {} ignored", level);
 }
 

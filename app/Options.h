@@ -22,6 +22,9 @@ struct Options {
     int difficulty = 0;
     // Start the endless mode (a saved run resumes).
     bool endless = false;
+    // Its loadout: the start ship (1..10) and a wingman (1..7) for the whole level, 0 for none.
+    int ship = 1;
+    int wingman = 0;
 };
 
 // Default save folder: $XDG_DATA_HOME/nebula-raider, else ~/.local/share/nebula-raider.

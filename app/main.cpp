@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
     cli.add_option("--level", o.level, "Start this campaign level");
     cli.add_option("--difficulty", o.difficulty, "Difficulty of --level (0, 1 or 2)");
     cli.add_flag("--endless", o.endless, "Start the endless mode (a saved endless run resumes)")->excludes("--level");
+    cli.add_option("--ship", o.ship, "Start ship of --level (1..10)");
+    cli.add_option("--wingman", o.wingman, "Wingman (1..7) flying beside the ship for the whole of --level");
     CLI11_PARSE(cli, argc, argv);
 
     if (!o.headless) {

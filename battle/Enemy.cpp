@@ -594,7 +594,10 @@ void Enemy::OnContactEnter(Collider* c) {
         BallProtectShip10* ball = c->GetComponentInParent<BallProtectShip10>();
         SceneObject* ballObject = ball ? ball->object() : c->object();
         ballObject->SetActive(false);
-        if (Ship10Controller* ship10 = Ship10Controller::Instance()) {
+        Ship10Controller* ship10 = ball ? ball->ship10Controller.Get() : nullptr;
+        if (!ship10)
+            if (Player* ship = Player::Instance()) ship10 = ship->ship10Controller.Get();
+        if (ship10) {
             --ship10->countBall;
             ship10->CheckBallState();
         }

@@ -6,7 +6,7 @@
 namespace GameLayers {
 void Register() {
     engine::Builder::SetLayerNames({"Default", "", "", "", "", "", "Player", "Enemy",
-                                    "Bullet", "PlayerBullet", "EnemyShield", "Pickup"});
+                                    "Bullet", "PlayerBullet", "EnemyShield", "Pickup", "Button"});
     // Pairs no handler reacts to: bullets among their own kind, enemies among themselves, enemy
     // bullets passing enemies, the ship's own bullets leaving the ship. Skipping them keeps a
     // crowded screen cheap. A player bullet still meets enemy bullets (some ships' shots end them).
@@ -18,5 +18,6 @@ void Register() {
     Physics2D::IgnoreLayerCollision(PLAYER_BULLET, PLAYER);
     // Pickups answer the ship alone.
     Physics2D::SetLayerCollisionMask(PICKUP, 1 << PLAYER);
+    Physics2D::SetLayerCollisionMask(BUTTON, 0);
 }
 } // namespace GameLayers

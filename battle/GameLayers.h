@@ -1,6 +1,7 @@
 #pragma once
 // The game's physics and drawing layers by name: the ship on 6, enemies on 7, enemy bullets on 8,
-// the ship's (and wingmen's) bullets on 9, enemy walls that stop those bullets on 10, pickups on 11.
+// the ship's (and wingmen's) bullets on 9, enemy walls that stop those bullets on 10, pickups on 11,
+// buttons in the play field (touched by the finger only) on 12.
 namespace GameLayers {
 constexpr int PLAYER = 6;
 constexpr int ENEMY = 7;
@@ -8,6 +9,7 @@ constexpr int BULLET = 8;
 constexpr int PLAYER_BULLET = 9;
 constexpr int ENEMY_SHIELD = 10;
 constexpr int PICKUP = 11;
+constexpr int BUTTON = 12;
 // Gives the engine the layer names and which layers meet; the start-up and the tests call it
 // before loading objects.
 void Register();

@@ -1,6 +1,7 @@
 #include "battle/Player.h"
 
 #include "battle/GameManager.h"
+#include "battle/LineBasedLaser.h"
 #include "battle/MiniShipController.h"
 #include "battle/PlayerController.h"
 #include "battle/PowerController.h"
@@ -18,6 +19,7 @@
 #include "engine/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/Transform.h"
+#include "engine/anim/LineRenderer.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
@@ -41,6 +43,8 @@ Player* Player::Instance() {
 
 void Player::OnCreate() {
     mInstance = this;
+    if (!ship10Controller.Get() && playerType.size() > 9)
+        if (SceneObject* body = playerType[9].Get()) ship10Controller = body->GetComponentInChildren<Ship10Controller>(true);
     Controller();
     startPos = transform()->position();
     if (GameContext::Instance() && GameContext::Instance()->isTutorial) {
@@ -152,17 +156,17 @@ void Player::OnContactEnter(Collider* other) {
     const bool versus = gm && gm->GetGameMode() == GamePlayMode::PVP;
     auto livesLeft = [gm, versus] { return versus ? PvPGameManager::playerData.life : gm ? gm->endlessLife : 0; };
     if (endless && livesLeft() > 0) {
-        if (PlayerController::typeBull == 9) {
-            Ship10Controller* ship10 = Ship10Controller::Instance();
-            if (ship10) ship10->DisableSkill();
-            if (!Ship10Controller::isRelife) {
+        if (Ship10Controller* ship10 = PlayerController::typeBull == 9 ? ship10Controller.Get() : nullptr) {
+            ship10->DisableSkill();
+            if (!ship10->isRelife) {
                 // A resumed run keeps the transformed ship.
                 Prefs::SetInt(GAMESTATE::STATE_GUN10_ENDLESS, 2);
-                if (ship10) ship10->ChangeLife();
-                else Ship10Controller::isRelife = true;
+                ship10->ChangeLife();
                 ActiveSafeZone();
                 return;
             }
+            ship10->StopSkill();
+            ship10->ReStartSkill();
         }
         if (tutorial) {
             DieOnTutorial();
@@ -180,12 +184,10 @@ void Player::OnContactEnter(Collider* other) {
         Die();
         return;
     }
-    if (PlayerController::typeBull == 9) {
-        Ship10Controller* ship10 = Ship10Controller::Instance();
-        if (ship10) ship10->DisableSkill();
-        if (!Ship10Controller::isRelife) {
-            if (ship10) ship10->ChangeLife();
-            else Ship10Controller::isRelife = true;
+    if (Ship10Controller* ship10 = PlayerController::typeBull == 9 ? ship10Controller.Get() : nullptr) {
+        ship10->DisableSkill();
+        if (!ship10->isRelife) {
+            ship10->ChangeLife();
             ActiveSafeZone();
             return;
         }
@@ -250,10 +252,8 @@ void Player::SetShip(int type, int level) {
     ChangePlayer(t);
     if (t == 4) SetLevelLaze(false);
     if (t == 9) {
-        if (Prefs::GetInt(GAMESTATE::STATE_GUN10_ENDLESS, 1) == 2) {
-            if (Ship10Controller* ship10 = Ship10Controller::Instance()) ship10->ChangeLife();
-            else Ship10Controller::isRelife = true;
-        }
+        if (Prefs::GetInt(GAMESTATE::STATE_GUN10_ENDLESS, 1) == 2)
+            if (Ship10Controller* ship10 = ship10Controller.Get()) ship10->ChangeLife();
         SetLevelLaze10(false);
     }
     if (t == 8) SetLevelLaze9(false);
@@ -437,14 +437,70 @@ void Player::SpawEffectTakeBonus() {
 int Player::GetPower() { return PlayerController::levelBull; }
 int Player::GetTypeShip() { return PlayerController::typeBull; }
 
-void Player::SetLevelLaze(bool) {}
-void Player::SetLevelLaze9(bool) {}
-void Player::SetLevelLaze10(bool) {}
+void Player::ShowLaserSkin() {
+    int skin = ItemManager::indexSkinSpaceship5;
+    for (size_t i = 0; i < laserSkills.size(); ++i)
+        if (SceneObject* look = laserSkills[i].Get()) look->SetActive(static_cast<int>(i) == skin);
+}
+
+void Player::SetLaserRenderer(bool superLook) {
+    int type = PlayerController::typeBull;
+    SceneObject* body = type >= 0 && type < static_cast<int>(playerType.size()) ? playerType[type].Get() : nullptr;
+    LineBasedLaser* laser = body ? body->GetComponentInChildren<LineBasedLaser>() : nullptr;
+    if (!laser) return;
+    if (superLook) {
+        laser->ActiveSubList(11);
+        laser->SetArcY(-0.37f, 0.37f);
+    } else {
+        float L = static_cast<float>(PlayerController::levelBull);
+        laser->SetArcY(-0.15f - 0.02f * L, 0.15f + 0.02f * L);
+        laser->ActiveSubList(PlayerController::levelBull);
+    }
+}
+
+void Player::SetLevelLaze(bool sp) {
+    const bool superLook = sp || PlayerController::super;
+    const float L = superLook ? 13.0f : static_cast<float>(PlayerController::levelBull);
+    ShowLaserSkin();
+    int skin = ItemManager::indexSkinSpaceship5;
+    if (skin >= 0 && skin < static_cast<int>(lazeMain.size()))
+        if (LineRenderer* beam = lazeMain[skin].Get()) {
+            float width = 0.15f * L + (skin == 1 ? 0.5f : 0.3f);
+            beam->SetWidth(width, width);
+        }
+    SetLaserRenderer(superLook);
+}
+
+void Player::SetLevelLaze10(bool sp) {
+    const bool superLook = sp || PlayerController::super;
+    const float L = superLook ? 13.0f : static_cast<float>(PlayerController::levelBull);
+    ShowLaserSkin();
+    float width = 0.1f * L + 0.6f;
+    for (LineRenderer* beam : {lazeMainLeft10.Get(), lazeMainRight10.Get()})
+        if (beam) beam->SetWidth(width, width);
+    SetLaserRenderer(superLook);
+}
+
+void Player::SetLevelLaze9(bool sp) {
+    float s = sp ? 1.4f : PlayerController::super ? 1.475f : 0.075f * static_cast<float>(PlayerController::levelBull) + 0.5f;
+    if (Transform* beam = ship9MainFire.Get()) {
+        Vec3 scale = beam->localScale();
+        beam->SetLocalScale({s, scale.y, scale.z});
+    }
+    if (Transform* glow = ship9HeadFire.Get()) glow->SetLocalScale({s + 0.7f, s + 0.7f, s + 0.7f});
+}
 
 NR_COMPONENT(Player) {
     type.Field("currentType", &Player::currentType)
         .Field("playerType", &Player::playerType)
         .Field("miniShip", &Player::miniShip)
+        .Field("ship10Controller", &Player::ship10Controller)
+        .Field("laserSkills", &Player::laserSkills)
+        .Field("lazeMain", &Player::lazeMain)
+        .Field("lazeMainLeft10", &Player::lazeMainLeft10)
+        .Field("lazeMainRight10", &Player::lazeMainRight10)
+        .Field("ship9MainFire", &Player::ship9MainFire)
+        .Field("ship9HeadFire", &Player::ship9HeadFire)
         .Field("safeZone", &Player::safeZone)
         .Field("safeSpaceShip8", &Player::safeSpaceShip8)
         .Field("explo", &Player::explo)

@@ -9,11 +9,14 @@
 #include <vector>
 
 namespace engine {
+class LineRenderer;
 class SkeletonAnimation;
-}
+class Transform;
+} // namespace engine
 
 class MiniShipController;
 class PlayerController;
+class Ship10Controller;
 
 enum class PlayerDirection { none = 0, left = 1, right = 2 };
 
@@ -29,6 +32,12 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> playerType; // the ten bodies
     // The seven wingmen, by type - 1; each is switched on while it flies.
     std::vector<engine::Ref<engine::SceneObject>> miniShip;
+    engine::Ref<Ship10Controller> ship10Controller;
+    // The laser looks: ship 5's by skin, ship 10's two beams, ship 9's beam and muzzle glow.
+    std::vector<engine::Ref<engine::SceneObject>> laserSkills;
+    std::vector<engine::Ref<engine::LineRenderer>> lazeMain;
+    engine::Ref<engine::LineRenderer> lazeMainLeft10, lazeMainRight10;
+    engine::Ref<engine::Transform> ship9MainFire, ship9HeadFire;
     engine::Ref<engine::SceneObject> safeZone;
     engine::Ref<engine::SceneObject> safeSpaceShip8;
     engine::TemplateRef explo;
@@ -70,7 +79,7 @@ public:
     int GetPower();
     int GetTypeShip();
 
-    // Laser looks of ships 5, 9 and 10; the lasers themselves come with the laser weapons.
+    // Laser looks of ships 5, 9 and 10 by power level (the super look with sp or in super mode).
     void SetLevelLaze(bool super);
     void SetLevelLaze9(bool super);
     void SetLevelLaze10(bool super);
@@ -104,6 +113,9 @@ private:
     engine::RoutineHandle deActiveSafe_;
 
     void CacheGraphic();
+    void ShowLaserSkin();
+    // The beam renderer of the ship shown: its wobble bounds and sub-effects by power level.
+    void SetLaserRenderer(bool superLook);
 
     static inline engine::Ref<Player> mInstance;
     engine::Ref<engine::SkeletonAnimation> playerSkel_;

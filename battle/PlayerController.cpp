@@ -3,6 +3,8 @@
 #include "battle/BulletController.h"
 #include "battle/FireBallParticle.h"
 #include "battle/GameManager.h"
+#include "battle/ItemInGamePlay.h"
+#include "battle/LaserHit.h"
 #include "battle/Player.h"
 #include "battle/PowerController.h"
 #include "battle/Ship10Controller.h"
@@ -99,6 +101,21 @@ void PlayerController::OnDestroy() {
 
 Vec3 PlayerController::Pos() const { return transform()->position(); }
 
+Ship10Controller* PlayerController::Ship10() const {
+    Player* body = player.Get();
+    return body ? body->ship10Controller.Get() : nullptr;
+}
+
+bool PlayerController::Ship10AllowsFire() const {
+    Ship10Controller* s = Ship10();
+    return !s || s->isAllowAttack;
+}
+
+bool PlayerController::Ship10Transformed() const {
+    Ship10Controller* s = Ship10();
+    return s && s->isRelife;
+}
+
 // --- Interval and power level ----------------------------------------------------------------
 
 float PlayerController::FireInterval(int type, int level, bool superMode) {
@@ -153,7 +170,7 @@ void PlayerController::Fire(bool superMode) {
     case 7: FireBull8(level); break;
     case 8: FireBull9(level); break;
     case 9:
-        if (Ship10Controller::isAllowAttack) {
+        if (Ship10AllowsFire()) {
             FireBull10(level);
             FireLazeBull10(dmgLaze10, superMode);
         }
@@ -359,8 +376,77 @@ void PlayerController::FireBull10(int level) {
     FireBull10(Pos() + Vec3(0, 1, 0), 0, ShipPatterns::Ship10Group(level), d, 40);
 }
 
-void PlayerController::FireLaze(const std::array<float, 14>&, bool) {}
-void PlayerController::FireLazeBull10(const std::array<float, 14>&, bool) {}
+// --- Lasers ----------------------------------------------------------------------------------------
+
+float PlayerController::LaserDamage(float d) const {
+    // Ship 5's laser, like ship 10's, takes the upgrade level stored under ship 10's number.
+    d *= 1 + 0.09f * static_cast<float>(Pu(10));
+    BulletController::CalculateCardDamage(d);
+    if (super) d *= dmgSuperWing;
+    return d;
+}
+
+void PlayerController::FireLaze(const std::array<float, 14>& dmg, bool sp) {
+    const int L = ClampLevel(levelBull);
+    const float Lf = static_cast<float>(L);
+    Vec3 p = Pos();
+    Vec2 up = transform()->up().xy();
+    float side = 0.15f + 0.03f * Lf;
+    Collider* target =
+        LaserHit::FirstHit({{p.x, p.y + 0.5f}, {p.x - side, p.y + 1}, {p.x + side, p.y + 1}}, up, 12.8f, maskCheck);
+    if (Player* body = player.Get()) body->SetLevelLaze(false);
+    float d = sp ? dmg[MAX_LEVEL] : dmg[L];
+    if (ItemManager::indexSkinSpaceship5 == 1) d *= 1.7f;
+    if (L > 1) {
+        Transform* left = posFireLeft.Get();
+        Transform* right = posFireRight.Get();
+        FireTwoSubBullet5(left ? left->position() : p + Vec3(-0.45f, 0.3f, 0),
+                          right ? right->position() : p + Vec3(0.45f, 0.3f, 0), L);
+    }
+    LaserHit::Hurt(target, LaserDamage(d));
+}
+
+void PlayerController::FireTwoSubBullet5(Vec3 posFireMiniL, Vec3 posFireMiniR, int level) {
+    if (secSubBulet5 <= 2 - 0.1f * static_cast<float>(levelBull)) return;
+    for (float sp : {32.0f, 26.0f, 20.0f}) FireSubBull5Skill(posFireMiniL, 0, sp, 10, level);
+    for (float sp : {32.0f, 26.0f, 20.0f}) FireSubBull5Skill(posFireMiniR, 0, sp, -10, level);
+    secSubBulet5 = 0;
+}
+
+void PlayerController::FireSubBull5Skill(Vec3 posFire, float, float speed, float rot, int level) {
+    BulletController* b = TakeBullet(BULL_PLAYER, posFire, rot);
+    if (!b) return;
+    float a = dmgSubShip5[ClampLevel(level)];
+    switch (ItemManager::indexSkinSpaceship5) {
+    case 1: b->setBull(73, 0, a * 1.4f * 0.4f, speed, nullptr, 0); break;
+    case 2: b->setBull(74, 0, a * 1.7f * 0.7f, speed, nullptr, 0); break;
+    default: b->setBull(72, 0, a, speed, nullptr, 0); break;
+    }
+}
+
+void PlayerController::FireLazeBull10(const std::array<float, 14>& dmg, bool sp) {
+    Ship10Controller* ship10 = Ship10();
+    if (!ship10) return;
+    const int L = ClampLevel(levelBull);
+    const float side = 0.1f + 0.02f * static_cast<float>(L);
+    std::vector<RaycastHit2D> hits;
+    for (auto [from, to] : {std::pair{ship10->posStartLeft.Get(), ship10->posEndLeft.Get()},
+                            std::pair{ship10->posStartRight.Get(), ship10->posEndRight.Get()}}) {
+        if (!from || !to) continue;
+        Vec2 start = from->position().xy();
+        Vec2 dir = (to->position().xy() - start).Normalized();
+        for (Vec2 origin : {start, Vec2{start.x - side, start.y + 1}, Vec2{start.x + side, start.y + 1}})
+            hits.push_back(Physics2D::Raycast(origin, dir, 10, maskCheck));
+    }
+    if (Player* body = player.Get()) body->SetLevelLaze10(false);
+    float d = LaserDamage(sp ? dmg[MAX_LEVEL] : dmg[L] * 0.6f);
+    // A target under several rays is hurt once per ray.
+    for (const RaycastHit2D& hit : hits) CheckHitRaycast(hit, d);
+}
+
+void PlayerController::CheckHitRaycast(const RaycastHit2D& hit, float dmg) {
+    if (hit) LaserHit::Hurt(hit.collider, dmg);
+}
 
 // --- One bullet each ---------------------------------------------------------------------------
 
@@ -509,13 +595,13 @@ void PlayerController::FireBull9Rotate(Vec3 posFire, float rot, float dmg, float
 void PlayerController::FireBull10(Vec3 posFire, float rot, int type, float dmg, float speed) {
     BulletController* b = TakeBullet(BULL_PLAYER, posFire, rot);
     if (!b) return;
-    b->setBull(type + (Ship10Controller::isRelife ? 57 : 50), 13, 1.1f * dmg, speed, nullptr, 50);
+    b->setBull(type + (Ship10Transformed() ? 57 : 50), 13, 1.1f * dmg, speed, nullptr, 50);
 }
 
 void PlayerController::FireSubBull10(Vec3 posFire, float rot, Transform* dir) {
     BulletController* b = TakeBullet(BULL_PLAYER, posFire, rot);
     if (!b) return;
-    b->setBull(Ship10Controller::isRelife ? 62 : 55, 1, static_cast<float>(1 + Own(10) / 10), 15, dir, 0);
+    b->setBull(Ship10Transformed() ? 62 : 55, 1, static_cast<float>(1 + Own(10) / 10), 15, dir, 0);
     if (!dir) b->AimAt(nullptr, 15);
 }
 
@@ -691,12 +777,19 @@ bool PlayerController::IsCanShowInGameItem() { return IsCanShowItem(); }
 
 void PlayerController::ShowItem() {
     if (ItemManager::isInvi) Time::SetTimeScale(1);
+    if (ItemInGamePlay* boosters = ItemInGamePlay::InScene()) boosters->ShowItem();
     secSlow = 5;
 }
 
-void PlayerController::ShowItem2() { secSlow = 5; }
+void PlayerController::ShowItem2() {
+    if (ItemInGamePlay* boosters = ItemInGamePlay::InScene()) boosters->ShowItem();
+    secSlow = 5;
+}
 
-void PlayerController::HiddenItem() { secSlow = 10000; }
+void PlayerController::HiddenItem() {
+    if (ItemInGamePlay* boosters = ItemInGamePlay::InScene()) boosters->HiddenItem();
+    secSlow = 10000;
+}
 
 void PlayerController::TouchMove() {
     if (GameManager::countMove != 1 && GameManager::countMove != 2) return;
@@ -872,6 +965,8 @@ void PlayerController::BreakFrozen() {
 
 NR_COMPONENT(PlayerController) {
     type.Field("maskCheck", &PlayerController::maskCheck)
+        .Field("posFireLeft", &PlayerController::posFireLeft)
+        .Field("posFireRight", &PlayerController::posFireRight)
         .Field("clip", &PlayerController::clip)
         .Field("preparceShieldEffect", &PlayerController::preparceShieldEffect)
         .Field("sheildCollider", &PlayerController::sheildCollider)

@@ -8,6 +8,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
 
 #include <array>
 #include <map>
@@ -23,6 +24,7 @@ class Transform;
 } // namespace engine
 
 class Player;
+class Ship10Controller;
 
 enum class PlayerDebuff { NONE = 0, Disoriented = 1, Jammed = 2 };
 enum class ScreenEffect { Blind = 0, Frozen = 1, Slowed = 2 };
@@ -62,6 +64,8 @@ public:
     engine::Ref<engine::SceneObject> preparceShieldEffect;
     engine::Ref<engine::CircleCollider2D> sheildCollider;
     engine::Ref<Player> player;
+    // Muzzles of ship 5's side shots.
+    engine::Ref<engine::Transform> posFireLeft, posFireRight;
 
     // Damage and timing tables by power level 0..13.
     std::array<float, 14> dmgLaze{}, dmgSubShip5{}, dmgLazeShip9{}, bullet9SheildDamage{}, bullet9SubDuration{},
@@ -147,9 +151,14 @@ public:
     void FireSheildBomb();
     void PreparceShieldEffect();
     void CancelPrepareSheild();
-    // Lasers of ships 5 and 10 (laser weapons).
+    // Lasers of ships 5 and 10: their rays hurt what they meet at every shot.
     void FireLaze(const std::array<float, 14>& dmg, bool superMode);
     void FireLazeBull10(const std::array<float, 14>& dmg, bool superMode);
+    void FireTwoSubBullet5(engine::Vec3 posFireMiniL, engine::Vec3 posFireMiniR, int level);
+    void FireSubBull5Skill(engine::Vec3 posFire, float damage, float speed, float rot, int level);
+    void CheckHitRaycast(const engine::RaycastHit2D& hit, float dmg);
+    // A laser shot's damage after the upgrade, the damage card and the super wing.
+    float LaserDamage(float base) const;
 
     // One bullet each.
     void FireRed(engine::Vec3 posFire, float rot, float dmg, float speed);
@@ -171,6 +180,11 @@ public:
 
     engine::Transform* getDirLeft();
     engine::Transform* getDirRight();
+
+    // Ship 10's ring and second life, on its body.
+    Ship10Controller* Ship10() const;
+    bool Ship10AllowsFire() const;
+    bool Ship10Transformed() const;
 
     engine::Transform* TransformPref() const { return transform(); }
 

@@ -69,22 +69,24 @@ void BuildStrip(const std::vector<StripPoint>& input, bool wrapTiles, float v0, 
             EmitQuad(out, a, b, a.u - tile, b.u - tile, v0, v1);
             continue;
         }
-        // Walk from a to b, cutting at every whole u.
-        float dir = b.u > a.u ? 1.0f : -1.0f;
-        float t0 = 0;
+        // Walk from a to b tile by tile, cutting at every whole u. The tiles are counted, not found
+        // again from u, so a long or far-scrolled strip cannot lose its place to rounding.
+        const float dir = b.u > a.u ? 1.0f : -1.0f;
+        float tile = dir > 0 ? std::floor(a.u) : std::ceil(a.u) - 1;
+        float cur = a.u;
         Edge e0 = a;
-        for (int guard = 0; t0 < 1 && guard < MAX_TILES_PER_SEGMENT + 2; ++guard) {
-            float u0 = a.u + (b.u - a.u) * t0;
-            // The tile this piece lies in, and where it ends.
-            float tile = dir > 0 ? std::floor(u0 + 1e-6f) : std::ceil(u0 - 1e-6f) - 1;
+        for (int guard = 0;; ++guard) {
             float boundary = dir > 0 ? tile + 1 : tile;
-            float t1 = (boundary - a.u) / (b.u - a.u);
-            if (t1 >= 1 - 1e-6f || t1 <= t0 || guard == MAX_TILES_PER_SEGMENT + 1) t1 = 1;
-            Edge e1 = t1 >= 1 ? b : LerpEdge(a, b, t1);
-            float ua = e0.u - tile, ub = (t1 >= 1 ? b.u : boundary) - tile;
-            EmitQuad(out, e0, e1, ua, ub, v0, v1);
+            bool last = dir > 0 ? boundary >= b.u : boundary <= b.u;
+            if (last || guard > MAX_TILES_PER_SEGMENT) {
+                EmitQuad(out, e0, b, cur - tile, b.u - tile, v0, v1);
+                break;
+            }
+            Edge e1 = LerpEdge(a, b, (boundary - a.u) / (b.u - a.u));
+            EmitQuad(out, e0, e1, cur - tile, boundary - tile, v0, v1);
             e0 = e1;
-            t0 = t1;
+            cur = boundary;
+            tile += dir;
         }
     }
 }

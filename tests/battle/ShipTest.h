@@ -45,8 +45,6 @@ protected:
         ItemManager::isPvpFullSkill = false;
         ItemManager::sizeYCamera = 6.4f;
         BulletController::dameCard = -1;
-        Ship10Controller::isAllowAttack = true;
-        Ship10Controller::isRelife = false;
         GameManager::state = GameManager::State::Playing;
     }
 
@@ -60,6 +58,13 @@ protected:
         ctrl->maskCheck = engine::LayerMask::GetMask("Enemy");
         if (!live) GameManager::state = GameManager::State::GameOver;
         return ctrl;
+    }
+
+    // Ship 10's ring and second life, on the ship itself.
+    static Ship10Controller* GiveShip10(Player* body) {
+        Ship10Controller* ship10 = body->object()->AddComponent<Ship10Controller>();
+        body->ship10Controller = ship10;
+        return ship10;
     }
 
     // A target on the enemy layer.

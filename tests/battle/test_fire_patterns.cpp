@@ -421,11 +421,12 @@ TEST_F(ShipTest, AFrozenGunFiresNothing) {
 
 TEST_F(ShipTest, Ship10HoldsFireWhileNotAllowed) {
     PlayerController* ctrl = MakeShip();
+    Ship10Controller* ship10 = GiveShip10(ctrl->GetComponent<Player>());
     PlayerController::typeBull = 9;
-    Ship10Controller::isAllowAttack = false;
+    ship10->isAllowAttack = false;
     ctrl->Fire(false);
     EXPECT_TRUE(LiveBullets().empty());
-    Ship10Controller::isAllowAttack = true;
+    ship10->isAllowAttack = true;
     ctrl->Fire(false);
     EXPECT_EQ(LiveBullets().size(), 1u);
 }

@@ -101,11 +101,12 @@ TEST_F(ShipHitTest, TheLifeBoosterTakesTheFirstHit) {
 
 TEST_F(ShipHitTest, Ship10SurvivesItsFirstHit) {
     Player* body = MakeBody();
+    Ship10Controller* ship10 = GiveShip10(body);
     Frames(1);
     PlayerController::typeBull = 9;
     Shoot(body);
     EXPECT_FALSE(body->IsDeath());
-    EXPECT_TRUE(Ship10Controller::isRelife);
+    EXPECT_TRUE(ship10->isRelife);
     EXPECT_TRUE(body->SafeLife());
     Seconds(2.9);
     EXPECT_TRUE(body->SafeLife());

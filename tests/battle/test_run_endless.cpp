@@ -160,12 +160,13 @@ TEST_F(RunEndlessTest, VersusHitsCountTheMatchLives) {
 TEST_F(RunEndlessTest, Ship10FirstHitTransformsAndIsRemembered) {
     MakeScene(EndlessScene);
     Player* body = MakeBody();
+    Ship10Controller* ship10 = GiveShip10(body);
     Frames(1);
     PlayerController::typeBull = 9;
     Hit(body);
     EXPECT_EQ(gm->endlessLife, 3);
     EXPECT_EQ(Pref(GAMESTATE::STATE_GUN10_ENDLESS), 2);
-    EXPECT_TRUE(Ship10Controller::isRelife);
+    EXPECT_TRUE(ship10->isRelife);
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
+#include <spdlog/sinks/ringbuffer_sink.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -359,4 +361,33 @@ TEST(ThunderLine, ThePictureLiesAlongTheLine) {
     } cases[] = {{{0, 0, 0}, {0, 3.5f, 0}, 90}, {{0, 0, 0}, {3.5f, 0, 0}, 0}, {{0, 0, 0}, {-3.5f, 0, 0}, -180},
                  {{1, 1, 0}, {2, 2, 0}, 45}};
     for (const auto& c : cases) EXPECT_NEAR(ThunderEffect::LineRotation(c.from, c.to), c.rotation, 1e-3);
+}
+
+TEST_F(WingmanTest, ALightningWallCarriesItsColliderAlongTheLine) {
+    SceneObject* wall = World::Instance().CreateObject("Wall");
+    auto* line = wall->AddComponent<LineRenderer>();
+    line->SetPositionCount(2);
+    auto* thunder = wall->AddComponent<ThunderEffect>();
+    thunder->isCreateBox = true;
+    thunder->m_LineRenderer = line;
+    thunder->m_StartObject = World::Instance().CreateObject("Start", wall->transform());
+    thunder->m_EndObject = World::Instance().CreateObject("End", wall->transform());
+    thunder->m_SpriteList = {"fx_thunder_1", "fx_thunder_2", "fx_thunder_3"};
+    auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
+    Log::Get().sinks().push_back(sink);
+    Frames(1);
+    thunder->Setup({-1, 0, 0}, {1, 2, 0});
+    std::string texture = line->texture;
+    Frames(4);
+    Log::Get().sinks().pop_back();
+    BoxCollider2D* box = thunder->lineCollider.Get();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->enabled());
+    EXPECT_EQ(box->object()->tag(), "ShieldEnemy");
+    EXPECT_NEAR(box->size.x, std::sqrt(8.0f), 1e-4);
+    EXPECT_NEAR(box->transform()->rotation(), 45, 1e-3);
+    EXPECT_NE(line->texture, texture) << "the texture changes every 0.05 s";
+    for (const auto& msg : sink->last_raw())
+        if (std::string_view(msg.payload.data(), msg.payload.size()).starts_with("Set angle:"))
+            EXPECT_EQ(msg.level, spdlog::level::debug);
 }

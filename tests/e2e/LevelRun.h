@@ -43,7 +43,7 @@ struct LevelRun {
         engine::Input::Reset();
     }
 
-    void Start(int level, int difficulty) { app::StartCampaignLevel(level, difficulty); }
+    void Start(int level, int difficulty, app::Loadout loadout = {}) { app::StartCampaignLevel(level, difficulty, loadout); }
 
     // One frame with the finger where the script puts it.
     void Step() {

@@ -90,6 +90,25 @@ TEST_F(LineTest, TexturesTileWithOffsetAndScale) {
     EXPECT_EQ(line->BuildGeometry().size(), 6u) << "flat colour needs no cuts";
 }
 
+TEST_F(LineTest, ALongBeamScrolledFarStillCutsEveryTile) {
+    LineRenderer* line = MakeLine();
+    line->SetPositions({{0, -4.1f, 0}, {0, 8.7f, 0}});
+    line->texture = "laser";
+    line->textureMode = LineTextureMode::Tile;
+    line->textureScale = {6.4f, 1};
+    for (float offset : {-1.5f, -6.0f, -9.0f, -10.5f, -42.0f, -1234.5f}) {
+        line->textureOffset = {offset, 0};
+        std::vector<Vertex> v = line->BuildGeometry();
+        float top = -100;
+        for (auto& p : v) {
+            EXPECT_TRUE(p.uv.x >= -1e-3f && p.uv.x <= 1 + 1e-3f) << "offset " << offset << " u " << p.uv.x;
+            top = std::max(top, p.position.y);
+        }
+        EXPECT_NEAR(top, 8.7f, 1e-4) << "offset " << offset;
+        EXPECT_GE(v.size(), 82u * 6) << "12.8 units at 6.4 tiles each";
+    }
+}
+
 TEST_F(LineTest, DrawsWithItsSorting) {
     LineRenderer* line = MakeLine();
     line->SetPositions({{0, 0, 0}, {0, 4, 0}});
