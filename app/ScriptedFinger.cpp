@@ -5,6 +5,7 @@
 #include "battle/EBull.h"
 #include "battle/Enemy.h"
 #include "battle/Player.h"
+#include "battle/VlyBullet.h"
 
 #include "engine/SceneObject.h"
 #include "engine/Object.h"
@@ -41,7 +42,13 @@ std::optional<Vec2> ScriptedFinger::Next(float dt) {
     if (frame_++ % LOOK_EVERY_FRAMES == 0) {
         shots_.clear();
         for (EBull* b : FindComponents<EBull>())
-            if (b->object()->activeInHierarchy()) shots_.push_back({b->transform()->position(), b->speed});
+            if (b->object()->activeInHierarchy() && b->speed > 0) shots_.push_back({b->transform()->position(), b->speed});
+        // Pattern bullets come down too, and may slant.
+        for (VlyBullet* b : VlyBullet::Moving()) {
+            float rad = b->Heading() * DEG2RAD;
+            float down = -std::cos(rad) * b->Speed();
+            if (down > 0) shots_.push_back({b->transform()->position(), down, -std::sin(rad) * b->Speed()});
+        }
         huntTarget_ = hunt ? NearestEnemyX() : std::nullopt;
         pickupTarget_ = collect ? ReachablePickupX() : std::nullopt;
     }
@@ -113,7 +120,7 @@ float ScriptedFinger::Danger(float direction) const {
         float t = std::max(0.0f, dy) / b.speed;
         // Where the ship will be when the bullet comes level, stopping at the field's edge.
         float x = std::clamp(s.x + direction * shipSpeed * t, -FIELD_EDGE, FIELD_EDGE);
-        float miss = std::fabs(p.x - x);
+        float miss = std::fabs(p.x + b.drift * t - x);
         if (miss < SAFE_MISS) danger += (SAFE_MISS - miss) / (t + 0.1f);
     }
     return danger;

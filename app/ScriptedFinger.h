@@ -44,9 +44,11 @@ private:
     std::optional<float> ReachablePickupX() const;
 
     // The enemy bullets in flight this frame.
+    // A threat falling toward the ship: where it is, how fast it comes down and drifts sideways.
     struct Shot {
         engine::Vec3 position;
         float speed;
+        float drift = 0;
     };
     std::vector<Shot> shots_;
     std::optional<float> huntTarget_;

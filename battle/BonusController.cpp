@@ -14,6 +14,7 @@
 #include "state/GameContext.h"
 #include "state/ItemManager.h"
 
+#include "engine/Log.h"
 #include "engine/Pool.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
@@ -161,4 +162,18 @@ void BonusController::Collect() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundFx(GAMESTATE::SOUND_COIN);
     if (ship) ship->SpawEffectTakeBonus();
     PoolUtils::Despawn(mTransform);
+}
+
+BonusController* BonusController::Spawn(Vec3 at) {
+    Transform* t = PoolUtils::Spawn(TEMPLATE, at, 0);
+    BonusController* bonus = t ? t->object()->GetComponent<BonusController>() : nullptr;
+    if (t && !bonus) {
+        Log::ErrorOnce(std::string("pickup template without a BonusController: ") + TEMPLATE);
+        PoolUtils::Despawn(t);
+    }
+    return bonus;
+}
+
+void BonusController::MarkShipDropTime() {
+    if (GameContext* ctx = GameContext::Instance()) ctx->lastSpawShipTime = Time::realTime();
 }

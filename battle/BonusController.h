@@ -57,6 +57,11 @@ public:
     static bool IsDropBonusTimePass(float duration);
     void CheckRentGun(int /*index*/) {}
 
+    // A pooled pickup at the point, its kind not set yet; null (logged) without one.
+    static BonusController* Spawn(engine::Vec3 at);
+    // The pickup that counts for the least time between two ship drops is out now.
+    static void MarkShipDropTime();
+
     void OnCreate() override;
     void OnEnable() override;
     void Update() override;

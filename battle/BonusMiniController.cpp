@@ -56,3 +56,16 @@ void BonusMiniController::OnContactEnter(Collider* other) {
     if (ship) ship->SpawEffectTakeBonus();
     PoolUtils::Despawn(mTrans);
 }
+
+BonusMiniController* BonusMiniController::Spawn(Vec3 at, int kind) {
+    Transform* t = PoolUtils::Spawn(TEMPLATE, at, 0);
+    if (!t) return nullptr;
+    BonusMiniController* mini = t->object()->GetComponent<BonusMiniController>();
+    if (mini) {
+        mini->SetType(kind);
+    } else {
+        Log::ErrorOnce(std::string("wingman pickup template without a BonusMiniController: ") + TEMPLATE);
+        PoolUtils::Despawn(t);
+    }
+    return mini;
+}

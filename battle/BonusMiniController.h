@@ -1,6 +1,7 @@
 #pragma once
 // The falling wingman pickup "BonusMini": its type (0..6) is the wingman (1..7) it brings.
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 
 #include <string>
@@ -26,6 +27,8 @@ public:
     engine::Ref<Player> mPlayer;
 
     void SetType(int type);
+    // A pooled wingman pickup of that kind at the point.
+    static BonusMiniController* Spawn(engine::Vec3 at, int kind);
 
     void OnCreate() override;
     void OnEnable() override;

@@ -591,18 +591,9 @@ void Enemy::OnContactEnter(Collider* c) {
     }
     if (tag == "protect10") {
         BulletController::SpawnImpact("Explosion", mTransform->position(), 0, ImpactType::DeadExplosion);
-        BallProtectShip10* ball = c->GetComponentInParent<BallProtectShip10>();
-        SceneObject* ballObject = ball ? ball->object() : c->object();
-        ballObject->SetActive(false);
-        Ship10Controller* ship10 = ball ? ball->ship10Controller.Get() : nullptr;
-        if (!ship10)
-            if (Player* ship = Player::Instance()) ship10 = ship->ship10Controller.Get();
-        if (ship10) {
-            --ship10->countBall;
-            ship10->CheckBallState();
-        }
+        float ballDmg = BallProtectShip10::Spend(c);
         if (bossMove) {
-            SetHealth(hp - (ball ? ball->dmg : 0));
+            SetHealth(hp - ballDmg);
             if (!checkTake) TakeDmg();
             CheckDie();
         } else {
@@ -895,34 +886,10 @@ bool TrialOrTutorial() {
     GameManager* gm = GameManager::Instance();
     return GameManager::IsTutorial() || (gm && gm->isCampaign && GameManager::levelScene == 0);
 }
-
-void MarkShipDropTime() {
-    if (GameContext* ctx = GameContext::Instance()) ctx->lastSpawShipTime = Time::realTime();
-}
-
-BonusController* SpawnBonus(Vec3 at) {
-    Transform* t = PoolUtils::Spawn(BonusController::TEMPLATE, at, 0);
-    BonusController* bonus = t ? t->object()->GetComponent<BonusController>() : nullptr;
-    if (t && !bonus) {
-        Log::ErrorOnce(std::string("pickup template without a BonusController: ") + BonusController::TEMPLATE);
-        PoolUtils::Despawn(t);
-    }
-    return bonus;
-}
-
-void SpawnBonusMini(Vec3 at, int kind) {
-    Transform* t = PoolUtils::Spawn(BonusMiniController::TEMPLATE, at, 0);
-    if (!t) return;
-    if (BonusMiniController* mini = t->object()->GetComponent<BonusMiniController>()) mini->SetType(kind);
-    else {
-        Log::ErrorOnce(std::string("wingman pickup template without a BonusMiniController: ") + BonusMiniController::TEMPLATE);
-        PoolUtils::Despawn(t);
-    }
-}
 } // namespace
 
 void Enemy::Drop(int index) {
-    if (BonusController* bonus = SpawnBonus(mTransform->position())) bonus->SetType(index);
+    if (BonusController* bonus = BonusController::Spawn(mTransform->position())) bonus->SetType(index);
 }
 
 void Enemy::Drop() {
@@ -934,18 +901,18 @@ void Enemy::Drop() {
     dropBonus = kind != BonusController::NO_DROP;
     if (!dropBonus) return;
     if (DropBonusTryShip()) {
-        MarkShipDropTime();
+        BonusController::MarkShipDropTime();
         return;
     }
     if (Random::Range(0, 100) >= percentBonus) return;
     if (percentBonus < 50) {
-        MarkShipDropTime();
+        BonusController::MarkShipDropTime();
         Drop(kind);
         return;
     }
     // Rows that drop this often give power or super, never a ship.
     int roll = Random::Range(0, 100);
-    BonusController* bonus = SpawnBonus(mTransform->position());
+    BonusController* bonus = BonusController::Spawn(mTransform->position());
     if (!bonus) return;
     if (roll <= 49) bonus->SuperPower();
     else bonus->SetType(BonusController::BULLET_ITEM_INDEX);
@@ -999,13 +966,13 @@ void Enemy::SpawnMiniship() {
     // Wingman 7 does not come again while it flies.
     if (bonusMini == 6)
         if (Player* p = Player::Instance(); p && p->WingmanFlying(6)) return;
-    SpawnBonusMini(mTransform->position() + Vec3(0, 0.5f, 0), bonusMini);
+    BonusMiniController::Spawn(mTransform->position() + Vec3(0, 0.5f, 0), bonusMini);
 }
 
 void Enemy::SpawnMiniByBoss() {
     if (!boss || ItemManager::countAvaiableMini <= 0 || TrialOrTutorial()) return;
     bonusMini = Random::Range(0, ItemManager::countAvaiableMini);
-    SpawnBonusMini(mTransform->position(), bonusMini);
+    BonusMiniController::Spawn(mTransform->position(), bonusMini);
 }
 
 Routine Enemy::AllowMiniShipByBoss() {

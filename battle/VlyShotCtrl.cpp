@@ -1,12 +1,16 @@
 #include "battle/VlyShotCtrl.h"
 
+#include "battle/BonusController.h"
+#include "battle/GameManager.h"
 #include "battle/PathMovement.h"
 #include "battle/PlayerController.h"
+#include "battle/RandomBonusManager.h"
 #include "battle/VlyBaseShot.h"
 
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Registry.h"
+#include "engine/SceneObject.h"
 #include "engine/Transform.h"
 
 using namespace engine;
@@ -128,6 +132,34 @@ Routine VlyShotCtrl::ShotCoroutine() {
 }
 
 void VlyShotCtrl::RollBossPickups() {
-    if (!isBoss) return;
-    Log::WarnOnce("boss pickups from pattern shots wait for the drops; none rolled");
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    PlayerController* ship = mPlayerController.Get();
+    float interval = ship ? ship->minDropBonusDuration : PlayerController::SHIP_DROP_INTERVAL;
+    Vec3 at = mTransform ? mTransform->position() : transform()->position();
+    auto shipPickup = [&] {
+        BonusController::MarkShipDropTime();
+        RandomBonusManager chooser(BonusController::GetUnlockedShips());
+        int chosen = static_cast<int>(chooser.GetRandomShip(PlayerController::typeBull + 1));
+        if (chosen != static_cast<int>(ShipType::NoThing))
+            if (BonusController* b = BonusController::Spawn(at)) b->SetType(chosen - 1);
+    };
+    // Half the firings may give power (less often the stronger the ship), half a ship.
+    auto powerOrShip = [&] {
+        int a = Random::Range(0, 100), b = Random::Range(0, 100);
+        if (a < 50) {
+            if (b < 100 - 10 * gm->GetLevelBullPlayer() && BonusController::IsDropBonusTimePass(interval)) {
+                BonusController::MarkShipDropTime();
+                if (BonusController* bonus = BonusController::Spawn(at)) bonus->SetType(BonusController::BULLET_ITEM_INDEX);
+            }
+        } else if (b <= 50 && BonusController::IsDropBonusTimePass(interval)) {
+            shipPickup();
+        }
+    };
+    if (isBoss && (gm->endless || gm->fourPvP || gm->multiPlayer)) powerOrShip();
+    if (gm->bossCampaign && isBoss) {
+        if (Random::Range(0, 100) <= 50 && BonusController::IsDropBonusTimePass(interval)) shipPickup();
+    } else if (gm->isBossWorld) {
+        powerOrShip();
+    }
 }

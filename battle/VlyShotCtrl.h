@@ -50,7 +50,7 @@ public:
 private:
     engine::Routine StartOnAwake();
     engine::Routine ShotCoroutine();
-    // The pickups a boss rolls at every firing, by play mode.
+    // The pickups a boss rolls at every firing, by play mode (a world boss's without the flag).
     void RollBossPickups();
 };
 

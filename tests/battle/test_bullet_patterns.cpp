@@ -2,6 +2,8 @@
 // clock, the bullets' movement, and the fans, rings, spirals and sprays of the pattern family.
 #include "ShipTest.h"
 
+#include "battle/BonusController.h"
+#include "state/GAMESTATE.h"
 #include "battle/VlyAimedShots.h"
 #include "battle/VlyBullet.h"
 #include "battle/VlyHelpers.h"
@@ -13,6 +15,7 @@
 #include "battle/VlyTimer.h"
 
 #include "engine/Log.h"
+#include "engine/Pool.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 
@@ -547,6 +550,46 @@ TEST_F(PatternTest, TheDestroyAreaReturnsOnlyWhatAPoolHolds) {
     Frames(1);
     EXPECT_FALSE(other);
     EXPECT_TRUE(ship);
+}
+
+TEST_F(PatternTest, ABossFiringRollsPickupsByMode) {
+    struct Case {
+        const char* name;
+        void (*scene)(GameManager&);
+        bool boss;
+        bool power, ships;
+    };
+    const Case cases[] = {
+        {"campaign", [](GameManager&) {}, true, false, false},
+        {"endless", [](GameManager& g) { g.endless = true; }, true, true, true},
+        {"endless, not a boss", [](GameManager& g) { g.endless = true; }, false, false, false},
+        {"boss mode", [](GameManager& g) { g.bossCampaign = true; }, true, false, true},
+        {"world boss, any controller", [](GameManager& g) { g.isBossWorld = true; }, false, true, true},
+    };
+    PlayerController* ship = MakeShip({0, -5, 0});
+    ship->minDropBonusDuration = 0; // every firing may drop
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* go = SceneObject::Create("GameManager");
+        GameManager* gm = go->AddComponent<GameManager>();
+        gm->SetEnabled(false);
+        c.scene(*gm);
+        GAMESTATE::turnDropSpaceShip = {};
+        VlyShotCtrl* ctrl = MakeController({{Marker(0), 0.05f}}, [&c](VlyShotCtrl& ctl) { ctl.isBoss = c.boss; });
+        ctrl->StartShotRoutine();
+        Seconds(1.5); // 30 firings; the pickups are still falling
+        int power = 0, ships = 0;
+        for (BonusController* b : FindComponents<BonusController>()) {
+            if (b->type == BonusController::BULLET_ITEM_INDEX) ++power;
+            else if (b->type >= 0 && b->type < 10) ++ships;
+            Pool::Get().Despawn(b->object());
+        }
+        EXPECT_EQ(power > 0, c.power) << power;
+        EXPECT_EQ(ships > 0, c.ships) << ships;
+        engine::Destroy(go);
+        ctrl->object()->SetActive(false);
+        Frames(1);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "battle/PlayerController.h"
 #include "battle/LevelManager.h"
 #include "battle/SpawnEnemy.h"
+#include "battle/SpawnRock.h"
 #include "battle/VlyBackground.h"
 #include "battle/WaveDisplay.h"
 #include "bosses/parts/NameBossView.h"
@@ -240,10 +241,12 @@ TEST_F(LevelManagerTest, BatchesStartWhereTheLastEndedAndStopAtTheCount) {
     }
 }
 
-// The shipped levels: every wave template exists, carries its spawner and reads its data rows.
+// The shipped levels: every wave template exists, carries its spawner and reads its data rows;
+// levels 2 and 3 have a rock wave as their fifth.
 TEST_F(LevelManagerTest, TheShippedLevelsCreateEveryWaveWithItsSpawner) {
     engine::Resources::SetDataDir(NR_SOURCE_DIR "/resources");
     engine::Resources::ClearCache();
+    const int lengths[] = {6, 8, 9};
     for (int level : {1, 2, 3}) {
         SCOPED_TRACE("level " + std::to_string(level));
         SceneObject* go = engine::InstantiateTemplate("Level" + std::to_string(level));
@@ -251,12 +254,20 @@ TEST_F(LevelManagerTest, TheShippedLevelsCreateEveryWaveWithItsSpawner) {
         auto* lm = go->GetComponent<LevelManager>();
         ASSERT_NE(lm, nullptr);
         EXPECT_EQ(lm->level, level);
-        EXPECT_EQ(lm->waveLength, level + 5);
+        EXPECT_EQ(lm->waveLength, lengths[level - 1]);
         Frames(3);
         ASSERT_EQ(lm->levelWaveObjs.size(), static_cast<size_t>(lm->waveLength));
         for (size_t i = 0; i < lm->levelWaveObjs.size(); ++i) {
             SceneObject* wave = lm->levelWaveObjs[i].Get();
             ASSERT_NE(wave, nullptr);
+            if (level > 1 && i == 4) {
+                auto* rocks = wave->GetComponent<SpawnRock>();
+                ASSERT_NE(rocks, nullptr);
+                EXPECT_EQ(rocks->nameData, "Level" + std::to_string(level) + "-5");
+                EXPECT_GE(rocks->rockData.size(), 10u);
+                EXPECT_FALSE(wave->activeSelf());
+                continue;
+            }
             auto* spawner = wave->GetComponent<SpawnEnemy>();
             ASSERT_NE(spawner, nullptr);
             EXPECT_EQ(spawner->nameData, "Level" + std::to_string(level) + "-" + std::to_string(i + 1));

@@ -236,7 +236,7 @@ TEST_F(SpawnEnemyTest, ChangeConfigHPAndSpeed) {
 TEST_F(SpawnEnemyTest, ShippedCampaignWavesSpawnEveryRow) {
     engine::Resources::SetDataDir(NR_SOURCE_DIR "/resources");
     engine::Resources::ClearCache();
-    const std::pair<const char*, int> waves[] = {{"Level1-1", 6}, {"Level2-7", 15}, {"Level3-8", 15}};
+    const std::pair<const char*, int> waves[] = {{"Level1-1", 6}, {"Level2-8", 15}, {"Level3-9", 15}};
     for (auto [name, rows] : waves) {
         SCOPED_TRACE(name);
         SpawnEnemy* s = MakeWave(name);

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path LEVELS = fs::path(NR_SOURCE_DIR) / "tools/wavegen/levels";
-const fs::path SHIPPED = fs::path(NR_SOURCE_DIR) / "resources/data/DataEnemy";
+const fs::path SHIPPED = fs::path(NR_SOURCE_DIR) / "resources/data";
 
 std::map<std::string, std::string> ReadTree(const fs::path& root) {
     std::map<std::string, std::string> files;
@@ -48,7 +48,9 @@ protected:
         bool ok = true;
         for (int level = 1; level <= 3; ++level) {
             std::vector<std::string> log;
-            ok = wavegen::GenerateFile(LEVELS / ("Level" + std::to_string(level) + ".json"), out, log) && ok;
+            ok = wavegen::GenerateFile(LEVELS / ("Level" + std::to_string(level) + ".json"), out / "DataEnemy",
+                                       out / "DataRockWave", log) &&
+                 ok;
             for (const auto& line : log)
                 if (line.rfind("error", 0) == 0) ADD_FAILURE() << line;
         }
@@ -73,14 +75,15 @@ TEST_F(WaveGenTest, RunningTwiceGivesTheSameFilesAsTheShippedOnes) {
     auto a = ReadTree(root / "a");
     auto b = ReadTree(root / "b");
     EXPECT_EQ(a, b);
-    EXPECT_EQ(a.size(), 2u * (6 + 7 + 8));
+    // Two files for each enemy wave, one for each rock wave.
+    EXPECT_EQ(a.size(), 2u * (6 + 7 + 8) + 2u);
 
     // A second run into the same folder changes nothing.
-    auto stamp = fs::last_write_time(root / "a/Level1-1.json");
+    auto stamp = fs::last_write_time(root / "a/DataEnemy/Level1-1.json");
     std::vector<std::string> log;
-    ASSERT_TRUE(wavegen::GenerateFile(LEVELS / "Level1.json", root / "a", log));
+    ASSERT_TRUE(wavegen::GenerateFile(LEVELS / "Level2.json", root / "a/DataEnemy", root / "a/DataRockWave", log));
     for (const auto& line : log) EXPECT_EQ(line.rfind("wrote", 0), std::string::npos) << line;
-    EXPECT_EQ(fs::last_write_time(root / "a/Level1-1.json"), stamp);
+    EXPECT_EQ(fs::last_write_time(root / "a/DataEnemy/Level1-1.json"), stamp);
 
     // The checked-in data is the tool's current output.
     for (const auto& [name, text] : a) {
@@ -144,7 +147,7 @@ TEST_F(WaveGenTest, BadDescriptionsAreRefused) {
 
 TEST_F(WaveGenTest, OutputFollowsTheReadersRulesAndLevelsGetHarder) {
     ASSERT_TRUE(GenerateLevels(root));
-    const int waves[] = {6, 7, 8};
+    const int waves[] = {6, 8, 9};
     double meanHp[3] = {}, meanFireGap[3] = {};
     std::set<std::string> shapesSeen;
     for (int level = 1; level <= 3; ++level) {
@@ -152,7 +155,8 @@ TEST_F(WaveGenTest, OutputFollowsTheReadersRulesAndLevelsGetHarder) {
         for (int w = 1; w <= waves[level - 1]; ++w) {
             std::string name = "Level" + std::to_string(level) + "-" + std::to_string(w);
             SCOPED_TRACE(name);
-            std::ifstream ein(root / (name + ".json")), pin(root / "Paths" / (name + ".json"));
+            if (fs::exists(root / "DataRockWave" / (name + ".json"))) continue;
+            std::ifstream ein(root / "DataEnemy" / (name + ".json")), pin(root / "DataEnemy/Paths" / (name + ".json"));
             ASSERT_TRUE(ein && pin);
             engine::Json erows = engine::Json::parse(ein), prows = engine::Json::parse(pin);
             ASSERT_EQ(erows.size(), prows.size());
@@ -187,4 +191,42 @@ TEST_F(WaveGenTest, OutputFollowsTheReadersRulesAndLevelsGetHarder) {
     EXPECT_LT(meanHp[1], meanHp[2]);
     EXPECT_GT(meanFireGap[0], meanFireGap[1]);
     EXPECT_GT(meanFireGap[1], meanFireGap[2]);
+}
+
+TEST_F(WaveGenTest, RockWavesFollowTheRockReader) {
+    wavegen::Json desc = wavegen::Json::parse(R"({"waves": [{"name": "R", "rocks": [
+        {"lanes": [-2, 0, 2], "count": 5, "sizes": [1, 3], "hp": [5, 9, 20], "speed": 2.5, "start": 1, "interval": 0.5,
+         "percentDrop": 4, "point": 30}]}]})");
+    std::vector<std::string> log;
+    ASSERT_TRUE(wavegen::Generate(desc, root / "DataEnemy", root / "DataRockWave", log));
+    EXPECT_FALSE(fs::exists(root / "DataEnemy/R.json"));
+    std::ifstream in(root / "DataRockWave/R.json");
+    engine::Json rows = engine::Json::parse(in);
+    ASSERT_EQ(rows.size(), 5u);
+    const float xs[] = {-2, 0, 2, -2, 0};
+    const int sizes[] = {1, 3, 1, 3, 1};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        StoneObject s;
+        std::string error;
+        ASSERT_TRUE(WaveData::ReadRockRow(rows[i], s, error)) << error;
+        EXPECT_FLOAT_EQ(s.x, xs[i]);
+        EXPECT_EQ(s.type, sizes[i]);
+        EXPECT_FLOAT_EQ(s.hp, sizes[i] == 1 ? 5 : 20);
+        EXPECT_FLOAT_EQ(s.delayTime, 1 + 0.5f * static_cast<float>(i));
+        EXPECT_EQ(s.percentDrop, 4 + 3 * sizes[i]);
+    }
+    // The keys in the order the game's own rock writer uses.
+    std::vector<std::string> keys;
+    for (auto& [k, v] : rows[0].items()) keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"x", "percentDrop", "isDrop", "point", "type", "hp", "speed", "delayTime"}));
+
+    for (const char* bad : {R"({"name": "R", "rocks": []})", R"({"name": "R", "rocks": [{"lanes": [9]}]})",
+                            R"({"name": "R", "rocks": [{"lanes": [0], "sizes": [4]}]})",
+                            R"({"name": "R", "rocks": [{"lanes": [0], "hp": [1, 2]}]})",
+                            R"({"name": "R", "rocks": [{"lanes": [0], "speed": 0}]})"}) {
+        wavegen::Json out;
+        std::string error;
+        EXPECT_FALSE(wavegen::BuildRockWave(wavegen::Json::parse(bad), out, error)) << bad;
+        EXPECT_FALSE(error.empty());
+    }
 }

@@ -293,6 +293,76 @@ bool BuildWave(const Json& wave, Json& enemyRows, Json& pathRows, std::string& e
     return true;
 }
 
+bool BuildRockWave(const Json& wave, Json& rockRows, std::string& error) {
+    error.clear();
+    rockRows = Json::array();
+    if (!wave.is_object() || !wave.contains("rocks") || !wave["rocks"].is_array() || wave["rocks"].empty()) {
+        error = "\"rocks\" must be a non-empty array";
+        return false;
+    }
+    for (size_t gi = 0; gi < wave["rocks"].size(); ++gi) {
+        const Json& g = wave["rocks"][gi];
+        std::string err;
+        Reader r{g, "rock group " + std::to_string(gi), err};
+        std::vector<double> lanes;
+        if (g.is_object() && g.contains("lanes") && g["lanes"].is_array() && !g["lanes"].empty()) {
+            for (const Json& x : g["lanes"]) {
+                if (!x.is_number() || std::fabs(x.get<double>()) > 3.6) r.Fail("lanes are numbers within -3.6..3.6");
+                lanes.push_back(x.is_number() ? x.get<double>() : 0);
+            }
+        } else {
+            r.Fail("\"lanes\" must be a non-empty list of x");
+        }
+        std::vector<int> sizes;
+        if (g.is_object() && g.contains("sizes")) {
+            if (!g["sizes"].is_array() || g["sizes"].empty()) r.Fail("\"sizes\" must be a non-empty list");
+            else
+                for (const Json& v : g["sizes"]) {
+                    int size = v.is_number_integer() ? v.get<int>() : 0;
+                    if (size < 1 || size > 3) r.Fail("rock sizes are 1, 2 or 3");
+                    sizes.push_back(size);
+                }
+        } else {
+            sizes.push_back(1);
+        }
+        std::vector<double> hp(3, 10);
+        if (g.is_object() && g.contains("hp") && g["hp"].is_array()) {
+            if (g["hp"].size() != 3) r.Fail("\"hp\" is one number or three (small, medium, large)");
+            for (size_t k = 0; k < std::min<size_t>(3, g["hp"].size()); ++k)
+                hp[k] = g["hp"][k].is_number() ? g["hp"][k].get<double>() : -1;
+        } else {
+            hp.assign(3, r.Num("hp", 10));
+        }
+        for (double h : hp)
+            if (h <= 0) r.Fail("hp must be above 0");
+        int count = static_cast<int>(r.Num("count", 1));
+        double speed = r.Num("speed", 2.5), start = r.Num("start", 0), interval = r.Num("interval", 0.6);
+        int percent = static_cast<int>(r.Num("percentDrop", 3)), point = static_cast<int>(r.Num("point", 50));
+        if (count < 1 || count > MAX_ENEMIES) r.Fail("count must be 1.." + std::to_string(MAX_ENEMIES));
+        if (speed <= 0) r.Fail("speed must be above 0");
+        if (start < 0 || interval < 0) r.Fail("start and interval must not be negative");
+        if (!err.empty()) {
+            error = err;
+            return false;
+        }
+        for (int i = 0; i < count; ++i) {
+            int size = sizes[static_cast<size_t>(i) % sizes.size()];
+            // The keys in the order the game's own rock writer uses.
+            Json row = Json::object();
+            row["x"] = R4(lanes[static_cast<size_t>(i) % lanes.size()]);
+            row["percentDrop"] = percent;
+            row["isDrop"] = true;
+            row["point"] = point;
+            row["type"] = size;
+            row["hp"] = R4(hp[static_cast<size_t>(size - 1)]);
+            row["speed"] = R4(speed);
+            row["delayTime"] = R4(start + interval * i);
+            rockRows.push_back(std::move(row));
+        }
+    }
+    return true;
+}
+
 std::string RowsText(const Json& rows) {
     std::string text = "[\n";
     for (size_t i = 0; i < rows.size(); ++i) text += "  " + rows[i].dump() + (i + 1 < rows.size() ? ",\n" : "\n");
@@ -341,13 +411,23 @@ bool SafeFolder(const fs::path& dir, std::vector<std::string>& log) {
 
 } // namespace
 
+fs::path DefaultRockDir(const fs::path& outDir) {
+    fs::path base = outDir.has_filename() ? outDir : outDir.parent_path();
+    return base.parent_path() / "DataRockWave";
+}
+
 bool Generate(const Json& description, const fs::path& outDir, std::vector<std::string>& log) {
+    return Generate(description, outDir, DefaultRockDir(outDir), log);
+}
+
+bool Generate(const Json& description, const fs::path& outDir, const fs::path& rockDir, std::vector<std::string>& log) {
     if (!description.is_object() || !description.contains("waves") || !description["waves"].is_array()) {
         log.push_back("error: a description is {\"waves\": [...]}");
         return false;
     }
     fs::path pathsDir = outDir / "Paths";
     if (!SafeFolder(outDir, log) || !SafeFolder(pathsDir, log)) return false;
+    bool rockFolderReady = false;
     bool ok = true;
     std::set<std::string> seen;
     for (const Json& wave : description["waves"]) {
@@ -366,6 +446,21 @@ bool Generate(const Json& description, const fs::path& outDir, std::vector<std::
         }
         Json enemies, paths;
         std::string error;
+        if (wave.contains("rocks")) {
+            Json rocks;
+            if (!BuildRockWave(wave, rocks, error)) {
+                log.push_back("error: rock wave " + name + ": " + error);
+                ok = false;
+                continue;
+            }
+            if (!rockFolderReady) rockFolderReady = SafeFolder(rockDir, log);
+            if (!rockFolderReady) {
+                ok = false;
+                continue;
+            }
+            ok = WriteIfChanged(rockDir / (name + ".json"), RowsText(rocks), log) && ok;
+            continue;
+        }
         if (!BuildWave(wave, enemies, paths, error)) {
             log.push_back("error: wave " + name + ": " + error);
             ok = false;
@@ -378,6 +473,11 @@ bool Generate(const Json& description, const fs::path& outDir, std::vector<std::
 }
 
 bool GenerateFile(const fs::path& descriptionFile, const fs::path& outDir, std::vector<std::string>& log) {
+    return GenerateFile(descriptionFile, outDir, DefaultRockDir(outDir), log);
+}
+
+bool GenerateFile(const fs::path& descriptionFile, const fs::path& outDir, const fs::path& rockDir,
+                  std::vector<std::string>& log) {
     std::ifstream in(descriptionFile);
     if (!in) {
         log.push_back("error: cannot read " + descriptionFile.string());
@@ -388,7 +488,7 @@ bool GenerateFile(const fs::path& descriptionFile, const fs::path& outDir, std::
         log.push_back("error: " + descriptionFile.string() + " is not valid JSON");
         return false;
     }
-    return Generate(description, outDir, log);
+    return Generate(description, outDir, rockDir, log);
 }
 
 } // namespace wavegen

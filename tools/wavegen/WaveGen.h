@@ -17,9 +17,18 @@
 // World units: the view is 7.2 wide (x -3.6..3.6) and 12.8 high (y -6.4..6.4); enemies enter above
 // it and end their path on their formation slot.
 //
-// Output: <out>/<name>.json (enemy rows) and <out>/Paths/<name>.json (path rows). Names are cleaned
-// to letters, digits, '-' and '_'; nothing is ever deleted, nothing is written outside <out>, and a
-// file whose content would not change is left untouched, so a second run changes nothing.
+// A rock wave is {"name": "Level2-5", "rocks": [group, ...]}; a rock group:
+//   {"lanes": [x, ...], "count": n, "sizes": [1..3, ...], "hp": h or [small, medium, large],
+//    "speed": s, "start": s, "interval": s, "percentDrop": p, "point": n}
+// rock i falls from lane i mod lanes (x along the spawner's line), has size sizes[i mod sizes],
+// and comes start + i * interval seconds into the wave. "percentDrop" is the file's value: the
+// reader adds 3 per size.
+//
+// Output: <out>/<name>.json (enemy rows) and <out>/Paths/<name>.json (path rows), and for a rock wave
+// <rocks>/<name>.json (rock rows; <rocks> is DataRockWave beside <out> unless given). Names are
+// cleaned to letters, digits, '-' and '_'; nothing is ever deleted, nothing is written outside those
+// folders, and a file whose content would not change is left untouched, so a second run changes
+// nothing.
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -35,6 +44,8 @@ std::string CleanName(const std::string& name);
 
 // The rows of one wave. False with the reason on a bad description.
 bool BuildWave(const Json& wave, Json& enemyRows, Json& pathRows, std::string& error);
+// The rows of one rock wave ({"rocks": [...]}). False with the reason on a bad description.
+bool BuildRockWave(const Json& wave, Json& rockRows, std::string& error);
 
 // The rows as the files hold them: one row per line.
 std::string RowsText(const Json& rows);
@@ -42,7 +53,13 @@ std::string RowsText(const Json& rows);
 // Builds every wave of a description and writes it below outDir. Messages (one per file written,
 // and every error) go to log. False when anything failed; good waves are written all the same.
 bool Generate(const Json& description, const std::filesystem::path& outDir, std::vector<std::string>& log);
+bool Generate(const Json& description, const std::filesystem::path& outDir, const std::filesystem::path& rockDir,
+              std::vector<std::string>& log);
 bool GenerateFile(const std::filesystem::path& descriptionFile, const std::filesystem::path& outDir,
                   std::vector<std::string>& log);
+bool GenerateFile(const std::filesystem::path& descriptionFile, const std::filesystem::path& outDir,
+                  const std::filesystem::path& rockDir, std::vector<std::string>& log);
+// Where rock waves go when no folder is given: DataRockWave beside the enemy folder.
+std::filesystem::path DefaultRockDir(const std::filesystem::path& outDir);
 
 } // namespace wavegen
