@@ -14,6 +14,7 @@
 #include "online/Install.h"
 #include "screens/Install.h"
 #include "state/Install.h"
+#include "engine/Application.h"
 #include "engine/Backend.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -126,7 +127,7 @@ int GameApp::Run() {
         World::Instance().Step();
         CurrentBackend().Present();
         ++frames;
-        if (LimitReached(frames)) break;
+        if (LimitReached(frames) || Application::QuitRequested()) break;
         if (unlimited && options_.headless && !scripted && Time::timeAsDouble() >= DEFAULT_HEADLESS_SECONDS) break;
         if (scripted && Time::unscaledTimeAsDouble() > SCENARIO_LIMIT_SECONDS) {
             std::fprintf(stderr, "scenario %s: still running after %.0f s of game time\n", options_.scenario.c_str(),

@@ -3,8 +3,8 @@
 #include "battle/BulletController.h"
 #include "battle/ContactTag.h"
 #include "battle/GameManager.h"
-#include "screens/Score.h"
-#include "screens/UIGameplay.h"
+#include "screens/ingame/Score.h"
+#include "screens/ingame/UIGameplay.h"
 
 #include "engine/Instantiate.h"
 #include "engine/Log.h"

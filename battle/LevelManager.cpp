@@ -15,7 +15,7 @@
 #include "online/PvPLevelGenerator.h"
 #include "online/RoomManager.h"
 #include "online/TournamentLevelGenerator.h"
-#include "screens/UIGameplay.h"
+#include "screens/ingame/UIGameplay.h"
 #include "state/GameContext.h"
 #include "state/ItemManager.h"
 

@@ -279,6 +279,15 @@ void Player::DieOnTutorial() {
     CallLater("RealiveOnTutorial", 1);
 }
 
+void Player::PassFirstToutorial() {
+    ItemManager::powerUp = false;
+    ItemManager::numPower = 0;
+    ItemManager::superPower = false;
+    ItemManager::numSuper = 0;
+    Prefs::SetInt("Level", 1);
+    Prefs::SetInt("firstTutorialPass", 1);
+}
+
 void Player::RealiveOnTutorial() {
     transform()->SetLocalPosition(savePosition);
     GameManager::countMove = 2;

@@ -95,6 +95,8 @@ public:
     void Relife();
     void DieOnTutorial();
     void RealiveOnTutorial();
+    // Ends the tutorial for good: its boosters go, and the campaign starts at level 1.
+    static void PassFirstToutorial();
     // The versus life loss as one step (nothing calls it).
     void DieInEndless();
 

@@ -15,8 +15,8 @@
 #include "core/SoundManager.h"
 #include "economy/AchivermentManager.h"
 #include "economy/DailyQuestManager.h"
-#include "screens/Score.h"
-#include "screens/UIGameplay.h"
+#include "screens/ingame/Score.h"
+#include "screens/ingame/UIGameplay.h"
 #include "state/GAMESTATE.h"
 #include "state/ItemManager.h"
 

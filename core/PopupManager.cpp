@@ -55,12 +55,13 @@ void PopupManager::OnCreate() {
 }
 
 bool PopupManager::SceneHasBackButton() {
-    const engine::TypeInfo* backButton = engine::Registry::Find("EventBackButton");
-    if (!backButton) return false;
+    // A play scene's hub answers the back key itself, popups included.
+    const engine::TypeInfo* handlers[] = {engine::Registry::Find("EventBackButton"), engine::Registry::Find("UIGameplay")};
     for (const auto& object : engine::World::Instance().Objects()) {
         if (object->IsDestroyed() || !object->activeInHierarchy()) continue;
         for (const auto& c : object->Components())
-            if (c->Type() == backButton && c->enabled()) return true;
+            for (const engine::TypeInfo* handler : handlers)
+                if (handler && c->Type() == handler && c->enabled()) return true;
     }
     return false;
 }

@@ -38,7 +38,7 @@ public:
     // A second dim panel that screens switch on and off themselves.
     engine::Ref<engine::SceneObject> menuTransparentPanel;
     // The back key (Escape) steps back through the popups while the scene has no back button of its
-    // own (a scene's back button calls SequenceHidePopup itself).
+    // own (a scene's back button, or a play scene's hub, handles the popups itself).
     bool handleBackKey = true;
 
     static inline engine::Ref<PopupManager> mInstance;

@@ -27,6 +27,7 @@ const Counter COUNTERS[] = {
     {"timesPlayEndless", &AchivermentManager::timesPlayEndless},
     {"maxStagePassEndless", &AchivermentManager::maxStagePassEndless},
     {"collectQuestItem", &AchivermentManager::collectQuestItem},
+    {"timesVictoryCampaign", &AchivermentManager::timesVictoryCampaign},
 };
 
 } // namespace

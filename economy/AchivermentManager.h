@@ -14,6 +14,7 @@ public:
     static inline int timesPlayEndless = 0;
     static inline int maxStagePassEndless = 0;
     static inline int collectQuestItem = 0;
+    static inline int timesVictoryCampaign = 0;
 
     // Stores every counter under its own name and, outside the tutorial, the next campaign level.
     static void UpdateData();

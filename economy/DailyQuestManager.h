@@ -14,6 +14,9 @@ public:
     static int Reported(TypeDailyQuest typeQuest, int idQuest);
     static void ResetReports();
 
+    // Asks the level map to open its endless tab (an endless stage win and the quests' go buttons).
+    static inline bool isGoEndless = false;
+
 private:
     static inline std::map<std::pair<int, int>, int> reports_;
 };

@@ -17,6 +17,8 @@ public:
     int RequireGoldOrCrystal = 0;
 
     void SendUserMatchInfo(int wave, const std::string& time, std::function<void()> callback);
+    // The tournament detail's refresh; nothing to refresh without the online service.
+    void UpdateOnlyTournamentDetail() {}
 
     bool WantsUpdate() const override { return false; }
 };

@@ -12,7 +12,7 @@
 #include "economy/DailyQuestManager.h"
 #include "economy/DialogInapp.h"
 #include "screens/HomeController.h"
-#include "screens/UIGameplay.h"
+#include "screens/ingame/UIGameplay.h"
 
 #include "engine/Format.h"
 #include "engine/Log.h"

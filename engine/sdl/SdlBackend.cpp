@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlBackend.h"
 
 #include "engine/Art.h"
+#include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/RenderSystem.h"
@@ -150,6 +151,10 @@ bool SdlBackend::HandleEvent(const SDL_Event& e) {
         // A finger held while the window loses focus would otherwise never come up.
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && Input::GetMouseButton(0))
             Input::SetPointer(Input::mousePosition(), false);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            Application::NotifyPause(true);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+            Application::NotifyPause(false);
         break;
     default: break;
     }

@@ -12,8 +12,8 @@
 #include "core/PoolUtils.h"
 #include "economy/AchivermentManager.h"
 #include "economy/DailyQuestManager.h"
-#include "screens/Score.h"
-#include "screens/UIGameplay.h"
+#include "screens/ingame/Score.h"
+#include "screens/ingame/UIGameplay.h"
 #include "state/GameContext.h"
 
 #include "engine/Prefs.h"
@@ -405,20 +405,20 @@ TEST_F(EnemyTest, AKillIsCountedOnceHoweverManyContactsArrive) {
     EXPECT_EQ(SpawnEnemy::count, 1);
     EXPECT_EQ(AchivermentManager::coutChickenKill, 1);
     EXPECT_EQ(DailyQuestManager::Reported(TypeDailyQuest::CAMPAIN, 4), 1);
-    EXPECT_EQ(score->point, 100);
+    EXPECT_EQ(score->score, 100);
     // Late calls on the dead enemy change nothing.
     victim->CheckDie();
     victim->Des();
     victim->TakeDamageByLazer(10, 0);
     EXPECT_EQ(SpawnEnemy::count, 1);
-    EXPECT_EQ(score->point, 100);
+    EXPECT_EQ(score->score, 100);
 
     // A clearing object removes without score, but the kill still counts for the reports.
     SceneObject* clear = Tagged("destroyall", {3, 0, 0});
     Frames(1);
     EXPECT_FALSE(other->object()->activeSelf());
     EXPECT_EQ(SpawnEnemy::count, 0);
-    EXPECT_EQ(score->point, 100);
+    EXPECT_EQ(score->score, 100);
     EXPECT_EQ(AchivermentManager::coutChickenKill, 2);
     EXPECT_EQ(DailyQuestManager::Reported(TypeDailyQuest::CAMPAIN, 4), 2);
     engine::Destroy(clear);
@@ -432,7 +432,7 @@ TEST_F(EnemyTest, AKillIsCountedOnceHoweverManyContactsArrive) {
     ASSERT_TRUE(again == victim || again == other);
     again->TakeDame(9);
     EXPECT_EQ(SpawnEnemy::count, 0);
-    EXPECT_EQ(score->point, 200);
+    EXPECT_EQ(score->score, 200);
 }
 
 TEST_F(EnemyTest, TheHealthCutKillsAtTenAndCutsAbove) {
@@ -528,7 +528,7 @@ TEST_F(EnemyTest, ALaserKillScoresOnceAndBossesTakePercentages) {
     EXPECT_FALSE(e->checkTake);
     e->TakeDamageByLazer(15, 0);
     EXPECT_FALSE(e->object()->activeSelf());
-    EXPECT_EQ(score->point, 100);
+    EXPECT_EQ(score->score, 100);
     EXPECT_EQ(SpawnEnemy::count, 0);
     EXPECT_EQ(AchivermentManager::coutChickenKill, 1);
 

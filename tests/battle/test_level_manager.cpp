@@ -13,7 +13,7 @@
 #include "bosses/parts/NameBossView.h"
 #include "online/PvPLevelGenerator.h"
 #include "online/TournamentLevelGenerator.h"
-#include "screens/UIGameplay.h"
+#include "screens/ingame/UIGameplay.h"
 #include "helpers/EngineTest.h"
 #include "state/ItemManager.h"
 

@@ -9,8 +9,8 @@
 #include "battle/Stone.h"
 #include "battle/VlyBullet.h"
 #include "battle/VlyShotCtrl.h"
-#include "screens/Score.h"
-#include "screens/UIGameplay.h"
+#include "screens/ingame/Score.h"
+#include "screens/ingame/UIGameplay.h"
 #include "state/GameContext.h"
 
 #include "engine/physics/CircleCollider2D.h"
@@ -218,7 +218,7 @@ TEST_F(RockTest, AClearingBlastRemovesARockWithoutScoreOrPickupButItMayStillBurs
     int before = VlyBullet::MovingCount();
     s->OnContactEnter(Tagged("destroyall"));
     EXPECT_FALSE(s->object()->activeSelf());
-    EXPECT_EQ(score->point, 0);
+    EXPECT_EQ(score->score, 0);
     EXPECT_EQ(Spawned("Bonus"), 0);
     EXPECT_EQ(Spawned("ExStone"), 0);
     EXPECT_EQ(VlyBullet::MovingCount() - before, 8); // the ring of its burst
@@ -247,7 +247,7 @@ TEST_F(RockTest, ShotDownARockScoresExplodesAndLeavesItsPickup) {
     EXPECT_TRUE(s->object()->activeSelf());
     s->OnContactEnter(Bullet(10)->coll[0].Get());
     EXPECT_FALSE(s->object()->activeSelf());
-    EXPECT_EQ(score->point, 50);
+    EXPECT_EQ(score->score, 50);
     EXPECT_EQ(Spawned("ExStone"), 1);
     // A chance of 50 or more makes the pickup a power or super one.
     ASSERT_EQ(Spawned("Bonus"), 1);

@@ -11,7 +11,7 @@
 #include "bosses/parts/NameBossView.h"
 #include "economy/AchivermentManager.h"
 #include "online/TournamentHandler.h"
-#include "screens/UIGameplay.h"
+#include "screens/ingame/UIGameplay.h"
 #include "state/GAMESTATE.h"
 #include "state/GameContext.h"
 #include "state/GoldInapp.h"

@@ -2,8 +2,8 @@
 // world boss's time limit, and each result handled once; plus the start of a run.
 #include "test_run_fixture.h"
 
-#include "screens/TimeController.h"
-#include "screens/UIPause.h"
+#include "screens/ingame/TimeController.h"
+#include "screens/ingame/UIPause.h"
 
 #include "engine/Pool.h"
 

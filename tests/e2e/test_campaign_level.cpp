@@ -8,7 +8,7 @@
 #include "battle/GameManager.h"
 #include "battle/LevelManager.h"
 #include "economy/DailyTaskManager.h"
-#include "screens/UIGameplay.h"
+#include "screens/ingame/UIGameplay.h"
 #include "state/GAMESTATE.h"
 #include "state/GoldInapp.h"
 #include "state/ItemManager.h"

@@ -10,7 +10,7 @@
 #include "battle/LevelManager.h"
 #include "core/WaitScene.h"
 #include "economy/AchivermentManager.h"
-#include "screens/UIGameplay.h"
+#include "screens/ingame/UIGameplay.h"
 
 #include "engine/Prefs.h"
 #include "engine/SceneLoader.h"

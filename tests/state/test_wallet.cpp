@@ -5,7 +5,7 @@
 #include "battle/GameManager.h"
 #include "core/DialogConfirm.h"
 #include "screens/HomeController.h"
-#include "screens/UIGameplay.h"
+#include "screens/ingame/UIGameplay.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
