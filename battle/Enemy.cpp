@@ -149,6 +149,8 @@ void Enemy::SetHealth(float value) {
 void Enemy::OnCreate() {
     mTransform = transform();
     mPlayerController = PlayerController::Instance();
+    templateAimFire_ = vlyAimFire;
+    templateFlyAttack_ = isFlyAttack;
     Animator* anim = GetComponent<Animator>();
     if (!anim) anim = GetComponentInChildren<Animator>(true);
     mAnimatior = anim;
@@ -359,6 +361,38 @@ void Enemy::SetAll(const Enemy* ene) {
     dropBonus = ene->dropBonus;
     percentBonus = ene->percentBonus;
     pointForDie = ene->pointForDie;
+}
+
+void Enemy::ApplyWaveAttack(const WaveData::WaveAttack& attack) {
+    vlyAimFire = templateAimFire_;
+    isFlyAttack = templateFlyAttack_;
+    if (!attack.weapon.empty()) {
+        Transform* t = mTransform->Find("Weapons/" + attack.weapon);
+        VlyShotCtrl* weapon = t ? t->object()->GetComponent<VlyShotCtrl>() : nullptr;
+        if (weapon) vlyAimFire = weapon;
+        else Log::ErrorOnce("enemy template has no weapon '" + attack.weapon + "'; the wave's weapon is not given");
+    }
+    if (attack.move.empty() || attack.chance <= 0 || ItemManager::isSpecialMode || typeEnemy == KIND_AIM) return;
+    // Outside the campaign the mode's own chances decide.
+    GameManager* gm = GameManager::Instance();
+    if (!gm || !gm->isCampaign) return;
+    float roll = Random::Range(0.0f, 101.0f);
+    bool armed = roll <= attack.chance;
+    if (attack.move == "dive" && maxFastAttack == 0) {
+        maxFastAttack = attack.chance;
+        randomFastAttack = roll;
+        isFast = armed;
+    } else if (attack.move == "teleport" && maxTeleAttack == 0) {
+        maxTeleAttack = attack.chance;
+        randomTeleAttack = roll;
+        isTeleAttack = armed;
+    } else if (attack.move == "fly") {
+        maxFlyAttack = attack.chance;
+        randomFlyAttack = roll;
+        isFlyAttack = armed;
+    } else if (attack.move != "dive" && attack.move != "teleport") {
+        Log::ErrorOnce("wave attack move '" + attack.move + "' is not dive, teleport or fly");
+    }
 }
 
 // --- Straight fire -----------------------------------------------------------------------------

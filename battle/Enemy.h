@@ -5,6 +5,8 @@
 // its shield cycle, takes damage from bullets, lasers and clearing objects, and dies once: the
 // reports, drops and the wave's count of living enemies happen once per life however many
 // contacts arrive in one step.
+#include "battle/WaveData.h"
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -176,6 +178,10 @@ public:
     void SetHealthMult(float healthMult);
     void UpHp(int lvl);
     void SetAll(const Enemy* ene);
+    // What its wave gives this spawn beyond the mode's rules: the aimed shot's weapon (one of the
+    // template's "Weapons/"), and in the campaign a special move with its chance, rolled as the
+    // mode's own. Every spawn first takes back the template's weapon and fly attack.
+    void ApplyWaveAttack(const WaveData::WaveAttack& attack);
 
     // --- Straight fire ------------------------------------------------------------------------
     void ActiveFire();
@@ -239,6 +245,8 @@ private:
 
     bool removed_ = false;
     bool dead_ = false;
+    engine::Ref<VlyShotCtrl> templateAimFire_;
+    bool templateFlyAttack_ = false;
     engine::RoutineHandle shieldRoutine_;
     engine::RoutineHandle fireRoutine_;
 };

@@ -34,6 +34,7 @@ void SpawnEnemy::LoadData() {
     loaded_ = true;
     eData = loadDataNode(nameData);
     ePathData = loadDataNode(std::string(WaveData::PATH_FOLDER) + nameData);
+    attacks_ = WaveData::ReadAttacks(nameData);
     size_t enemyRows = eData ? eData->size() : 0;
     size_t pathRows = ePathData ? ePathData->size() : 0;
     if (!eData || !ePathData || enemyRows != pathRows) {
@@ -50,7 +51,12 @@ void SpawnEnemy::Start() {
 void SpawnEnemy::StartSpawn() {
     LoadData();
     CheckCustomizeHP();
-    std::vector<std::pair<EnemyObject, EnemyFlyObject>> rows;
+    struct Row {
+        EnemyObject e;
+        EnemyFlyObject f;
+        WaveData::WaveAttack attack;
+    };
+    std::vector<Row> rows;
     size_t enemyRows = eData ? eData->size() : 0;
     size_t pathRows = ePathData ? ePathData->size() : 0;
     for (size_t i = 0; i < enemyRows; ++i) {
@@ -70,11 +76,11 @@ void SpawnEnemy::StartSpawn() {
             continue;
         }
         if (nowEndMove) f.delayTimeStart = 0;
-        rows.emplace_back(std::move(e), std::move(f));
+        rows.push_back({std::move(e), std::move(f), i < attacks_.size() ? attacks_[i] : WaveData::WaveAttack{}});
     }
     scheduledRows_ = static_cast<int>(rows.size());
     count = scheduledRows_;
-    for (auto& [e, f] : rows) StartRoutine(SPawn(std::move(e), std::move(f)));
+    for (Row& r : rows) StartRoutine(SPawn(std::move(r.e), std::move(r.f), std::move(r.attack)));
     startCheckEnd = true;
 }
 
@@ -99,7 +105,7 @@ void SpawnEnemy::ChangeConfigHPAndSpeed(int lvl, int leagueIndex) {
     hpBonus = lvl > 9 ? leagueIndex * 3 + (leagueIndex + 3) * (lvl / 10) + 3 : (lvl / 3) * (leagueIndex + 1);
 }
 
-engine::Routine SpawnEnemy::SPawn(EnemyObject e, EnemyFlyObject f) {
+engine::Routine SpawnEnemy::SPawn(EnemyObject e, EnemyFlyObject f, WaveData::WaveAttack attack) {
     co_await engine::Wait(f.delayTimeStart);
     engine::Transform* t = PoolUtils::Spawn(ENEMY_TEMPLATE, {SPAWN_X, 0, 0}, mTransform->rotation());
     Enemy* enemy = t ? t->object()->GetComponent<Enemy>() : nullptr;
@@ -118,6 +124,7 @@ engine::Routine SpawnEnemy::SPawn(EnemyObject e, EnemyFlyObject f) {
     fly->StartFly(f.paths, f.loopPath, f.isCuver, f.durationMove, f.hitTofly, f.durationHit, f.jumpToChar, f.delayJump,
                   f.moveToChar, f.durationMoveToChar, f.newType, f.delayTimeStart, f.flyEndless, timedelayMoveEndless);
     enemy->StartNew(checkMove ? f.durationMove : 0, 0);
+    enemy->ApplyWaveAttack(attack);
 }
 
 void SpawnEnemy::Update() {

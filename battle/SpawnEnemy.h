@@ -10,6 +10,7 @@
 #include "battle/BaseSpawner.h"
 #include "battle/EnemyFlyObject.h"
 #include "battle/EnemyObject.h"
+#include "battle/WaveData.h"
 #include "engine/FieldCodec.h"
 #include "engine/Routine.h"
 
@@ -43,7 +44,7 @@ public:
 
     void StartSpawn() override;
     void CheckCustomizeHP();
-    engine::Routine SPawn(EnemyObject ene, EnemyFlyObject eneFly);
+    engine::Routine SPawn(EnemyObject ene, EnemyFlyObject eneFly, WaveData::WaveAttack attack = {});
     void ChangeConfigHPAndSpeed(int lvl, int leagueIndex);
     void ForceChangeHP(int enemyHP) { forceHP = enemyHP; }
     void ReplaceHP(int /*hp*/) {}
@@ -61,6 +62,7 @@ public:
 private:
     void LoadData();
     bool loaded_ = false;
+    std::vector<WaveData::WaveAttack> attacks_;
     bool ending_ = false;
     int scheduledRows_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "battle/WaveData.h"
 
+#include <filesystem>
+
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -185,6 +187,38 @@ bool WaveData::ReadRockRow(const Json& row, StoneObject& s, std::string& error) 
                                                          std::numeric_limits<int32_t>::min(),
                                                          std::numeric_limits<int32_t>::max()));
     return true;
+}
+
+std::vector<WaveData::WaveAttack> WaveData::ReadAttacks(const std::string& name) {
+    std::vector<WaveAttack> attacks;
+    std::string path = std::string(ENEMY_FOLDER) + ATTACK_FOLDER + name;
+    std::string file = engine::Resources::SafeJoin(engine::Resources::DataDir() + "/data", path + ".json");
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return attacks; // the wave gives none
+    const Json* rows = LoadRows(path);
+    if (!rows) return attacks;
+    for (size_t i = 0; i < rows->size(); ++i) {
+        const Json& row = (*rows)[i];
+        WaveAttack a;
+        bool good = row.is_object();
+        if (good) {
+            const Json* weapon = Find(row, "weapon");
+            const Json* move = Find(row, "move");
+            std::optional<float> chance = ParseReal(Find(row, "chance"));
+            if (weapon && weapon->is_string()) a.weapon = weapon->get<std::string>();
+            else good = good && !weapon;
+            if (move && move->is_string()) a.move = move->get<std::string>();
+            else good = good && !move;
+            if (chance) a.chance = *chance;
+            else good = good && !Find(row, "chance");
+        }
+        if (!good) {
+            engine::Log::Error("wave data {}: attack row {} is not read", path, i);
+            a = WaveAttack{};
+        }
+        attacks.push_back(std::move(a));
+    }
+    return attacks;
 }
 
 std::vector<StoneObject> WaveData::ReadRocks(const std::string& name) {

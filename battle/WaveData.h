@@ -3,6 +3,8 @@
 //   "DataEnemy/<name>"        enemy rows (health, score, drop, fire, shield, kind)
 //   "DataEnemy/Paths/<name>"  flight rows, one per enemy row with the same index
 //   "DataRockWave/<name>"     falling rocks
+//   "DataEnemy/Attacks/<name>" optional: what the wave gives each enemy row beyond the mode's rules
+//                             ({"weapon": name, "move": "dive"|"teleport"|"fly", "chance": percent})
 // A value is read from its text: the number 12 and the string "12" read the same; booleans are
 // "true"/"false" in any case; numbers always use a point for decimals, whatever the locale.
 #include "battle/EnemyFlyObject.h"
@@ -16,9 +18,18 @@
 
 class WaveData {
 public:
+    // The attack a wave gives one of its enemies: a pattern weapon for its aimed shot, and a special
+    // move with its chance in percent. Empty values give nothing.
+    struct WaveAttack {
+        std::string weapon;
+        std::string move;
+        float chance = 0;
+    };
+
     static constexpr const char* ENEMY_FOLDER = "DataEnemy/";
     static constexpr const char* PATH_FOLDER = "Paths/";
     static constexpr const char* ROCK_FOLDER = "DataRockWave/";
+    static constexpr const char* ATTACK_FOLDER = "Attacks/";
     // Straight-bullet speeds of a row are kept inside this range.
     static constexpr float MIN_BULLET_SPEED = 2;
     static constexpr float MAX_BULLET_SPEED = 13;
@@ -42,6 +53,9 @@ public:
 
     // Every good rock row of a file; bad rows are logged and skipped.
     static std::vector<StoneObject> ReadRocks(const std::string& name);
+    // The attacks of a wave's enemy rows, by row; empty when the wave gives none (no file). A row
+    // that is not an object, or a value of the wrong kind, gives nothing for that row (logged).
+    static std::vector<WaveAttack> ReadAttacks(const std::string& name);
 
     // The value parsers: nothing when the value is absent, null or not of the type.
     static std::optional<int> ParseInt(const engine::Json* value);

@@ -259,3 +259,52 @@ TEST_F(EnemySpecialTest, AnEggCracksUnderEnoughDamageAndTheBulletGoesEitherWay) 
 }
 
 } // namespace
+
+TEST_F(EnemySpecialTest, AWaveGivesItsEnemiesAPatternWeaponAndAMoveWithItsChance) {
+    SceneObject* go = SceneObject::Create("GameManager");
+    GameManager* gm = go->AddComponent<GameManager>();
+    gm->SetEnabled(false); // only its mode flags are read
+    gm->isCampaign = true;
+    struct Case {
+        const char* name;
+        int kind;
+        WaveData::WaveAttack attack;
+        bool campaign;
+        int firstVolley; // bullets of the aimed shot at the end of the path (kind 12)
+        bool fast, tele, fly;
+    };
+    const Case cases[] = {
+        {"a five-way fan instead of the template's single shot", Enemy::KIND_AIM, {"fan5", "", 0}, true, 5, false, false, false},
+        {"an unknown weapon keeps the template's", Enemy::KIND_AIM, {"laser", "", 0}, true, 1, false, false, false},
+        {"a sure dive", 0, {"", "dive", 100}, true, 0, true, false, false},
+        {"a sure teleport", 0, {"", "teleport", 100}, true, 0, false, true, false},
+        {"a sure fly attack", 0, {"", "fly", 100}, true, 0, false, false, true},
+        {"aiming enemies never dive", Enemy::KIND_AIM, {"", "dive", 100}, true, 1, false, false, false},
+        {"outside the campaign the mode decides", 0, {"", "teleport", 100}, false, 0, false, false, false},
+        {"a pooled enemy of a plain wave takes back the template's", Enemy::KIND_AIM, {}, true, 1, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gm->isCampaign = c.campaign;
+        Enemy* e = Spawn({0, 3, 0}, c.kind);
+        e->ApplyWaveAttack(c.attack);
+        EXPECT_EQ(e->isFast, c.fast);
+        EXPECT_EQ(e->isTeleAttack, c.tele);
+        EXPECT_EQ(e->isFlyAttack, c.fly);
+        EndPath(e);
+        EXPECT_EQ(VlyBullet::MovingCount(), c.firstVolley);
+        e->Des();
+        for (VlyBullet* b : VlyBullet::Moving()) b->object()->SetActive(false);
+        Frames(1);
+    }
+    // The teleport chance is rolled as the mode's own: about a third of the spawns at 35 percent.
+    int armed = 0;
+    for (int i = 0; i < 200; ++i) {
+        Enemy* e = Spawn({0, 3, 0});
+        e->ApplyWaveAttack({"", "teleport", 35});
+        armed += e->isTeleAttack;
+        e->Des();
+    }
+    EXPECT_GT(armed, 40);
+    EXPECT_LT(armed, 100);
+}

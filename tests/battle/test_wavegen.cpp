@@ -4,6 +4,8 @@
 
 #include "battle/WaveData.h"
 
+#include "engine/Resources.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -75,8 +77,8 @@ TEST_F(WaveGenTest, RunningTwiceGivesTheSameFilesAsTheShippedOnes) {
     auto a = ReadTree(root / "a");
     auto b = ReadTree(root / "b");
     EXPECT_EQ(a, b);
-    // Two files for each enemy wave, one for each rock wave.
-    EXPECT_EQ(a.size(), 2u * (6 + 7 + 8) + 2u);
+    // Two files for each enemy wave, one for each rock wave and for each wave that arms its enemies.
+    EXPECT_EQ(a.size(), 2u * (6 + 7 + 8) + 2u + 3u);
 
     // A second run into the same folder changes nothing.
     auto stamp = fs::last_write_time(root / "a/DataEnemy/Level1-1.json");
@@ -136,6 +138,12 @@ TEST_F(WaveGenTest, BadDescriptionsAreRefused) {
         R"({"name": "W", "path": {"shape": "dive", "repeat": true}})",
         R"({"name": "W", "groups": []})",
         R"({"name": "W", "timing": {"interval": "soon"}})",
+        R"({"name": "W", "attack": {"weapon": "laser"}})",
+        R"({"name": "W", "attack": {"move": "roll", "chance": 10}})",
+        R"({"name": "W", "attack": {"move": "dive"}})",
+        R"({"name": "W", "attack": {"chance": 10}})",
+        R"({"name": "W", "attack": {"move": "dive", "chance": 120}})",
+        R"({"name": "W", "attack": "fan5"})",
     };
     for (const char* text : cases) {
         wavegen::Json enemies, paths;
@@ -229,4 +237,52 @@ TEST_F(WaveGenTest, RockWavesFollowTheRockReader) {
         EXPECT_FALSE(wavegen::BuildRockWave(wavegen::Json::parse(bad), out, error)) << bad;
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST_F(WaveGenTest, AttacksFollowTheirReaderAndNameTheTemplatesWeapons) {
+    // The tool's weapons are the enemy template's.
+    std::ifstream tin(fs::path(NR_SOURCE_DIR) / "resources/templates/EnemyNew.json");
+    engine::Json enemy = engine::Json::parse(tin);
+    std::vector<std::string> inTemplate;
+    for (const auto& child : enemy["children"])
+        if (child["name"] == "Weapons")
+            for (const auto& w : child["children"]) inTemplate.push_back(w["name"].get<std::string>());
+    EXPECT_EQ(inTemplate, wavegen::Weapons());
+
+    wavegen::Json desc = wavegen::Json::parse(R"({"waves": [{"name": "A",
+        "attack": {"weapon": "fan3"},
+        "groups": [{"formation": {"count": 2}, "attack": {"move": "teleport", "chance": 35}},
+                   {"formation": {"count": 1}, "attack": {"weapon": "", "move": ""}}]}]})");
+    std::vector<std::string> log;
+    ASSERT_TRUE(wavegen::Generate(desc, root / "data/DataEnemy", log));
+    const std::string dataDir = engine::Resources::DataDir();
+    engine::Resources::SetDataDir(root.string());
+    engine::Resources::ClearCache();
+    auto attacks = WaveData::ReadAttacks("A");
+    ASSERT_EQ(attacks.size(), 3u);
+    EXPECT_EQ(attacks[0].weapon, "fan3"); // the wave's own, merged into the group's
+    EXPECT_EQ(attacks[1].move, "teleport");
+    EXPECT_FLOAT_EQ(attacks[1].chance, 35);
+    EXPECT_TRUE(attacks[2].weapon.empty() && attacks[2].move.empty());
+
+    // A wave that loses its attacks leaves no stale ones behind; a plain wave gets no file.
+    desc = wavegen::Json::parse(R"({"waves": [{"name": "A"}, {"name": "B"}]})");
+    ASSERT_TRUE(wavegen::Generate(desc, root / "data/DataEnemy", log));
+    engine::Resources::ClearCache();
+    EXPECT_TRUE(WaveData::ReadAttacks("A").empty());
+    EXPECT_FALSE(fs::exists(root / "data/DataEnemy/Attacks/B.json"));
+
+    // A bad row gives its enemy nothing and the others keep theirs.
+    std::ofstream(root / "data/DataEnemy/Attacks/C.json")
+        << R"([{"weapon": 3}, {"move": "dive", "chance": "50"}, 7, {"chance": [1]}])";
+    engine::Resources::ClearCache();
+    attacks = WaveData::ReadAttacks("C");
+    ASSERT_EQ(attacks.size(), 4u);
+    EXPECT_TRUE(attacks[0].weapon.empty());
+    EXPECT_EQ(attacks[1].move, "dive");
+    EXPECT_FLOAT_EQ(attacks[1].chance, 50);
+    EXPECT_TRUE(attacks[2].move.empty());
+    EXPECT_FLOAT_EQ(attacks[3].chance, 0);
+    engine::Resources::SetDataDir(dataDir);
+    engine::Resources::ClearCache();
 }

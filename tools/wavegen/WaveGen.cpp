@@ -1,5 +1,6 @@
 #include "tools/wavegen/WaveGen.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <fstream>
@@ -66,7 +67,8 @@ struct Reader {
 Json Merge(const Json& defaults, const Json& group) {
     Json out = defaults;
     for (auto& [k, v] : group.items()) {
-        if ((k == "enemy" || k == "after" || k == "fire") && v.is_object() && out.contains(k) && out[k].is_object())
+        if ((k == "enemy" || k == "after" || k == "fire" || k == "attack") && v.is_object() && out.contains(k) &&
+            out[k].is_object())
             out[k] = Merge(out[k], v);
         else out[k] = v;
     }
@@ -178,9 +180,15 @@ std::string CleanName(const std::string& name) {
 }
 
 bool BuildWave(const Json& wave, Json& enemyRows, Json& pathRows, std::string& error) {
+    Json attacks;
+    return BuildWave(wave, enemyRows, pathRows, attacks, error);
+}
+
+bool BuildWave(const Json& wave, Json& enemyRows, Json& pathRows, Json& attackRows, std::string& error) {
     error.clear();
     enemyRows = Json::array();
     pathRows = Json::array();
+    attackRows = Json::array();
     if (!wave.is_object()) {
         error = "a wave must be an object";
         return false;
@@ -208,6 +216,7 @@ bool BuildWave(const Json& wave, Json& enemyRows, Json& pathRows, std::string& e
         const Json& ej = g.contains("enemy") ? g["enemy"] : empty;
         const Json& aj = g.contains("after") ? g["after"] : empty;
         const Json& firej = ej.contains("fire") ? ej["fire"] : empty;
+        const Json& atkj = g.contains("attack") ? g["attack"] : empty;
         std::string err;
         std::vector<Point> slots = Formation(fj, err);
         Reader pr{pj, where + " path", err}, tr{tj, where + " timing", err}, er{ej, where + " enemy", err},
@@ -239,6 +248,25 @@ bool BuildWave(const Json& wave, Json& enemyRows, Json& pathRows, std::string& e
         bool frozen = er.Bool("frozen", false);
         if (shield && shieldTime <= 0) er.Fail("shield must be a phase length above 0");
         if (shield && frozen) er.Fail("a row carries either a shield or a frozen attack, not both");
+        Reader kr{atkj, where + " attack", err};
+        Json attack = Json::object();
+        if (g.contains("attack")) {
+            if (!atkj.is_object()) kr.Fail("must be an object");
+            std::string weapon = kr.Str("weapon", ""), move = kr.Str("move", "");
+            double chance = kr.Num("chance", 0);
+            const auto& known = Weapons();
+            if (!weapon.empty() && std::find(known.begin(), known.end(), weapon) == known.end())
+                kr.Fail("unknown weapon \"" + weapon + "\"");
+            if (!move.empty() && move != "dive" && move != "teleport" && move != "fly")
+                kr.Fail("move must be dive, teleport or fly");
+            if (chance < 0 || chance > 100 || (!move.empty() && chance == 0) || (move.empty() && chance != 0))
+                kr.Fail("a move takes a chance of 1..100 percent, and a chance needs a move");
+            if (!weapon.empty()) attack["weapon"] = weapon;
+            if (!move.empty()) {
+                attack["move"] = move;
+                attack["chance"] = R4(chance);
+            }
+        }
         if (!err.empty()) {
             error = err;
             return false;
@@ -263,6 +291,7 @@ bool BuildWave(const Json& wave, Json& enemyRows, Json& pathRows, std::string& e
                 e["isFrozenAttack"] = true;
             }
             enemyRows.push_back(std::move(e));
+            attackRows.push_back(attack);
 
             std::vector<Point> pts = Path(spec, static_cast<int>(i), slots[i]);
             Json p = Json::object();
@@ -461,13 +490,25 @@ bool Generate(const Json& description, const fs::path& outDir, const fs::path& r
             ok = WriteIfChanged(rockDir / (name + ".json"), RowsText(rocks), log) && ok;
             continue;
         }
-        if (!BuildWave(wave, enemies, paths, error)) {
+        Json attacks;
+        if (!BuildWave(wave, enemies, paths, attacks, error)) {
             log.push_back("error: wave " + name + ": " + error);
             ok = false;
             continue;
         }
         ok = WriteIfChanged(outDir / (name + ".json"), RowsText(enemies), log) && ok;
         ok = WriteIfChanged(pathsDir / (name + ".json"), RowsText(paths), log) && ok;
+        bool attacked = std::any_of(attacks.begin(), attacks.end(), [](const Json& a) { return !a.empty(); });
+        fs::path attackFile = outDir / "Attacks" / (name + ".json");
+        std::error_code ec;
+        if (attacked || fs::exists(attackFile, ec)) {
+            // A wave that lost its attacks keeps a file, emptied, so nothing stale is read.
+            if (!SafeFolder(outDir / "Attacks", log)) {
+                ok = false;
+                continue;
+            }
+            ok = WriteIfChanged(attackFile, attacked ? RowsText(attacks) : "[]\n", log) && ok;
+        }
     }
     return ok;
 }

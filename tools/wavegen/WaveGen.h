@@ -14,6 +14,8 @@
 //                 "shield": phase seconds, "frozen": bool}
 //   "after":     {"hitToFly", "durationHit", "jumpToChar", "delayJump", "moveToChar",
 //                 "durationMoveToChar", "newType", "flyEndless"}
+//   "attack":    {"weapon": one of WEAPONS (the aimed shot of kind 12), "move": "dive"|"teleport"|"fly",
+//                 "chance": percent}  what the wave gives its enemies beyond the mode's rules
 // World units: the view is 7.2 wide (x -3.6..3.6) and 12.8 high (y -6.4..6.4); enemies enter above
 // it and end their path on their formation slot.
 //
@@ -24,7 +26,8 @@
 // and comes start + i * interval seconds into the wave. "percentDrop" is the file's value: the
 // reader adds 3 per size.
 //
-// Output: <out>/<name>.json (enemy rows) and <out>/Paths/<name>.json (path rows), and for a rock wave
+// Output: <out>/<name>.json (enemy rows) and <out>/Paths/<name>.json (path rows), <out>/Attacks/<name>.json
+// for a wave whose groups have an attack (a wave that no longer has one gets an empty list), and for a rock wave
 // <rocks>/<name>.json (rock rows; <rocks> is DataRockWave beside <out> unless given). Names are
 // cleaned to letters, digits, '-' and '_'; nothing is ever deleted, nothing is written outside those
 // folders, and a file whose content would not change is left untouched, so a second run changes
@@ -39,11 +42,19 @@ namespace wavegen {
 
 using Json = nlohmann::ordered_json;
 
+// The pattern weapons of the enemy template ("Weapons/<name>" in templates/EnemyNew).
+inline const std::vector<std::string>& Weapons() {
+    static const std::vector<std::string> names{"single", "fan3", "fan5", "stream", "spray", "ring"};
+    return names;
+}
+
 // The name as a file name: only letters, digits, '-' and '_' are kept; empty when none is left.
 std::string CleanName(const std::string& name);
 
 // The rows of one wave. False with the reason on a bad description.
 bool BuildWave(const Json& wave, Json& enemyRows, Json& pathRows, std::string& error);
+// The same with the attack rows, one per enemy row ({} when its group has none).
+bool BuildWave(const Json& wave, Json& enemyRows, Json& pathRows, Json& attackRows, std::string& error);
 // The rows of one rock wave ({"rocks": [...]}). False with the reason on a bad description.
 bool BuildRockWave(const Json& wave, Json& rockRows, std::string& error);
 
