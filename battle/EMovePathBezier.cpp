@@ -10,7 +10,7 @@ NR_COMPONENT(EMovePathBezier) {
 }
 
 void EMovePathBezier::Start() {
-    if (delayStart != 0) CallLater("StartRun", delayStart);
+    if (delayStart != 0) CallLater(&EMovePathBezier::StartRun, delayStart);
 }
 
 void EMovePathBezier::StartRun() {}

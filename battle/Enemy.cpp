@@ -214,7 +214,7 @@ void Enemy::Start() {
     }
     if (timeDelayAnim == -1) return;
     float bound = timeDelayAnim == 0 ? 2.0f : timeDelayAnim;
-    CallLater("StartAnim", std::max(0.0f, Random::Range(0.7f, bound)));
+    CallLater(&Enemy::StartAnim, std::max(0.0f, Random::Range(0.7f, bound)));
 }
 
 void Enemy::Update() {
@@ -265,7 +265,7 @@ void Enemy::StartNew(float timeFlyEnd_, int /*color*/) {
     if (typeEnemy == KIND_AIM) isFire = false;
     ApplyLook();
     float bound = timeDelayAnim == 0 ? 2.0f : timeDelayAnim;
-    CallLater("StartAnim", std::max(0.0f, Random::Range(0.7f, bound)));
+    CallLater(&Enemy::StartAnim, std::max(0.0f, Random::Range(0.7f, bound)));
     if (isFire) fireRoutine_ = StartRoutine(StartFire(timeFlyEnd));
 
     Hide(objShield);
@@ -400,7 +400,7 @@ void Enemy::ApplyWaveAttack(const WaveData::WaveAttack& attack) {
 // Replaces any fire already scheduled, so a thawed enemy keeps one schedule.
 void Enemy::ActiveFire() {
     if (fireRoutine_.IsRunning()) StopRoutine(fireRoutine_);
-    CancelCalls("Fire");
+    CancelCalls(&Enemy::Fire);
     fireRoutine_ = StartRoutine(StartFire(0));
 }
 
@@ -414,7 +414,7 @@ void Enemy::FireLoop() {
     if (!isFire) return;
     Fire();
     float rate = std::max(timeLoop + randomTimeShot, 0.1f);
-    CallRepeating("Fire", rate, rate);
+    CallRepeating(&Enemy::Fire, rate, rate);
 }
 
 float Enemy::BulletSpeed() const {
@@ -811,8 +811,8 @@ void Enemy::ObjBossDes(bool disableOnly, float destroyDelay) {
     Transform* parent = mTransform->parent();
     SceneObject* target = parent ? parent->object() : object();
     // The delayed removal runs on the persistent store object, so hiding the boss does not stop it.
-    auto later = [this, target](float delay) {
-        if (ItemManager* store = ItemManager::Existing()) store->StartRoutine(DelayDestroy(delay));
+    auto later = [target](float delay) {
+        if (ItemManager* store = ItemManager::Existing()) store->StartRoutine(DelayDestroy(target, delay));
         else engine::Destroy(target, delay);
     };
     if (disableOnly) {
@@ -825,11 +825,9 @@ void Enemy::ObjBossDes(bool disableOnly, float destroyDelay) {
     }
 }
 
-Routine Enemy::DelayDestroy(float delay) {
-    // Hosted by the persistent store object: the enemy itself may be hidden meanwhile. Only the
-    // target is kept, never the enemy.
-    Transform* parent = mTransform->parent();
-    Ref<SceneObject> target(parent ? parent->object() : object());
+Routine Enemy::DelayDestroy(Ref<SceneObject> target, float delay) {
+    // Hosted by the persistent store object and not a member: it holds only the target's handle,
+    // which may be empty by the time it wakes.
     co_await Wait(delay);
     if (SceneObject* go = target.Get()) engine::Destroy(go);
 }

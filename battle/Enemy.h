@@ -210,7 +210,7 @@ public:
     void TakeDamageByLazer(float dmg, float dmgPercentatePerBoss);
     void EndTake();
     void CheckDie();
-    engine::Routine DelayDestroy(float delay);
+    static engine::Routine DelayDestroy(engine::Ref<engine::SceneObject> target, float delay);
     void InstantDestroy();
 
     // --- Drops --------------------------------------------------------------------------------

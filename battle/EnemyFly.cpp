@@ -146,14 +146,14 @@ void EnemyFly::EndMove() {
     startCheckStun = true;
     if (moveToChar) MoveToChar();
     else if (hitTofly) checkHit = true;
-    else if (jumpToChar) CallLater("Jump", delayJump);
-    if (flyEndless > 0) CallLater("Jump", flyEndless + 1);
+    else if (jumpToChar) CallLater(&EnemyFly::Jump, delayJump);
+    if (flyEndless > 0) CallLater(&EnemyFly::Jump, flyEndless + 1);
 }
 
 void EnemyFly::MoveToChar() {
     PlayerController* ship = PlayerController::Instance();
     if (!ship) {
-        CallLater("MoveToChar", CHASE_RETRY);
+        CallLater(&EnemyFly::MoveToChar, CHASE_RETRY);
         return;
     }
     float duration = std::max(0.0f, durationMoveToChar + static_cast<float>(engine::Random::Range(-1, 1)));
@@ -176,9 +176,9 @@ void EnemyFly::EndJump() {
 }
 
 void EnemyFly::EndMoveLocal() {
-    if (jumpToChar) CallLater("Jump", delayJump);
+    if (jumpToChar) CallLater(&EnemyFly::Jump, delayJump);
     if (hitTofly) checkHit = true;
-    if (flyEndless > 0) CallLater("Jump", delayFlyEndless);
+    if (flyEndless > 0) CallLater(&EnemyFly::Jump, delayFlyEndless);
 }
 
 void EnemyFly::TakeDmg() {
@@ -210,7 +210,7 @@ void EnemyFly::Stun(float delay) {
     if (checkStun) return;
     Tweens::Pause(mTransform);
     checkStun = true;
-    CallLater("CancelStun", delay);
+    CallLater(&EnemyFly::CancelStun, delay);
 }
 
 void EnemyFly::CancelStun() {
@@ -234,7 +234,7 @@ void EnemyFly::BeFrozen(float delay) {
         e->ShowFrozen();
     }
     e->checkFrozen = true;
-    CallLater("CancelFrozen", delay);
+    CallLater(&EnemyFly::CancelFrozen, delay);
 }
 
 void EnemyFly::CancelFrozen() {
@@ -249,7 +249,7 @@ void EnemyFly::CancelFrozen() {
         e->isFire = true;
         // The thaw replaces the repeating fire scheduled before the freeze instead of adding a
         // second one beside it.
-        e->CancelCalls("Fire");
+        e->CancelCalls(&Enemy::Fire);
         e->ActiveFire();
     }
     if (e->boss) {

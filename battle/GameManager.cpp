@@ -162,19 +162,11 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnDestroy() {
-    TournamentHandler::OnTournamentEvent.RemoveOwner(this);
     if (instance_.Get() == this) instance_ = nullptr;
 }
 
 void GameManager::OnEnable() {
-    if (isTournament) {
-        Ref<GameManager> self = this;
-        TournamentHandler::OnTournamentEvent.Add(
-            [self](EventFireState s) {
-                if (GameManager* gm = self.Get()) gm->OnTournamentEvent(s);
-            },
-            this);
-    }
+    if (isTournament) TournamentHandler::OnTournamentEvent.Add([this](EventFireState s) { OnTournamentEvent(s); }, this);
     PvPGameHooks::OnEnable();
 }
 

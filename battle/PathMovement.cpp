@@ -81,7 +81,7 @@ void PathMovement::Start() {
     if (cuverPath) {
         pathCuvers.clear();
         for (const Vec3& p : paths) pathCuvers.push_back(p + originalPosition);
-        CallLater("MoveCuverPath", delayTimeStart);
+        CallLater(&PathMovement::MoveCuverPath, delayTimeStart);
     }
 }
 
@@ -98,7 +98,7 @@ void PathMovement::Update() {
         if (i >= n) {
             if (LoopPath) i = 0;
             if (stopEnd) dontMove = true;
-            if (jumpToChar) CallLater("Jump", delayJump);
+            if (jumpToChar) CallLater(&PathMovement::Jump, delayJump);
         }
         return;
     }
@@ -136,7 +136,7 @@ void PathMovement::Jump() {
 
 void PathMovement::EndJump() {
     Tweens::LocalMove(mTransform, localPos, 1).OnComplete([this] { EndMoveLocal(); });
-    if (loopJump) CallLater("Jump", delayJump);
+    if (loopJump) CallLater(&PathMovement::Jump, delayJump);
 }
 
 void PathMovement::EndMoveLocal() {
@@ -146,7 +146,7 @@ void PathMovement::EndMoveLocal() {
 void PathMovement::MoveToChar() {
     PlayerController* ship = PlayerController::Instance();
     if (!ship) {
-        CallLater("MoveToChar", CHASE_RETRY);
+        CallLater(&PathMovement::MoveToChar, CHASE_RETRY);
         return;
     }
     float duration = std::max(0.0f, timeMoveToChar + engine::Random::Range(-0.5f, 0.5f));

@@ -276,7 +276,7 @@ void Player::Die() {
 void Player::DieOnTutorial() {
     Explode();
     object()->SetActive(false);
-    CallLater("RealiveOnTutorial", 1);
+    CallLater(&Player::RealiveOnTutorial, 1);
 }
 
 void Player::PassFirstToutorial() {
@@ -298,7 +298,7 @@ void Player::RealiveOnTutorial() {
 void Player::ActiveSafeZone() {
     safeLife = true;
     // Ship 8's shield would otherwise stay on screen once its pending end is cancelled.
-    bool shield8Pending = IsCallPending("DeactiveShield");
+    bool shield8Pending = IsCallPending(&Player::DeactiveShield);
     CancelCalls();
     Log::Info("Active");
     if (SceneObject* z = safeZone.Get()) z->SetActive(true);
@@ -327,7 +327,7 @@ void Player::Relife() {
     checkActive = false;
     ActiveSafeZone();
     fadeTime = 3;
-    CallLater("ReCheck", 3);
+    CallLater(&Player::ReCheck, 3);
     isDie = false;
     PowerController::Refresh();
 }
@@ -382,7 +382,7 @@ void Player::ActiveShield() {
     if (checkActive) return;
     Log::Info("Shield 8 Active");
     if (SceneObject* s = safeSpaceShip8.Get()) s->SetActive(true);
-    CallLater("DeactiveShield", 4);
+    CallLater(&Player::DeactiveShield, 4);
     cooldownShield8 = static_cast<float>(Random::Range(14, 22));
     if (waitShield8_.IsRunning()) StopRoutine(waitShield8_);
     waitShield8_ = StartRoutine(ReArmShield8());
@@ -402,7 +402,7 @@ void Player::DeactiveShield() {
 
 void Player::Invisiable() {
     safeLife = true;
-    CallLater("DeactiveShield", 2);
+    CallLater(&Player::DeactiveShield, 2);
 }
 
 void Player::SuperPower() {

@@ -285,7 +285,7 @@ void PlayerController::FireSub8(int level) {
     FireBull6(p + Vec3(0.38f, 0.5f, 0), right, 30, img, 8, skin == 1 || skin == 2 ? 100 : 30);
     FireBull6(p + Vec3(-0.38f, 0.5f, 0), base, 30, img, 8, 30);
     checkFire = true;
-    CallLater("EndSub", level == 13 ? 0.15f : 0.8f - 0.05f * level);
+    CallLater(&PlayerController::EndSub, level == 13 ? 0.15f : 0.8f - 0.05f * level);
 }
 
 void PlayerController::EndSub() { checkFire = false; }
@@ -350,13 +350,13 @@ Routine PlayerController::Bull9FireShield() {
         if (Player* body = player.Get()) body->safeLifeShieldBomb = false;
         if (CircleCollider2D* c = sheildCollider.Get()) c->SetEnabled(false);
         int s = Random::Range(13, 22);
-        CancelCalls("PreparceShieldEffect");
-        CallLater("PreparceShieldEffect", s - delayBeforeFireShield);
+        CancelCalls(&PlayerController::PreparceShieldEffect);
+        CallLater(&PlayerController::PreparceShieldEffect, s - delayBeforeFireShield);
         co_await Wait(static_cast<float>(s));
     }
     if (CircleCollider2D* c = sheildCollider.Get()) c->SetEnabled(false);
     if (Player* body = player.Get()) body->safeLifeShieldBomb = false;
-    CancelCalls("PreparceShieldEffect");
+    CancelCalls(&PlayerController::PreparceShieldEffect);
 }
 
 void PlayerController::PreparceShieldEffect() {
@@ -368,7 +368,7 @@ void PlayerController::PreparceShieldEffect() {
     if (CircleCollider2D* c = sheildCollider.Get()) c->SetEnabled(true);
 }
 
-void PlayerController::CancelPrepareSheild() { CancelCalls("PreparceShieldEffect"); }
+void PlayerController::CancelPrepareSheild() { CancelCalls(&PlayerController::PreparceShieldEffect); }
 
 void PlayerController::FireBull10(int level) {
     level = ClampLevel(level);
@@ -751,12 +751,12 @@ void ShowSuperLook(Transform* ship, bool show) {
 void PlayerController::FadeSuper() {
     ++timeFade;
     ShowSuperLook(transform(), true);
-    if (timeFade <= 3) CallLater("FadeSuper2", 0.3f);
+    if (timeFade <= 3) CallLater(&PlayerController::FadeSuper2, 0.3f);
 }
 
 void PlayerController::FadeSuper2() {
     ShowSuperLook(transform(), false);
-    CallLater("FadeSuper", 0.3f);
+    CallLater(&PlayerController::FadeSuper, 0.3f);
 }
 
 // --- Touch ---------------------------------------------------------------------------------------

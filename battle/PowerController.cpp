@@ -40,7 +40,7 @@ void PowerController::Start() {
     }
     levelPower = PlayerController::levelBull;
     if (Text* t = mesh.Get()) t->SetText(std::to_string(levelPower + 1));
-    CallLater("UpdateText", 1);
+    CallLater(&PowerController::UpdateText, 1);
     if (Text* t = txtPower.Get()) {
         auto* loc = Localization::LocalizationManager::Instance();
         t->SetText((loc ? loc->GetLocalizedValue("title_power") : std::string("Power")) + ":");

@@ -114,7 +114,7 @@ void Stone::Init() {
     randomFireSpecial = -1;
     maxFireSpecial = 0;
     if (chicken) {
-        CallLater("StartAnim", Random::Range(0.3f, 2.0f));
+        CallLater(&Stone::StartAnim, Random::Range(0.3f, 2.0f));
         if (Collider* c = mCollider2D.Get()) c->isTrigger = true;
     }
 }

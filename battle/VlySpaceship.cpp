@@ -31,8 +31,8 @@ void VlySpaceship::Explosion() {
         CreateEff();
     }
     if (boss) {
-        CallLater("CreateEff", 1);
-        CallLater("CreateEff", 2);
+        CallLater(&VlySpaceship::CreateEff, 1);
+        CallLater(&VlySpaceship::CreateEff, 2);
     }
 }
 

@@ -65,10 +65,6 @@ void BaseCode::Start() {
 }
 
 void BaseCode::OnDestroy() {
-    AdvertisementController::OnInterstitial_Closed.RemoveOwner(this);
-    AdvertisementController::OnRewarded_Loaded.RemoveOwner(this);
-    AdvertisementController::OnRewarded_Closed.RemoveOwner(this);
-    AdvertisementController::OnRewarded_Rewarded.RemoveOwner(this);
     if (instance.Get() == this) instance.Reset();
 }
 

@@ -65,7 +65,7 @@ void SetLayer::Start() {
         renderer->sortingLayerName = layerName;
         renderer->sortingOrder = orderLayer;
     }
-    if (timeLife > 0) CallLater("Des", timeLife);
+    if (timeLife > 0) CallLater(&SetLayer::Des, timeLife);
 }
 
 void SetLayer::Des() {

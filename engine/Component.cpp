@@ -1,7 +1,8 @@
 #include "engine/Component.h"
 
-#include "engine/SceneObject.h"
+#include "engine/Log.h"
 #include "engine/Registry.h"
+#include "engine/SceneObject.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -63,15 +64,17 @@ void Component::StopAllRoutines() {
         if (auto s = w.lock()) RoutineScheduler::Instance().Stop(s);
 }
 
-void Component::CallLater(const std::string& method, float delay) { World::Instance().CallLater(this, method, delay, -1); }
-
-void Component::CallRepeating(const std::string& method, float delay, float rate) {
-    World::Instance().CallLater(this, method, delay, rate);
+void Component::ScheduleCall(const MemberCall& call, float delay, float rate) {
+    if (!call) {
+        Log::Error("a delayed call on {} ({}) names a member of another type", name(), TypeName());
+        return;
+    }
+    World::Instance().CallLater(this, call, delay, rate);
 }
 
 void Component::CancelCalls() { World::Instance().CancelCalls(this, nullptr); }
-void Component::CancelCalls(const std::string& method) { World::Instance().CancelCalls(this, &method); }
-bool Component::IsCallPending(const std::string& method) const { return World::Instance().IsCallPending(this, method); }
+void Component::CancelCall(const MemberCall& call) { World::Instance().CancelCalls(this, &call); }
+bool Component::CallPending(const MemberCall& call) const { return World::Instance().IsCallPending(this, call); }
 
 bool Component::CallMethod(const std::string& method, const MethodArg& arg) {
     if (!type_ || destroyed_) return false;

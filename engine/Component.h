@@ -2,6 +2,7 @@
 // A piece of behaviour on a SceneObject. The world calls the life-cycle hooks in this order:
 // OnCreate (on the object's first activation), OnEnable, Start (once, before the first Update),
 // Update and LateUpdate every frame, OnDisable, OnDestroy.
+#include "engine/MemberCall.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -57,12 +58,15 @@ public:
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
 
-    // Delayed calls by registered method name; they fire on inactive objects too.
-    void CallLater(const std::string& method, float delay);
-    void CallRepeating(const std::string& method, float delay, float rate);
+    // Delayed and repeating calls to a member of this component, as `CallLater(&Enemy::StartAnim, t)`:
+    // checked when compiled. They fire on inactive objects too and end with the component.
+    template <typename T> void CallLater(void (T::*method)(), float delay) { ScheduleCall(MemberOfThis(method), delay, -1); }
+    template <typename T> void CallRepeating(void (T::*method)(), float delay, float rate) {
+        ScheduleCall(MemberOfThis(method), delay, rate);
+    }
     void CancelCalls();
-    void CancelCalls(const std::string& method);
-    bool IsCallPending(const std::string& method) const;
+    template <typename T> void CancelCalls(void (T::*method)()) { CancelCall(MemberCall(method)); }
+    template <typename T> bool IsCallPending(void (T::*method)()) const { return CallPending(MemberCall(method)); }
     // Calls a registered method of this component by name; false when it has no such method.
     bool CallMethod(const std::string& method, const MethodArg& arg);
 
@@ -92,6 +96,14 @@ public:
     virtual void Draw(DrawList& /*list*/) {}
 
 private:
+    // The member, if this component is a T; empty otherwise (ScheduleCall says so in the log).
+    template <typename T> MemberCall MemberOfThis(void (T::*method)()) {
+        return dynamic_cast<T*>(this) ? MemberCall(method) : MemberCall();
+    }
+    void ScheduleCall(const MemberCall& call, float delay, float rate);
+    void CancelCall(const MemberCall& call);
+    bool CallPending(const MemberCall& call) const;
+
     friend class SceneObject;
     friend class World;
     template <typename T> friend std::unique_ptr<T> MakeComponent();

@@ -10,6 +10,9 @@ class Object;
 // Shared by an object and every handle to it; cleared when the object is destroyed.
 struct HandleBlock {
     Object* object = nullptr;
+    // Its destruction has begun (its OnDestroy runs): handles still read it until it is gone, but
+    // callbacks bound to it (events, routines of its own) are over.
+    bool ending = false;
 };
 
 class Object {
@@ -24,6 +27,7 @@ public:
     uint64_t InstanceId() const { return instanceId_; }
 
 protected:
+    void MarkEnding() { handle_->ending = true; }
     // Clears every handle: from here on they read as absent.
     void ReleaseHandle() { handle_->object = nullptr; }
 

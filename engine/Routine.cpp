@@ -112,6 +112,9 @@ std::shared_ptr<RoutineState> RoutineScheduler::Start(Component* host, Routine r
     state->handle = routine.Release();
     state->handle.promise().state = state.get();
     state->host = host;
+    // A member of its own host ends with the host already.
+    auto& owner = state->handle.promise().owner;
+    if (owner && (!host || owner != host->Handle())) state->owner = owner;
     routines_.push_back(state);
     Resume(*state);
     return state;
@@ -155,7 +158,10 @@ void RoutineScheduler::Tick() {
     // Routines started during this pass ran already and wait for a later frame.
     for (size_t i = 0; i < routines_.size(); ++i) {
         auto state = routines_[i];
-        if (!state->done && !state->stopped && Ready(*state, false)) Resume(*state);
+        if (state->done || state->stopped) continue;
+        // Before its wait is asked: a condition may read the dead owner.
+        if (state->OwnerGone()) Stop(state);
+        else if (Ready(*state, false)) Resume(*state);
     }
     Compact();
 }
@@ -163,7 +169,9 @@ void RoutineScheduler::Tick() {
 void RoutineScheduler::TickEndOfFrame() {
     for (size_t i = 0; i < routines_.size(); ++i) {
         auto state = routines_[i];
-        if (!state->done && !state->stopped && Ready(*state, true)) Resume(*state);
+        if (state->done || state->stopped) continue;
+        if (state->OwnerGone()) Stop(state);
+        else if (Ready(*state, true)) Resume(*state);
     }
     Compact();
 }

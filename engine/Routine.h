@@ -7,10 +7,16 @@
 //   }
 //
 // A routine is hosted by a component (Component::StartRoutine); it runs at once up to its first
-// wait and stops by itself when its host object is deactivated or destroyed.
+// wait and stops by itself when its host object is deactivated or destroyed. A routine written as a
+// member of a component also ends, unresumed, when that component is destroyed, whichever component
+// hosts it: a routine that must outlive its writer is a static one holding handles (Ref) it checks
+// after every wait.
+#include "engine/Object.h"
+
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -21,6 +27,17 @@ class Routine {
 public:
     struct promise_type {
         RoutineState* state = nullptr;
+        // The component (or object) the routine is a member of: its `this` lives in the frame.
+        std::shared_ptr<HandleBlock> owner;
+
+        promise_type() = default;
+        // GCC 12 hands a member coroutine its object as an rvalue whose deduced type is still a
+        // reference once: strip it twice. A pointer test, since a lambda's type is not complete yet
+        // inside its own body.
+        template <typename Self, typename... Rest>
+            requires std::is_convertible_v<std::remove_cvref_t<std::remove_cvref_t<Self>>*, const Object*>
+        explicit promise_type(Self&& self, Rest&&...) : owner(self.Handle()) {}
+
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
@@ -125,6 +142,9 @@ private:
 struct RoutineState {
     Routine::Handle handle = nullptr;
     Component* host = nullptr;
+    // Set when the routine is a member of something other than its host.
+    std::shared_ptr<HandleBlock> owner;
+    bool OwnerGone() const { return owner && (!owner->object || owner->ending); }
     WaitCondition wait;
     bool done = false;
     bool running = false;

@@ -142,6 +142,8 @@ void World::DestroyNow(SceneObject* go) {
     if (go->destroyed_) return;
     if (go->activeInHierarchy_) go->DeactivateHierarchy();
     go->destroyed_ = true;
+    go->MarkEnding();
+    for (auto& c : go->components_) c->MarkEnding();
     std::vector<SceneObject*> children;
     for (Transform* t : go->transform_->Children()) children.push_back(t->object());
     for (auto& c : go->components_) {
@@ -192,6 +194,7 @@ void World::DestroyComponentNow(Component* c) {
     }
     c->StopAllRoutines();
     c->destroyed_ = true;
+    c->MarkEnding();
     if (c->created_) c->OnDestroy();
     Untrack(c);
     c->ReleaseHandle();
@@ -309,11 +312,11 @@ void World::RunUpdates(bool late) {
     CompactUpdateList();
 }
 
-void World::CallLater(Component* target, const std::string& method, float delay, float repeatRate) {
+void World::CallLater(Component* target, const MemberCall& method, float delay, float repeatRate) {
     delayedCalls_.push_back({Ref<Component>(target), method, Time::timeAsDouble() + std::max(0.0f, delay), repeatRate});
 }
 
-void World::CancelCalls(const Component* target, const std::string* method) {
+void World::CancelCalls(const Component* target, const MemberCall* method) {
     for (auto& e : delayedCalls_) {
         Component* c = e.target.Get();
         if (!c) { e.cancelled = true; continue; }
@@ -321,7 +324,7 @@ void World::CancelCalls(const Component* target, const std::string* method) {
     }
 }
 
-bool World::IsCallPending(const Component* target, const std::string& method) const {
+bool World::IsCallPending(const Component* target, const MemberCall& method) const {
     for (auto& e : delayedCalls_)
         if (!e.cancelled && e.target.Get() == target && e.method == method) return true;
     return false;
@@ -331,14 +334,15 @@ void World::RunDelayedCalls() {
     double now = Time::timeAsDouble();
     size_t count = delayedCalls_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (delayedCalls_[i].cancelled || now + 1e-7 < delayedCalls_[i].time) continue;
-        Component* c = delayedCalls_[i].target.Get();
-        if (!c) { delayedCalls_[i].cancelled = true; continue; }
-        std::string method = delayedCalls_[i].method;
-        if (delayedCalls_[i].rate > 0) delayedCalls_[i].time += delayedCalls_[i].rate;
-        else delayedCalls_[i].cancelled = true;
-        if (!c->CallMethod(method, MethodArg{}))
-            Log::ErrorOnce("delayed call to " + method + " on " + c->name() + ": no such method");
+        DelayedCall& call = delayedCalls_[i];
+        if (call.cancelled || now + 1e-7 < call.time) continue;
+        Component* c = call.target.Get();
+        // A component on its way out (its OnDestroy ran) gets no more calls.
+        if (!c || c->destroyed_) { call.cancelled = true; continue; }
+        MemberCall method = call.method; // the call may schedule more and move the list
+        if (call.rate > 0) call.time += call.rate;
+        else call.cancelled = true;
+        method(c);
     }
     std::erase_if(delayedCalls_, [](const DelayedCall& e) { return e.cancelled; });
 }

@@ -57,10 +57,11 @@ public:
     // An object by path from a root ("Canvas/Panel/Button"), in the active or the kept scene.
     SceneObject* FindByPath(const std::string& path, bool includeInactive) const;
 
-    // Delayed calls by method name.
-    void CallLater(Component* target, const std::string& method, float delay, float repeatRate);
-    void CancelCalls(const Component* target, const std::string* method);
-    bool IsCallPending(const Component* target, const std::string& method) const;
+    // Delayed calls to members of components (Component::CallLater); a repeat rate of 0 or less
+    // calls once. Cancelling without a method cancels every call of the target.
+    void CallLater(Component* target, const MemberCall& method, float delay, float repeatRate);
+    void CancelCalls(const Component* target, const MemberCall* method);
+    bool IsCallPending(const Component* target, const MemberCall& method) const;
 
     // Engine systems hook into the frame here; they run in the order added within a phase.
     void AddSystem(FramePhase phase, std::string name, std::function<void()> step);
@@ -97,7 +98,7 @@ private:
     void CompactUpdateList();
 
     struct System { FramePhase phase; std::string name; std::function<void()> step; };
-    struct DelayedCall { Ref<Component> target; std::string method; double time; float rate; bool cancelled = false; };
+    struct DelayedCall { Ref<Component> target; MemberCall method; double time; float rate; bool cancelled = false; };
     struct DelayedDestroy { std::shared_ptr<HandleBlock> block; double time; };
 
     std::vector<std::unique_ptr<SceneObject>> objects_;

@@ -203,15 +203,14 @@ void GoldInapp::OnEnable() {
         }
     }
     // Bound on every enable, so each binding replaces this bar's last one.
-    Ref<GoldInapp> self(this);
     auto bind = [this](Ref<Button>& button, std::function<void()> onClick) {
         if (!button) return;
         button->onClick.RemoveListeners(this);
         button->onClick.AddListener(std::move(onClick), this);
     };
-    bind(btnGold, [self] { if (self) self->ClickGold(); });
-    bind(btnCrystal, [self] { if (self) self->ClickCrystal(); });
-    bind(btnCheat, [self] { if (self) self->CheatClick(1); });
+    bind(btnGold, [this] { ClickGold(); });
+    bind(btnCrystal, [this] { ClickCrystal(); });
+    bind(btnCheat, [this] { CheatClick(1); });
     if (inGame && anim) anim->SetEnabled(true);
     if (btnGold) ActiveSpriteSale();
 #ifdef NR_DEVELOPMENT

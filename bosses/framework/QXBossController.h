@@ -122,8 +122,8 @@ public:
     void StopAllWeapons();
     void StopAllMovements();
     void ReleaseAllAnimOverrides();
-    engine::Routine CleanUpExplosion(std::vector<engine::Ref<engine::SceneObject>> pieces,
-                                     engine::Ref<engine::SceneObject> effect);
+    static engine::Routine CleanUpExplosion(std::vector<engine::Ref<engine::SceneObject>> pieces,
+                                            engine::Ref<engine::SceneObject> effect);
     void DropItem();
     engine::Routine LoopDropItem();
 

@@ -66,7 +66,7 @@ void NameBossView::Display(int index, int type) {
         Tweens::LocalMoveX(t->transform(), 0, SLIDE_SECONDS);
     }
     // Each showing hides the banner at its own 4 s, also when another showing came in between.
-    CallLater("EndShow", SHOW_SECONDS);
+    CallLater(&NameBossView::EndShow, SHOW_SECONDS);
 }
 
 void NameBossView::EndShow() {

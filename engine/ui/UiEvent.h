@@ -1,8 +1,8 @@
 #pragma once
-// The change and click events of interface controls: listeners added in code (removable one by one,
-// by owner or all at once) and calls set up in scene files, which name an object and a registered
-// method: {"target": {"ref": "Panel"}, "method": "Close", "arg": 2}. A file call without "arg"
-// receives the event's own value when it is a bool, int, float or text.
+// The change and click events of interface controls: listeners added in code (bound to an owner or
+// not; removable one by one, by owner or all at once) and calls set up in scene files, which name an
+// object and a registered method: {"target": {"ref": "Panel"}, "method": "Close", "arg": 2}. A file
+// call without "arg" receives the event's own value when it is a bool, int, float or text.
 #include "engine/Event.h"
 #include "engine/FieldCodec.h"
 #include "engine/Math.h"
@@ -35,9 +35,11 @@ public:
     using Handler = std::function<void(Args...)>;
     using Token = int;
 
-    Token AddListener(Handler handler, const void* owner = nullptr) { return listeners_.Add(std::move(handler), owner); }
+    Token AddListener(Handler handler) { return listeners_.Add(std::move(handler)); }
+    // Bound to the owner's life, as Event::Add with an owner.
+    Token AddListener(Handler handler, const Object* owner) { return listeners_.Add(std::move(handler), owner); }
     void RemoveListener(Token token) { listeners_.Remove(token); }
-    void RemoveListeners(const void* owner) { listeners_.RemoveOwner(owner); }
+    void RemoveListeners(const Object* owner) { listeners_.RemoveOwner(owner); }
     // Listeners added in code; the calls of the scene file stay.
     void RemoveAllListeners() { listeners_.Clear(); }
     size_t ListenerCount() const { return listeners_.Count(); }

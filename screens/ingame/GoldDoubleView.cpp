@@ -22,15 +22,15 @@ void GoldDoubleView::Write(int value) {
     if (engine::Text* t = txtGold.Get()) t->SetText(engine::FormatNumber(value, 0));
 }
 
-void GoldDoubleView::WriteTotal(engine::Component* dialog, const engine::Ref<engine::Text>& total, bool onlyWithGold) {
+bool GoldDoubleView::WriteHalfTotal(const engine::Ref<engine::Text>& total, bool onlyWithGold) {
     const int gold = GameManager::goldMake;
     engine::Text* label = total.Get();
     if (engine::Prefs::GetInt("x2Gold", 0) == 1 && (!onlyWithGold || gold > 0)) {
         if (label) label->SetText(engine::FormatNumber(gold / 2, 0));
-        dialog->CallLater("AutoDoubleGold", DOUBLE_GOLD_DELAY);
-    } else if (label) {
-        label->SetText(engine::FormatNumber(gold, 0));
+        return true;
     }
+    if (label) label->SetText(engine::FormatNumber(gold, 0));
+    return false;
 }
 
 void GoldDoubleView::CountUpOn(const engine::Ref<engine::Text>& total) {

@@ -6,7 +6,6 @@
 #include "engine/Object.h"
 
 namespace engine {
-class Component;
 class Text;
 } // namespace engine
 
@@ -35,7 +34,9 @@ public:
     // A result dialog's total: half the run's gold for owners of doubled gold, with the dialog's
     // "AutoDoubleGold" called 2 s later to count up; otherwise all of it. With onlyWithGold a run
     // without gold shows 0 and counts nothing.
-    static void WriteTotal(engine::Component* dialog, const engine::Ref<engine::Text>& total, bool onlyWithGold);
+    template <typename Dialog> static void WriteTotal(Dialog* dialog, const engine::Ref<engine::Text>& total, bool onlyWithGold) {
+        if (WriteHalfTotal(total, onlyWithGold)) dialog->CallLater(&Dialog::AutoDoubleGold, DOUBLE_GOLD_DELAY);
+    }
     // Starts the count-up of the view on the total's label (else the scene's view).
     static void CountUpOn(const engine::Ref<engine::Text>& total);
 
@@ -43,6 +44,8 @@ public:
     void Update() override;
 
 private:
+    // Writes the total; true when it wrote the half that counts up.
+    static bool WriteHalfTotal(const engine::Ref<engine::Text>& total, bool onlyWithGold);
     void CountTo(int target);
     void Write(int value);
     // Where the count ends: an odd reward ends on itself, not on twice its rounded-down half.

@@ -22,7 +22,7 @@ void LevelChontroller::Start() {
     if (ItemManager::isSpecialMode)
         for (engine::Text* t : {txtLevel.Get(), mesh.Get()})
             if (t) t->color = engine::Color::Red();
-    CallRepeating("UpdateText", 0, 1);
+    CallRepeating(&LevelChontroller::UpdateText, 0, 1);
     UIGameplay* hub = UIGameplay::instance();
     bool waves = (hub && hub->endless) || ItemManager::isSpecialMode;
     if (engine::Text* t = txtLevel.Get()) t->SetText(Localized(waves ? "msg_wave" : "title_level") + ":");

@@ -94,11 +94,11 @@ void RollNumber::SetChildrenShown(bool shown) {
 
 void RollNumber::Fade() {
     SetChildrenShown(false);
-    CallLater("Fade2", 0.15f);
+    CallLater(&RollNumber::Fade2, 0.15f);
 }
 
 void RollNumber::Fade2() {
     --fadeCout;
     SetChildrenShown(true);
-    if (fadeCout != 0) CallLater("Fade", 0.15f);
+    if (fadeCout != 0) CallLater(&RollNumber::Fade, 0.15f);
 }

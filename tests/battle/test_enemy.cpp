@@ -516,6 +516,36 @@ TEST_F(EnemyTest, ABossDiesThroughItsOwnRemoval) {
     EXPECT_FALSE(wave) << "the boss's parent goes with it";
 }
 
+TEST_F(EnemyTest, AHiddenBossIsRemovedLaterByTheStoreWhichLeavesAGoneTargetAlone) {
+    SceneObject::Create("ItemManager")->AddComponent<ItemManager>();
+    auto boss = [](const char* wave) {
+        SceneObject* holder = SceneObject::Create(wave);
+        SceneObject* go = InstantiateTemplate("EnemyNew", holder->transform());
+        Enemy* e = go->GetComponent<Enemy>();
+        e->boss = true;
+        return std::pair{holder, e};
+    };
+    Frames(1);
+
+    auto [holder, e] = boss("BossWave");
+    Ref<SceneObject> wave(holder);
+    e->ObjBossDes(true, 1.0f);
+    EXPECT_FALSE(holder->activeSelf());
+    Seconds(0.9);
+    EXPECT_TRUE(wave) << "hidden, not yet removed";
+    Seconds(0.2);
+    EXPECT_FALSE(wave);
+
+    // The wave was removed by something else while the store waited: it wakes to an empty handle.
+    auto [holder2, e2] = boss("BossWave2");
+    e2->ObjBossDes(true, 1.0f);
+    Destroy(holder2);
+    Frames(1);
+    size_t waiting = RoutineScheduler::Instance().Count();
+    Seconds(1.5);
+    EXPECT_EQ(RoutineScheduler::Instance().Count(), waiting - 1) << "the store's wait ended";
+}
+
 TEST_F(EnemyTest, ALaserKillScoresOnceAndBossesTakePercentages) {
     gm->endless = true;
     Score* score = MakeScore();

@@ -23,6 +23,7 @@ public:
     void OnDisable() override { calls.push_back(label + ":disable"); }
     void OnDestroy() override { calls.push_back(label + ":destroy"); }
     void Ping() { calls.push_back(label + ":ping"); }
+    void Pong() { calls.push_back(label + ":pong"); }
     void Say(std::string s) { calls.push_back(label + ":" + s); }
 };
 NR_COMPONENT(Recorder) {
@@ -197,17 +198,51 @@ TEST_F(Lifecycle, MethodsByNameAndDelayedCalls) {
     EXPECT_EQ(Take(), (Calls{"r:hello"}));
 
     r->SetEnabled(false);
-    r->CallLater("Ping", 0.5f);
+    r->CallLater(&Recorder::Ping, 0.5f);
     go->SetActive(false); // delayed calls still reach inactive objects
-    EXPECT_TRUE(r->IsCallPending("Ping"));
+    EXPECT_TRUE(r->IsCallPending(&Recorder::Ping));
+    EXPECT_FALSE(r->IsCallPending(&Recorder::Pong));
     Seconds(0.6);
     EXPECT_EQ(Take(), (Calls{"r:disable", "r:ping"}));
 
     go->SetActive(true);
-    r->CallRepeating("Ping", 0.1f, 0.2f);
+    r->CallRepeating(&Recorder::Ping, 0.1f, 0.2f);
     Seconds(0.55);
     EXPECT_EQ(Take(), (Calls{"r:ping", "r:ping", "r:ping"}));
     r->CancelCalls();
     Seconds(1);
     EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(Lifecycle, DelayedCallsAreCancelledOneByOneAndEndWithTheirComponent) {
+    auto* r = SceneObject::Create("a")->AddComponent<Recorder>();
+    r->CallLater(&Recorder::Ping, 0.2f);
+    r->CallLater(&Recorder::Pong, 0.2f);
+    r->CancelCalls(&Recorder::Pong);
+    EXPECT_FALSE(r->IsCallPending(&Recorder::Pong));
+
+    // A destroyed component's calls never fire, whether it goes alone or with its object.
+    SceneObject* b = SceneObject::Create("b");
+    auto* alone = b->AddComponent<Recorder>();
+    alone->label = "alone";
+    alone->CallRepeating(&Recorder::Ping, 0.1f, 0.1f);
+    auto* withObject = SceneObject::Create("c")->AddComponent<Recorder>();
+    withObject->label = "with";
+    withObject->CallLater(&Recorder::Ping, 0.2f);
+    Destroy(alone);
+    Destroy(withObject->object());
+
+    // A member of another type is refused when the call is made.
+    class Other : public Component {
+    public:
+        void Ping() { calls.push_back("other:ping"); }
+    };
+    r->CallLater(&Other::Ping, 0.1f);
+
+    Take();
+    Seconds(1);
+    Calls fired;
+    for (auto& c : Take())
+        if (c.ends_with(":ping") || c.ends_with(":pong")) fired.push_back(c);
+    EXPECT_EQ(fired, (Calls{"r:ping"}));
 }

@@ -158,6 +158,23 @@ TEST_F(Routines, StopByHandleOrAllAndHostedOnAnotherObject) {
     EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(Routines, AMemberRoutineHostedElsewhereEndsWithItsOwnComponent) {
+    Host* other = SceneObject::Create("other")->AddComponent<Host>();
+    auto waiting = other->StartRoutine(host->UntilFlag()); // its condition reads the host
+    auto ticking = other->StartRoutine(host->Forever());
+    Take();
+    host->object()->SetActive(false);
+    Frames(1);
+    EXPECT_EQ(Take(), (Trace{"tick"})) << "a hidden owner is still there";
+
+    Destroy(host->object());
+    Frames(3); // freed at the end of the first: neither the condition nor the body may run again
+    EXPECT_EQ(Take(), (Trace{"tick"}));
+    EXPECT_FALSE(waiting.IsRunning());
+    EXPECT_FALSE(ticking.IsRunning());
+    EXPECT_EQ(RoutineScheduler::Instance().Count(), 0u);
+}
+
 TEST_F(Routines, StartingOnAnInactiveObjectDoesNothing) {
     host->object()->SetActive(false);
     auto h = host->StartRoutine(host->Forever());
@@ -173,18 +190,76 @@ TEST_F(Routines, AnErrorEndsOnlyThatRoutine) {
     EXPECT_EQ(Take().size(), 3u);
 }
 
-TEST(Events, HandlersAddRemoveAndSafeDuringInvoke) {
+namespace {
+// Hears an event through its own `this`: a call after it is gone would touch freed memory.
+class Listener : public Component {
+public:
+    std::vector<int>* heard = nullptr;
+    int scale = 1;
+    void Listen(Event<int>& e) {
+        e.Add([this](int v) { heard->push_back(v * scale); }, this);
+    }
+};
+} // namespace
+
+class Events : public EngineTest {
+protected:
     Event<int> e;
     std::vector<int> seen;
+    Listener* Listen(SceneObject* go, int scale) {
+        auto* l = go->AddComponent<Listener>();
+        l->heard = &seen;
+        l->scale = scale;
+        l->Listen(e);
+        return l;
+    }
+};
+
+TEST_F(Events, HandlersAddRemoveAndSafeDuringInvoke) {
     Event<int>::Token second = 0;
     e.Add([&](int v) { seen.push_back(v); e.Remove(second); });
     second = e.Add([&](int v) { seen.push_back(v * 10); });
-    int owner = 0;
-    e.Add([&](int v) { seen.push_back(v * 100); }, &owner);
+    Listener* owner = Listen(SceneObject::Create("owner"), 100);
     e.Invoke(1);
     EXPECT_EQ(seen, (std::vector<int>{1, 10, 100})) << "a handler removed during the call still runs this time";
     seen.clear();
-    e.RemoveOwner(&owner);
+    EXPECT_TRUE(e.HasOwner(owner));
+    e.RemoveOwner(owner);
     e.Invoke(2);
     EXPECT_EQ(seen, (std::vector<int>{2}));
+}
+
+TEST_F(Events, AHandlerBoundToAnOwnerEndsWithIt) {
+    SceneObject* a = SceneObject::Create("a");
+    Listener* alone = Listen(a, 1);
+    SceneObject* b = SceneObject::Create("b");
+    Listen(b, 10);
+    SceneObject* c = SceneObject::Create("c");
+    e.Add([this](int v) { seen.push_back(v * 100); }, c); // an object as the owner
+    e.Add([this](int v) { seen.push_back(v * 1000); });   // bound to nothing
+    e.Invoke(1);
+    EXPECT_EQ(seen, (std::vector<int>{1, 10, 100, 1000}));
+
+    seen.clear();
+    Destroy(alone); // the component alone
+    Destroy(b);
+    Destroy(c);
+    e.Invoke(2);
+    EXPECT_EQ(seen, (std::vector<int>{2, 20, 200, 2000})) << "destroyed at the end of the frame, not before";
+
+    seen.clear();
+    Frames(1);
+    e.Invoke(3);
+    EXPECT_EQ(seen, (std::vector<int>{3000}));
+    EXPECT_EQ(e.Count(), 1u) << "the dead owners' handlers are dropped";
+    EXPECT_TRUE(a->GetComponents<Listener>().empty());
+}
+
+TEST_F(Events, AnOwnerDestroyedDuringTheRaiseIsNotCalled) {
+    SceneObject* doomed = SceneObject::Create("doomed");
+    e.Add([doomed](int) { World::Instance().DestroyImmediate(doomed); });
+    Listen(doomed, 1);
+    e.Invoke(1);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(e.Count(), 1u);
 }
