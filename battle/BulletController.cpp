@@ -1,5 +1,7 @@
 #include "battle/BulletController.h"
 
+#include "battle/ContactTag.h"
+#include "battle/EBull.h"
 #include "battle/FireBallParticle.h"
 #include "battle/PlayerController.h"
 #include "core/SoundManager.h"
@@ -383,7 +385,14 @@ void BulletController::DecreaseDamageAfterHitEnemy(float downPercentage) {
 void BulletController::ReduceDmgMini7() { dmg *= 0.6f; }
 
 void BulletController::OnContactEnter(Collider* other) {
-    if (!other || !other->CompareTag("ShieldEnemy") || typeBull == NIGHT_MARE) return;
+    if (!other) return;
+    // Ship 9's nightmare shots and ship 10's skill shots end the enemy bullets they cross. The
+    // shot knows its own kind, so the thousands of other crossings on a busy screen look up nothing.
+    const int ship = PlayerController::typeBull;
+    const bool nightmare = typeBull == NIGHT_MARE && ship == 8;
+    if ((nightmare || (typeBull == BULLET_SKILL10 && ship == 9)) && ContactTag(other) == "Ebull")
+        if (EBull* enemyBullet = other->GetComponentInParent<EBull>()) enemyBullet->Stop(nightmare);
+    if (!other->CompareTag("ShieldEnemy") || typeBull == NIGHT_MARE) return;
     if (!object()->activeInHierarchy()) return;
     SpawnImpact("EffHitShield", mTransform_->position(), 0, ImpactType::BulletImpact);
     End();

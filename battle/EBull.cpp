@@ -1,8 +1,6 @@
 #include "battle/EBull.h"
 
-#include "battle/BulletController.h"
 #include "battle/ContactTag.h"
-#include "battle/PlayerController.h"
 
 #include "engine/SceneObject.h"
 #include "engine/Pool.h"
@@ -56,22 +54,12 @@ void EBull::OnContactEnter(Collider* other) {
         if (floorDestroyDelay != 0) StartRoutine(DelayFloorDestroy(floorDestroyDelay));
         else HitFlore();
     } else if (tag == "shield") {
-        Vec3 at = mTransform->position() + Vec3(0, 0.5f, 0);
-        HitFlore();
-        Pool::Get().Spawn("EffHitBull8", at, 0);
-    } else if (tag == "bull") {
-        // Only ship types 8 and 9 have shots that end enemy bullets; the others skip the lookup
-        // that every crossing shot would otherwise pay.
-        int ship = PlayerController::typeBull;
-        if (ship != 8 && ship != 9) return;
-        BulletController* b = other->GetComponentInParent<BulletController>();
-        if (!b) return;
-        if (ship == 8 && b->typeBull == BulletController::NIGHT_MARE) {
-            Vec3 at = mTransform->position() + Vec3(0, 0.5f, 0);
-            HitFlore();
-            Pool::Get().Spawn("EffHitBull8", at, 0);
-        } else if (ship == 9 && b->typeBull == BulletController::BULLET_SKILL10) {
-            HitFlore();
-        }
+        Stop(true);
     }
+}
+
+void EBull::Stop(bool spark) {
+    Vec3 at = mTransform->position() + Vec3(0, 0.5f, 0);
+    HitFlore();
+    if (spark) Pool::Get().Spawn("EffHitBull8", at, 0);
 }

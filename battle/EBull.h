@@ -29,6 +29,8 @@ public:
     void HitFlore();
     engine::Routine DelayFloorDestroy(float delay);
     void Des() {}
+    // Stopped by a shield or by a ship's shot that ends enemy bullets; a spark where it ended.
+    void Stop(bool spark);
 
     void OnCreate() override;
     void Update() override;

@@ -286,6 +286,36 @@ TEST_F(EnemyTest, EnemyBulletEndsOnShieldsAndLaterOnTheFloor) {
     EXPECT_FALSE(b->object()->activeSelf());
 }
 
+TEST_F(EnemyTest, OnlyShipNinesNightmareAndShipTensSkillShotsEndEnemyBullets) {
+    struct Case {
+        const char* name;
+        int ship, shot;
+        bool ends, spark;
+    };
+    const Case cases[] = {
+        {"ship 9's nightmare shot, with a spark", 8, BulletController::NIGHT_MARE, true, true},
+        {"ship 10's skill shot", 9, BulletController::BULLET_SKILL10, true, false},
+        {"ship 10's main shot", 9, 0, false, false},
+        {"a nightmare shot left over after a change of ship", 9, BulletController::NIGHT_MARE, false, false},
+        {"a skill shot under ship 9", 8, BulletController::BULLET_SKILL10, false, false},
+        {"ship 1's shot", 0, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerController::typeBull = c.ship;
+        EBull* e = Pool::Get().Spawn<EBull>(Enemy::BULLET_TEMPLATE, {2, 2, 0});
+        e->speed = 0.001f;
+        int sparks = Pool::Get().SpawnedCount("EffHitBull8");
+        BulletController* b = Bullet({2, 2, 0}, 1, c.shot);
+        Frames(1);
+        EXPECT_EQ(!e->object()->activeSelf(), c.ends);
+        EXPECT_EQ(Pool::Get().SpawnedCount("EffHitBull8") - sparks, c.spark ? 1 : 0);
+        e->HitFlore();
+        b->Destroy2(false);
+        Frames(1);
+    }
+}
+
 // --- Damage --------------------------------------------------------------------------------------
 
 TEST_F(EnemyTest, BulletDamageDependsOnTheShip) {
