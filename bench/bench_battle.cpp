@@ -16,6 +16,12 @@
 // is topped back up to the exact counts: shots that hit or left the field come back at the edge
 // they started from. Counters: the counts the last timed step started with, copies replaced per
 // frame, and the physics step's pairs and deliveries. Aim: under 2 ms a frame at the full load.
+//
+// BM_PatternFrame/N: one World::Step() of the play scene carrying N tenths of a pattern-heavy load:
+// 20 enemies firing their pattern weapons in a loop, 2,000 pattern bullets, 1,500 ship bullets,
+// three wingmen at their volleys and ship 10's two lasers. Built as BM_BattleFrame's load, with
+// ship 10 at power 12 firing (its bullets count among the ship bullets) and pattern bullets topped
+// up from the top of the field. Aim: under 1 ms a frame at the full load.
 #include "BuildPaths.h"
 #include "e2e/LevelRun.h"
 
@@ -25,13 +31,19 @@
 #include "battle/EnemyFly.h"
 #include "battle/GameManager.h"
 #include "battle/LevelManager.h"
+#include "battle/MiniShipController.h"
 #include "battle/Player.h"
 #include "battle/PlayerController.h"
+#include "battle/Ship10Controller.h"
+#include "battle/VlyBullet.h"
+#include "battle/VlyObjectPool.h"
+#include "battle/VlyShotCtrl.h"
 #include "core/PoolUtils.h"
 
 #include "engine/SceneObject.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/SceneLoader.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -199,21 +211,28 @@ private:
     }
 };
 
-void BM_BattleFrame(benchmark::State& state) {
-    double load = static_cast<double>(state.range(0)) / 10;
-    auto scaled = [load](int full) { return static_cast<int>(std::lround(full * load)); };
-    e2e::LevelRun run(NR_SOURCE_DIR "/resources");
+// Level 1 in play with the ship in control and the level quieted; false (and the bench skipped)
+// when it does not get there.
+bool EnterQuietLevel(e2e::LevelRun& run, benchmark::State& state) {
     run.Start(1, 0);
     if (!run.RunUntil(InLevel, 10)) {
         state.SkipWithError("the scene switcher never reached the play scene");
-        return;
+        return false;
     }
     // The ship takes control and the interface settles before the level is quieted.
     run.RunUntil([] { return GameManager::countMove == 2; }, 5);
     if (!BattleLoad::Quiet()) {
         state.SkipWithError("the level could not be quieted");
-        return;
+        return false;
     }
+    return true;
+}
+
+void BM_BattleFrame(benchmark::State& state) {
+    double load = static_cast<double>(state.range(0)) / 10;
+    auto scaled = [load](int full) { return static_cast<int>(std::lround(full * load)); };
+    e2e::LevelRun run(NR_SOURCE_DIR "/resources");
+    if (!EnterQuietLevel(run, state)) return;
     run.Step();
     BattleLoad battle(scaled(FULL_ENEMIES), scaled(FULL_PLAYER_BULLETS), scaled(FULL_ENEMY_BULLETS));
     battle.TopUp(true);
@@ -254,6 +273,132 @@ void BM_BattleFrame(benchmark::State& state) {
     state.SetLabel("aim: under 2 ms a frame at the full load");
 }
 BENCHMARK(BM_BattleFrame)->Arg(1)->Arg(2)->Arg(5)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+// --- One frame of a pattern-heavy battle ----------------------------------------------------------
+
+constexpr int PATTERN_ENEMIES = 20;
+constexpr int PATTERN_BULLETS = 2000;
+constexpr int PATTERN_SHIP_BULLETS = 1500;
+constexpr int PATTERN_WINGMEN = 3;
+constexpr float PATTERN_BULLET_SPEED = 2.5f;
+
+// The pattern weapons of the enemies, and the pattern bullets kept at their count.
+class PatternLoad {
+public:
+    int enemies, bullets, wingmen;
+    int replaced = 0;
+
+    PatternLoad(int enemies_, int bullets_, int wingmen_) : enemies(enemies_), bullets(bullets_), wingmen(wingmen_) {}
+
+    // Ship 10 at power 12 firing its bullets and lasers, off to the side and unkillable.
+    static bool ArmShip() {
+        PlayerController* ship = PlayerController::Instance();
+        Player* body = Player::Instance();
+        if (!ship || !body || !body->ship10Controller.Get()) return false;
+        ship->UpdateLevelBull(9);
+        body->ChangePlayer(9);
+        PlayerController::levelBull = ship->levelBulletSave = 12;
+        ship->isFrozen = false;
+        return true;
+    }
+
+    // The wingmen fly at their levels beside the ship (a third one shares a slot).
+    void Wingmen() const {
+        Player* body = Player::Instance();
+        const int types[] = {1, 3, 6};
+        for (int i = 0; i < wingmen && i < PATTERN_WINGMEN; ++i)
+            if (MiniShipController* w = body->Wingman(types[i] - 1)) {
+                w->StartTrial();
+                w->posOrder = i == 1 ? 2 : 1;
+            }
+    }
+
+    // Every enemy of the load fires its aimed patterns in a loop.
+    void StartFire() const {
+        int n = 0;
+        for (Enemy* e : FindComponents<Enemy>())
+            if (n < enemies)
+                if (VlyShotCtrl* shot = e->vlyAimFire.Get()) {
+                    shot->StartShotRoutine();
+                    ++n;
+                }
+    }
+
+    void TopUp(bool first) {
+        replaced = 0;
+        if (!orb_) orb_ = Resources::LoadTemplate("EnemyBulletOrb");
+        VlyObjectPool* pool = VlyObjectPool::Instance();
+        for (int n = VlyBullet::MovingCount(); n < bullets && orb_; ++n) {
+            float x = Random::Range(SHIP_X + 0.8f, FIELD_HALF_X);
+            float y = first ? Random::Range(-6.0f, 6.4f) : Random::Range(6.0f, 6.4f);
+            SceneObject* go = pool->GetGameObject(orb_, {x, y, 0}, 0, false);
+            VlyBullet* b = go ? go->GetComponent<VlyBullet>() : nullptr;
+            if (!b) break;
+            // Down the field, fanned a little; gone once past the bottom.
+            b->Shot(PATTERN_BULLET_SPEED, 180 + Random::Range(-25.0f, 25.0f), 0, 0, false, nullptr, 0, false, 0, 0,
+                    false, 0, 0, VlyUtil::AXIS::X_AND_Y);
+            b->AutoRelease(13.0f / PATTERN_BULLET_SPEED);
+            ++replaced;
+        }
+    }
+
+private:
+    const Template* orb_ = nullptr;
+};
+
+void BM_PatternFrame(benchmark::State& state) {
+    double load = static_cast<double>(state.range(0)) / 10;
+    auto scaled = [load](int full) { return static_cast<int>(std::lround(full * load)); };
+    e2e::LevelRun run(NR_SOURCE_DIR "/resources");
+    if (!EnterQuietLevel(run, state)) return;
+    if (!PatternLoad::ArmShip()) {
+        state.SkipWithError("ship 10 could not be armed");
+        return;
+    }
+    run.Step();
+    BattleLoad battle(scaled(PATTERN_ENEMIES), scaled(PATTERN_SHIP_BULLETS), 0);
+    PatternLoad patterns(scaled(PATTERN_ENEMIES), scaled(PATTERN_BULLETS), std::max(1, scaled(PATTERN_WINGMEN)));
+    battle.TopUp(true);
+    patterns.Wingmen();
+    patterns.StartFire();
+    patterns.TopUp(true);
+    for (int i = 0; i < 60; ++i) {
+        run.Step();
+        battle.TopUp(false);
+        patterns.TopUp(false);
+    }
+    if (GameManager::state != State::Playing) {
+        state.SkipWithError("the run left play before the bench");
+        return;
+    }
+    double replaced = 0;
+    int64_t frames = 0;
+    int alive[3] = {0, 0, 0};
+    for (auto _ : state) {
+        state.PauseTiming();
+        battle.TopUp(false);
+        patterns.TopUp(false);
+        replaced += battle.replaced + patterns.replaced;
+        alive[0] = BattleLoad::Alive(BattleLoad::ENEMY);
+        alive[1] = BattleLoad::Alive(BattleLoad::SHOT);
+        alive[2] = VlyBullet::MovingCount();
+        Input::BeginFrame();
+        state.ResumeTiming();
+        World::Instance().Step();
+        ++frames;
+    }
+    int flying = 0;
+    for (MiniShipController* w : FindComponents<MiniShipController>()) flying += w->Flying();
+    state.counters["enemies"] = alive[0];
+    state.counters["ship_bullets"] = alive[1];
+    state.counters["pattern_bullets"] = alive[2];
+    state.counters["wingmen"] = flying;
+    state.counters["replaced_per_frame"] = frames ? replaced / static_cast<double>(frames) : 0;
+    state.counters["contacts"] = Physics2D::LastStepStats().contacts;
+    state.counters["playing"] = GameManager::state == State::Playing ? 1 : 0;
+    state.SetLabel("aim: under 1 ms a frame at the full load");
+}
+BENCHMARK(BM_PatternFrame)->Arg(1)->Arg(2)->Arg(5)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
