@@ -3,6 +3,7 @@
 #include "battle/CameraFollow.h"
 #include "battle/DownTimeShield.h"
 #include "battle/Enemy.h"
+#include "battle/Stone.h"
 #include "core/PoolUtils.h"
 #include "core/SoundManager.h"
 #include "economy/AchivermentManager.h"
@@ -119,6 +120,7 @@ void ItemInGamePlay::BoomClick() {
     // Only what is on the field now: an enemy that comes later is not hit.
     for (Enemy* e : FindComponents<Enemy>())
         StartRoutine(HurtEnemy(Ref<Enemy>(e), Random::Range(0.0f, 1.0f), bossPercent));
+    for (Stone* rock : FindComponents<Stone>()) StartRoutine(HurtRock(Ref<Stone>(rock), Random::Range(0.0f, 1.0f)));
     HiddenItem();
     checkShow = true;
     StartRoutine(EndBomb());
@@ -133,6 +135,12 @@ Routine ItemInGamePlay::HurtEnemy(Ref<Enemy> enemy, float delay, float bossPerce
     co_await Wait(delay);
     // Gone, out of health or behind its shield by now: not hurt (the enemy checks the last two).
     if (Enemy* e = enemy.Get()) e->TakeDamageByLazer(BOMB_DAMAGE, bossPercent);
+}
+
+Routine ItemInGamePlay::HurtRock(Ref<Stone> rock, float delay) {
+    co_await Wait(delay);
+    // A rock gone or broken by now is left alone (the rock checks both).
+    if (Stone* s = rock.Get()) s->TakeDamageByLaser(BOMB_DAMAGE);
 }
 
 Routine ItemInGamePlay::EndBomb() {

@@ -13,6 +13,7 @@ class SceneObject;
 }
 
 class Enemy;
+class Stone;
 
 // The buttons are world objects under it: a tap on one reaches it here.
 class ItemInGamePlay : public Singleton<ItemInGamePlay>, public engine::PointerClickHandler {
@@ -49,6 +50,7 @@ public:
 private:
     engine::Routine Explode(float delay);
     engine::Routine HurtEnemy(engine::Ref<Enemy> enemy, float delay, float bossPercent);
+    engine::Routine HurtRock(engine::Ref<Stone> rock, float delay);
     engine::Routine EndBomb();
     engine::Routine EndShield(float duration);
     static void ReportUse();

@@ -1,6 +1,7 @@
 #include "battle/LaserHit.h"
 
 #include "battle/Enemy.h"
+#include "battle/Stone.h"
 
 #include "engine/SceneObject.h"
 #include "engine/physics/Collider.h"
@@ -18,6 +19,7 @@ engine::Collider* FirstHit(std::initializer_list<engine::Vec2> origins, engine::
 void Hurt(engine::Collider* target, float damage) {
     if (!target) return;
     if (Enemy* enemy = target->GetComponent<Enemy>()) enemy->TakeDamageByLazer(damage, 0);
+    if (Stone* rock = target->GetComponent<Stone>()) rock->TakeDamageByLaser(damage);
 }
 
 } // namespace LaserHit

@@ -6,6 +6,7 @@
 #include "battle/GameManager.h"
 #include "battle/LaserHit.h"
 #include "battle/Player.h"
+#include "battle/Stone.h"
 #include "battle/ThunderEffect.h"
 #include "core/SoundManager.h"
 #include "state/GAMESTATE.h"
@@ -485,6 +486,7 @@ bool MiniShipController::StrikeWithBolt(Vec3 origin, RaycastHit2D& result, Ref<S
     // Bolts deal whole points.
     int points = static_cast<int>(damage);
     if (Enemy* enemy = result.collider->GetComponent<Enemy>()) enemy->TakeDame(points);
+    else if (Stone* rock = result.collider->GetComponent<Stone>()) rock->TakeDame(points);
     PlaySound(GAMESTATE::SOUND_MINI_5);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "battle/GameLayers.h"
 #include "battle/LevelManager.h"
 #include "battle/SpawnEnemy.h"
+#include "battle/Stone.h"
 #include "economy/AchivermentManager.h"
 #include "economy/DailyQuestManager.h"
 #include "state/GameContext.h"
@@ -52,6 +53,14 @@ protected:
         e->StartNew(0, 0);
         ++SpawnEnemy::count;
         return e;
+    }
+
+    // A still rock of a rock wave, the smallest size.
+    static Stone* Rock(engine::Vec3 pos, float hp) {
+        engine::SceneObject* go = engine::Pool::Get().Spawn("Rock", pos, 0);
+        Stone* s = go ? go->GetComponent<Stone>() : nullptr;
+        if (s) s->SetInfo(1, hp, 0, false, 0, 0);
+        return s;
     }
 
     GameManager* gm = nullptr;

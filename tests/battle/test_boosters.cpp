@@ -99,6 +99,7 @@ TEST_F(BoosterTest, TheBombHurtsWhatIsThereAndThenOffersTheShield) {
     Enemy* boss = Spawn({-1, 3, 0}, 5000);
     boss->boss = true;
     boss->maxHp = 5000;
+    Stone* rock = Rock({2, 1, 0}, 500);
     Time::SetTimeScale(0.1f);
     boosters->ShowItem();
     int uses = AchivermentManager::coutBoosterUse;
@@ -110,6 +111,7 @@ TEST_F(BoosterTest, TheBombHurtsWhatIsThereAndThenOffersTheShield) {
     Enemy* late = Spawn({0, 4, 0}, 500);
     Seconds(1.05);
     EXPECT_TRUE(chicken->Dead());
+    EXPECT_FALSE(rock->object()->activeInHierarchy()) << "the rock broke";
     EXPECT_FLOAT_EQ(boss->health(), 5000 * 0.91f) << "a boss loses 9 % with the shield card at 3, not 1,000";
     EXPECT_FLOAT_EQ(late->health(), 500) << "an enemy that came after the bomb";
     EXPECT_EQ(Pool::Get().SpawnedCount("Explosion") > 10, true);

@@ -94,6 +94,16 @@ TEST_F(LaserTest, ShipFiveHurtsTheFirstTargetItsRaysMeetInOrder) {
     EXPECT_FLOAT_EQ(Lost(centre) + Lost(right) + Lost(left), before) << "nothing under the rays: no damage";
 }
 
+TEST_F(LaserTest, ARockUnderTheBeamTakesTheLaserDamage) {
+    PlayerController::typeBull = 4;
+    PlayerController::levelBull = 10;
+    Stone* rock = Rock({0, 2, 0}, 1000);
+    ASSERT_TRUE(rock);
+    Frames(1);
+    ctrl->FireLaze(ctrl->dmgLaze, false);
+    EXPECT_NEAR(rock->hp, 1000 - 1.815f * 11, 1e-3);
+}
+
 TEST_F(LaserTest, LaserDamageFollowsSkinUpgradeCardAndSuperWing) {
     struct Case {
         const char* name;

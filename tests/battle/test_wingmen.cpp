@@ -267,6 +267,13 @@ TEST_F(WingmanTest, LightningStrikesTheNearestEnemyWithWholePoints) {
     EXPECT_TRUE(w->isFireThunder1);
     EXPECT_TRUE(w->isFireThunder2);
     EXPECT_FLOAT_EQ(e->health(), before - 2 * 36);
+
+    // With no enemy in reach a rock takes the bolts.
+    PoolUtils::Despawn(e->transform());
+    Stone* rock = Rock(w->transform()->position() + Vec3(0, 3, 0), 100);
+    Seconds(0.35);
+    w->Fire();
+    EXPECT_FLOAT_EQ(rock->hp, 100 - 2 * 36);
 }
 
 TEST_F(WingmanTest, TheLaserHurtsTheFirstEnemyUnderItEveryTick) {
