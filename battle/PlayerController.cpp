@@ -26,6 +26,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -940,7 +941,9 @@ void PlayerController::ShowScreenEffect(ScreenEffect type) {
         }
         screenEffects[type] = fx;
     }
-    if (SceneObject* fx = screenEffects[type].Get()) Replay(fx);
+    // Each debuff hit flashes the screen again from the start.
+    if (SceneObject* fx = screenEffects[type].Get())
+        if (Animator* anim = fx->GetComponentInChildren<Animator>()) anim->Play("Effect", -1, 0);
 }
 
 void PlayerController::StartCooldownFrozen() {

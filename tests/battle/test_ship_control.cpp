@@ -5,7 +5,9 @@
 
 #include "engine/Input.h"
 #include "engine/Prefs.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
+#include "engine/anim/Animator.h"
 
 using namespace engine;
 
@@ -79,6 +81,39 @@ TEST_F(ShipTest, DebuffsKeepTheLongerTimeAndEndTheFrameAfter) {
     Seconds(0.15);
     EXPECT_FALSE(ctrl->debuffStatus[PlayerDebuff::Disoriented]);
     EXPECT_EQ(ctrl->debuffDuration[PlayerDebuff::Disoriented], -1);
+}
+
+TEST_F(ShipTest, DebuffsShowTheirEffectOnTheShipAndFlashTheScreen) {
+    PlayerController* ctrl = MakeShip({0, 0, 0}, true);
+    struct Case {
+        const char* name;
+        PlayerDebuff debuff;
+        ScreenEffect screen;
+    };
+    for (Case c : {Case{"disoriented: blind", PlayerDebuff::Disoriented, ScreenEffect::Blind},
+                   Case{"jammed: frozen", PlayerDebuff::Jammed, ScreenEffect::Frozen}}) {
+        SCOPED_TRACE(c.name);
+        ctrl->ApplyDebuff(c.debuff, 1);
+        SceneObject* fx = ctrl->debuffEffects[c.debuff].Get();
+        ASSERT_TRUE(fx);
+        EXPECT_EQ(fx->transform()->parent(), ctrl->transform());
+        EXPECT_TRUE(fx->activeSelf());
+        SceneObject* screen = ctrl->screenEffects[c.screen].Get();
+        ASSERT_TRUE(screen);
+        Animator* anim = screen->GetComponentInChildren<Animator>();
+        auto* picture = screen->GetComponent<SpriteRenderer>();
+        ASSERT_TRUE(anim && picture);
+        Seconds(0.5);
+        EXPECT_TRUE(anim->IsName("Effect"));
+        EXPECT_GT(picture->color.a, 0.5f) << "the screen is covered";
+        float into = anim->NormalizedTime();
+        ctrl->ApplyDebuff(c.debuff, 1);
+        Frames(1);
+        EXPECT_LT(anim->NormalizedTime(), into) << "a second hit flashes the screen from the start";
+        Seconds(3);
+        EXPECT_FALSE(fx->activeSelf()) << "the debuff ran out";
+        EXPECT_LT(picture->color.a, 0.05f) << "the flash is over";
+    }
 }
 
 TEST_F(ShipTest, LiftingTheFingerOffersAnArmedBoosterInSlowMotion) {
