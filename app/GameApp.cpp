@@ -16,6 +16,7 @@
 #include "state/Install.h"
 #include "engine/Application.h"
 #include "engine/Backend.h"
+#include "engine/EngineContext.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -67,6 +68,8 @@ std::string DefaultSaveDir() {
 }
 
 bool GameApp::Setup() {
+    // A fresh engine and game, whatever ran in this process before.
+    EngineContext::Restart();
     Log::Init(options_.logLevel);
     if (options_.saveDir.empty()) options_.saveDir = DefaultSaveDir();
     std::error_code ec;
@@ -81,7 +84,6 @@ bool GameApp::Setup() {
     if (!options_.dataDir.empty()) Resources::SetDataDir(options_.dataDir);
     Prefs::Open(options_.saveDir);
     if (options_.seed) Random::InitState(*options_.seed);
-    Time::Reset();
     Time::UseWallClock(!options_.headless);
     World::Instance().frameEnded.Add([] { Prefs::Commit(); });
     InstallGame(options_);

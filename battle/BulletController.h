@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/StaticReset.h"
 #include "engine/physics/LayerMask.h"
 
 #include <string>
@@ -33,6 +34,7 @@ public:
 
     // Cached level of the damage card; -1 until read.
     static inline int dameCard = -1;
+    static inline engine::StaticReset statics_{dameCard};
 
     float dmg = 0;
     float dmgPerEnemy = 0;

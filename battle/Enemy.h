@@ -11,6 +11,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/StaticReset.h"
 
 #include <array>
 #include <string>
@@ -37,6 +38,7 @@ class Enemy : public engine::Component {
 public:
     static inline const std::string ANIM_DAMAGE_TRIGGER = "Damage";
     static inline int checkTypeDuration = 0;
+    static inline engine::StaticReset statics_{checkTypeDuration};
     // The straight bullet every enemy fires.
     static constexpr const char* BULLET_TEMPLATE = "BullEnemy";
     static constexpr int KIND_BOMB = 11;

@@ -14,6 +14,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/StaticReset.h"
 
 #include <array>
 #include <string>
@@ -183,4 +184,6 @@ private:
     engine::Routine MultiResult();
 
     static inline engine::Ref<GameManager> instance_;
+    static inline engine::StaticReset statics_{state, levelScene, difficultLevelBoss, difficultLevelCampaign,
+            relifeInlevel, countSave, timeGameOver, goldMake, goldBossMake, countMove, instance_};
 };

@@ -14,6 +14,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/StaticReset.h"
 
 #include <optional>
 #include <string>
@@ -37,6 +38,7 @@ public:
     std::vector<std::string> levelEvent;
     // Campaign level of the last endless boss wave announced (read by the crystal drop).
     static inline int idBossEndless = 0;
+    static inline engine::StaticReset statics_{idBossEndless};
     bool nextWaveSpawed = false;
     int waveNum = 0;
     // 1-based number of the wave being played.

@@ -5,6 +5,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/StaticReset.h"
 
 #include <vector>
 
@@ -120,6 +121,7 @@ private:
     void SetLaserRenderer(bool superLook);
 
     static inline engine::Ref<Player> mInstance;
+    static inline engine::StaticReset statics_{mInstance};
     engine::Ref<engine::SkeletonAnimation> playerSkel_;
     engine::RoutineHandle waitShield8_;
 };

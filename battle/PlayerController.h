@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/StaticReset.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 
@@ -209,5 +210,6 @@ private:
     engine::Vec3 Pos() const;
 
     static inline engine::Ref<PlayerController> mInstance;
+    static inline engine::StaticReset statics_{typeBull, levelBull, super, mInstance};
     engine::RoutineHandle bull9FireShieldCoroutine_;
 };

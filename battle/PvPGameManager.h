@@ -3,8 +3,11 @@
 // counts its lives in a match here.
 #include "battle/GameManager.h"
 
+#include "engine/StaticReset.h"
+
 class PvPGameManager : public GameManager {
 public:
     // The local player's state in the match.
     static inline PvPPlayerData playerData;
+    static inline engine::StaticReset statics_{playerData};
 };

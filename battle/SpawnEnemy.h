@@ -13,6 +13,7 @@
 #include "battle/WaveData.h"
 #include "engine/FieldCodec.h"
 #include "engine/Routine.h"
+#include "engine/StaticReset.h"
 
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ public:
 
     // Living enemies of the running wave, shared by all spawners, enemies and bosses.
     static inline int count = 0;
+    static inline engine::StaticReset statics_{count};
 
     float sec = 0;
     bool startCheckEnd = false;

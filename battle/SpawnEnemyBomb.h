@@ -5,6 +5,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/StaticReset.h"
 
 class SpawnEnemyBomb : public engine::Component {
 public:
@@ -29,4 +30,5 @@ public:
 private:
     engine::Routine WaitSpawnBomb();
     static inline engine::Ref<SpawnEnemyBomb> instance_;
+    static inline engine::StaticReset statics_{instance_};
 };

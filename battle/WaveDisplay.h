@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/StaticReset.h"
 
 #include <string>
 
@@ -41,4 +42,5 @@ public:
 
 private:
     static inline engine::Ref<WaveDisplay> mInstance;
+    static inline engine::StaticReset statics_{bannersShown, mInstance};
 };

@@ -6,6 +6,7 @@
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
 #include "engine/Registry.h"
+#include "engine/StaticReset.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
@@ -34,6 +35,7 @@ NR_COMPONENT(AdOverlayView) {
 namespace {
 
 engine::Ref<AdOverlayView> current;
+engine::StaticReset resetCurrent{current};
 
 // The network keeps a plain pointer; this stays valid across scenes and finds (or makes) the
 // overlay when an ad is actually shown.

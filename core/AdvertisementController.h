@@ -6,6 +6,7 @@
 
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/StaticReset.h"
 
 #include <map>
 #include <vector>
@@ -31,6 +32,8 @@ public:
     static inline engine::Event<> OnRewarded_Loaded;
     static inline engine::Event<> OnRewarded_Closed;
     static inline engine::Event<> OnRewarded_Rewarded;
+    static inline engine::StaticReset statics_{instance, OnInterstitial_Closed, OnRewarded_Loaded, OnRewarded_Closed,
+            OnRewarded_Rewarded};
 
     std::vector<AdsRegistryPair> _adsRegister;
     std::map<AdsType, engine::Ref<AdvertisementBase>> _listAds;

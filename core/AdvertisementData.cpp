@@ -1,15 +1,15 @@
 #include "core/AdvertisementData.h"
 
+#include "engine/EngineContext.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
 #include <memory>
 
 namespace {
-std::unique_ptr<AdvertisementData>& Kept() {
-    static std::unique_ptr<AdvertisementData> data;
-    return data;
-}
+engine::EngineState<std::unique_ptr<AdvertisementData>> kept;
+
+std::unique_ptr<AdvertisementData>& Kept() { return kept.get(); }
 
 template <typename E> bool ReadEnum(const engine::Json& j, E& out) {
     const auto& names = engine::EnumNames<E>::Names();

@@ -6,6 +6,7 @@
 #include "engine/DateTime.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
+#include "engine/StaticReset.h"
 
 class AsynDateTime : public engine::Component {
 public:
@@ -38,4 +39,5 @@ private:
     engine::Routine SycnWorldDateTime();
     bool duplicate = false;
     static inline engine::Ref<AsynDateTime> mInstance;
+    static inline engine::StaticReset statics_{mInstance};
 };

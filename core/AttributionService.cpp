@@ -1,11 +1,14 @@
 #include "core/AttributionService.h"
 
+#include "engine/EngineContext.h"
 #include "engine/Log.h"
 
-AttributionService& AttributionService::Instance() {
-    static AttributionService service;
-    return service;
+namespace {
+// Made afresh with every engine context, as the phone's service would be for a new start.
+engine::EngineState<AttributionService> service;
 }
+
+AttributionService& AttributionService::Instance() { return service.get(); }
 
 void AttributionService::Init(const std::string& devKey, const std::string& appId) {
     devKey_ = devKey;
@@ -23,9 +26,3 @@ void AttributionService::SendEvent(const std::string& name, std::vector<std::pai
     events_.push_back({name, std::move(parameters)});
 }
 
-void AttributionService::Reset() {
-    devKey_.clear();
-    appId_.clear();
-    started_ = false;
-    events_.clear();
-}

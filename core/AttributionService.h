@@ -22,7 +22,6 @@ public:
     bool HasDeveloperKey() const { return !devKey_.empty(); }
     const std::string& AppId() const { return appId_; }
     const std::vector<AttributionEvent>& SentEvents() const { return events_; }
-    void Reset();
 
 private:
     std::string devKey_;

@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/DateTime.h"
 #include "engine/Routine.h"
+#include "engine/StaticReset.h"
 
 #include <functional>
 #include <string>
@@ -28,6 +29,7 @@ public:
     static constexpr double PROBE_TIMEOUT = 3.0;
 
     static inline engine::Ref<BaseCode> instance;
+    static inline engine::StaticReset statics_{instance};
 
     bool isHaveInternet = true;
     InterstitalCallback onInterClose;

@@ -1,5 +1,6 @@
 #include "core/GameSettings.h"
 
+#include "engine/EngineContext.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
@@ -19,10 +20,9 @@ struct SettingsState {
     engine::Json file = engine::Json::object();
 };
 
-SettingsState& State() {
-    static SettingsState state;
-    return state;
-}
+engine::EngineState<SettingsState> state;
+
+SettingsState& State() { return state.get(); }
 
 const engine::Json& File() {
     auto& s = State();
@@ -79,9 +79,3 @@ bool GameSettings::GetBool(const std::string& name, bool defaultValue) {
 
 void GameSettings::Set(const std::string& name, const std::string& value) { State().overrides[name] = value; }
 
-void GameSettings::Reset() {
-    auto& s = State();
-    s.overrides.clear();
-    s.fileRead = false;
-    s.file = engine::Json::object();
-}

@@ -28,8 +28,6 @@ public:
     static bool GetBool(const std::string& name, bool defaultValue);
     // Overrides a setting for this run (tests, command line); wins over every other source.
     static void Set(const std::string& name, const std::string& value);
-    // Forgets the overrides and the cached file.
-    static void Reset();
 
     static std::string EnvironmentName(const std::string& name);
 };

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/Resources.h"
+#include "engine/StaticReset.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
 
@@ -42,6 +43,7 @@ public:
     bool handleBackKey = true;
 
     static inline engine::Ref<PopupManager> mInstance;
+    static inline engine::StaticReset statics_{mInstance};
 
     // The manager: the running one, else one found in the scene, else a new one from the template
     // (kept across scenes, named "[PopupManager]").

@@ -5,6 +5,7 @@
 #include "engine/Prefs.h"
 #include "engine/Registry.h"
 #include "engine/Screen.h"
+#include "engine/StaticReset.h"
 
 #include <filesystem>
 #include <regex>
@@ -18,10 +19,10 @@ NR_COMPONENT(Share) {
 }
 
 namespace {
-std::string& FolderOverride() {
-    static std::string folder;
-    return folder;
-}
+std::string folderOverride;
+engine::StaticReset resetFolder{folderOverride};
+
+std::string& FolderOverride() { return folderOverride; }
 } // namespace
 
 float Share::width() const { return static_cast<float>(engine::Screen::width()); }

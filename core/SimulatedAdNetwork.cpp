@@ -2,6 +2,7 @@
 
 #include "core/GameSettings.h"
 
+#include "engine/EngineContext.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -11,10 +12,15 @@
 
 SimulatedAdNetwork::SimulatedAdNetwork() = default;
 
+namespace {
+// Made afresh with every engine context, as the phone's service would be for a new start.
+engine::EngineState<SimulatedAdNetwork> network;
+}
+
 SimulatedAdNetwork& SimulatedAdNetwork::Instance() {
-    static SimulatedAdNetwork network;
-    network.EnsureTicking();
-    return network;
+    SimulatedAdNetwork& n = network.get();
+    n.EnsureTicking();
+    return n;
 }
 
 void SimulatedAdNetwork::EnsureTicking() {

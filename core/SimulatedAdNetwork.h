@@ -6,6 +6,8 @@
 // after every show.
 #include "core/AdNetworkView.h"
 
+#include "engine/EngineContext.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -69,6 +71,7 @@ private:
         std::string error;
         ShowDone done;
     };
+    template <typename T> friend class engine::EngineState;
     SimulatedAdNetwork();
     void EnsureTicking();
     void LoadPlacement(const std::string& placement);

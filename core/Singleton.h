@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Log.h"
 #include "engine/Registry.h"
+#include "engine/StaticReset.h"
 #include "engine/World.h"
 
 #include <cxxabi.h>
@@ -59,6 +60,10 @@ template <typename T> T* FindOrCreate(engine::Ref<T>& slot, const std::string& o
     return current;
 }
 
+// A static field of a class template is made only where it is named: the singletons name their
+// reset list wherever they fill their slot, so it exists whenever the slot is used.
+inline void Registered(const engine::StaticReset&) {}
+
 } // namespace singleton_detail
 
 // A manager kept across scenes claims its static slot when it is created. When an earlier copy is
@@ -84,6 +89,7 @@ template <typename T>
 class Singleton : public engine::Component {
 public:
     static T* Instance() {
+        singleton_detail::Registered(statics_);
         T* current = _instance.Get();
         if (!current || current->object()->IsDestroyPending() || !current->object()->activeInHierarchy()) {
             // Find yields active objects only, so the first found is the first active one.
@@ -96,6 +102,7 @@ public:
 
 protected:
     static inline engine::Ref<T> _instance;
+    static inline engine::StaticReset statics_{_instance};
 };
 
 // Play-scene singleton: like Singleton but without the activity test, so an instance on a
@@ -104,6 +111,7 @@ template <typename T>
 class SingletonGame : public engine::Component {
 public:
     static T* Instance() {
+        singleton_detail::Registered(statics_);
         T* current = _instance.Get();
         if (!current) current = singleton_detail::FindOrCreate(_instance, "(singleton)" + singleton_detail::FullTypeName<T>(), false);
         return current;
@@ -112,6 +120,7 @@ public:
 
 protected:
     static inline engine::Ref<T> _instance;
+    static inline engine::StaticReset statics_{_instance};
 };
 
 // Persistent singleton: found in the scene, or created as "[" + type name + "]" that survives scene
@@ -120,6 +129,7 @@ template <typename T>
 class TSingleton : public engine::Component {
 public:
     static T* Instance() {
+        singleton_detail::Registered(statics_);
         T* current = _instance.Get();
         if (!current) current = singleton_detail::FindOrCreate(_instance, "[" + singleton_detail::ShortTypeName<T>() + "]", true);
         return current;
@@ -128,6 +138,7 @@ public:
 
 protected:
     static inline engine::Ref<T> _instance;
+    static inline engine::StaticReset statics_{_instance};
 };
 
 namespace LumoraAPI {
@@ -138,6 +149,7 @@ template <typename T>
 class Singleton : public engine::Component {
 public:
     static T* Instance() {
+        singleton_detail::Registered(statics_);
         T* current = _instance.Get();
         if (!current) current = singleton_detail::FindOrCreate(_instance, "[" + singleton_detail::ShortTypeName<T>() + "]", false);
         return current;
@@ -151,6 +163,7 @@ public:
 
 protected:
     static inline engine::Ref<T> _instance;
+    static inline engine::StaticReset statics_{_instance};
 };
 
 } // namespace LumoraAPI
@@ -163,16 +176,21 @@ template <typename T>
 class Singleton : public engine::Component {
 public:
     static T* Instance() {
+        singleton_detail::Registered(statics_);
         T* current = _instance.Get();
         if (!current) current = singleton_detail::FindOrCreate(_instance, "", true);
         return current;
     }
     static T* Existing() { return _instance.Get(); }
 
-    void OnCreate() override { _instance = static_cast<T*>(this); }
+    void OnCreate() override {
+        singleton_detail::Registered(statics_);
+        _instance = static_cast<T*>(this);
+    }
 
 protected:
     static inline engine::Ref<T> _instance;
+    static inline engine::StaticReset statics_{_instance};
 };
 
 } // namespace Localization

@@ -12,6 +12,7 @@ template <typename T>
 class SingletonPopup : public BasePopup {
 public:
     static T* Instance() {
+        singleton_detail::Registered(statics_);
         T* current = _instance.Get();
         if (!current || current->object()->IsDestroyPending()) {
             current = singleton_detail::FindFirst<T>();
@@ -27,12 +28,14 @@ public:
     }
 
     void OnCreate() override {
+        singleton_detail::Registered(statics_);
         if (!Existing()) _instance = static_cast<T*>(this);
         BasePopup::OnCreate();
     }
 
 protected:
     static inline engine::Ref<T> _instance;
+    static inline engine::StaticReset statics_{_instance};
 };
 
 } // namespace LumoraAPI

@@ -4,6 +4,7 @@
 #include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/StaticReset.h"
 
 #include <vector>
 
@@ -12,6 +13,7 @@ public:
     // The switches as they were when the last SoundFollow started.
     static inline bool isMusic = false;
     static inline bool isSound = false;
+    static inline engine::StaticReset statics_{isMusic, isSound};
 
     // Whether the music logic last played or last paused the source.
     bool checkMusic = false;

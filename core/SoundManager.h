@@ -6,6 +6,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Object.h"
+#include "engine/StaticReset.h"
 
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ public:
 
     // The running manager (kept across scenes).
     static inline engine::Ref<SoundManager> instance;
+    static inline engine::StaticReset statics_{instance};
 
     engine::AudioMixer* mixer = nullptr;
     engine::AudioMixerGroup* mixerGroupSFX = nullptr;

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "engine/StaticReset.h"
 
 namespace Localization {
 
@@ -14,6 +15,7 @@ public:
     static constexpr int TARGET_FRAME_RATE = 60;
     // The first loader; a later one removes its object at creation.
     static inline engine::Ref<StartupLanguageLoader> instance;
+    static inline engine::StaticReset statics_{instance};
 
     // The achievement and daily-quest managers are objects here until their classes exist; the
     // loader switches their objects on.

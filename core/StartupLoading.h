@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "engine/SceneLoader.h"
+#include "engine/StaticReset.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -23,6 +24,7 @@ public:
     // A start that skips the first screen (a level asked for on the command line): when set, the
     // start-up wakes the player state as usual and then calls it instead of loading a screen.
     static inline void (*directStart)() = nullptr;
+    static inline engine::StaticReset statics_{instance, directStart};
 
     // Whether the tutorial is still to be played ("firstTutorialPass" 0 or absent).
     static bool TutorialPending();

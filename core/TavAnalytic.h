@@ -3,6 +3,7 @@
 #include "core/AnalyticsEnums.h"
 
 #include "engine/Component.h"
+#include "engine/StaticReset.h"
 
 #include <string>
 
@@ -26,4 +27,5 @@ public:
 
 private:
     static inline engine::Ref<TavAnalytic> mInstance;
+    static inline engine::StaticReset statics_{mInstance};
 };

@@ -7,6 +7,7 @@
 
 #include "engine/DateTime.h"
 #include "engine/Routine.h"
+#include "engine/StaticReset.h"
 
 class TimeFromToGoogle : public Singleton<TimeFromToGoogle> {
 public:
@@ -43,4 +44,5 @@ public:
 private:
     // Real time at which GoogleTimeGMT was read.
     static inline double googleReadAt = 0;
+    static inline engine::StaticReset statics_{GoogleTimeGMT, isUsingUnbiasedTime, hasTimeGoogle, googleReadAt};
 };

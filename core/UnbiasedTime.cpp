@@ -1,20 +1,23 @@
 #include "core/UnbiasedTime.h"
 
+#include "engine/EngineContext.h"
+#include "engine/StaticReset.h"
+
 namespace {
-std::function<engine::DateTime()>& Override() {
-    static std::function<engine::DateTime()> clock;
-    return clock;
-}
+std::function<engine::DateTime()> clockOverride;
+engine::StaticReset resetOverride{clockOverride};
 
+std::function<engine::DateTime()>& Override() { return clockOverride; }
+
+// The device clock at the first reading, and the monotonic clock then; taken again when the
+// game starts afresh, as a phone's clock is at boot.
 struct Anchor {
-    int64_t utcTicks;
-    int64_t monotonicTicks;
+    int64_t utcTicks = engine::DateTime::UtcNow().Ticks();
+    int64_t monotonicTicks = engine::MonotonicClock::Ticks();
 };
+engine::EngineState<Anchor> anchor;
 
-const Anchor& GetAnchor() {
-    static const Anchor anchor{engine::DateTime::UtcNow().Ticks(), engine::MonotonicClock::Ticks()};
-    return anchor;
-}
+const Anchor& GetAnchor() { return anchor.get(); }
 } // namespace
 
 engine::DateTime UnbiasedTime::UtcNow() {

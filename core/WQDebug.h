@@ -3,6 +3,7 @@
 // call normally only makes sure the logger object exists; callers rely on the call returning.
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/StaticReset.h"
 
 #include <string>
 
@@ -30,4 +31,5 @@ public:
 
 private:
     static inline engine::Ref<WQDebug> mInstance;
+    static inline engine::StaticReset statics_{mInstance};
 };

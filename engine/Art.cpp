@@ -1,6 +1,7 @@
 #include "BuildPaths.h"
 #include "engine/Art.h"
 
+#include "engine/EngineContext.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/art/Recipe.h"
@@ -31,14 +32,20 @@ struct Library {
     std::string loadedFor;
     std::unordered_map<std::string, Sprite> sprites; // resolved on first use
     std::unordered_map<SDL_Renderer*, std::unordered_map<std::string, SDL_Texture*>> textures;
+
+    ~Library() {
+        // Renderers hand their textures back before they go, so these belong to live ones.
+        for (auto& [renderer, named] : textures)
+            for (auto& [name, tex] : named)
+                if (tex) SDL_DestroyTexture(tex);
+        for (auto& [name, s] : sprites)
+            if (s.surface) SDL_FreeSurface(s.surface);
+    }
 };
 
-Library& lib() {
-    // Kept for the whole run and never torn down: textures must not outlive their renderer's
-    // teardown order, and the images are wanted until the process ends.
-    static Library& l = *new Library;
-    return l;
-}
+EngineState<Library> library;
+
+Library& lib() { return library.get(); }
 
 void ReadFolder(const std::string& folder) {
     std::error_code ec;

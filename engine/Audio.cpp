@@ -1,6 +1,7 @@
 #include "engine/Audio.h"
 
 #include "engine/Backend.h"
+#include "engine/EngineContext.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/audio/AudioDevice.h"
@@ -22,11 +23,9 @@ struct State {
     float listenerVolume = 1;
 };
 
-// Never destroyed: sources may still leave the list while the program exits.
-State& S() {
-    static State* state = new State;
-    return *state;
-}
+EngineState<State> state;
+
+State& S() { return state.get(); }
 
 void Compact() {
     State& s = S();

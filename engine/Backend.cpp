@@ -1,11 +1,15 @@
 #include "engine/Backend.h"
 
+#include "engine/EngineContext.h"
+
 namespace engine {
 namespace {
-std::unique_ptr<Backend>& slot() {
-    static std::unique_ptr<Backend> backend = std::make_unique<NullBackend>();
-    return backend;
-}
+struct Current {
+    std::unique_ptr<Backend> backend = std::make_unique<NullBackend>();
+};
+EngineState<Current> current;
+
+std::unique_ptr<Backend>& slot() { return current->backend; }
 } // namespace
 
 Backend& CurrentBackend() { return *slot(); }

@@ -1,5 +1,6 @@
 #include "engine/Camera.h"
 
+#include "engine/EngineContext.h"
 #include "engine/SceneObject.h"
 #include "engine/Registry.h"
 #include "engine/Transform.h"
@@ -11,10 +12,9 @@ namespace {
 constexpr int VIEW_WIDTH = 720;
 constexpr int VIEW_HEIGHT = 1280;
 
-std::vector<Camera*>& cameras() {
-    static std::vector<Camera*> list;
-    return list;
-}
+EngineState<std::vector<Camera*>> enabledCameras;
+
+std::vector<Camera*>& cameras() { return enabledCameras.get(); }
 } // namespace
 
 NR_COMPONENT(Camera) {

@@ -5,6 +5,7 @@
 #include "engine/MemberCall.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/StaticReset.h"
 
 #include <cstdint>
 #include <memory>
@@ -119,6 +120,7 @@ private:
     std::vector<std::weak_ptr<RoutineState>> routines_;
     uint8_t contactEvents_ = ContactEvent::ALL | ContactEvent::UNKNOWN;
     static inline uint8_t contactHandlersMade_ = 0;
+    static inline StaticReset statics_{contactHandlersMade_};
 };
 
 // The contact hooks T overrides, read from its declarations: a hook T (or a base between it and

@@ -1,5 +1,7 @@
 #include "engine/DateTime.h"
 
+#include "engine/EngineContext.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -28,10 +30,9 @@ constexpr std::array<const char*, 12> MONTH_NAMES = {"January", "February", "Mar
 constexpr std::array<const char*, 12> MONTH_ABBREVIATIONS = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-std::function<int64_t()>& ClockOverride() {
-    static std::function<int64_t()> clock;
-    return clock;
-}
+EngineState<std::function<int64_t()>> clockOverride;
+
+std::function<int64_t()>& ClockOverride() { return clockOverride.get(); }
 
 int64_t FloorDiv(int64_t a, int64_t b) {
     int64_t q = a / b;

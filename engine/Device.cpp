@@ -1,6 +1,7 @@
 #include "engine/Device.h"
 
 #include "engine/Backend.h"
+#include "engine/EngineContext.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
@@ -29,10 +30,9 @@ struct DeviceState {
     std::vector<pid_t> children;
 };
 
-DeviceState& State() {
-    static DeviceState state;
-    return state;
-}
+EngineState<DeviceState> deviceState;
+
+DeviceState& State() { return deviceState.get(); }
 
 // Children of xdg-open are reaped whenever another page is opened.
 void ReapChildren() {
@@ -183,13 +183,6 @@ bool Device::IsDevelopmentBuild() {
 #else
     return false;
 #endif
-}
-
-void Device::Reset() {
-    auto& s = State();
-    s.reachabilitySetting.reset();
-    s.probeResult.reset();
-    s.openUrlHandler = nullptr;
 }
 
 } // namespace engine

@@ -44,9 +44,6 @@ public:
     static bool IsMobilePlatform() { return false; }
     // Built with NR_DEVELOPMENT (cheats, debug tools, test ads).
     static bool IsDevelopmentBuild();
-
-    // Tests: forget the settings above.
-    static void Reset();
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/DrawList.h"
 
+#include "engine/EngineContext.h"
 #include "engine/Registry.h"
 #include "engine/SceneObject.h"
 
@@ -7,13 +8,14 @@
 
 namespace engine {
 namespace {
-std::vector<std::string> layerOrder = {"Default"};
+struct Drawing {
+    std::vector<std::string> layerOrder = {"Default"};
+    DrawList current;
+};
+EngineState<Drawing> drawing;
 } // namespace
 
-DrawList& DrawList::Current() {
-    static DrawList list;
-    return list;
-}
+DrawList& DrawList::Current() { return drawing->current; }
 
 void DrawList::Sort() {
     std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -32,12 +34,11 @@ NR_COMPONENT(Renderer) {
 
 int Renderer::SortingLayerId() const { return SortingLayers::IdOf(sortingLayerName); }
 
-
 namespace SortingLayers {
-void Set(const std::vector<std::string>& namesInOrder) { layerOrder = namesInOrder; }
+void Set(const std::vector<std::string>& namesInOrder) { drawing->layerOrder = namesInOrder; }
 int IdOf(const std::string& name) {
-    for (size_t i = 0; i < layerOrder.size(); ++i)
-        if (layerOrder[i] == name) return static_cast<int>(i);
+    for (size_t i = 0; i < drawing->layerOrder.size(); ++i)
+        if (drawing->layerOrder[i] == name) return static_cast<int>(i);
     return 0;
 }
 } // namespace SortingLayers

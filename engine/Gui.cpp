@@ -1,6 +1,7 @@
 #include "engine/Gui.h"
 
 #include "engine/DrawList.h"
+#include "engine/EngineContext.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
 
@@ -16,15 +17,18 @@ struct Queued {
     float fontSize;
     Color color;
 };
-std::vector<Queued> queue;
-uint64_t queueFrame = UINT64_MAX;
+struct Queue {
+    std::vector<Queued> labels;
+    uint64_t frame = UINT64_MAX;
+};
+EngineState<Queue> queue;
 
 // Nothing may leak from one frame into the next, even when no frame was drawn (headless).
 void DropStale() {
     uint64_t frame = Time::frameCount();
-    if (frame != queueFrame) {
-        queue.clear();
-        queueFrame = frame;
+    if (frame != queue->frame) {
+        queue->labels.clear();
+        queue->frame = frame;
     }
 }
 } // namespace
@@ -51,18 +55,18 @@ void Label(DrawList& list, Rect screenRect, const std::string& text, float fontS
 void Label(Rect screenRect, const std::string& text, float fontSize, Color color) {
     DropStale();
     if (text.empty()) return;
-    queue.push_back({screenRect, text, fontSize, color});
+    queue->labels.push_back({screenRect, text, fontSize, color});
 }
 
 void Drain(DrawList& list) {
     DropStale();
-    for (const Queued& p : queue) Label(list, p.rect, p.text, p.fontSize, p.color);
-    queue.clear();
+    for (const Queued& p : queue->labels) Label(list, p.rect, p.text, p.fontSize, p.color);
+    queue->labels.clear();
 }
 
 int Pending() {
     DropStale();
-    return static_cast<int>(queue.size());
+    return static_cast<int>(queue->labels.size());
 }
 
 } // namespace engine::Gui

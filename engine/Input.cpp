@@ -1,5 +1,7 @@
 #include "engine/Input.h"
 
+#include "engine/EngineContext.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -10,50 +12,53 @@ namespace {
 struct State {
     bool down = false, pressed = false, released = false;
 };
-std::array<State, 3> buttons;
-std::array<State, static_cast<size_t>(Key::Count)> keys;
-Vec2 pointer;
-std::string typed;
+struct Devices {
+    std::array<State, 3> buttons;
+    std::array<State, static_cast<size_t>(Key::Count)> keys;
+    Vec2 pointer;
+    std::string typed;
+};
+EngineState<Devices> devices;
 
 void Press(State& s, bool down) {
     if (down && !s.down) s.pressed = true;
     if (!down && s.down) s.released = true;
     s.down = down;
 }
-State& KeyState(Key k) { return keys[static_cast<size_t>(k)]; }
+State& KeyState(Key k) { return devices->keys[static_cast<size_t>(k)]; }
 } // namespace
 
-bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && buttons[b].down; }
-bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && buttons[b].pressed; }
-bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && buttons[b].released; }
-Vec2 Input::mousePosition() { return pointer; }
+bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && devices->buttons[b].down; }
+bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && devices->buttons[b].pressed; }
+bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && devices->buttons[b].released; }
+Vec2 Input::mousePosition() { return devices->pointer; }
 bool Input::GetKey(Key k) { return KeyState(k).down; }
 bool Input::GetKeyDown(Key k) { return KeyState(k).pressed; }
 bool Input::GetKeyUp(Key k) { return KeyState(k).released; }
-const std::string& Input::inputString() { return typed; }
+const std::string& Input::inputString() { return devices->typed; }
 
 void Input::SetPointer(Vec2 position, bool down) {
-    pointer = position;
-    Press(buttons[0], down);
+    devices->pointer = position;
+    Press(devices->buttons[0], down);
 }
 
 void Input::SetKey(Key key, bool down) {
     if (key != Key::Unknown && key != Key::Count) Press(KeyState(key), down);
 }
 
-void Input::AddText(const std::string& text) { typed += text; }
+void Input::AddText(const std::string& text) { devices->typed += text; }
 
 void Input::BeginFrame() {
-    for (auto& b : buttons) b.pressed = b.released = false;
-    for (auto& k : keys) k.pressed = k.released = false;
-    typed.clear();
+    for (auto& b : devices->buttons) b.pressed = b.released = false;
+    for (auto& k : devices->keys) k.pressed = k.released = false;
+    devices->typed.clear();
 }
 
 void Input::Reset() {
-    buttons = {};
-    keys = {};
-    pointer = {};
-    typed.clear();
+    devices->buttons = {};
+    devices->keys = {};
+    devices->pointer = {};
+    devices->typed.clear();
 }
 
 Key Input::KeyFromName(const std::string& name) {

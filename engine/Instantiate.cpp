@@ -1,5 +1,6 @@
 #include "engine/Instantiate.h"
 
+#include "engine/EngineContext.h"
 #include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/World.h"
@@ -9,7 +10,10 @@
 namespace engine {
 namespace {
 
-std::vector<std::string> layerNames = {"Default", "", "", "", "", ""};
+struct Layers {
+    std::vector<std::string> names = {"Default", "", "", "", "", ""};
+};
+EngineState<Layers> layers;
 
 float ReadNumber(const Json& j, float fallback) { return j.is_number() ? j.get<float>() : fallback; }
 
@@ -226,17 +230,17 @@ void FieldCodec<Color>::Read(const Json& j, Color& v, BuildContext& ctx) {
 namespace Builder {
 
 int LayerFromName(const std::string& name) {
-    for (size_t i = 0; i < layerNames.size(); ++i)
-        if (layerNames[i] == name) return static_cast<int>(i);
+    for (size_t i = 0; i < layers->names.size(); ++i)
+        if (layers->names[i] == name) return static_cast<int>(i);
     Log::ErrorOnce("unknown layer '" + name + "'");
     return 0;
 }
 
-void SetLayerNames(const std::vector<std::string>& names) { layerNames = names; }
+void SetLayerNames(const std::vector<std::string>& names) { layers->names = names; }
 
 const std::string& LayerName(int layer) {
     static const std::string none;
-    return layer >= 0 && layer < static_cast<int>(layerNames.size()) ? layerNames[layer] : none;
+    return layer >= 0 && layer < static_cast<int>(layers->names.size()) ? layers->names[layer] : none;
 }
 
 std::vector<SceneObject*> BuildScene(const Json& scene, const std::string& file) {

@@ -1,5 +1,7 @@
 #include "engine/Log.h"
 
+#include "engine/EngineContext.h"
+
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
@@ -9,22 +11,25 @@
 
 namespace engine::Log {
 namespace {
-std::shared_ptr<spdlog::logger> logger;
-std::mutex onceMutex;
-std::unordered_set<std::string> seen;
+struct Memory {
+    std::shared_ptr<spdlog::logger> logger;
+    std::mutex onceMutex;
+    std::unordered_set<std::string> seen;
+};
+EngineState<Memory> memory;
 
 bool FirstTime(const std::string& message) {
-    std::lock_guard lock(onceMutex);
-    return seen.insert(message).second;
+    std::lock_guard lock(memory->onceMutex);
+    return memory->seen.insert(message).second;
 }
 } // namespace
 
 void Init(const std::string& level) {
-    if (!logger) {
+    if (!memory->logger) {
         auto sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
-        logger = std::make_shared<spdlog::logger>("game", sink);
-        logger->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
-        logger->flush_on(spdlog::level::warn);
+        memory->logger = std::make_shared<spdlog::logger>("game", sink);
+        memory->logger->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
+        memory->logger->flush_on(spdlog::level::warn);
     }
     SetLevel(level);
 }
@@ -39,9 +44,9 @@ void OpenFile(const std::string& saveDir) {
     try {
         auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string(), true);
         sink->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
-        logger->sinks().push_back(sink);
+        memory->logger->sinks().push_back(sink);
     } catch (const spdlog::spdlog_ex& e) {
-        logger->error("cannot open the log file {}: {}", file.string(), e.what());
+        memory->logger->error("cannot open the log file {}: {}", file.string(), e.what());
     }
 }
 
@@ -50,8 +55,8 @@ void SetLevel(const std::string& level) {
 }
 
 spdlog::logger& Get() {
-    if (!logger) Init("info");
-    return *logger;
+    if (!memory->logger) Init("info");
+    return *memory->logger;
 }
 
 void ErrorOnce(const std::string& message) {

@@ -1,5 +1,6 @@
 #include "engine/Pool.h"
 
+#include "engine/EngineContext.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
 #include "engine/Registry.h"
@@ -12,10 +13,9 @@
 
 namespace engine {
 namespace {
-std::unordered_map<std::string, Ref<Pool>>& Pools() {
-    static std::unordered_map<std::string, Ref<Pool>> pools;
-    return pools;
-}
+EngineState<std::unordered_map<std::string, Ref<Pool>>> pools;
+
+std::unordered_map<std::string, Ref<Pool>>& Pools() { return pools.get(); }
 
 void KillTweensIn(SceneObject* go) {
     Tweens::Kill(go);

@@ -1,5 +1,6 @@
 #include "engine/Prefs.h"
 
+#include "engine/EngineContext.h"
 #include "engine/Log.h"
 
 #include <sqlite3.h>
@@ -400,10 +401,9 @@ nlohmann::ordered_json PrefsStore::Dump() const {
 // ---- the game's facade ----
 
 namespace {
-std::unique_ptr<PrefsStore>& Current() {
-    static std::unique_ptr<PrefsStore> current;
-    return current;
-}
+EngineState<std::unique_ptr<PrefsStore>> store;
+
+std::unique_ptr<PrefsStore>& Current() { return store.get(); }
 } // namespace
 
 bool Prefs::Open(const std::string& saveDir) {

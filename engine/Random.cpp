@@ -1,5 +1,7 @@
 #include "engine/Random.h"
 
+#include "engine/EngineContext.h"
+
 #include <cmath>
 
 namespace engine {
@@ -89,9 +91,10 @@ RandomPoint RandomGenerator::OnUnitCircle() {
     }
 }
 
-RandomGenerator& Random::Shared() {
-    static RandomGenerator shared;
-    return shared;
+namespace {
+EngineState<RandomGenerator> shared;
 }
+
+RandomGenerator& Random::Shared() { return shared.get(); }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/Art.h"
 #include "engine/Camera.h"
 #include "engine/DrawList.h"
+#include "engine/EngineContext.h"
 #include "engine/Gui.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
@@ -17,16 +18,17 @@
 
 namespace engine {
 namespace {
-SDL_Renderer* attached = nullptr;
-bool installed = false;
-bool textTried = false;
-RenderSystem::Stats stats;
+struct Drawing {
+    SDL_Renderer* attached = nullptr;
+    bool installed = false;
+    bool textTried = false;
+    RenderSystem::Stats stats;
+    OffscreenCanvas offscreen;
+    std::vector<SDL_Vertex> converted; // reused from frame to frame
+};
+EngineState<Drawing> drawing;
 
-// Never destroyed at exit: the texture caches it empties may already be gone by then.
-OffscreenCanvas& offscreen() {
-    static OffscreenCanvas* canvas = new OffscreenCanvas;
-    return *canvas;
-}
+OffscreenCanvas& offscreen() { return drawing->offscreen; }
 
 SDL_Color Bytes(const Color& c) {
     auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -88,8 +90,8 @@ public:
         if (SDL_RenderGeometry(renderer_, tex_, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
                                static_cast<int>(indices_.size())) != 0)
             Log::ErrorOnce(std::string("drawing geometry failed: ") + SDL_GetError());
-        ++stats.batches;
-        stats.triangles += static_cast<int>(indices_.size() / 3);
+        ++drawing->stats.batches;
+        drawing->stats.triangles += static_cast<int>(indices_.size() / 3);
         verts_.clear();
         indices_.clear();
     }
@@ -112,18 +114,18 @@ private:
 } // namespace
 
 void RenderSystem::Attach(SDL_Renderer* renderer) {
-    attached = renderer;
-    if (renderer && !installed) {
-        installed = true;
+    drawing->attached = renderer;
+    if (renderer && !drawing->installed) {
+        drawing->installed = true;
         World::Instance().AddSystem(FramePhase::Render, "render", [] {
-            if (attached) DrawFrame(attached);
+            if (drawing->attached) DrawFrame(drawing->attached);
         });
     }
 }
 
-SDL_Renderer* RenderSystem::Attached() { return attached; }
+SDL_Renderer* RenderSystem::Attached() { return drawing->attached; }
 
-const RenderSystem::Stats& RenderSystem::LastStats() { return stats; }
+const RenderSystem::Stats& RenderSystem::LastStats() { return drawing->stats; }
 
 void RenderSystem::DrawFrame(SDL_Renderer* renderer) {
     if (!renderer) return;
@@ -137,7 +139,7 @@ void RenderSystem::DrawFrame(SDL_Renderer* renderer) {
 }
 
 void RenderSystem::DrawItems(SDL_Renderer* renderer, engine::DrawList& list, Color background) {
-    stats = {};
+    drawing->stats = {};
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_Color bg = Bytes(background.WithAlpha(1));
     SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
@@ -161,13 +163,13 @@ void RenderSystem::DrawItems(SDL_Renderer* renderer, engine::DrawList& list, Col
     }
 
     Batcher batch(renderer);
-    static std::vector<SDL_Vertex> converted;
+    std::vector<SDL_Vertex>& converted = drawing->converted;
     bool clipping = false;
     Rect clipRect;
     const std::string* lastName = nullptr;
     SDL_Texture* lastTex = nullptr;
     for (DrawItem& item : list.Items()) {
-        ++stats.items;
+        ++drawing->stats.items;
         if (item.clip != clipping || (item.clip && !(item.clipRect == clipRect))) {
             batch.Flush();
             clipping = item.clip;
@@ -185,11 +187,11 @@ void RenderSystem::DrawItems(SDL_Renderer* renderer, engine::DrawList& list, Col
         if (item.text) {
             batch.Flush();
             const TextBlock& b = *item.text;
-            if (!textTried && !TextEngine::Ready()) {
-                textTried = true;
+            if (!drawing->textTried && !TextEngine::Ready()) {
+                drawing->textTried = true;
                 TextEngine::Init();
             }
-            ++stats.texts;
+            ++drawing->stats.texts;
             if (item.screenSpace) {
                 SDL_FPoint tl = view.Screen({b.rect.x, b.rect.yMax()});
                 TextEngine::Draw(renderer, b, tl.x, tl.y, b.rect.width * view.scale, b.rect.height * view.scale, view.scale);

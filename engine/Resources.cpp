@@ -1,6 +1,7 @@
 #include "BuildPaths.h"
 #include "engine/Resources.h"
 
+#include "engine/EngineContext.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -13,10 +14,12 @@
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
-std::string dataDir = std::string(NR_SOURCE_DIR) + "/resources";
-std::map<std::string, std::unique_ptr<Json>> jsonCache;
-std::map<std::string, std::unique_ptr<Template>> templateCache;
-std::map<std::string, bool> missing;
+struct Loaded {
+    std::string dataDir = std::string(NR_SOURCE_DIR) + "/resources";
+    std::map<std::string, std::unique_ptr<Json>> jsonCache;
+    std::map<std::string, std::unique_ptr<Template>> templateCache;
+};
+EngineState<Loaded> loaded;
 
 std::optional<std::string> ReadFile(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
@@ -39,11 +42,11 @@ void BuildContext::Error(const std::string& message) const {
 }
 
 void Resources::SetDataDir(const std::string& dir) {
-    dataDir = dir;
+    loaded->dataDir = dir;
     ClearCache();
 }
 
-const std::string& Resources::DataDir() { return dataDir; }
+const std::string& Resources::DataDir() { return loaded->dataDir; }
 
 std::string Resources::SafeJoin(const std::string& folder, const std::string& relative) {
     fs::path rel(relative);
@@ -54,7 +57,7 @@ std::string Resources::SafeJoin(const std::string& folder, const std::string& re
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {
-    std::string base = SafeJoin(dataDir + "/data", path);
+    std::string base = SafeJoin(loaded->dataDir + "/data", path);
     if (base.empty()) {
         ReportMissing("data/" + path + " (not a valid resource name)");
         return std::nullopt;
@@ -85,23 +88,23 @@ std::optional<Json> Resources::ParseJson(const std::string& text, const std::str
 }
 
 const Json* Resources::LoadJson(const std::string& path) {
-    auto it = jsonCache.find(path);
-    if (it != jsonCache.end()) return it->second.get();
+    auto it = loaded->jsonCache.find(path);
+    if (it != loaded->jsonCache.end()) return it->second.get();
     auto text = LoadText(path);
     std::unique_ptr<Json> parsed;
     if (text) {
         if (auto j = ParseJson(*text, "data/" + path)) parsed = std::make_unique<Json>(std::move(*j));
     }
     const Json* result = parsed.get();
-    jsonCache[path] = std::move(parsed);
+    loaded->jsonCache[path] = std::move(parsed);
     return result;
 }
 
 const Template* Resources::LoadTemplate(const std::string& path) {
-    auto it = templateCache.find(path);
-    if (it != templateCache.end()) return it->second.get();
+    auto it = loaded->templateCache.find(path);
+    if (it != loaded->templateCache.end()) return it->second.get();
     std::unique_ptr<Template> tmpl;
-    std::string file = SafeJoin(dataDir + "/templates", path);
+    std::string file = SafeJoin(loaded->dataDir + "/templates", path);
     if (!file.empty()) file += ".json";
     if (auto text = file.empty() ? std::nullopt : ReadFile(file)) {
         if (auto j = ParseJson(*text, "templates/" + path + ".json")) {
@@ -113,14 +116,14 @@ const Template* Resources::LoadTemplate(const std::string& path) {
         ReportMissing("templates/" + path);
     }
     const Template* result = tmpl.get();
-    templateCache[path] = std::move(tmpl);
+    loaded->templateCache[path] = std::move(tmpl);
     return result;
 }
 
 std::string Resources::FindSceneFile(const std::string& name) {
     std::string wanted = Lower(name);
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(dataDir + "/scenes", ec)) {
+    for (const auto& entry : fs::directory_iterator(loaded->dataDir + "/scenes", ec)) {
         if (entry.path().extension() != ".json") continue;
         if (Lower(entry.path().stem().string()) == wanted) return entry.path().string();
     }
@@ -130,15 +133,15 @@ std::string Resources::FindSceneFile(const std::string& name) {
 std::vector<std::string> Resources::SceneNames() {
     std::vector<std::string> names;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(dataDir + "/scenes", ec))
+    for (const auto& entry : fs::directory_iterator(loaded->dataDir + "/scenes", ec))
         if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
     return names;
 }
 
 void Resources::ClearCache() {
-    jsonCache.clear();
-    templateCache.clear();
+    loaded->jsonCache.clear();
+    loaded->templateCache.clear();
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/Routine.h"
 
 #include "engine/Component.h"
+#include "engine/EngineContext.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 
@@ -101,10 +102,11 @@ bool Routine::ChildAwaiter::await_suspend(Routine::Handle parent) {
     return true;
 }
 
-RoutineScheduler& RoutineScheduler::Instance() {
-    static RoutineScheduler scheduler;
-    return scheduler;
+namespace {
+EngineState<RoutineScheduler> scheduler;
 }
+
+RoutineScheduler& RoutineScheduler::Instance() { return scheduler.get(); }
 
 std::shared_ptr<RoutineState> RoutineScheduler::Start(Component* host, Routine routine) {
     if (!routine.Valid()) return nullptr;

@@ -1,5 +1,6 @@
 #include "engine/SceneLoader.h"
 
+#include "engine/EngineContext.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -16,10 +17,11 @@ void SceneLoad::OnCompleted(std::function<void(SceneLoad&)> callback) {
     else callbacks_.push_back(std::move(callback));
 }
 
-SceneLoader& SceneLoader::Instance() {
-    static SceneLoader manager;
-    return manager;
+namespace {
+EngineState<SceneLoader> loader;
 }
+
+SceneLoader& SceneLoader::Instance() { return loader.get(); }
 
 bool SceneLoader::Exists(const std::string& name) const { return !Resources::FindSceneFile(name).empty(); }
 

@@ -1,5 +1,6 @@
 #include "engine/Text.h"
 
+#include "engine/EngineContext.h"
 #include "engine/Log.h"
 #include "engine/text/FontSet.h"
 #include "engine/text/RichText.h"
@@ -58,15 +59,14 @@ private:
     std::list<std::string> lru_;
 };
 
-LayoutCache& Layouts() {
-    static LayoutCache cache;
-    return cache;
-}
+struct Caches {
+    LayoutCache layouts;
+    std::unordered_map<std::string, float> fits;
+};
+EngineState<Caches> caches;
 
-std::unordered_map<std::string, float>& Fits() {
-    static std::unordered_map<std::string, float> fits;
-    return fits;
-}
+LayoutCache& Layouts() { return caches->layouts; }
+std::unordered_map<std::string, float>& Fits() { return caches->fits; }
 
 LayoutParams ParamsFor(const TextStyle& style, float size, float pixelScale, int wrapWidth) {
     LayoutParams p;

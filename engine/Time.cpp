@@ -6,7 +6,8 @@ namespace engine {
 namespace {
 using Clock = std::chrono::steady_clock;
 Clock::time_point startPoint = Clock::now();
-}
+StaticReset resetStart{startPoint};
+} // namespace
 
 double Time::RealTime() {
     if (!wallClock_) return unscaledTime_;

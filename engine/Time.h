@@ -1,5 +1,7 @@
 #pragma once
 // Game time advances by a fixed step of 1/60 s times the time scale; unscaled time by the step alone.
+#include "engine/StaticReset.h"
+
 #include <cstdint>
 
 namespace engine {
@@ -38,6 +40,8 @@ private:
     static inline bool started_ = false;
     static inline bool wallClock_ = false;
     static inline int targetFrameRate_ = 60;
+    // Plain statics for the hot reads above; a restart of the engine puts them back.
+    static inline StaticReset statics_{time_, unscaledTime_, timeScale_, frameCount_, started_, wallClock_, targetFrameRate_};
 };
 
 } // namespace engine

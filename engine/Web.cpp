@@ -1,5 +1,6 @@
 #include "engine/Web.h"
 
+#include "engine/EngineContext.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -44,10 +45,7 @@ struct WebInternals {
         if (curlReady) curl_global_cleanup();
     }
 
-    static WebInternals& Get() {
-        static WebInternals internals;
-        return internals;
-    }
+    static WebInternals& Get();
 
     bool EnsureCurl() {
         if (!curlReady) {
@@ -149,6 +147,9 @@ namespace {
 // Header lists outlive their easy handles only while the request runs.
 struct RunningHeaders {
     std::vector<std::pair<WebOperation*, curl_slist*>> lists;
+    ~RunningHeaders() {
+        for (auto& [op, list] : lists) curl_slist_free_all(list);
+    }
     void Add(WebOperation* op, curl_slist* list) {
         if (list) lists.emplace_back(op, list);
     }
@@ -163,11 +164,13 @@ struct RunningHeaders {
         }
     }
 };
-RunningHeaders& Headers() {
-    static RunningHeaders headers;
-    return headers;
-}
+EngineState<RunningHeaders> headers;
+EngineState<WebInternals> internals;
+
+RunningHeaders& Headers() { return headers.get(); }
 } // namespace
+
+WebInternals& WebInternals::Get() { return internals.get(); }
 
 const std::string* WebResponse::Header(std::string_view name) const {
     std::string wanted = Lower(name);

@@ -17,10 +17,12 @@ std::vector<SceneObject*> Scene::RootObjects() const {
     return out;
 }
 
-World& World::Instance() {
-    static World world;
-    return world;
+namespace {
+EngineState<World> world;
 }
+
+World& World::Instance() { return world.get(); }
+bool World::Exists() { return world.built(); }
 
 World::World()
     : activeScene_(std::make_unique<Scene>("Untitled", nextSceneHandle_++)),

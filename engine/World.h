@@ -1,6 +1,7 @@
 #pragma once
 // Owns every object, runs the frame, and keeps the lists the frame walks: components to start,
 // to update, to destroy, and delayed calls.
+#include "engine/EngineContext.h"
 #include "engine/Event.h"
 #include "engine/SceneObject.h"
 
@@ -35,6 +36,8 @@ enum class FramePhase { Input, Physics, Animation, Render, EndOfFrame };
 class World {
 public:
     static World& Instance();
+    // Whether the world of this engine context was made yet.
+    static bool Exists();
 
     SceneObject* CreateObject(const std::string& name, Transform* parent = nullptr, bool active = true);
     // Destroys at the end of this frame, or after a delay of game time.
@@ -86,6 +89,7 @@ public:
     void DrawAll(DrawList& list);
 
 private:
+    template <typename T> friend class EngineState;
     World();
     void RunStarts();
     void RunUpdates(bool late);

@@ -3,6 +3,7 @@
 // online service, which this version does not have: the upload does nothing and never answers.
 #include "core/Singleton.h"
 #include "engine/Event.h"
+#include "engine/StaticReset.h"
 
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@ class TournamentHandler : public TSingleton<TournamentHandler> {
 public:
     static inline engine::Event<EventFireState> OnTournamentEvent;
     static inline bool checkUpdate = false;
+    static inline engine::StaticReset statics_{OnTournamentEvent, checkUpdate};
     // The tournament's revive price.
     int RequireGoldOrCrystal = 0;
 

@@ -2,6 +2,8 @@
 // A text-scrambling utility of the save family: exclusive-or with a pass phrase, then Base64.
 // It hides text from a casual look only; it is no protection. The pass phrase is a setting
 // ("passPhrase" of the data file "CloudSave", or the environment variable NR_CLOUD_PASS_PHRASE).
+#include "engine/StaticReset.h"
+
 #include <optional>
 #include <string>
 
@@ -25,4 +27,5 @@ public:
 
 private:
     static inline std::optional<std::u16string> key;
+    static inline engine::StaticReset statics_{instance, key};
 };

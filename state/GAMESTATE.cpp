@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Registry.h"
+#include "engine/StaticReset.h"
 
 #include <string>
 
@@ -13,10 +14,10 @@ NR_COMPONENT(GAMESTATE) {
 }
 
 namespace {
-Ref<GAMESTATE>& StartedHub() {
-    static Ref<GAMESTATE> hub;
-    return hub;
-}
+Ref<GAMESTATE> startedHub;
+engine::StaticReset resetHub{startedHub};
+
+Ref<GAMESTATE>& StartedHub() { return startedHub; }
 } // namespace
 
 void GAMESTATE::Start() {

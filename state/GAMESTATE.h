@@ -7,6 +7,7 @@
 #include "core/Singleton.h"
 
 #include "engine/DateTime.h"
+#include "engine/StaticReset.h"
 
 #include <array>
 #include <cstdint>
@@ -82,6 +83,14 @@ public:
     static inline int32_t expandCost = 0;
     static inline float percentLuckyShip = 1.0f;
     static inline int32_t typeDevice = 1;
+    static inline engine::StaticReset statics_{isPushNotification, friend_, ListIdFriend, turnDropSpaceShip, name,
+            user_id, user_email, rankGlobal, rankCountry, UScontry, USfr, USall, ENDLESS, Us, avatar, Url, award, Mes,
+            IsGift, IsMessage, IsListGift, _has_rentpack, hasLiveOps, isPvP, eventInfo, EV, GetEvent, CheckClamGive,
+            awardevent, nameEvent, rank, lastLoseLevel, bossWorld, isBossWorld, isMaxTurnInBossWorld, isFirstTimeStart,
+            usLB, timeStartBossWorld, timeWaitForOneTurn, isBossWorldGoing, dataBestSale, isBestSale, timeStartBestSale,
+            timeStartBestSaleInDevice, scrollLevelFirstTime, recordlevelPlay, isWaitting, isPauseAds, idLeader,
+            nameLeader, rankClan, isClan, remainDonateClan, inFirst27Day, contributeClanPoint, videoClan, expandCost,
+            percentLuckyShip, typeDevice};
 
     // Sound and music clip names.
     static constexpr const char* SOUND_CLICK = "ClickButtonMachine";

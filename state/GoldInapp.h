@@ -5,6 +5,7 @@
 #include "state/RewardReasons.h"
 #include "core/Singleton.h"
 
+#include "engine/StaticReset.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,7 @@ public:
     engine::Ref<engine::Text> txtCrystal;
     static inline int32_t gold = 0;
     static inline int32_t crystal = 0;
+    static inline engine::StaticReset statics_{gold, crystal};
     bool inGame = false;
     bool move = false;
     bool notUpdate = false;

@@ -18,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Registry.h"
+#include "engine/StaticReset.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
 
@@ -36,10 +37,10 @@ constexpr int32_t Clamp32(int64_t v) {
 std::string Key(const char* prefix, int32_t n) { return prefix + std::to_string(n); }
 
 // The one store that started; a later copy (the start-up scene loaded again) steps aside.
-Ref<ItemManager>& StartedStore() {
-    static Ref<ItemManager> store;
-    return store;
-}
+Ref<ItemManager> startedStore;
+engine::StaticReset resetStore{startedStore};
+
+Ref<ItemManager>& StartedStore() { return startedStore; }
 
 } // namespace
 

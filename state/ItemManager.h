@@ -8,6 +8,7 @@
 #include "core/Singleton.h"
 
 #include "engine/DateTime.h"
+#include "engine/StaticReset.h"
 
 #include <array>
 #include <cstdint>
@@ -135,6 +136,21 @@ public:
     static inline bool isChatScene = false;
     static inline CPRange activeTourCP = CPRange::Range_1;
     static inline std::shared_ptr<PWMData> pwmData;
+    static inline engine::StaticReset statics_{createOrJoinRoomWithCode, pvpMode, powerUp, PlayMode, superPower,
+            activeBoom, activeInvi, life, isDrag, isBottom, lvBoss, lvBossSee, checkDrop, isPause, isHomeKey, isInvi,
+            maxPlayer, loadSuccess, peerLoadSuccess, combatPower, wlPercent, isLoadingMulti, isPeerLoading,
+            statusFirstGame, startShip, vip, indexSkinSpaceship1, indexSkinSpaceship2, indexSkinSpaceship3,
+            indexSkinSpaceship4, indexSkinSpaceship5, indexSkinSpaceship6, indexSkinSpaceship7, indexSkinSpaceship8,
+            tournamentLeague, secDoubleGold, levelDiff, isLoginFBInvite, shipRecommend, isBackSelectLV,
+            levelShowRecommend, skinTryNow, shipTryNow, miniShipTryNow, isAnimGoldReceive, isInUpgrade, isShowDailyGift,
+            isCheckRentGun, isSaleInappShow, isSubcriptionShow, isStarterPackShow, isDialogInappShow, isBackBoss,
+            typeInappShow, isPassCampaign, isHome, isSpinChest, isVipShow, isBestSaleShow, isBestSaleShowed,
+            isShowedSub, idPackSub, packBestSaling, isSpecialMode, isSpecialSkin, levelSpecial, fromChat,
+            isQuestAvaiable, countAvaiableMini, isRecommendShowFirst, isShowNotiUpgradeHome, isShowNotiUpgradeGame,
+            isPvpFullSkill, pausAudioListener, countDownWeekyQuest, timeRemainQuest, timeCooldownQuest, isAllowQuest,
+            dropRateQuest, isHalloween, sizeYCamera, typeAds, superPVP, countGoHome, isIphoneX, totalDameInTurn,
+            totalDameBossWorld, numPower, numSuper, numLife, numBoom, numShield, pwmChannelInfo, pwmPublicChannel,
+            isChatScene, activeTourCP, pwmData};
 
     // Life cycle.
     void OnCreate() override;

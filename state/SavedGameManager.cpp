@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Registry.h"
+#include "engine/StaticReset.h"
 #include "engine/Time.h"
 
 #include <algorithm>
@@ -83,10 +84,10 @@ const char* SyncTypeName(SyncType type) {
 
 namespace {
 
-std::shared_ptr<SaveTransport>& CurrentTransport() {
-    static std::shared_ptr<SaveTransport> transport = std::make_shared<CloudDatabaseFacade>();
-    return transport;
-}
+std::shared_ptr<SaveTransport> currentTransport = std::make_shared<CloudDatabaseFacade>();
+engine::StaticReset resetTransport{currentTransport};
+
+std::shared_ptr<SaveTransport>& CurrentTransport() { return currentTransport; }
 
 } // namespace
 

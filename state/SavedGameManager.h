@@ -5,6 +5,8 @@
 #include "state/SaveTransport.h"
 #include "core/Singleton.h"
 
+#include "engine/StaticReset.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +24,8 @@ struct SGConst {
     static inline int32_t MIN_SYNC_DURATION_IN_SECONDS = 0;
     static inline int32_t MAX_DEVICE_PER_FB_ACCOUNT = 3;
     static inline int32_t MAX_REINSTALL_PERMISS = 1000;
+    static inline engine::StaticReset statics_{ONLINE_SYNC_DURATION_IN_SECONDS, MIN_SYNC_DURATION_IN_SECONDS,
+            MAX_DEVICE_PER_FB_ACCOUNT, MAX_REINSTALL_PERMISS};
 };
 
 // The question to the interface: with success and a copy, whether to restore it (answered through

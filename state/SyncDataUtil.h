@@ -3,6 +3,8 @@
 // holds the game-wide size constants the record and several features use.
 #include "state/SyncData.h"
 
+#include "engine/StaticReset.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -41,4 +43,5 @@ public:
 
 private:
     static inline bool crystalCapsRaised = false;
+    static inline engine::StaticReset statics_{maxValueCr, crystalCapsRaised};
 };

@@ -1,5 +1,6 @@
 #include "engine/anim/AnimationClip.h"
 
+#include "engine/EngineContext.h"
 #include "engine/Log.h"
 #include "engine/anim/AnimationSystem.h"
 
@@ -158,8 +159,13 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& json, const s
     return clip;
 }
 
+namespace {
+// By the file's text (LoadAnimationFile keeps it as long as the engine context lives).
+EngineState<std::map<const Json*, std::shared_ptr<const AnimationClip>>> parsedClips;
+}
+
 std::shared_ptr<const AnimationClip> AnimationClip::Load(const std::string& name) {
-    static std::map<const Json*, std::shared_ptr<const AnimationClip>> parsed;
+    auto& parsed = parsedClips.get();
     const Json* json = LoadAnimationFile("anim/clips", name);
     if (!json) return nullptr;
     auto it = parsed.find(json);

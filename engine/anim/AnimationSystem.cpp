@@ -1,5 +1,6 @@
 #include "engine/anim/AnimationSystem.h"
 
+#include "engine/EngineContext.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
@@ -22,11 +23,10 @@ struct Lists {
     bool registered = false;
 };
 
-// Never destroyed: participants owned by the world may leave during its destruction at exit.
-Lists& lists() {
-    static Lists* l = new Lists;
-    return *l;
-}
+EngineState<Lists> tickerLists;
+EngineState<std::map<std::string, std::unique_ptr<Json>>> animationFiles;
+
+Lists& lists() { return tickerLists.get(); }
 
 void Compact() {
     Lists& l = lists();
@@ -86,7 +86,7 @@ void LinkAnimationModule() {
 size_t AnimationSystem::Count() { return lists().tickers.size() - lists().holes; }
 
 const Json* LoadAnimationFile(const std::string& folder, const std::string& name) {
-    static std::map<std::string, std::unique_ptr<Json>> cache;
+    auto& cache = animationFiles.get();
     std::string file = Resources::SafeJoin(Resources::DataDir() + "/" + folder, name);
     if (file.empty()) {
         Log::ErrorOnce("missing resource: " + folder + "/" + name + " (not a valid resource name)");

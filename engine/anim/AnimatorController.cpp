@@ -1,5 +1,6 @@
 #include "engine/anim/AnimatorController.h"
 
+#include "engine/EngineContext.h"
 #include "engine/Log.h"
 #include "engine/anim/AnimationSystem.h"
 
@@ -201,8 +202,13 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
     return c;
 }
 
+namespace {
+// By the file's text (LoadAnimationFile keeps it as long as the engine context lives).
+EngineState<std::map<const Json*, std::shared_ptr<const AnimatorController>>> parsedControllers;
+}
+
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& controllerName) {
-    static std::map<const Json*, std::shared_ptr<const AnimatorController>> parsed;
+    auto& parsed = parsedControllers.get();
     const Json* json = LoadAnimationFile("anim", controllerName);
     if (!json) return nullptr;
     auto it = parsed.find(json);

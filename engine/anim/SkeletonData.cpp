@@ -1,5 +1,6 @@
 #include "engine/anim/SkeletonData.h"
 
+#include "engine/EngineContext.h"
 #include "engine/Log.h"
 #include "engine/anim/AnimationSystem.h"
 
@@ -142,8 +143,13 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(const Json& json, const std
     return d;
 }
 
+namespace {
+// By the file's text (LoadAnimationFile keeps it as long as the engine context lives).
+EngineState<std::map<const Json*, std::shared_ptr<const SkeletonData>>> parsedSkeletons;
+}
+
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& dataName) {
-    static std::map<const Json*, std::shared_ptr<const SkeletonData>> parsed;
+    auto& parsed = parsedSkeletons.get();
     const Json* json = LoadAnimationFile("skeleton", dataName);
     if (!json) return nullptr;
     auto it = parsed.find(json);

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/EngineContext.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -17,10 +18,9 @@ struct ClipStore {
     std::map<std::string, AudioClip*> created;                 // made in code, by name
 };
 
-ClipStore& Store() {
-    static ClipStore store;
-    return store;
-}
+EngineState<ClipStore> store;
+
+ClipStore& Store() { return store.get(); }
 
 // Reads a WAV file as interleaved signed 16-bit samples at its own rate and channel count.
 bool ReadWav(const std::string& file, std::vector<int16_t>& pcm, int& channels, int& frequency) {

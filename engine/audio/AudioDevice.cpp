@@ -1,5 +1,6 @@
 #include "engine/audio/AudioDevice.h"
 
+#include "engine/EngineContext.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
 
@@ -29,11 +30,13 @@ int VolumeOf(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 
 
 } // namespace
 
-AudioDevice& AudioDevice::Get() {
-    // Never destroyed: sources still stop their voices while the program exits.
-    static AudioDevice* device = new AudioDevice;
-    return *device;
+namespace {
+EngineState<AudioDevice> device;
 }
+
+AudioDevice& AudioDevice::Get() { return device.get(); }
+
+AudioDevice::~AudioDevice() { Close(); }
 
 bool AudioDevice::Open(bool wanted) {
     if (tried_) return open_;

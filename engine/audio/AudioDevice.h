@@ -25,6 +25,7 @@ struct Voice {
 class AudioDevice {
 public:
     static AudioDevice& Get();
+    ~AudioDevice();
 
     // Opens the device unless told not to, the driver is "dummy" or none works; true when sound plays.
     bool Open(bool wanted);

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioMixer.h"
 
+#include "engine/EngineContext.h"
 #include "engine/Log.h"
 
 #include <cmath>
@@ -8,10 +9,9 @@
 namespace engine {
 namespace {
 
-std::map<std::string, std::unique_ptr<AudioMixer>>& Mixers() {
-    static std::map<std::string, std::unique_ptr<AudioMixer>> mixers;
-    return mixers;
-}
+EngineState<std::map<std::string, std::unique_ptr<AudioMixer>>> mixers;
+
+std::map<std::string, std::unique_ptr<AudioMixer>>& Mixers() { return mixers.get(); }
 
 } // namespace
 

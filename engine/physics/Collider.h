@@ -5,6 +5,7 @@
 // and exit to the components of both objects (see Physics2D.h for the rules).
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/StaticReset.h"
 #include "engine/physics/Geometry.h"
 
 #include <cstdint>
@@ -84,6 +85,7 @@ private:
     void ResolveBody() const;
     // Changes whenever a body is created or destroyed; colliders look their body up again then.
     static inline uint32_t bodyEpochNow_ = 1;
+    static inline StaticReset statics_{bodyEpochNow_};
 
     mutable float cachedRotation_ = 0, cachedCos_ = 1, cachedSin_ = 0;
     mutable Rigidbody2D* body_ = nullptr;

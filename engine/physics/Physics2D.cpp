@@ -1,5 +1,6 @@
 #include "engine/physics/Physics2D.h"
 
+#include "engine/EngineContext.h"
 #include "engine/SceneObject.h"
 #include "engine/Log.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -10,10 +11,9 @@
 namespace engine {
 namespace {
 // Queries call no game code, so one scratch buffer serves them all.
-ShapeBuffer& Scratch() {
-    static ShapeBuffer buffer;
-    return buffer;
-}
+EngineState<ShapeBuffer> scratch;
+
+ShapeBuffer& Scratch() { return scratch.get(); }
 
 int LayerIndex(const Collider* c) {
     int layer = c->layer();

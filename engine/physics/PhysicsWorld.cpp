@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/EngineContext.h"
 #include "engine/SceneObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -35,11 +36,11 @@ bool DestroyPendingChain(const Collider* c) {
 bool BodyLive(const Rigidbody2D* b) { return b->IsRegistered(); }
 } // namespace
 
-PhysicsWorld& PhysicsWorld::Instance() {
-    // Never freed: colliders destroyed while the program exits still find it.
-    static PhysicsWorld* world = new PhysicsWorld();
-    return *world;
+namespace {
+EngineState<PhysicsWorld> physics;
 }
+
+PhysicsWorld& PhysicsWorld::Instance() { return physics.get(); }
 
 PhysicsWorld::PhysicsWorld() { ResetSettings(); }
 

@@ -55,6 +55,7 @@ public:
     };
 
 private:
+    template <typename T> friend class EngineState;
     PhysicsWorld();
 
     struct Slot {

@@ -1,5 +1,6 @@
 #include "engine/text/FontSet.h"
 
+#include "engine/EngineContext.h"
 #include "engine/Log.h"
 
 #include <SDL_ttf.h>
@@ -73,11 +74,13 @@ int IntOf(FcPattern* p, const char* object, int fallback) {
 
 } // namespace
 
-FontSet& FontSet::Get() {
-    // Never torn down at exit: closing fonts after the font library has shut down would crash.
-    static FontSet& set = *new FontSet;
-    return set;
+namespace {
+EngineState<FontSet> fonts;
 }
+
+FontSet& FontSet::Get() { return fonts.get(); }
+
+FontSet::~FontSet() { Shutdown(); }
 
 bool FontSet::Init() {
     if (initialised_) return Ready();

@@ -3,6 +3,7 @@
 // every language the game speaks, so the set is a chain: each character goes to the first font
 // of the chain that has it (Latin and Cyrillic, then Thai, then Chinese, Japanese and Korean),
 // and characters none of them has are looked up once in everything installed.
+#include "engine/EngineContext.h"
 #include "engine/text/Unicode.h"
 
 #include <list>
@@ -22,6 +23,7 @@ inline constexpr int VARIANT_ITALIC = 2;
 class FontSet {
 public:
     static FontSet& Get();
+    ~FontSet();
 
     // Finds the fonts; false (logged once) when none is usable. Safe to call again.
     bool Init();
@@ -76,6 +78,7 @@ private:
         std::list<FontKey>::iterator lru;
     };
 
+    template <typename T> friend class engine::EngineState;
     FontSet() = default;
     int AddFamily(const std::string& family);
     int AddPattern(void* pattern, bool fallback); // FcPattern*

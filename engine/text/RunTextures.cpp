@@ -1,5 +1,6 @@
 #include "engine/text/RunTextures.h"
 
+#include "engine/EngineContext.h"
 #include "engine/Log.h"
 #include "engine/text/FontSet.h"
 
@@ -7,10 +8,14 @@
 
 namespace engine::text {
 
-RunTextures& RunTextures::Get() {
-    static RunTextures cache;
-    return cache;
+namespace {
+EngineState<RunTextures> cache;
 }
+
+RunTextures& RunTextures::Get() { return cache.get(); }
+
+// Renderers hand their textures back before they go, so these belong to live ones.
+RunTextures::~RunTextures() { Release(nullptr); }
 
 const RunTextures::Entry& RunTextures::Find(SDL_Renderer* renderer, const LayoutRun& run, int outline) {
     std::string key;

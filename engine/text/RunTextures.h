@@ -23,6 +23,7 @@ public:
     };
 
     static RunTextures& Get();
+    ~RunTextures();
     // The run drawn in white (as an outline of that many pixels when outline > 0).
     const Entry& Find(SDL_Renderer* renderer, const LayoutRun& run, int outline);
     // Drops the textures of one renderer (all when null); call before the renderer is destroyed.

@@ -1,5 +1,6 @@
 #include "engine/tween/TweenSystem.h"
 
+#include "engine/EngineContext.h"
 #include "engine/SceneObject.h"
 #include "engine/Log.h"
 #include "engine/Tintable.h"
@@ -33,10 +34,11 @@ int ValueCount(TweenKind kind) {
 }
 } // namespace
 
-TweenSystem& TweenSystem::Instance() {
-    static TweenSystem system;
-    return system;
+namespace {
+EngineState<TweenSystem> tweens;
 }
+
+TweenSystem& TweenSystem::Instance() { return tweens.get(); }
 
 double TweenSystem::Clock(const TweenRecord& r) const {
     return r.unscaled ? Time::unscaledTimeAsDouble() : Time::timeAsDouble();

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/EngineContext.h"
 #include "engine/SceneObject.h"
 #include "engine/Registry.h"
 #include "engine/ui/PointerEvents.h"
@@ -60,19 +61,21 @@ NR_COMPONENT(CanvasGroup) {
 NR_COMPONENT(RectMask2D) {}
 NR_COMPONENT(Mask) { type.Base<RectMask2D>().Field("showMaskGraphic", &Mask::showMaskGraphic); }
 
+namespace {
+struct Canvases {
+    std::vector<Canvas*> enabled;
+    int serial = 0;
+    Vec2 screenSize{720, 1280};
+};
+EngineState<Canvases> canvases;
+} // namespace
+
 struct CanvasRegistry {
-    static std::vector<Canvas*>& Enabled() {
-        static std::vector<Canvas*> list;
-        return list;
-    }
-    static int NextSerial() {
-        static int serial = 0;
-        return ++serial;
-    }
+    static std::vector<Canvas*>& Enabled() { return canvases->enabled; }
+    static int NextSerial() { return ++canvases->serial; }
 };
 
 namespace {
-Vec2 screenSize{720, 1280};
 
 Canvas* EnabledCanvasOn(SceneObject* go) {
     for (auto* c : go->GetComponents<Canvas>())
@@ -104,8 +107,8 @@ void WalkNode(Transform* t, UiContext context, bool isCanvasRoot, const std::fun
 }
 } // namespace
 
-Vec2 Canvas::ScreenSize() { return screenSize; }
-void Canvas::SetScreenSize(Vec2 size) { screenSize = size; }
+Vec2 Canvas::ScreenSize() { return canvases->screenSize; }
+void Canvas::SetScreenSize(Vec2 size) { canvases->screenSize = size; }
 
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
@@ -131,7 +134,7 @@ Canvas* Canvas::rootCanvas() const {
 
 float Canvas::scaleFactor() const {
     Canvas* root = rootCanvas();
-    if (auto* scaler = root->GetComponent<CanvasFit>(); scaler && scaler->enabled()) return scaler->ComputeScale(screenSize);
+    if (auto* scaler = root->GetComponent<CanvasFit>(); scaler && scaler->enabled()) return scaler->ComputeScale(canvases->screenSize);
     return 1;
 }
 
@@ -156,12 +159,12 @@ void Canvas::UpdateRootRect() {
     if (!rt || !isRootCanvas()) return;
     float scale = scaleFactor();
     if (scale <= 0) scale = 1;
-    Vec2 size = screenSize / scale;
+    Vec2 size = canvases->screenSize / scale;
     if (!(rt->anchorMin == Vec2{0.5f, 0.5f}) || !(rt->anchorMax == Vec2{0.5f, 0.5f})) rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     if (!(rt->pivot == Vec2{0.5f, 0.5f})) rt->SetPivot({0.5f, 0.5f});
     if (!(rt->sizeDelta == size)) rt->SetSizeDelta(size);
     Transform* parent = rt->parent();
-    Vec3 centre{screenSize.x / 2, screenSize.y / 2, rt->position().z};
+    Vec3 centre{canvases->screenSize.x / 2, canvases->screenSize.y / 2, rt->position().z};
     if (!parent) {
         rt->SetAnchoredPosition(centre.xy());
         rt->SetLocalScale({scale, scale, 1});

@@ -1,7 +1,9 @@
 #include "engine/ui/PointerEvents.h"
 
+#include "engine/EngineContext.h"
 #include "engine/Input.h"
 #include "engine/Registry.h"
+#include "engine/StaticReset.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
@@ -21,10 +23,15 @@ NR_COMPONENT(PointerEvents) { type.Field("pixelDragThreshold", &PointerEvents::p
 std::function<std::vector<SceneObject*>(Vec2)> PointerEvents::worldPicker;
 
 namespace {
-std::vector<PointerEvents*>& Systems() {
-    static std::vector<PointerEvents*> list;
-    return list;
-}
+StaticReset resetPicker{PointerEvents::worldPicker};
+
+struct Dispatchers {
+    std::vector<PointerEvents*> enabled;
+    bool installed = false;
+};
+EngineState<Dispatchers> dispatchers;
+
+std::vector<PointerEvents*>& Systems() { return dispatchers->enabled; }
 
 constexpr float DOUBLE_CLICK_SECONDS = 0.3f;
 
@@ -50,9 +57,8 @@ PointerEvents* PointerEvents::Current(bool create) {
 }
 
 void PointerEvents::Install() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
+    if (dispatchers->installed) return;
+    dispatchers->installed = true;
     World::Instance().AddSystem(FramePhase::Input, "ui.events", FrameStep);
 }
 

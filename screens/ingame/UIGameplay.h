@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
+#include "engine/StaticReset.h"
 
 #include <array>
 #include <functional>
@@ -129,4 +130,5 @@ private:
     bool RateRuleHolds() const;
     bool videoRewarded_ = false;
     static inline engine::Ref<UIGameplay> instance_;
+    static inline engine::StaticReset statics_{saveMeShown, instance_};
 };

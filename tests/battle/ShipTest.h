@@ -29,23 +29,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Resources::SetDataDir(NR_SOURCE_DIR "/resources");
-        engine::Physics2D::ResetSettings();
         InstallBattle(GameSetup{});
         engine::Random::InitState(7);
-        PlayerController::typeBull = 0;
-        PlayerController::levelBull = 0;
-        PlayerController::super = false;
-        GameManager::countMove = 0;
-        ItemManager::isDrag = ItemManager::isBottom = ItemManager::isPause = false;
-        ItemManager::activeBoom = ItemManager::activeInvi = ItemManager::isInvi = false;
-        engine::Input::Reset();
-        ItemManager::indexSkinSpaceship1 = ItemManager::indexSkinSpaceship2 = ItemManager::indexSkinSpaceship3 = 0;
-        ItemManager::indexSkinSpaceship4 = ItemManager::indexSkinSpaceship5 = ItemManager::indexSkinSpaceship6 = 0;
-        ItemManager::indexSkinSpaceship7 = ItemManager::indexSkinSpaceship8 = 0;
-        ItemManager::isPvpFullSkill = false;
-        ItemManager::sizeYCamera = 6.4f;
-        BulletController::dameCard = -1;
-        GameManager::state = GameManager::State::Playing;
     }
 
     // The ship, not firing on its own unless `live`.

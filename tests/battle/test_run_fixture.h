@@ -31,44 +31,16 @@ protected:
     void SetUp() override {
         ShipTest::SetUp();
         engine::Resources::SetDataDir(NR_TEST_DIR "/data");
-        engine::Time::SetTimeScale(1);
-        GameManager::state = GameManager::State::Playing;
-        GameManager::levelScene = 1;
-        GameManager::difficultLevelCampaign = 0;
-        GameManager::difficultLevelBoss = 1;
-        GameManager::countSave = 0;
-        GameManager::goldMake = GameManager::goldBossMake = 0;
-        GameManager::relifeInlevel = false;
-        GameManager::countMove = 0;
-        ItemManager::vip = 0;
-        ItemManager::isSpecialMode = ItemManager::isSpecialSkin = false;
-        ItemManager::startShip = 0;
-        ItemManager::life = ItemManager::powerUp = ItemManager::superPower = false;
-        ItemManager::lvBoss = ItemManager::lvBossSee = 0;
-        AchivermentManager::levelPassCampaignMode = 0;
-        AchivermentManager::timesPlayEndless = AchivermentManager::maxStagePassEndless = 0;
-        AchivermentManager::timeJoinTournament = AchivermentManager::coutBoosterUse = 0;
-        NameBossView::ResetRun();
-        GAMESTATE::lastLoseLevel = 0;
-        GAMESTATE::bossWorld = {};
-        LevelManager::idBossEndless = 0;
-        TournamentHandler::checkUpdate = false;
-        PvPGameManager::playerData = {};
-        UIGameplay::saveMeShown = 0;
-        VlyTimer::Instance()->Resume();
-        GoldInapp::gold = GoldInapp::crystal = 0;
+        VlyTimer::Instance();
         if (GameContext* c = GameContext::Instance()) c->isTutorial = false;
     }
 
-    // A fresh engine and store between the rows of a table.
+    // A fresh engine, store and game between the rows of a table.
     void Restart() {
-        engine::World::Instance().Reset();
-        engine::SceneLoader::Instance().Reset();
         level = nullptr;
         gm = nullptr;
         ui = nullptr;
         SetUp();
-        engine::Prefs::DeleteAll();
     }
 
     engine::Ref<engine::SceneObject> Child(engine::SceneObject* parent, const char* name, bool active = false) {

@@ -1,7 +1,7 @@
 #pragma once
-// A fresh engine plus fresh framework services for each test: settings, the web (a fake transport
-// that records every request and answers "offline" unless a test says otherwise), the simulated ad
-// network, the attribution stand-in, the device and the clocks.
+// A fresh engine, and with it fresh framework services (settings, the simulated ad network, the
+// attribution stand-in, the device and the clocks), with the web on a fake transport that records
+// every request and answers "offline" unless a test says otherwise.
 #include "helpers/EngineTest.h"
 
 #include "core/AdvertisementData.h"
@@ -27,15 +27,6 @@ class CoreTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        GameSettings::Reset();
-        engine::Device::Reset();
-        SimulatedAdNetwork::Instance().Reset();
-        AttributionService::Instance().Reset();
-        AdvertisementData::Reload();
-        engine::DateTime::SetClockOverride(nullptr);
-        UnbiasedTime::SetOverride(nullptr);
-        TimeFromToGoogle::isUsingUnbiasedTime = true;
-        TimeFromToGoogle::hasTimeGoogle = false;
         answer = [](const engine::WebRequest&) { return engine::WebResponse::NetworkError("offline in tests"); };
         engine::Web::SetTransport([this](const engine::WebRequest& r) {
             requests.push_back(r);
@@ -49,10 +40,6 @@ protected:
         auto& sinks = engine::Log::Get().sinks();
         sinks.erase(std::remove(sinks.begin(), sinks.end(), logSink), sinks.end());
         EngineTest::TearDown();
-        engine::Web::AbortAll();
-        engine::Web::SetTransport(nullptr);
-        engine::DateTime::SetClockOverride(nullptr);
-        UnbiasedTime::SetOverride(nullptr);
     }
 
     // Fixes the device clock at a UTC instant (and lets the test move it).

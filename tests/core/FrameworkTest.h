@@ -24,8 +24,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Resources::SetDataDir(NR_SOURCE_DIR "/resources");
-        GameSettings::Reset();
-        engine::Device::Reset();
         engine::Device::SetOpenUrlHandler([this](const std::string& url) { opened.push_back(url); });
         engine::Ui::Init();
         logSink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(512);
@@ -36,10 +34,7 @@ protected:
     void TearDown() override {
         auto& sinks = engine::Log::Get().sinks();
         sinks.erase(std::remove(sinks.begin(), sinks.end(), logSink), sinks.end());
-        engine::Device::SetOpenUrlHandler(nullptr);
         EngineTest::TearDown();
-        engine::Tweens::Reset();
-        engine::Input::Reset();
     }
 
     // One frame with the finger (and keys) as set.

@@ -5,6 +5,7 @@
 #include "app/ScriptedFinger.h"
 #include "app/LevelStart.h"
 #include "battle/GameManager.h"
+#include "engine/EngineContext.h"
 #include "engine/Input.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
@@ -26,7 +27,7 @@ struct LevelRun {
     bool fingerDown = false;
 
     explicit LevelRun(const char* resourcesDir, uint32_t seed = 11) {
-        engine::Time::Reset();
+        engine::EngineContext::Restart();
         engine::Resources::SetDataDir(resourcesDir);
         engine::Prefs::OpenInMemory();
         engine::Random::InitState(seed);
@@ -36,12 +37,7 @@ struct LevelRun {
         // A player past the tutorial.
         engine::Prefs::SetInt("firstTutorialPass", 1);
     }
-    ~LevelRun() {
-        engine::World::Instance().Reset();
-        engine::SceneLoader::Instance().Reset();
-        engine::Tweens::Reset();
-        engine::Input::Reset();
-    }
+    ~LevelRun() { engine::EngineContext::Restart(); }
 
     void Start(int level, int difficulty, app::Loadout loadout = {}) { app::StartCampaignLevel(level, difficulty, loadout); }
 

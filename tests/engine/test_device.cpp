@@ -7,13 +7,7 @@
 
 using engine::Device;
 
-class DeviceTest : public EngineTest {
-protected:
-    void TearDown() override {
-        Device::Reset();
-        EngineTest::TearDown();
-    }
-};
+class DeviceTest : public EngineTest {};
 
 TEST_F(DeviceTest, LocaleNamesTheGameLanguage) {
     struct Case { const char* locale; const char* language; };

@@ -45,7 +45,14 @@ std::vector<std::string> Take() {
 using Calls = std::vector<std::string>;
 } // namespace
 
-class Lifecycle : public EngineTest {};
+class Lifecycle : public EngineTest {
+protected:
+    // The record starts empty: the tear-down of an earlier test records its hooks too.
+    void SetUp() override {
+        EngineTest::SetUp();
+        calls.clear();
+    }
+};
 
 TEST_F(Lifecycle, HooksRunInOrderAcrossFrames) {
     SceneObject* go = SceneObject::Create("a");

@@ -28,24 +28,12 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        SavedGameManager::SetTransport(nullptr);
         engine::DateTime::SetClockOverride([] { return FIXED_UTC_TICKS; });
         UnbiasedTime::SetOverride([] { return engine::DateTime::UtcNow(); });
         engine::Device::SetReachabilitySetting(true);
         AnalysticManager::economySink = [this](const std::string& event, int reason, int amount) {
             calls.push_back(Call(event, reason, amount));
         };
-        DailyQuestManager::ResetReports();
-        MissingOwner::ResetCounts();
-        GoldInapp::gold = GoldInapp::crystal = 0;
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        AnalysticManager::economySink = nullptr;
-        UnbiasedTime::SetOverride(nullptr);
-        engine::DateTime::SetClockOverride(nullptr);
-        engine::Device::Reset();
-        SavedGameManager::SetTransport(nullptr);
     }
 
 public:

@@ -45,7 +45,6 @@ protected:
         EngineTest::SetUp();
         engine::Builder::SetLayerNames({"Default", "", "", "", "", "", "Player",
                                         "Enemy", "Bullet", "EnemyBullet"});
-        engine::Physics2D::ResetSettings();
         physics_test::contactLog.clear();
     }
 

@@ -8,13 +8,7 @@ class UiTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Input::Reset();
         engine::Ui::Init();
-    }
-    void TearDown() override {
-        engine::PointerEvents::worldPicker = nullptr;
-        engine::Input::Reset();
-        EngineTest::TearDown();
     }
 
     static engine::SceneObject* MakeCanvas(const std::string& name, int order = 0) {
