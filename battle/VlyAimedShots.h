@@ -5,6 +5,7 @@
 #include "battle/VlyLockOnShot.h"
 
 #include "engine/Routine.h"
+#include "engine/StaticReset.h"
 
 #include <array>
 #include <string>
@@ -74,6 +75,7 @@ public:
     // The pattern's ring starts this long after the call, so the boss's shot pose shows first.
     static constexpr float LEAD_TIME = 0.3f;
     static inline engine::Ref<VlyCircleShot> _instance;
+    static inline engine::StaticReset statics_{_instance};
 
     bool useRandomAngle = false;
     bool useLocalAngle = false;

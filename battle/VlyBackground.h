@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/StaticReset.h"
 
 #include <array>
 #include <string>
@@ -18,6 +19,7 @@ class SpriteRenderer;
 class VlyBackground : public engine::Component {
 public:
     static inline engine::Ref<VlyBackground> instance;
+    static inline engine::StaticReset statics_{instance};
     static constexpr const char* TEX_OFFSET_PROPERTY = "_MainTex";
     // Behind the star strips and everything else of the scene.
     static constexpr int SORTING_ORDER = -120;

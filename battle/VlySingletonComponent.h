@@ -7,12 +7,14 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
+#include "engine/StaticReset.h"
 #include "engine/World.h"
 
 template <typename T>
 class VlySingletonComponent : public engine::Component {
 public:
     static T* Instance() {
+        singleton_detail::Registered(statics_);
         T* current = _Instance.Get();
         if (current && !current->object()->IsDestroyPending()) return current;
         current = singleton_detail::FindFirst<T>();
@@ -27,6 +29,7 @@ public:
     engine::Transform* _Transform() const { return transform(); }
 
     void OnCreate() override {
+        singleton_detail::Registered(statics_);
         T* current = _Instance.Get();
         if (current && current != this && !current->object()->IsDestroyPending()) {
             engine::Destroy(object());
@@ -37,4 +40,5 @@ public:
 
 protected:
     static inline engine::Ref<T> _Instance;
+    static inline engine::StaticReset statics_{_Instance};
 };

@@ -6,6 +6,8 @@
 #include "core/Singleton.h"
 #include "state/RewardReasons.h"
 
+#include "engine/StaticReset.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -134,4 +136,5 @@ public:
     // The same for the currency and chest events: the event's name, its reason or source as a
     // number, and the amount (0 for chests).
     static inline std::function<void(const std::string& event, int reason, int amount)> economySink;
+    static inline engine::StaticReset statics_{propertySink, economySink};
 };

@@ -1,16 +1,17 @@
 #include "core/MissingOwner.h"
 
 #include "engine/Log.h"
+#include "engine/StaticReset.h"
 
 #include <map>
 
 namespace MissingOwner {
 namespace {
 
-std::map<std::string, int, std::less<>>& Counts() {
-    static std::map<std::string, int, std::less<>> counts;
-    return counts;
-}
+std::map<std::string, int, std::less<>> counts;
+engine::StaticReset resetCounts{counts};
+
+std::map<std::string, int, std::less<>>& Counts() { return counts; }
 
 void Note(std::string_view owner, std::string_view operation) {
     engine::Log::WarnOnce(std::string(operation) + ": " + std::string(owner) + " is not in this version yet; nothing happens");
@@ -30,7 +31,5 @@ int Count(std::string_view call) {
     auto it = Counts().find(call);
     return it == Counts().end() ? 0 : it->second;
 }
-
-void ResetCounts() { Counts().clear(); }
 
 } // namespace MissingOwner

@@ -17,6 +17,5 @@ void Called(std::string_view owner, std::string_view operation, int argument);
 // How often an operation was called so far, as "DialogInapp::Show" or with its argument
 // "DialogInapp::Show(3)".
 int Count(std::string_view call);
-void ResetCounts();
 
 } // namespace MissingOwner

@@ -2,6 +2,7 @@
 // The achievement counters the battle raises. Each caller raises a counter and then calls
 // UpdateData, which stores them all. The achievement table and its screen come with the economy.
 #include "engine/Component.h"
+#include "engine/StaticReset.h"
 
 class AchivermentManager : public engine::Component {
 public:
@@ -15,6 +16,9 @@ public:
     static inline int maxStagePassEndless = 0;
     static inline int collectQuestItem = 0;
     static inline int timesVictoryCampaign = 0;
+    static inline engine::StaticReset statics_{coutChickenKill, timesKillboss, coutBoosterUse, timeJoinTournament,
+            levelPassCampaignMode, timesPassWaveCampaign, timesPlayEndless, maxStagePassEndless, collectQuestItem,
+            timesVictoryCampaign};
 
     // Stores every counter under its own name and, outside the tutorial, the next campaign level.
     static void UpdateData();

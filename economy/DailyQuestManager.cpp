@@ -12,4 +12,3 @@ int DailyQuestManager::Reported(TypeDailyQuest typeQuest, int idQuest) {
     return it == reports_.end() ? 0 : it->second;
 }
 
-void DailyQuestManager::ResetReports() { reports_.clear(); }

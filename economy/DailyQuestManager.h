@@ -2,6 +2,8 @@
 // Daily-quest progress reports from the battle and the wallet. The day's quests, their table and
 // their rewards come with the economy; until then a report changes no quest (the first one says
 // so in the log) and is only tallied for tests.
+#include "engine/StaticReset.h"
+
 #include <map>
 #include <utility>
 
@@ -10,13 +12,13 @@ enum class TypeDailyQuest { CAMPAIN = 1, BOSS = 2, ENDLESS = 3, PVP = 4, OTHER =
 class DailyQuestManager {
 public:
     static void UpdateData(int valueComplete, TypeDailyQuest typeQuest, int idQuest);
-    // Progress reported so far in this process for one quest (tests read it).
+    // Progress reported for one quest since the game started (tests read it).
     static int Reported(TypeDailyQuest typeQuest, int idQuest);
-    static void ResetReports();
 
     // Asks the level map to open its endless tab (an endless stage win and the quests' go buttons).
     static inline bool isGoEndless = false;
 
 private:
     static inline std::map<std::pair<int, int>, int> reports_;
+    static inline engine::StaticReset statics_{reports_};
 };

@@ -2,10 +2,13 @@
 
 #include "core/MissingOwner.h"
 
-TournamentLevelGenerator& TournamentLevelGenerator::mInstance() {
-    static TournamentLevelGenerator instance;
-    return instance;
+#include "engine/EngineContext.h"
+
+namespace {
+engine::EngineState<TournamentLevelGenerator> instance;
 }
+
+TournamentLevelGenerator& TournamentLevelGenerator::mInstance() { return instance.get(); }
 
 void TournamentLevelGenerator::Init(CPRange) { MissingOwner::Called("the tournaments", "TournamentLevelGenerator::Init"); }
 

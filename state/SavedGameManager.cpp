@@ -62,12 +62,16 @@ std::string SavedDeviceId() {
     return id;
 }
 
+// Worked out once per start of the game.
+std::optional<std::string> deviceId;
+engine::StaticReset resetDeviceId{deviceId};
+
 std::string DefaultDeviceId() {
-    static std::string id = [] {
+    if (!deviceId) {
         std::string machine = HashedMachineId();
-        return machine.empty() ? SavedDeviceId() : machine;
-    }();
-    return id;
+        deviceId = machine.empty() ? SavedDeviceId() : machine;
+    }
+    return *deviceId;
 }
 
 } // namespace

@@ -21,15 +21,6 @@ class BattleTest : public ShipTest {
 protected:
     void SetUp() override {
         ShipTest::SetUp();
-        SpawnEnemy::count = 0;
-        GameManager::levelScene = 1;
-        GameManager::difficultLevelCampaign = 0;
-        ItemManager::isSpecialMode = ItemManager::isSpecialSkin = false;
-        ItemManager::powerUp = ItemManager::superPower = false;
-        ItemManager::activeTourCP = CPRange::Range_1;
-        AchivermentManager::coutChickenKill = AchivermentManager::timesKillboss = 0;
-        AchivermentManager::coutBoosterUse = 0;
-        DailyQuestManager::ResetReports();
         if (GameContext* c = GameContext::Instance()) c->isTutorial = false;
         engine::SceneObject* go = engine::SceneObject::Create("GameManager");
         gm = go->AddComponent<GameManager>();
