@@ -1,9 +1,10 @@
 #pragma once
 // The engine's state in one place. Every piece of state an engine module keeps between calls (the
-// world, the scene loader, physics, tweens, audio, caches, input, the log's memory, random, time)
-// is an EngineState<T>: made on first use, owned by the engine context, and torn down with it.
-// EngineContext::Restart() gives a fresh engine in the same process; it also puts back the game's
-// static fields registered through StaticReset, so a fresh game is a function call.
+// world, the scene loader, physics, tweens, audio, caches, input, the log's memory, random) is an
+// EngineState<T>: made on first use, owned by the engine context, and torn down with it. The few
+// values read on hot paths (the clock, the collider body epoch) stay plain statics, listed with
+// StaticReset like the game's. EngineContext::Restart() gives a fresh engine in the same process
+// and puts every listed static field back, so a fresh game is a function call.
 namespace engine {
 
 class EngineContext {
@@ -20,6 +21,8 @@ public:
     static void Adopt(void* holder, void (*tearDown)(void*));
 };
 
+// A piece of engine state: a file of the engine holds one at namespace scope and reaches the
+// piece through it (one load and a test; no start-up order to mind, as it is made on first use).
 template <typename T>
 class EngineState {
 public:
