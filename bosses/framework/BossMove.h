@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/StaticReset.h"
 #include "engine/tween/Tween.h"
 
 #include <vector>
@@ -19,6 +20,7 @@ class BossMove : public engine::Component {
 public:
     // The movement component made last (the circle pattern plays its skeleton's animations).
     static inline engine::Ref<BossMove> _instance;
+    static inline engine::StaticReset statics_{_instance};
     static constexpr float DEFAULT_FLY_IN = 3;
     // No move ever lasts less than this, so a chain of moves always spans frames.
     static constexpr float MIN_MOVE_SECONDS = 0.05f;

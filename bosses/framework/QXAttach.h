@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/StaticReset.h"
 
 #include <vector>
 
@@ -22,6 +23,7 @@ class QXAnimShake : public engine::Component {
 public:
     // The targets being shaken: at most one shaker moves a target at a time.
     static inline std::vector<engine::Ref<engine::Transform>> targets;
+    static inline engine::StaticReset statics_{targets};
 
     engine::Ref<engine::Transform> target;
     float gap = 0.02f;

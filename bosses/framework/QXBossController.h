@@ -9,6 +9,7 @@
 
 #include "engine/Pool.h"
 #include "engine/Routine.h"
+#include "engine/StaticReset.h"
 
 #include <map>
 #include <string>
@@ -34,6 +35,7 @@ class QXBossController : public QXBaseModule {
 public:
     // The controller made last (the developer tuning panel reads it).
     static inline engine::Ref<QXBossController> instance;
+    static inline engine::StaticReset statics_{instance};
     static constexpr int PHASE_COUNT = 3;
     // Waits and move durations never fall below this, however fast the animation runs.
     static constexpr float MIN_DELAY_MULT = 0.05f;

@@ -5,6 +5,7 @@
 #include "core/Singleton.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/StaticReset.h"
 
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ public:
     // The grade shown (1, 2 or 3) and the boss number shown; 0 before any banner in the scene.
     static inline int typeBossNow = 0;
     static inline int levelBossNow = 0;
+    static inline engine::StaticReset statics_{typeBossNow, levelBossNow};
 
     engine::Ref<engine::Text> nameBoss;
     // One text key per boss number (from 1); an entry the texts do not know is shown as written.

@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/StaticReset.h"
 #include "engine/physics/Physics2D.h"
 
 #include <map>
@@ -44,6 +45,7 @@ class QXEBullExplosion : public engine::Component {
 public:
     // The last angle of every group of bursts, kept for the whole program.
     static inline std::map<std::string, float> currentRotation;
+    static inline engine::StaticReset statics_{currentRotation};
 
     float explosionRotateStep = 0;
     std::string explosionId;

@@ -9,6 +9,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/StaticReset.h"
 
 #include <vector>
 
@@ -38,6 +39,7 @@ class QXSpiderWeb : public engine::Component {
 public:
     // The web pulling the ship now, if any.
     static inline engine::Ref<QXSpiderWeb> pullingWeb;
+    static inline engine::StaticReset statics_{pullingWeb};
     static constexpr float GROW_SECONDS = 0.5f;
     static constexpr float SHRINK_SECONDS = 0.3f;
 
