@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
+#include "engine/StaticReset.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -23,6 +24,7 @@ namespace {
 int pendingLevel = 0;
 int pendingDifficulty = 0;
 Loadout pendingLoadout;
+engine::StaticReset resetPending{pendingLevel, pendingDifficulty, pendingLoadout};
 
 void StartPending() { StartCampaignLevel(pendingLevel, pendingDifficulty, pendingLoadout); }
 void StartPendingEndless() { StartEndlessRun(); }
