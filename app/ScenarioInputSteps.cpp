@@ -8,6 +8,7 @@
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
+#include "engine/StaticReset.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -28,6 +29,7 @@ std::string& outputDir() {
     static std::string dir = ".";
     return dir;
 }
+engine::StaticReset resetOutputDir{outputDir()};
 
 // Steps count frames, each 1/60 s of unscaled time, so a pause (time scale 0) does not stall them.
 double Elapsed(const StepContext& c) { return static_cast<double>(c.frames) * Time::STEP; }
@@ -62,6 +64,8 @@ std::unordered_map<const Json*, DragState>& drags() {
     static std::unordered_map<const Json*, DragState> d;
     return d;
 }
+// Keyed by where a step sits in memory, which a later script may reuse.
+engine::StaticReset resetDrags{drags()};
 
 // Releases the finger once held long enough; done the frame after.
 StepResult HoldThenRelease(const StepContext& c, double seconds) {

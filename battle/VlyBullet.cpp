@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/SceneObject.h"
+#include "engine/StaticReset.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
@@ -38,6 +39,7 @@ struct VlyBulletTable {
     };
     static inline std::vector<Row> rows;
     static inline std::vector<VlyBullet*> releases;
+    static inline engine::StaticReset statics_{rows, releases};
 
     static void Remove(VlyBullet* b) {
         int slot = b->slot_;
