@@ -20,5 +20,5 @@ public:
 
 private:
     static inline std::map<std::pair<int, int>, int> reports_;
-    static inline engine::StaticReset statics_{reports_};
+    static inline engine::StaticReset statics_{reports_, isGoEndless};
 };

@@ -1,6 +1,8 @@
 #pragma once
 // The offers the in-level hub can rotate through after a result. The shop and its offers are not
 // in this version yet: each opens nothing (and says so once), so their close actions never run.
+#include "engine/StaticReset.h"
+
 #include <functional>
 
 enum class SubscriptionState { Nothing = 0, GoldenSubscription = 1, CrystalSubcription = 2, LegendarySubscription = 3 };
@@ -9,6 +11,7 @@ class SubscriptionManager {
 public:
     // The tier the subscription offer shows.
     static inline SubscriptionState showSubscription = SubscriptionState::Nothing;
+    static inline engine::StaticReset statics_{showSubscription};
 };
 
 class UIRecommendStartpack {

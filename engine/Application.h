@@ -2,6 +2,7 @@
 // The application as the game sees it: a request to quit, and the notice that it went to the
 // background (the window lost its focus or was minimised) or came back.
 #include "engine/Event.h"
+#include "engine/StaticReset.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ public:
 private:
     static inline bool quitRequested_ = false;
     static inline bool paused_ = false;
+    static inline StaticReset statics_{pauseChanged, quitRequested_, paused_};
 };
 
 } // namespace engine

@@ -3,7 +3,6 @@
 #include "engine/EngineContext.h"
 #include "engine/Input.h"
 #include "engine/Registry.h"
-#include "engine/StaticReset.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
@@ -20,11 +19,7 @@ CanvasPicker::~CanvasPicker() = default;
 NR_COMPONENT(CanvasPicker) {}
 NR_COMPONENT(PointerEvents) { type.Field("pixelDragThreshold", &PointerEvents::pixelDragThreshold); }
 
-std::function<std::vector<SceneObject*>(Vec2)> PointerEvents::worldPicker;
-
 namespace {
-StaticReset resetPicker{PointerEvents::worldPicker};
-
 struct Dispatchers {
     std::vector<PointerEvents*> enabled;
     bool installed = false;

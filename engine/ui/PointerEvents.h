@@ -7,6 +7,7 @@
 // the finger goes down or up, or moves while up (hover), not while it is held.
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/StaticReset.h"
 #include "engine/ui/EventHandlers.h"
 
 #include <functional>
@@ -35,7 +36,8 @@ public:
     static void Install();
 
     // World objects under a screen point, topmost first (set by the physics module or the game).
-    static std::function<std::vector<SceneObject*>(Vec2 screen)> worldPicker;
+    static inline std::function<std::vector<SceneObject*>(Vec2 screen)> worldPicker;
+    static inline StaticReset statics_{worldPicker};
 
     // Interface graphics under a screen point, topmost first.
     static std::vector<Graphic*> GraphicsAt(Vec2 screen);

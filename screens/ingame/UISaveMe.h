@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/StaticReset.h"
 
 namespace engine {
 class Button;
@@ -47,4 +48,5 @@ public:
 private:
     void ShowCountdown();
     static inline engine::Ref<UISaveMe> instance_;
+    static inline engine::StaticReset statics_{instance_};
 };

@@ -127,7 +127,7 @@ std::optional<std::string> StaticFieldOf(std::string stmt) {
     stmt = std::regex_replace(stmt, access, "");
     if (!std::regex_search(stmt, head)) return std::nullopt;
     std::string decl = WithoutTemplateArguments(stmt.substr(0, stmt.find_first_of("={")));
-    static const std::regex pointerToFunction(R"(\(\s*\*\s*(\w+)\s*\)\s*\([^)]*\))");
+    static const std::regex pointerToFunction(R"(^[^(]*\(\s*\*\s*(\w+)\s*\)\s*\([^)]*\))");
     std::smatch m;
     if (std::regex_search(decl, m, pointerToFunction)) return m[1].str();
     static const std::regex notAField(R"(\b(constexpr|const|StaticReset|EngineState|mutex|operator)\b|\w\s*\(|&\s*\w+\s*$)");
@@ -216,7 +216,9 @@ TEST(FreshGame, EveryStaticFieldOfAGameClassIsListedForTheRestart) {
     namespace fs = std::filesystem;
     std::vector<std::string> unlisted;
     int headers = 0;
-    for (const char* folder : {"core", "state", "battle", "bosses", "screens", "hangar", "economy", "online", "devtools"}) {
+    // The engine and the application too: their class statics restart with the game.
+    for (const char* folder : {"engine", "app", "core", "state", "battle", "bosses", "screens", "hangar", "economy", "online",
+                               "devtools"}) {
         fs::path dir = fs::path(NR_SOURCE_DIR) / folder;
         if (!fs::exists(dir)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(dir)) {
@@ -244,6 +246,7 @@ TEST(FreshGame, TheCheckOfStaticFieldsSeesAFieldLeftOut) {
                            "    static constexpr int MAX = 4;\n"
                            "    static int Level() { static int calls = 0; return level + calls; }\n"
                            "    static inline void (*hook)() = nullptr;\n"
+                           "    static void Adopt(void* holder, void (*tearDown)(void*));\n"
                            "private:\n"
                            "    static inline engine::StaticReset statics_{level, marks, hook};\n"
                            "};\n";
