@@ -36,7 +36,7 @@ public:
     static inline bool engineStoodAtDestroy = false;
     void Start() override {
         StartRoutine(Tick());
-        CallRepeating("Count", 0.1f, 0.1f);
+        CallRepeating(&Busy::Count, 0.1f, 0.1f);
     }
     void Count() { ++ticks; }
     void OnDestroy() override {
@@ -54,7 +54,7 @@ private:
         }
     }
 };
-NR_COMPONENT(Busy) { type.Method("Count", &Busy::Count); }
+NR_COMPONENT(Busy) {}
 
 struct Listed {
     static inline int count = 3;
