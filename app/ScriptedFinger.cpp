@@ -6,11 +6,14 @@
 #include "battle/Enemy.h"
 #include "battle/Player.h"
 #include "battle/VlyBullet.h"
+#include "bosses/parts/QXLasers.h"
 
 #include "engine/SceneObject.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/physics/Collider.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +29,16 @@ constexpr int HUNT_BELOW = 3;
 constexpr float SWEEP_X = 3.2f;    // the ship's turning points
 constexpr float FIELD_EDGE = 3.6f;  // the ship stops here
 constexpr float LOOK_AHEAD = 4.0f;  // bullets closer than this above the ship are watched
-constexpr float SAFE_MISS = 0.85f;  // a bullet passing nearer than this is a threat
+constexpr float SHIP_RADIUS = 0.28f; // the ship's body as bullets meet it
+constexpr float CLEARANCE = 0.15f;  // a threat passing nearer than this to the body is a danger
+constexpr float HIT = 1.0f;         // and one that meets it far more
+constexpr float LOOK_BELOW = 1.0f;  // nor those this far below it, coming up
+constexpr float LOOK_TIME = 1.2f;   // how far ahead the finger reckons where everything will be
+constexpr float LOOK_STEP = 0.04f;  // short enough that a fast bullet cannot slip past unseen
+constexpr float ESCAPE_STEP = 0.3f;   // the places looked at for a way out, edge to edge
+constexpr float ESCAPE_DISTANCE_COST = 0.05f; // of two safe places the nearer
+constexpr float UNSAFE = 1000.0f;             // any danger weighs more than any way round
+constexpr float STICK = 0.8f;                 // how much better a new way out must be
 constexpr int LOOK_EVERY_FRAMES = 3;
 
 Player* LiveShip() {
@@ -39,16 +51,10 @@ std::optional<Vec2> ScriptedFinger::Next(float dt) {
     if (parked_) return std::nullopt;
     Player* ship = LiveShip();
     // Looking over the whole field is the costly part; a player's eye is no quicker than this.
+    age_ += dt;
     if (frame_++ % LOOK_EVERY_FRAMES == 0) {
-        shots_.clear();
-        for (EBull* b : FindComponents<EBull>())
-            if (b->object()->activeInHierarchy() && b->speed > 0) shots_.push_back({b->transform()->position(), b->speed});
-        // Pattern bullets come down too, and may slant.
-        for (VlyBullet* b : VlyBullet::Moving()) {
-            float rad = b->Heading() * DEG2RAD;
-            float down = -std::cos(rad) * b->Speed();
-            if (down > 0) shots_.push_back({b->transform()->position(), down, -std::sin(rad) * b->Speed()});
-        }
+        LookOverThreats();
+        age_ = 0;
         huntTarget_ = hunt ? NearestEnemyX() : std::nullopt;
         pickupTarget_ = collect ? ReachablePickupX() : std::nullopt;
     }
@@ -71,16 +77,38 @@ std::optional<Vec2> ScriptedFinger::Next(float dt) {
         }
         direction = Toward(*target);
         // A careless player with no fire to fly into plays on as usual, without dodging.
-        if (dodge && !seekFire && Danger(direction) > 0) {
-            // Take the safest of going on, turning back or holding still.
-            float best = direction, least = Danger(direction);
-            for (float d : {-1.0f, 1.0f, 0.0f}) {
-                float danger = Danger(d);
-                if (danger < least) {
-                    least = danger;
-                    best = d;
+        if (!dodge || seekFire || Danger(direction) <= 0) {
+            escapeGoal_.reset();
+        } else {
+            // Of the places along the row, the nearest one to the ship (or to the pickup it is
+            // after) that the threats leave alone; when none is, the least dangerous one.
+            float here = ship->transform()->position().x;
+            float anchor = pickupTarget_ ? *pickupTarget_ : here;
+            auto cost = [&](float x, float weight = 1) {
+                float danger = DangerTo(x);
+                return (danger > 0 ? UNSAFE + danger * weight : 0) + std::fabs(x - anchor) * ESCAPE_DISTANCE_COST * weight;
+            };
+            // The way out taken last keeps its place unless another is clearly better: a finger
+            // that changes its mind every frame runs into what it was avoiding.
+            float goal = here, least = cost(here);
+            if (escapeGoal_) {
+                float kept = cost(*escapeGoal_, STICK);
+                if (kept < least) {
+                    goal = *escapeGoal_;
+                    least = kept;
                 }
             }
+            for (float x = -FIELD_EDGE; x <= FIELD_EDGE + 1e-3f; x += ESCAPE_STEP) {
+                float c = cost(x);
+                if (c < least) {
+                    least = c;
+                    goal = x;
+                }
+            }
+            escapeGoal_ = goal;
+            // Even a way out a step away is taken: the ship is not there yet.
+            float gap = goal - here;
+            float best = std::fabs(gap) < ESCAPE_STEP / 4 ? 0.0f : (gap > 0 ? 1.0f : -1.0f);
             direction = best;
         }
     }
@@ -106,22 +134,73 @@ float ScriptedFinger::Toward(float x) const {
     return std::fabs(gap) < CLOSE_ENOUGH ? 0.0f : (gap > 0 ? 1.0f : -1.0f);
 }
 
+void ScriptedFinger::LookOverThreats() {
+    shots_.clear();
+    std::unordered_map<uint64_t, Vec3> seen;
+    const float lookGap = LOOK_EVERY_FRAMES * Time::STEP;
+    for (Collider* c : FindComponents<Collider>()) {
+        if (!c->enabled() || !c->object()->activeInHierarchy() || !c->object()->CompareTag("Ebull")) continue;
+        Rect box = c->bounds();
+        Vec3 p{box.x + box.width / 2, box.y + box.height / 2, 0};
+        Vec2 v{0, 0};
+        if (EBull* b = c->GetComponent<EBull>(); b && b->speed > 0) v = {0, -b->speed};
+        if (VlyBullet* b = c->GetComponent<VlyBullet>(); b && b->_Shooting()) {
+            float h = b->Heading() * DEG2RAD;
+            v = {-std::sin(h) * b->Speed(), std::cos(h) * b->Speed()};
+        } else if (auto it = lastSeen_.find(c->InstanceId()); it != lastSeen_.end() && v.x == 0 && v.y == 0) {
+            v = {(p.x - it->second.x) / lookGap, (p.y - it->second.y) / lookGap};
+        }
+        seen[c->InstanceId()] = p;
+        shots_.push_back({p, v, {box.width / 2, box.height / 2}});
+    }
+    // A charging laser is a lane about to be deadly.
+    for (QXLaserMatrixBeam* beam : FindComponents<QXLaserMatrixBeam>())
+        if (SceneObject* warn = beam->laser.Get(); warn && warn->activeInHierarchy())
+            shots_.push_back({warn->transform()->position(), {0, 0}, {0.3f, 8}});
+    for (LineBeamAnimator* line : FindComponents<LineBeamAnimator>())
+        if (line->object()->activeInHierarchy() && line->object()->name() == "Warn")
+            shots_.push_back({line->endPos, {0, 0}, {0.3f, 1.5f}});
+    lastSeen_ = std::move(seen);
+}
+
+float ScriptedFinger::PathX(float from, float goal, float shipSpeed, float t) {
+    float reach = shipSpeed * t;
+    return std::clamp(from + std::clamp(goal - from, -reach, reach), -FIELD_EDGE, FIELD_EDGE);
+}
+
 float ScriptedFinger::Danger(float direction) const {
+    Player* ship = LiveShip();
+    if (!ship) return 0;
+    float here = ship->transform()->position().x;
+    return DangerTo(direction == 0 ? here : direction * FIELD_EDGE * 2);
+}
+
+float ScriptedFinger::DangerTo(float goal) const {
     Player* ship = LiveShip();
     if (!ship) return 0;
     Vec3 s = ship->transform()->position();
     float shipSpeed = speed / PIXELS_PER_UNIT;
     float danger = 0;
-    for (const Shot& b : shots_) {
-        if (b.speed <= 0) continue;
-        Vec3 p = b.position;
-        float dy = p.y - s.y;
-        if (dy < -0.4f || dy > LOOK_AHEAD) continue;
-        float t = std::max(0.0f, dy) / b.speed;
-        // Where the ship will be when the bullet comes level, stopping at the field's edge.
-        float x = std::clamp(s.x + direction * shipSpeed * t, -FIELD_EDGE, FIELD_EDGE);
-        float miss = std::fabs(p.x + b.drift * t - x);
-        if (miss < SAFE_MISS) danger += (SAFE_MISS - miss) / (t + 0.1f);
+    for (const Shot& seen : shots_) {
+        // Where it is now, from where it was at the last look.
+        Shot b = seen;
+        b.position.x += b.velocity.x * age_;
+        b.position.y += b.velocity.y * age_;
+        float dy = b.position.y - s.y;
+        if (dy - b.half.y > LOOK_AHEAD || dy + b.half.y < -LOOK_BELOW) continue;
+        if (dy + b.half.y < -SHIP_RADIUS && b.velocity.y <= 0) continue; // gone past below
+        // The closest it comes over the next moments, both moving, its shape against the ship's;
+        // a hit counts for more than a graze, and the sooner the more.
+        float closest = CLEARANCE, first = -1;
+        for (float t = 0; t <= LOOK_TIME; t += LOOK_STEP) {
+            float x = PathX(s.x, goal, shipSpeed, t);
+            float gx = std::max(0.0f, std::fabs(b.position.x + b.velocity.x * t - x) - b.half.x);
+            float gy = std::max(0.0f, std::fabs(b.position.y + b.velocity.y * t - s.y) - b.half.y);
+            float miss = std::sqrt(gx * gx + gy * gy) - SHIP_RADIUS;
+            if (miss < CLEARANCE && first < 0) first = t;
+            closest = std::min(closest, miss);
+        }
+        if (first >= 0) danger += ((CLEARANCE - std::max(closest, 0.0f)) + (closest <= 0 ? HIT : 0)) / (first + 0.1f);
     }
     return danger;
 }

@@ -6,7 +6,9 @@
 // nothing fires); or it parks the ship at an x and lets go.
 #include "engine/Math.h"
 
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace app {
@@ -38,22 +40,30 @@ private:
     float Toward(float x) const;
     // How close the enemy bullets come if the ship moves this way (0: none comes near).
     float Danger(float direction) const;
+    // The same for going to a place of the row and stopping there.
+    float DangerTo(float goal) const;
+    static float PathX(float from, float goal, float shipSpeed, float t);
     std::optional<float> NextBulletX() const;
     static std::optional<float> NearestEnemyX();
     // Where to wait for the first pickup the ship can still get under.
     std::optional<float> ReachablePickupX() const;
 
-    // The enemy bullets in flight this frame.
-    // A threat falling toward the ship: where it is, how fast it comes down and drifts sideways.
+    // What can end the ship this frame: enemy bullets in flight (pattern bullets, stones) and the
+    // shapes of rays, traps and strikes, with their velocity and half size; warned laser lanes too.
     struct Shot {
         engine::Vec3 position;
-        float speed;
-        float drift = 0;
+        engine::Vec2 velocity;
+        engine::Vec2 half;
     };
+    void LookOverThreats();
     std::vector<Shot> shots_;
+    // Where each threat was at the last look, to tell its velocity.
+    std::unordered_map<uint64_t, engine::Vec3> lastSeen_;
     std::optional<float> huntTarget_;
     std::optional<float> pickupTarget_;
     unsigned frame_ = 0;
+    float age_ = 0; // seconds since the last look
+    std::optional<float> escapeGoal_;
     float x_ = 360;
     float sweep_ = 1;
     bool parked_ = false;
