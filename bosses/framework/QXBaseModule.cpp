@@ -40,6 +40,7 @@ NR_COMPONENT(QXBaseModule) {
         .Field("placeholderBurning", &QXBaseModule::placeholderBurning)
         .Field("weapon", &QXBaseModule::weapon)
         .Field("phaseDisableAnimOverride", &QXBaseModule::phaseDisableAnimOverride)
+        .Field("parentBossController", &QXBaseModule::parentBossController)
         .Field("awakeTweens", &QXBaseModule::awakeTweens)
         .Field("disableOnDes", &QXBaseModule::disableOnDes)
         .Field("deactivateOnDes", &QXBaseModule::deactivateOnDes)

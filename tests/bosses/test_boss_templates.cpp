@@ -1,0 +1,164 @@
+// Every boss template the game ships loads without a fault, comes alive headless, and its animator
+// has the states its phases need; the boss tool writes the same files again.
+#include "../battle/ShipTest.h"
+
+#include "battle/VlyBullet.h"
+#include "bosses/framework/QXAnimEvent.h"
+#include "bosses/framework/QXBossController.h"
+#include "tools/bossgen/BossGen.h"
+
+#include "engine/Instantiate.h"
+#include "engine/Resources.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+
+#include <spdlog/sinks/ringbuffer_sink.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> BossTemplates() {
+    std::vector<std::string> names;
+    for (int L = 4; L <= 140; L += 4)
+        for (int d = 1; d <= 3; ++d) names.push_back("DataBossCampaign/LevelBoss" + std::to_string(L) + "-" + std::to_string(d));
+    names.push_back("DataBossCampaign/LevelBossTutorial");
+    names.push_back("Level4-9");
+    return names;
+}
+
+class BossTemplate : public ShipTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        ShipTest::SetUp();
+        errors_ = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
+        errors_->set_level(spdlog::level::err);
+        errors_->set_pattern("%v");
+        Log::Get().sinks().push_back(errors_);
+    }
+    void TearDown() override {
+        auto& sinks = Log::Get().sinks();
+        sinks.erase(std::remove(sinks.begin(), sinks.end(), errors_), sinks.end());
+        ShipTest::TearDown();
+    }
+    std::vector<std::string> Errors() { return errors_->last_formatted(); }
+
+private:
+    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> errors_;
+};
+
+} // namespace
+
+TEST_P(BossTemplate, LoadsAndComesAlive) {
+    const Template* tmpl = Resources::LoadTemplate(GetParam());
+    ASSERT_NE(tmpl, nullptr);
+    MakeShip({0, -4.6f, 0}, true);
+    SceneObject* wave = Instantiate(tmpl, Vec3{0, 0, 0}, 0, nullptr);
+    ASSERT_NE(wave, nullptr);
+    QXBossController* boss = wave->GetComponentInChildren<QXBossController>(true);
+    ASSERT_NE(boss, nullptr);
+    Seconds(5);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+
+    ASSERT_EQ(boss->phaseObjects.size(), 3u);
+    EXPECT_FALSE(boss->phaseObjects[0].empty());
+    float sum = 0;
+    int phases = 0;
+    for (const auto& phase : boss->phaseObjects) {
+        if (phase.empty()) break;
+        ++phases;
+        for (const auto& part : phase) {
+            ASSERT_TRUE(part) << "every part of a phase is there";
+            EXPECT_GT(part->hp, 0) << part->name();
+            EXPECT_EQ(part->parentModule.Get(), boss) << part->name();
+            sum += part->hp;
+        }
+    }
+    EXPECT_GE(phases, 2) << "a boss fights in two phases at least";
+    EXPECT_NEAR(boss->hp, sum, 1) << "the boss's health is the sum of its parts";
+    EXPECT_GT(boss->transform()->position().y, 1) << "it flew in to its place";
+    EXPECT_LT(boss->transform()->position().y, 5);
+
+    Animator* anim = boss->anim.Get();
+    ASSERT_NE(anim, nullptr);
+    const AnimatorController* ctrl = anim->Controller();
+    ASSERT_NE(ctrl, nullptr) << "its animator controller loads";
+    EXPECT_TRUE(anim->HasParameter("phase"));
+    for (int p = 0; p < phases; ++p) {
+        std::string P = "P" + std::to_string(p);
+        for (int k = 0; k < boss->phaseShots[p]; ++k) EXPECT_GE(ctrl->FindState(P + "_S" + std::to_string(k)), 0) << P << " shot " << k;
+        EXPECT_GE(ctrl->FindState(P + "_JumpPre"), 0);
+        EXPECT_GE(ctrl->FindState(P + "_Jump"), 0);
+    }
+    std::string clip = boss->currentClipName();
+    ASSERT_GE(clip.size(), 2u);
+    EXPECT_EQ(clip[0], 'P') << clip;
+    EXPECT_TRUE(clip.find("_S") != std::string::npos || clip.find("_Jump") != std::string::npos)
+        << "after its entry the boss is at its shots or a jump: " << clip;
+
+    QXAnimEvent* events = boss->animEvent.Get();
+    ASSERT_NE(events, nullptr);
+    EXPECT_FALSE(events->dicBaseShots.empty());
+    Seconds(6);
+    EXPECT_GT(VlyBullet::MovingCount(), 0) << "and it fires";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(AllBosses, BossTemplate, ::testing::ValuesIn(BossTemplates()), [](const auto& info) {
+    std::string name = info.param;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
+
+TEST(BossTool, WritesTheFilesThatAreCheckedIn) {
+    std::ifstream in(NR_SOURCE_DIR "/tools/bossgen/bosses.json");
+    bossgen::Json description = bossgen::Json::parse(in);
+    std::vector<bossgen::Output> files;
+    std::string error;
+    ASSERT_TRUE(bossgen::Build(description, NR_SOURCE_DIR "/resources", files, error)) << error;
+    std::set<std::string> written;
+    for (const bossgen::Output& f : files) written.insert(f.path);
+    for (const std::string& name : BossTemplates()) {
+        std::string path = "templates/" + name + ".json";
+        EXPECT_TRUE(written.count(path)) << "the tool makes " << path;
+    }
+    for (const bossgen::Output& f : files) {
+        std::ifstream file(std::string(NR_SOURCE_DIR "/resources/") + f.path, std::ios::binary);
+        ASSERT_TRUE(file) << f.path << " is not checked in";
+        std::stringstream text;
+        text << file.rdbuf();
+        EXPECT_EQ(text.str(), bossgen::FileText(f.content)) << f.path << " differs from what the tool writes";
+    }
+}
+
+TEST(BossTool, RefusesABadDescription) {
+    std::ifstream in(NR_SOURCE_DIR "/tools/bossgen/bosses.json");
+    bossgen::Json description = bossgen::Json::parse(in);
+    struct Case {
+        const char* what;
+        std::function<void(bossgen::Json&)> spoil;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a short campaign", [](bossgen::Json& d) { d["campaign"].erase(0); }},
+             {"an unknown design", [](bossgen::Json& d) { d["campaign"][0]["design"] = "Nobody"; }},
+             {"an unknown gun", [](bossgen::Json& d) { d["designs"]["Fortress"]["parts"][0]["gun"] = "none"; }},
+             {"a fourth phase", [](bossgen::Json& d) {
+                  bossgen::Json& phases = d["designs"]["Fortress"]["phases"];
+                  while (phases.size() < 4) phases.push_back(phases[0]);
+              }},
+             {"an event past its shot", [](bossgen::Json& d) { d["designs"]["Fortress"]["phases"][0][0]["ev"].push_back({99, "fire", "TurretL"}); }}}) {
+        bossgen::Json spoilt = description;
+        c.spoil(spoilt);
+        std::vector<bossgen::Output> files;
+        std::string error;
+        EXPECT_FALSE(bossgen::Build(spoilt, NR_SOURCE_DIR "/resources", files, error)) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+    }
+}

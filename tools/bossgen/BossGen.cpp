@@ -1,0 +1,162 @@
+#include "tools/bossgen/BossGen.h"
+
+#include "tools/bossgen/BossModel.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace bossgen {
+
+namespace {
+
+constexpr int CAMPAIGN_BOSSES = 35;
+constexpr int LAST_CAMPAIGN_LEVEL = 68;
+
+bool Fail(std::string& error, const std::string& what) {
+    error = what;
+    return false;
+}
+
+struct CampaignEntry {
+    std::string design;
+    int tier = 1;
+};
+
+bool ReadCampaign(const Json& description, const std::map<std::string, DesignSpec>& designs, std::vector<CampaignEntry>& out,
+                  std::string& error) {
+    if (!description.contains("campaign") || !description["campaign"].is_array() || description["campaign"].size() != CAMPAIGN_BOSSES)
+        return Fail(error, "campaign: one entry for each of the 35 bosses");
+    for (const Json& e : description["campaign"]) {
+        CampaignEntry c{e.value("design", std::string()), e.value("tier", 1)};
+        if (!designs.count(c.design)) return Fail(error, "campaign: unknown design " + c.design);
+        if (c.tier < 1 || c.tier > 5) return Fail(error, "campaign: tiers run from 1 to 5");
+        out.push_back(c);
+    }
+    return true;
+}
+
+BossPlan Plan(const DesignSpec& d, int tier, int number, int difficulty, const BossScale& s) {
+    const Json& diff = s.difficulty[static_cast<size_t>(difficulty - 1)];
+    double n = number - 1;
+    BossPlan p;
+    p.design = &d;
+    p.tier = tier;
+    p.totalHp = R((s.hpBase + s.hpPerBoss * n) * std::pow(s.hpGrowth, n) * diff.value("hp", 1.0));
+    p.bulletSpeedMult = R(diff.value("bullet", 1.0) * (1 + s.bulletPerBoss * n));
+    p.animSpeedMult = R(std::min(s.maxAnim, diff.value("anim", 1.0) * (1 + s.animPerBoss * n)));
+    p.templateName = "LevelBoss" + std::to_string(4 * number) + "-" + std::to_string(difficulty);
+    return p;
+}
+
+// The wave count of a campaign level whose template exists, else 0.
+int WaveCount(const std::filesystem::path& resources, int level) {
+    std::ifstream in(resources / "templates" / ("Level" + std::to_string(level) + ".json"));
+    if (!in) return 0;
+    Json j = Json::parse(in, nullptr, false);
+    if (j.is_discarded() || !j.contains("components")) return 0;
+    for (const Json& c : j["components"])
+        if (c.value("type", std::string()) == "LevelManager") return c.value("waveLength", 0);
+    return 0;
+}
+
+bool SafeRelative(const std::string& path) {
+    if (path.empty() || path[0] == '/' || path.find('\\') != std::string::npos) return false;
+    std::filesystem::path p(path);
+    for (const auto& part : p)
+        if (part == ".." || part == ".") return false;
+    return true;
+}
+
+} // namespace
+
+std::string FileText(const Json& content) { return content.dump(1) + "\n"; }
+
+bool BuildCampaignBoss(const Json& description, int number, int difficulty, Json& bossTemplate, Json& controller, std::string& error) {
+    std::map<std::string, DesignSpec> designs;
+    BossScale scale;
+    std::vector<CampaignEntry> campaign;
+    if (!ReadDesigns(description, designs, error) || !ReadScale(description, scale, error) || !ReadCampaign(description, designs, campaign, error))
+        return false;
+    if (number < 1 || number > CAMPAIGN_BOSSES || difficulty < 1 || difficulty > 3) return Fail(error, "no such boss");
+    const CampaignEntry& e = campaign[static_cast<size_t>(number - 1)];
+    const DesignSpec& d = designs.at(e.design);
+    bossTemplate = BuildBossTemplate(Plan(d, e.tier, number, difficulty, scale));
+    controller = BuildController(d, e.tier);
+    return true;
+}
+
+bool Build(const Json& description, const std::filesystem::path& resources, std::vector<Output>& files, std::string& error) {
+    std::map<std::string, DesignSpec> designs;
+    BossScale scale;
+    std::vector<CampaignEntry> campaign;
+    if (!ReadDesigns(description, designs, error) || !ReadScale(description, scale, error) || !ReadCampaign(description, designs, campaign, error))
+        return false;
+    std::vector<std::pair<std::string, int>> used;
+    std::set<std::string> controllers;
+    auto addController = [&](const DesignSpec& d, int tier) {
+        used.push_back({d.name, tier});
+        std::string name = ControllerName(d, tier);
+        if (controllers.insert(name).second) files.push_back({"anim/" + name + ".json", BuildController(d, tier)});
+    };
+    for (int n = 1; n <= CAMPAIGN_BOSSES; ++n) {
+        const CampaignEntry& e = campaign[static_cast<size_t>(n - 1)];
+        const DesignSpec& d = designs.at(e.design);
+        for (int diff = 1; diff <= 3; ++diff) {
+            BossPlan plan = Plan(d, e.tier, n, diff, scale);
+            files.push_back({"templates/DataBossCampaign/" + plan.templateName + ".json", BuildBossTemplate(plan)});
+        }
+        addController(d, e.tier);
+        int level = 4 * n;
+        if (level <= LAST_CAMPAIGN_LEVEL)
+            if (int waves = WaveCount(resources, level); waves > 0) {
+                std::string name = "Level" + std::to_string(level) + "-" + std::to_string(waves);
+                files.push_back({"templates/" + name + ".json", Json{{"template", "DataBossCampaign/LevelBoss" + std::to_string(level) + "-1"}, {"name", name}}});
+            }
+    }
+    const Json& t = description.value("tutorial", Json::object());
+    std::string tutorialDesign = t.value("design", std::string());
+    if (!designs.count(tutorialDesign)) return Fail(error, "tutorial: unknown design " + tutorialDesign);
+    BossPlan tutorial;
+    tutorial.design = &designs.at(tutorialDesign);
+    tutorial.tier = t.value("tier", 1);
+    tutorial.totalHp = t.value("hp", 600.0);
+    tutorial.bulletSpeedMult = t.value("bullet", 0.9);
+    tutorial.animSpeedMult = t.value("anim", 0.9);
+    tutorial.templateName = "LevelBossTutorial";
+    tutorial.bossMode = false;
+    files.push_back({"templates/DataBossCampaign/LevelBossTutorial.json", BuildBossTemplate(tutorial)});
+    addController(*tutorial.design, tutorial.tier);
+    files.push_back({"art/bosses.json", BuildArt(designs, used)});
+    for (Output& o : BuildPooledTemplates()) files.push_back(std::move(o));
+    for (const Output& o : files)
+        if (!SafeRelative(o.path)) return Fail(error, "refused to write " + o.path);
+    return true;
+}
+
+bool Write(const std::vector<Output>& files, const std::filesystem::path& resources, std::vector<std::string>& log) {
+    bool ok = true;
+    for (const Output& o : files) {
+        std::filesystem::path target = resources / o.path;
+        std::string text = FileText(o.content);
+        {
+            std::ifstream in(target, std::ios::binary);
+            if (in) {
+                std::stringstream old;
+                old << in.rdbuf();
+                if (old.str() == text) continue;
+            }
+        }
+        std::error_code ec;
+        std::filesystem::create_directories(target.parent_path(), ec);
+        std::ofstream out(target, std::ios::binary);
+        if (!out || !(out << text)) {
+            log.push_back("error: could not write " + o.path);
+            ok = false;
+            continue;
+        }
+        log.push_back("wrote " + o.path);
+    }
+    return ok;
+}
+
+} // namespace bossgen

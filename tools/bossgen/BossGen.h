@@ -1,0 +1,49 @@
+#pragma once
+// Builds the boss content from one reviewed description (tools/bossgen/bosses.json): for every
+// boss the game names, the object template of its wave (the boss, its parts by phase with their
+// health shares and flags, guns, lasers, escorts, hazards, waypoints and death pieces), the
+// animator controller that times its attacks (states P{phase}_S{shot}, jumps, phase intros, with
+// the events that fire the guns and steer the boss), and the art recipes of its body and parts;
+// besides them the pooled templates the bosses spawn and the mini bosses.
+//
+// The description:
+//   "scale":     how health and fire grow with the boss number and the difficulty;
+//   "designs":   the boss designs by name: palette, body outline, movement, guns, parts (each with
+//                its phase, health share and flags, and the tier from which it is there), and per
+//                phase the shot types as event timelines;
+//   "campaign":  the 35 campaign bosses in order, each a design at a tier;
+//   "tutorial":  the boss of the new player's tutorial.
+// Output (below the resources folder given, nothing outside it; a file whose content would not
+// change is left untouched, so a second run changes nothing):
+//   templates/DataBossCampaign/LevelBoss{L}-{d}.json, templates/DataBossCampaign/LevelBossTutorial.json,
+//   templates/Level{L}-{n}.json for every campaign boss level whose level template exists (its
+//   last wave, n its wave count), anim/Bosses/*.json, art/bosses.json and the pooled templates.
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace bossgen {
+
+using Json = nlohmann::ordered_json;
+
+struct Output {
+    std::string path; // below the resources folder, with '/'
+    Json content;
+};
+
+// Every file the description makes, in a fixed order. False with the reason on a bad description.
+bool Build(const Json& description, const std::filesystem::path& resources, std::vector<Output>& files, std::string& error);
+
+// The boss template of campaign boss `number` (1..35) at boss difficulty `difficulty` (1..3).
+bool BuildCampaignBoss(const Json& description, int number, int difficulty, Json& bossTemplate, Json& controller,
+                       std::string& error);
+
+// Writes the files below the resources folder; messages go to log. False when anything failed.
+bool Write(const std::vector<Output>& files, const std::filesystem::path& resources, std::vector<std::string>& log);
+
+// The text a file holds: two-space indentation and a final newline.
+std::string FileText(const Json& content);
+
+} // namespace bossgen
