@@ -262,6 +262,7 @@ void EndlessLevelGenerator::KeepPlayableWaves(int mileStoneIndex) {
     std::vector<EndlessWave> kept;
     std::set<int> replacedLevels, droppedBosses;
     int replaced = 0;
+    size_t next = 0; // the next shipped wave to stand in
     for (const EndlessWave& w : levels) {
         if (TemplateShipped(w.LevelName())) {
             kept.push_back(w);
@@ -277,8 +278,17 @@ void EndlessLevelGenerator::KeepPlayableWaves(int mileStoneIndex) {
         }
         replacedLevels.insert(w.level);
         if (shipped.empty()) continue;
-        // In rising order, round and round the shipped waves.
-        kept.push_back(shipped[static_cast<size_t>(replaced) % shipped.size()]);
+        // Stand-ins rise with the milestone: the next shipped wave not easier than the wave before
+        // it, and the hardest one once the shipped waves run out.
+        int before = 0;
+        for (auto k = kept.rbegin(); k != kept.rend(); ++k)
+            if (!k->isBossWave) {
+                before = k->SumWaveLevel();
+                break;
+            }
+        while (next < shipped.size() && shipped[next].SumWaveLevel() < before) ++next;
+        kept.push_back(shipped[std::min(next, shipped.size() - 1)]);
+        ++next;
         ++replaced;
     }
     if (!replacedLevels.empty())

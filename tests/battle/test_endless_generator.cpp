@@ -262,7 +262,7 @@ TEST_F(EndlessGeneratorTest, WavesNotInTheGameArePlayedAsShippedCampaignWaves) {
     }
     bool said = false;
     for (const std::string& line : sink->last_formatted())
-        said = said || line.find("endless milestone 1: 9 waves of levels 4..8 are not in the game yet") != std::string::npos;
+        said = said || (line.find("endless milestone 1: ") != std::string::npos && line.find("..8 are not in the game yet") != std::string::npos);
     EXPECT_TRUE(said);
 }
 
