@@ -16,6 +16,7 @@
 #include "bosses/parts/QXSpawner.h"
 #include "bosses/parts/ScriptedBosses.h"
 #include "bosses/parts/BossMinimove.h"
+#include "bosses/framework/QXAttach.h"
 #include "core/LocalizationManager.h"
 #include "state/GameContext.h"
 
@@ -31,6 +32,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 
 using namespace engine;
 using bosstest::Json;
@@ -674,4 +676,32 @@ TEST_F(BossParts, ABossDropsAtItsIntervalByTheModeOfPlay) {
     for (BonusController* b : FindComponents<BonusController>()) b->object()->SetActive(false);
     Seconds(30);
     EXPECT_EQ(bonuses(), 0) << "a campaign boss drops nothing of its own";
+}
+
+// --- Shaking -------------------------------------------------------------------------------------
+
+TEST_F(BossParts, ATargetShakesForOneShakerAndOnlyItGivesItBack) {
+    SceneObject* root = Build(Obj("Boss", {}, {Obj("Body"), Obj("ShakeA", {}, {}, false), Obj("ShakeB", {}, {}, false)}));
+    Transform* body = root->transform()->Find("Body");
+    body->SetLocalPosition({1, 2, 0});
+    auto* first = root->transform()->Find("ShakeA")->object()->AddComponent<QXAnimShake>();
+    auto* second = root->transform()->Find("ShakeB")->object()->AddComponent<QXAnimShake>();
+    first->target = second->target = body;
+
+    first->object()->SetActive(true);
+    Frames(1);
+    EXPECT_NE(body->localPosition(), (Vec3{1, 2, 0})) << "the first shaker takes the target";
+    second->object()->SetActive(true);
+    second->object()->SetActive(false);
+    std::set<float> heights;
+    for (int i = 0; i < 12; ++i) {
+        Frames(1);
+        heights.insert(body->localPosition().y);
+    }
+    EXPECT_EQ(heights.size(), 2u) << "the second one switched off leaves the first one shaking";
+    EXPECT_FALSE(heights.count(2)) << "and does not put the target back";
+    first->object()->SetActive(false);
+    EXPECT_EQ(body->localPosition(), (Vec3{1, 2, 0})) << "the first one puts it back";
+    Seconds(0.1f);
+    EXPECT_EQ(body->localPosition(), (Vec3{1, 2, 0}));
 }
