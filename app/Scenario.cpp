@@ -2,6 +2,7 @@
 
 #include "app/LevelStart.h"
 #include "app/ScenarioInputSteps.h"
+#include "app/ScreenSteps.h"
 
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -225,6 +226,7 @@ void RegisterCoreSteps() {
         return StepResult::Ok();
     });
     RegisterInputSteps();
+    RegisterScreenSteps();
     RegisterLevelSteps();
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/Singleton.h"
 
-#include "screens/HomeController.h"
+#include "screens/frontend/HomeController.h"
 #include "state/ItemManager.h"
 
 #include "engine/Input.h"

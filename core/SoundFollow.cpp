@@ -19,8 +19,8 @@ NR_COMPONENT(SoundFollow) {
 void SoundFollow::OnCreate() { mAudioSource = GetComponent<engine::AudioSource>(); }
 
 void SoundFollow::Start() {
-    isMusic = Context::musicSetting == 0;
-    isSound = Context::soundSetting == 0;
+    isMusic = Context::musicSetting != 0;
+    isSound = Context::soundSetting != 0;
     if (randomMusic && !clips.empty())
         if (engine::AudioSource* source = mAudioSource.Get())
             source->clip = clips[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))];
@@ -28,7 +28,7 @@ void SoundFollow::Start() {
 }
 
 void SoundFollow::PlaySound() {
-    if (Context::soundSetting != 0) return;
+    if (Context::soundSetting == 0) return;
     if (engine::AudioSource* source = mAudioSource.Get()) source->Play();
 }
 
@@ -52,6 +52,6 @@ void SoundFollow::PauseMusic() {
 
 void SoundFollow::Update() {
     if (!musicNotSound) return;
-    if (Context::musicSetting != 0) PauseMusic();
+    if (Context::musicSetting == 0) PauseMusic();
     else PlayMusic();
 }

@@ -1,6 +1,5 @@
 #pragma once
-// Plays the object's own audio source under the per-object switches of Context (0 on, non-zero
-// off). A music source follows the music switch every frame, starting or pausing once per change.
+// Plays the object's own audio source under the switches of Context (1 on, 0 off). A music source follows the music switch every frame, starting or pausing once per change.
 #include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/Object.h"

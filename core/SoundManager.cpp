@@ -34,8 +34,8 @@ template <typename F> void ForEachNamed(const std::vector<AudioClip*>& list, con
         if (clip && clip->name() == clipName) act(clip);
 }
 
-// Per-object sounds read the switches in the other sense (0 on, non-zero off).
-int32_t ContextSwitch(bool on) { return on ? 0 : 1; }
+// The switches' mirror for per-object sounds, in the same sense as the saved keys.
+int32_t ContextSwitch(bool on) { return on ? 1 : 0; }
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "economy/AchivermentManager.h"
 
+#include "core/MissingOwner.h"
+
 #include "state/GameContext.h"
 #include "state/SyncDataUtil.h"
 
@@ -34,6 +36,11 @@ const Counter COUNTERS[] = {
 
 void AchivermentManager::Load() {
     for (const Counter& c : COUNTERS) *c.value = engine::Prefs::GetInt(c.key, 0);
+}
+
+void AchivermentManager::LoadData() {
+    Load();
+    MissingOwner::Called("the achievement table", "AchivermentManager::LoadData");
 }
 
 void AchivermentManager::UpdateData() {

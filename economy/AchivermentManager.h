@@ -24,6 +24,9 @@ public:
     static void UpdateData();
     // Reads the stored counters (the start-up does this once the store is open).
     static void Load();
+    // Load again (after a cloud restore); recounting the stars, skins, wingmen and the PvP rank
+    // comes with the achievement table.
+    static void LoadData();
 
     bool WantsUpdate() const override { return false; }
 };

@@ -17,8 +17,21 @@ public:
 
     // Asks the level map to open its endless tab (an endless stage win and the quests' go buttons).
     static inline bool isGoEndless = false;
+    // The other requests of the quests' go buttons: the map's boss tab, and on the home screen the
+    // lucky spin, the services popup or the chest; the hangar's wingman tab.
+    static inline bool isGoBoss = false;
+    static inline bool isGoSpin = false;
+    static inline bool isGoInvite = false;
+    static inline bool isGoChest = false;
+    static inline bool isGoMiniship = false;
+
+    // The daily quests' start-up: a new year starts the login days afresh ("DayNew" 0, "YearNew" the
+    // year); keeping or renewing the day's six quests comes with the quest table.
+    static void ActiveDailyQuest();
+    // Stores the six active quest ids (with the quest table).
+    static void SavePrefCurrent();
 
 private:
     static inline std::map<std::pair<int, int>, int> reports_;
-    static inline engine::StaticReset statics_{reports_, isGoEndless};
+    static inline engine::StaticReset statics_{reports_, isGoEndless, isGoBoss, isGoSpin, isGoInvite, isGoChest, isGoMiniship};
 };

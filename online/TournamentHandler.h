@@ -13,8 +13,15 @@ enum class EventFireState { StartTournament = 0, StartReward = 1, EndTournament 
 class TournamentHandler : public TSingleton<TournamentHandler> {
 public:
     static inline engine::Event<EventFireState> OnTournamentEvent;
+    // The tournament service's state changes (the state and its snapshot) and countdown ticks (the
+    // remaining time as shown); nothing raises them in this version.
+    static inline engine::Event<int, std::string> OnTournamentStateChange;
+    static inline engine::Event<std::string> onStartTimeTickEvent;
+    static inline engine::Event<std::string> onRewardTimeTickEvent;
+    static inline engine::Event<std::string> onEndTimeTickEvent;
     static inline bool checkUpdate = false;
-    static inline engine::StaticReset statics_{OnTournamentEvent, checkUpdate};
+    static inline engine::StaticReset statics_{OnTournamentEvent, checkUpdate, OnTournamentStateChange, onStartTimeTickEvent,
+            onRewardTimeTickEvent, onEndTimeTickEvent};
     // The tournament's revive price.
     int RequireGoldOrCrystal = 0;
 

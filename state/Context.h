@@ -1,6 +1,6 @@
 #pragma once
-// The audio switches: 0 on, 1 off. The sound and music buttons toggle them and save "Music" and
-// "Sound"; sounds play only while soundSetting is 0.
+// The audio switches as the sound manager last set them from "Sound" and "Music": 1 on, 0 off, as
+// the saved switches and every screen read them. Sounds of SoundFollow play only while sound is on.
 #include "engine/Component.h"
 #include "engine/StaticReset.h"
 
@@ -8,8 +8,8 @@
 
 class Context : public engine::Component {
 public:
-    static inline int32_t musicSetting = 0;
-    static inline int32_t soundSetting = 0;
+    static inline int32_t musicSetting = 1;
+    static inline int32_t soundSetting = 1;
     static inline engine::StaticReset statics_{musicSetting, soundSetting};
 
     bool WantsUpdate() const override { return false; }

@@ -11,7 +11,7 @@
 #include "core/SoundManager.h"
 #include "economy/DailyQuestManager.h"
 #include "economy/DialogInapp.h"
-#include "screens/HomeController.h"
+#include "screens/frontend/HomeController.h"
 #include "screens/ingame/UIGameplay.h"
 
 #include "engine/Format.h"

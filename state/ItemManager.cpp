@@ -208,6 +208,12 @@ void ItemManager::DisableSkinSuperLeague() {
     indexSkinSpaceship5 = indexSkinSpaceship6 = indexSkinSpaceship7 = indexSkinSpaceship8 = 0;
 }
 
+int32_t* ItemManager::IndexSkinSpaceship(int ship) {
+    int32_t* skins[] = {&indexSkinSpaceship1, &indexSkinSpaceship2, &indexSkinSpaceship3, &indexSkinSpaceship4,
+                        &indexSkinSpaceship5, &indexSkinSpaceship6, &indexSkinSpaceship7, &indexSkinSpaceship8};
+    return ship >= 1 && ship <= 8 ? skins[ship - 1] : nullptr;
+}
+
 void ItemManager::EnableSkinSuperLeague() {
     int32_t* skins[] = {&indexSkinSpaceship1, &indexSkinSpaceship2, &indexSkinSpaceship3, &indexSkinSpaceship4,
                         &indexSkinSpaceship5, &indexSkinSpaceship6, &indexSkinSpaceship7, &indexSkinSpaceship8};

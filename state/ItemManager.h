@@ -174,6 +174,8 @@ public:
     void UpdateWLPercent(int32_t maxPlayer);
     int32_t GetWLPercent(int32_t maxPlayer);
     int32_t GetWL(bool isWin);
+    // The worn-skin index of ship 1..8 (indexSkinSpaceship1..8); null for the ships without skins.
+    static int32_t* IndexSkinSpaceship(int ship);
     static void DisableSkinSuperLeague();
     static void EnableSkinSuperLeague();
     void SetVip(int32_t nVip, int32_t lenghtVip);

@@ -14,9 +14,9 @@ void gamstate::getdata() {
 #undef READ_TEXT
 #undef READ_INT
 #undef READ_NONE
-    // The preference says 1 = on, the switch 0 = on; an absent key means on, as for the sound
+    // The switch reads like the preference (1 = on); an absent key means on, as for the sound
     // manager (the catalogue's own default of 0 is not the player's choice).
-    Context::musicSetting = (Prefs::HasKey("Music") && Music == 0) ? 1 : 0;
+    Context::musicSetting = (Prefs::HasKey("Music") && Music == 0) ? 0 : 1;
 }
 
 void gamstate::setdata() const {

@@ -1,6 +1,7 @@
 #include "engine/text/TextLayout.h"
 
 #include "engine/text/FontSet.h"
+#include "engine/text/ThaiBreaks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,7 @@ public:
         StyledText styled = ParseRichText(text, base, p_.rich);
         layout_.styles = styled.styles;
         Collect(styled);
+        MarkThaiWords();
         size_t start = 0;
         for (size_t i = 0; i <= glyphs_.size(); ++i) {
             if (i == glyphs_.size() || glyphs_[i].cp == '\n') {
@@ -79,6 +81,19 @@ private:
         }
     }
 
+    // Thai has no spaces between words: the word breaker marks where its runs may break.
+    void MarkThaiWords() {
+        thaiBreak_.assign(glyphs_.size(), false);
+        size_t i = 0;
+        while (i < glyphs_.size()) {
+            if (glyphs_[i].script != Script::Thai) { ++i; continue; }
+            size_t j = i;
+            while (j < glyphs_.size() && (glyphs_[j].script == Script::Thai || IsCombining(glyphs_[j].cp))) ++j;
+            for (size_t p : ThaiWordBreaks(std::u32string_view(chars_).substr(i, j - i))) thaiBreak_[i + p] = true;
+            i = j;
+        }
+    }
+
     // Calls f(begin, end, script) for each run of one font, style and script in [a, b).
     template <typename F>
     void ForRuns(size_t a, size_t b, F&& f) const {
@@ -113,6 +128,7 @@ private:
         if (prev == ZERO_WIDTH_SPACE) return true;
         if (IsSpace(cur)) return false;
         if (IsSpace(prev)) return true;
+        if (thaiBreak_[k]) return true;
         if ((IsCjkBreakable(prev) || IsCjkBreakable(cur)) && !NoBreakBefore(cur) && !NoBreakAfter(prev)) return true;
         return false;
     }
@@ -244,6 +260,7 @@ private:
     std::vector<Glyph> glyphs_;
     std::u32string chars_;
     std::vector<LineRange> lines_;
+    std::vector<bool> thaiBreak_;
 };
 
 } // namespace

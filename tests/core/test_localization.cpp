@@ -47,7 +47,7 @@ const char* const STRING_KEYS[] = {
 // Words a language writes exactly as English does.
 const std::set<std::string> SAME_IN_OTHER_LANGUAGES = {"OK",     "VIP",    "PvP", "Max",   "Bonus",  "Boss",
                                                        "Gold",   "Level",  "Global", "Mode", "Online", "Bronze",
-                                                       "No",     "Score",  "Points"};
+                                                       "No",     "Score",  "Points", "Hangar", "Start", "Videos", "Services", "Shop"};
 
 std::multiset<std::string> Placeholders(const std::string& text) {
     static const std::regex placeholder(R"(\{\d+\})");

@@ -9,7 +9,7 @@
 #include "core/UIWating.h"
 #include "core/WaitScene.h"
 
-#include "screens/HomeController.h"
+#include "screens/frontend/HomeController.h"
 #include "state/GAMESTATE.h"
 #include "state/ItemManager.h"
 

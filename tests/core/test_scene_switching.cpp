@@ -80,8 +80,8 @@ TEST_F(SceneSwitchTest, SceneNamesAreFoundWhateverTheirCase) {
 TEST_F(SceneSwitchTest, AForcedOverlayOutlastsTheLoadUntilHidden) {
     WaitScene* switcher = WaitScene::Instance();
     switcher->ShowLoading();
-    switcher->LoadScene("Home");
-    ASSERT_TRUE(RunUntilScene("Home"));
+    switcher->LoadScene("Upgrade");
+    ASSERT_TRUE(RunUntilScene("Upgrade"));
     Step(5);
     EXPECT_TRUE(switcher->contentLoading->activeSelf());
     switcher->HideLoading();

@@ -42,8 +42,8 @@ protected:
         engine::Resources::SetDataDir(std::string(NR_SOURCE_DIR) + "/resources");
         AudioMixer::Main().ClearFloat(SoundManager::SFX_VOLUME);
         AudioMixer::Main().ClearFloat(SoundManager::BGM_VOLUME);
-        Context::soundSetting = 0;
-        Context::musicSetting = 0;
+        Context::soundSetting = 1;
+        Context::musicSetting = 1;
     }
     static SoundManager* Sound() { return SoundManager::Instance(); }
 };
@@ -158,8 +158,8 @@ TEST_F(SoundTest, SwitchedOffAtStartIsSilentUntilSwitchedOn) {
     EXPECT_FLOAT_EQ(sound->musicSource->volume, 1);
     EXPECT_FLOAT_EQ(Db(SoundManager::SFX_VOLUME), -80);
     EXPECT_FLOAT_EQ(Db(SoundManager::BGM_VOLUME), 0);
-    EXPECT_EQ(Context::soundSetting, 1);
-    EXPECT_EQ(Context::musicSetting, 0);
+    EXPECT_EQ(Context::soundSetting, 0);
+    EXPECT_EQ(Context::musicSetting, 1);
 
     sound->PlaySoundUI(GAMESTATE::SOUND_CLICK, false);
     sound->PlayMusic(GAMESTATE::MUSIC_MENU1, true);
@@ -173,7 +173,7 @@ TEST_F(SoundTest, SwitchedOffAtStartIsSilentUntilSwitchedOn) {
     EXPECT_FLOAT_EQ(sound->uiSource->volume, 1);
     EXPECT_FLOAT_EQ(Db(SoundManager::SFX_VOLUME), 0);
     EXPECT_GT(sound->uiSource->EffectiveGain(), 0.99f);
-    EXPECT_EQ(Context::soundSetting, 0);
+    EXPECT_EQ(Context::soundSetting, 1);
 
     sound->SetMusicPref(0);
     EXPECT_EQ(Prefs::GetInt("Music", -1), 0);
@@ -181,7 +181,7 @@ TEST_F(SoundTest, SwitchedOffAtStartIsSilentUntilSwitchedOn) {
     EXPECT_FLOAT_EQ(sound->musicSource->volume, 0);
     EXPECT_FLOAT_EQ(Db(SoundManager::BGM_VOLUME), -80);
     EXPECT_FLOAT_EQ(sound->musicSource->EffectiveGain(), 0);
-    EXPECT_EQ(Context::musicSetting, 1);
+    EXPECT_EQ(Context::musicSetting, 0);
     sound->SetMusicPref(1);
     EXPECT_FLOAT_EQ(Db(SoundManager::BGM_VOLUME), 0);
     EXPECT_FLOAT_EQ(sound->musicSource->volume, 1);
@@ -219,11 +219,11 @@ TEST_F(SoundTest, SoundFollowStartsMusicOncePerSwitchChange) {
     Frames(30);
     EXPECT_GT(source->time(), 0.4f); // not restarted every frame
 
-    Context::musicSetting = 1;
+    Context::musicSetting = 0;
     Frames(2);
     EXPECT_TRUE(source->isPaused());
     EXPECT_TRUE(follow->checkMusic2);
-    Context::musicSetting = 0;
+    Context::musicSetting = 1;
     Frames(1);
     EXPECT_TRUE(source->isPlaying());
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 using namespace engine;
@@ -227,6 +228,35 @@ TEST(TextWrap, BreaksAtSpacesOrBetweenCharactersAndStaysInsideTheWidth) {
     style.fontSize = 20;
     EXPECT_EQ(TextEngine::LineCount("a\n\nb", style, 0), 3);
     EXPECT_GT(TextEngine::Measure("a\n\nb", style, 0).y, TextEngine::Measure("a\nb", style, 0).y);
+}
+
+// Thai writes its words without spaces: a line ends between two words, never inside one.
+TEST(TextWrap, ThaiLinesBreakBetweenWords) {
+    ASSERT_TRUE(TextEngine::Init());
+    // "I like to play space shooting games with my friends every day", word by word.
+    const char* words[] = {"ฉัน", "ชอบ", "เล่น", "เกม", "ยิง", "ยานอวกาศ", "กับ", "เพื่อน", "ทุก", "วัน"};
+    std::string sentence;
+    std::set<size_t> ends;
+    for (const char* w : words) {
+        sentence += w;
+        ends.insert(sentence.size());
+    }
+    // Each width holds the longest word ("spaceship") on a line of its own.
+    for (int width : {130, 170, 210}) {
+        SCOPED_TRACE(width);
+        text::LayoutParams p;
+        p.fontSize = 28;
+        p.wrapWidth = width;
+        text::Layout layout = text::BuildLayout(sentence, p);
+        ASSERT_GT(layout.lines.size(), 1u);
+        size_t at = 0;
+        for (const auto& line : layout.lines) {
+            EXPECT_LE(line.width, width);
+            at += LineText(line).size();
+            EXPECT_TRUE(ends.count(at)) << "a line ends inside a word: '" << LineText(line) << "'";
+        }
+        EXPECT_EQ(at, sentence.size());
+    }
 }
 
 TEST(TextBestFit, ChoosesTheLargestSizeThatFits) {

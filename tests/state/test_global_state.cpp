@@ -148,7 +148,7 @@ std::vector<std::pair<std::string, std::string>> CatalogueKeys() {
 }
 
 TEST_F(GlobalStateTest, CatalogueOnAnEmptyStoreReadsTheDefaults) {
-    Context::musicSetting = 1;
+    Context::musicSetting = 0;
     gamstate g;
     g.getdata();
     EXPECT_EQ(g.NameUser, "NoName");
@@ -156,7 +156,7 @@ TEST_F(GlobalStateTest, CatalogueOnAnEmptyStoreReadsTheDefaults) {
     EXPECT_EQ(g.currentVRs, "empty");
     EXPECT_EQ(g.Gold, 0);
     EXPECT_EQ(g.HighScore60, 0);
-    EXPECT_EQ(Context::musicSetting, 0);
+    EXPECT_EQ(Context::musicSetting, 1) << "no stored choice: music on";
     EXPECT_EQ(engine::Prefs::Store().Count(), 0u) << "reading writes nothing";
 
     // Writing back creates exactly the listed keys, with their defaults.
@@ -174,7 +174,7 @@ TEST_F(GlobalStateTest, CatalogueOnAnEmptyStoreReadsTheDefaults) {
 // "Music" is 1 for on; the switch that objects' own sounds follow is 0 for on.
 TEST_F(GlobalStateTest, CatalogueTurnsTheMusicPreferenceIntoTheSwitch) {
     struct Case { int stored; bool present; int expected; };
-    for (Case c : {Case{1, true, 0}, Case{0, true, 1}, Case{5, true, 0}, Case{0, false, 0}}) {
+    for (Case c : {Case{1, true, 1}, Case{0, true, 0}, Case{5, true, 1}, Case{0, false, 1}}) {
         Prefs::DeleteAll();
         if (c.present) Prefs::SetInt("Music", c.stored);
         Context::musicSetting = 7;
@@ -197,7 +197,7 @@ TEST_F(GlobalStateTest, CatalogueRoundTripsEveryKey) {
 
     gamstate g;
     g.getdata();
-    EXPECT_EQ(Context::musicSetting, g.Music != 0 ? 0 : 1);
+    EXPECT_EQ(Context::musicSetting, g.Music != 0 ? 1 : 0);
     Prefs::DeleteAll();
     Prefs::SetInt("HighWave", 42);
     g.HighWave = 5;

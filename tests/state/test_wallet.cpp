@@ -4,7 +4,7 @@
 
 #include "battle/GameManager.h"
 #include "core/DialogConfirm.h"
-#include "screens/HomeController.h"
+#include "screens/frontend/HomeController.h"
 #include "screens/ingame/UIGameplay.h"
 
 #include "engine/ui/Button.h"
@@ -158,6 +158,8 @@ TEST_F(WalletTest, ShopButtons) {
     bar->object()->SetActive(false);
     bar->object()->SetActive(true);
     Frames(1);
+    // The home screen's start marks it as shown; the checks below set the mark themselves.
+    ItemManager::isHome = false;
     auto goldClick = [&] { bar->btnGold->Press(); };
     auto crystalClick = [&] { bar->btnCrystal->Press(); };
     auto shopsOpened = [] { return MissingOwner::Count("DialogInapp::Show"); };

@@ -1,0 +1,113 @@
+#include "hangar/loadout/Boosters.h"
+
+#include "core/AnalysticManager.h"
+#include "core/DialogConfirm.h"
+#include "economy/DialogInapp.h"
+#include "economy/UIDialogBuyItem.h"
+#include "screens/ScreenText.h"
+#include "state/GoldInapp.h"
+#include "state/ItemManager.h"
+
+namespace Boosters {
+namespace {
+
+constexpr std::array<Rule, COUNT> RULES = {{
+    {1000, 0, -1, "Bullet"},
+    {2000, 1, 8, "Super"},
+    {5000, 2, 9, "Health"},
+    {4000, 3, 6, "Bomb"},
+    {3000, 4, 7, "Shield"},
+}};
+
+int Index(Booster b) { return static_cast<int>(b); }
+
+} // namespace
+
+const Rule& RuleOf(Booster b) { return RULES[Index(b)]; }
+
+bool& Selected(Booster b) {
+    switch (b) {
+    case Booster::Power: return ItemManager::powerUp;
+    case Booster::Super: return ItemManager::superPower;
+    case Booster::Life: return ItemManager::life;
+    case Booster::Bomb: return ItemManager::activeBoom;
+    case Booster::Shield: break;
+    }
+    return ItemManager::activeInvi;
+}
+
+int& Stock(Booster b) {
+    switch (b) {
+    case Booster::Power: return ItemManager::numPower;
+    case Booster::Super: return ItemManager::numSuper;
+    case Booster::Life: return ItemManager::numLife;
+    case Booster::Bomb: return ItemManager::numBoom;
+    case Booster::Shield: break;
+    }
+    return ItemManager::numShield;
+}
+
+bool IsFree(Booster b) {
+    int threshold = RuleOf(b).freeAboveVip;
+    return threshold >= 0 && ItemManager::vip > threshold;
+}
+
+void SaveStock(Booster b) {
+    ItemManager* items = ItemManager::Instance();
+    switch (b) {
+    case Booster::Power: items->UpdateNumPower(false); break;
+    case Booster::Super: items->UpdateNumSuper(false); break;
+    case Booster::Life: items->UpdateNumLife(false); break;
+    case Booster::Bomb: items->UpdateNumBoom(false); break;
+    case Booster::Shield: items->UpdateNumShield(false); break;
+    }
+}
+
+Toggle Flip(Booster b) {
+    bool& flag = Selected(b);
+    int& stock = Stock(b);
+    bool free = IsFree(b);
+    if (flag) {
+        flag = false;
+        if (!free) ++stock;
+        return Toggle::SwitchedOff;
+    }
+    if (stock > 0 || free) {
+        flag = true;
+        if (!free) --stock;
+        return Toggle::SwitchedOn;
+    }
+    return Toggle::NeedsPurchase;
+}
+
+bool BuyForGold(Booster b) {
+    int price = RuleOf(b).price;
+    if (!GoldInapp::CheckGold(price)) return false;
+    if (!GoldInapp::UpdateGold(-price, SpendGold::ItemInGame)) return false;
+    Selected(b) = true;
+    return true;
+}
+
+void OfferPurchase(Booster b, std::function<void()> onBought) {
+    const Rule& rule = RuleOf(b);
+    UIDialogBuyItem::Show(rule.buyItem, rule.price, [b, onBought = std::move(onBought)] {
+        if (!BuyForGold(b)) {
+            DialogConfirm::Instance()->Show(Localized("msg_not_enough_gold"), [] { DialogInapp::Show(0, true); }, [] {}, "");
+            return;
+        }
+        AnalysticManager::Instance()->CustomItem(RuleOf(b).analytics, "");
+        if (onBought) onBought();
+    }, nullptr);
+}
+
+void GiveBack(Booster b) {
+    if (!Selected(b)) return;
+    Selected(b) = false;
+    if (!IsFree(b)) ++Stock(b);
+}
+
+void ClearSelection() {
+    for (Booster b : ALL) Selected(b) = false;
+}
+
+} // namespace Boosters

@@ -1,0 +1,52 @@
+#pragma once
+// The five boosters a player may take into a run (power, super, life, bomb, shield): their stock
+// and selection in the player state, their gold price and the VIP level above which they are
+// free. The loadout popup, the special-mission popup and the world-space booster buttons all toggle
+// them with the same rules, written once here.
+#include <array>
+#include <functional>
+#include <string>
+
+enum class Booster { Power = 0, Super = 1, Life = 2, Bomb = 3, Shield = 4 };
+
+namespace Boosters {
+
+inline constexpr int COUNT = 5;
+inline constexpr std::array<Booster, COUNT> ALL = {Booster::Power, Booster::Super, Booster::Life, Booster::Bomb,
+                                                   Booster::Shield};
+// The order in which a closed popup hands the boosters back.
+inline constexpr std::array<Booster, COUNT> GIVE_BACK_ORDER = {Booster::Life, Booster::Power, Booster::Super,
+                                                               Booster::Bomb, Booster::Shield};
+
+struct Rule {
+    int price;           // gold when the stock is empty
+    int buyItem;         // the picture of the buy dialog
+    int freeAboveVip;    // free (and unlimited) for a VIP level above this; -1: never
+    const char* analytics;
+};
+const Rule& RuleOf(Booster b);
+
+bool& Selected(Booster b);
+int& Stock(Booster b);
+// A VIP level above the booster's threshold: selecting it takes nothing from the stock.
+bool IsFree(Booster b);
+// Stores the stock under its key (through the player state's own save operation).
+void SaveStock(Booster b);
+
+enum class Toggle { SwitchedOff, SwitchedOn, NeedsPurchase };
+// Off when on (handing back what switching on took), on when the stock or the VIP level allows it
+// (taking one from the stock unless free); otherwise nothing changes and a purchase is needed.
+Toggle Flip(Booster b);
+// A bought booster goes straight into the coming run: the flag is set and the stock left alone.
+// False, with nothing spent, when the gold falls short.
+bool BuyForGold(Booster b);
+// The buy dialog of a booster whose stock is empty, as the loadout and the mission popups offer it:
+// yes with enough gold buys it for the run and then runs onBought; yes without offers the shop's gold
+// tab. No changes nothing.
+void OfferPurchase(Booster b, std::function<void()> onBought);
+// Switches the booster off and hands back one from the stock unless it was free; nothing when off.
+void GiveBack(Booster b);
+// Clears the five flags without touching the stocks (a run that ended or was left).
+void ClearSelection();
+
+} // namespace Boosters

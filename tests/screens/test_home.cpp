@@ -1,0 +1,136 @@
+// The home screen: the days a player comes back (the login calendar's day and the streak), the
+// requests of the daily quests that open a popup instead, the free-gift marker, and its buttons.
+#include "FrontRun.h"
+
+#include "core/AdvertisementController.h"
+#include "core/TimeFromToGoogle.h"
+#include "economy/DailyQuestManager.h"
+#include "screens/frontend/HomeController.h"
+#include "state/ItemManager.h"
+
+#include "engine/DateTime.h"
+
+namespace {
+
+using engine::DateTime;
+using engine::Prefs;
+
+class HomeTest : public FrontRun {
+protected:
+    void SetUp() override {
+        FrontRun::SetUp();
+        TimeFromToGoogle::isUsingUnbiasedTime = false;
+        SetDay(2026, 3, 10);
+    }
+    void TearDown() override { DateTime::SetClockOverride(nullptr); }
+    void SetDay(int year, int month, int day) {
+        int64_t ticks = DateTime(year, month, day, 12, 0, 0).Ticks() - DateTime::LocalUtcOffset().Ticks();
+        DateTime::SetClockOverride([ticks] { return ticks; });
+    }
+    // One visit of the home screen on the day set.
+    void Visit() {
+        Open("Home");
+        Frames(2);
+    }
+    static int Pref(const char* key) { return Prefs::GetInt(key, 0); }
+};
+
+TEST_F(HomeTest, TheFirstVisitOnlyRecordsTheDate) {
+    SetCampaignLevel(5);
+    Visit();
+    EXPECT_EQ(Pref("DayNew"), DateTime(2026, 3, 10).DayOfYear());
+    EXPECT_EQ(Pref("YearNew"), 2026);
+    EXPECT_EQ(Pref("DayReturn"), 0);
+    EXPECT_EQ(Pref("ActiveDay"), 0);
+    EXPECT_EQ(HomeController::dayReturn, 0);
+}
+
+TEST_F(HomeTest, DaysAreCountedOnlyOncePerDayAndTheStreakNeedsEveryDay) {
+    SetCampaignLevel(5);
+    Visit();
+    // A later visit on the same date counts the first day at once.
+    Visit();
+    EXPECT_EQ(Pref("DayReturn"), 1);
+    EXPECT_EQ(Pref("ActiveDay"), 1);
+    EXPECT_EQ(Pref("AllDayReturn"), 0);
+    EXPECT_EQ(Pref("IsNewDailyQuest1"), 0);
+    // Again the same day: nothing changes, and the rental check is asked for.
+    ItemManager::isCheckRentGun = false;
+    Visit();
+    EXPECT_EQ(Pref("ActiveDay"), 1);
+    EXPECT_TRUE(ItemManager::isCheckRentGun);
+    SetDay(2026, 3, 11);
+    Visit();
+    EXPECT_EQ(Pref("DayReturn"), 2);
+    EXPECT_EQ(Pref("AllDayReturn"), 1);
+    SetDay(2026, 3, 14);
+    Visit();
+    EXPECT_EQ(Pref("DayReturn"), 3) << "a gap still moves the calendar on";
+    EXPECT_EQ(Pref("AllDayReturn"), 0) << "but breaks the streak";
+    EXPECT_EQ(HomeController::dayReturn, 3);
+}
+
+TEST_F(HomeTest, TheCalendarWrapsAfterDay28AndANewYearStartsAfresh) {
+    SetCampaignLevel(5);
+    Visit();
+    Prefs::SetInt("DayReturn", 28);
+    Prefs::SetInt("DayNew", DateTime(2026, 3, 10).DayOfYear() - 1);
+    Visit();
+    EXPECT_EQ(Pref("DayReturn"), 1);
+    SetDay(2027, 1, 2);
+    Visit();
+    EXPECT_EQ(Pref("YearNew"), 2027);
+    EXPECT_EQ(Pref("DayNew"), 2) << "the first visit of the year records the date";
+    EXPECT_EQ(Pref("DayReturn"), 1) << "and counts no day";
+    SetDay(2027, 1, 3);
+    Visit();
+    EXPECT_EQ(Pref("DayReturn"), 2) << "the calendar goes on from where it was";
+}
+
+TEST_F(HomeTest, BelowLevelThreeNoDayIsCounted) {
+    SetCampaignLevel(2);
+    Visit();
+    Visit();
+    SetDay(2026, 3, 11);
+    Visit();
+    EXPECT_EQ(Pref("ActiveDay"), 0);
+    EXPECT_EQ(Pref("DayReturn"), 0);
+}
+
+TEST_F(HomeTest, ASpinRequestOpensTheSpinAndSkipsTheCounters) {
+    SetCampaignLevel(5);
+    Visit();
+    DailyQuestManager::isGoSpin = true;
+    Visit();
+    EXPECT_FALSE(DailyQuestManager::isGoSpin);
+    EXPECT_EQ(MissingOwner::Count("SpinController::Show"), 1);
+    EXPECT_EQ(Pref("ActiveDay"), 0) << "the counters wait for a regular visit";
+}
+
+TEST_F(HomeTest, TheFreeGiftMarkerLightsThirtySecondsInWhenAVideoIsReady) {
+    SetCampaignLevel(5);
+    Visit();
+    engine::SceneObject* marker = Find("Canvas/Gift/Ready");
+    ASSERT_NE(marker, nullptr);
+    AdvertisementController::instance = nullptr;
+    EXPECT_FALSE(marker->activeSelf());
+    Seconds(31);
+    EXPECT_FALSE(marker->activeSelf()) << "no video loaded";
+}
+
+TEST_F(HomeTest, TheButtonsLeadToTheirScreens) {
+    Visit();
+    ASSERT_TRUE(Tap("Canvas/Campaign"));
+    EXPECT_FALSE(ItemManager::isHome);
+    EXPECT_TRUE(run.RunUntil([] { return SceneName() == "ChoseLevel"; }, 5));
+    Visit();
+    EXPECT_TRUE(ItemManager::isHome);
+    ASSERT_TRUE(Tap("Canvas/Row/Hangar"));
+    EXPECT_TRUE(run.RunUntil([] { return SceneName() == "Upgrade"; }, 5));
+    Visit();
+    ASSERT_TRUE(Tap("Canvas/Row/Shop"));
+    EXPECT_EQ(MissingOwner::Count("DialogInapp::Show(0)"), 1);
+    EXPECT_TRUE(Shown("Canvas/Back")) << "the shop covers the home screen";
+}
+
+} // namespace

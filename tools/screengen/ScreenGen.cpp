@@ -1,0 +1,891 @@
+#include "tools/screengen/ScreenGen.h"
+
+#include "tools/screengen/UiJson.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace screengen {
+namespace {
+
+// ---------------------------------------------------------------- file text
+
+// Objects one key a line, arrays of plain values on one line: files that read well in a diff.
+void Write(std::ostringstream& out, const J& j, int indent) {
+    std::string pad(static_cast<size_t>(indent), ' ');
+    std::string inner(static_cast<size_t>(indent + 2), ' ');
+    if (j.is_object()) {
+        if (j.empty()) {
+            out << "{}";
+            return;
+        }
+        out << "{\n";
+        size_t i = 0;
+        for (auto it = j.begin(); it != j.end(); ++it, ++i) {
+            out << inner << J(it.key()).dump() << ": ";
+            Write(out, it.value(), indent + 2);
+            out << (i + 1 < j.size() ? ",\n" : "\n");
+        }
+        out << pad << "}";
+        return;
+    }
+    if (j.is_array()) {
+        bool flat = true;
+        for (const J& e : j) flat = flat && !e.is_object() && !e.is_array();
+        if (flat) {
+            out << "[";
+            for (size_t i = 0; i < j.size(); ++i) out << (i ? ", " : "") << j[i].dump();
+            out << "]";
+            return;
+        }
+        out << "[\n";
+        for (size_t i = 0; i < j.size(); ++i) {
+            out << inner;
+            Write(out, j[i], indent + 2);
+            out << (i + 1 < j.size() ? ",\n" : "\n");
+        }
+        out << pad << "]";
+        return;
+    }
+    out << j.dump();
+}
+
+std::string FileText(const J& j) {
+    std::ostringstream out;
+    Write(out, j, 0);
+    out << "\n";
+    return out.str();
+}
+
+// ---------------------------------------------------------------- shared pieces
+
+constexpr float W = 720, H = 1280;
+const char* const GOLD = "#ffd23f";
+const char* const PALE = "#b8c7e6";
+
+// The starfield behind every screen, in four quarters of one texture.
+Node Background() {
+    Node bg("Background", Fill());
+    const V2 quarters[4][2] = {{{0, 0}, {0.5f, 0.5f}}, {{0.5f, 0}, {1, 0.5f}}, {{0, 0.5f}, {0.5f, 1}}, {{0.5f, 0.5f}, {1, 1}}};
+    for (int q = 0; q < 4; ++q) {
+        Rect r{quarters[q][0], quarters[q][1], {0, 0}, {0, 0}};
+        bg.Add(Node("Q" + std::to_string(q + 1), r)
+                   .With({{"type", "RawImage"}, {"texture", "bg_space"}, {"uvPosition", Arr(quarters[q][0])},
+                          {"uvSize", J::array({0.5, 0.5})}, {"catchesPointer", false}}));
+    }
+    return bg;
+}
+
+J ScreenCanvas(int order = 0) {
+    return J::array({{{"type", "Canvas"}, {"sortingOrder", order}},
+                     {{"type", "CanvasFit"}, {"designSize", J::array({W, H})}, {"matchHeight", 0}}});
+}
+
+Node Canvas(const std::string& name, int order = 0) {
+    Node canvas(name, Rect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {W, H}});
+    for (const J& c : ScreenCanvas(order)) canvas.With(c);
+    return canvas;
+}
+
+// A text label filling its parent, with a text key.
+Node Label(const std::string& key, float size, const std::string& color = "", Rect r = Fill(6), bool bold = false) {
+    return Node("Label", r).With(Fit(Text("", size, "MiddleCenter", bold, color), size * 0.5f)).With(Localized(key));
+}
+
+// A plain text label with no key (filled in by code).
+Node Value(const std::string& name, Rect r, float size, const std::string& align = "MiddleCenter", const std::string& color = "",
+           bool bold = false) {
+    return Node(name, r).With(Fit(Text("", size, align, bold, color), size * 0.5f));
+}
+
+// A coloured button with a keyed label.
+Node LabelButton(const std::string& name, Rect r, const std::string& sprite, const std::string& key, float fontSize,
+                 std::vector<J> calls = {}) {
+    Node b(name, r);
+    b.With(Sliced(sprite, true)).With(Button(std::move(calls)));
+    b.Add(Label(key, fontSize, "", Fill(10), true));
+    return b;
+}
+
+// A round button with an icon on it.
+Node RoundButton(const std::string& name, Rect r, const std::string& icon, std::vector<J> calls = {},
+                 const std::string& face = "button_round") {
+    Node b(name, r);
+    b.With(Image(face, true)).With(Button(std::move(calls)));
+    if (!icon.empty()) b.Add(Node("Icon", Fill(r.size.x * 0.18f)).With(Keep(Image(icon))));
+    return b;
+}
+
+// A square tile button (a booster or a ship): a frame, its picture and a count under it.
+Node Tile(const std::string& name, Rect r, const std::string& picture, const std::string& countName = "Count",
+          std::vector<J> calls = {}) {
+    Node t(name, r);
+    t.With(Sliced("frame", true)).With(Button(std::move(calls)));
+    t.Add(Node("Picture", Fill(r.size.x * 0.16f)).With(Keep(Image(picture))));
+    t.Add(Value(countName, Rect{{0, 0}, {1, 0}, {0, 4}, {-12, 38}, {0.5f, 0}}, 28, "MiddleCenter", "#ffffff", true)
+              .With({{"type", "Outline"}, {"effectColor", J::array({0, 0, 0, 0.85})}, {"effectDistance", J::array({2, -2})}}));
+    return t;
+}
+
+// The back key of a scene.
+Node BackKey(int type) {
+    return Node("BackButton", At(0, 0, 10, 10)).With({{"type", "EventBackButton"}, {"backType", type}});
+}
+
+J Scene(const std::string& name, std::vector<J> objects) { return {{"name", name}, {"objects", objects}}; }
+
+J CameraObject() {
+    return {{"name", "Camera"}, {"position", J::array({0, 0, -10})}, {"components", J::array({{{"type", "Camera"}}})}};
+}
+
+// A popup's root: a panel of the given size with the show and hide animation, the popup component
+// and its fields.
+Node PopupRoot(const std::string& type, float w, float h, J fields, const std::string& panel = "panel") {
+    Node root(type, At(0, 0, w, h));
+    root.With(Sliced(panel, true)).With(PopupAnimator());
+    J popup = Popup(type);
+    for (auto it = fields.begin(); it != fields.end(); ++it) popup[it.key()] = it.value();
+    root.With(popup);
+    return root;
+}
+
+Node Title(const std::string& key, float size = 46) {
+    return Node("Title", Rect{{0, 1}, {1, 1}, {0, -24}, {-120, 72}, {0.5f, 1}}).With(Fit(Text("", size, "MiddleCenter", true, GOLD), 24)).With(Localized(key));
+}
+
+Node CloseButton(float w, float h, std::vector<J> calls = {}) {
+    return RoundButton("Close", At(w / 2 - 38, h / 2 - 38, 84, 84), "", std::move(calls), "button_close");
+}
+
+// ---------------------------------------------------------------- home
+
+J Home() {
+    Node canvas = Canvas("Canvas");
+    canvas.Add(Background());
+    canvas.Add(Node("Logo", At(0, 360, 480, 230))
+                   .With(Text("NEBULA\nRAIDER", 92, "MiddleCenter", true, "#9fd0ff"))
+                   .With({{"type", "Outline"}, {"effectColor", J::array({0.05, 0.1, 0.3, 1})}, {"effectDistance", J::array({3, -3})}}));
+    Node ships("Ships", At(0, 60, 340, 340));
+    for (int n = 1; n <= 10; ++n) ships.Add(Node("Ship" + std::to_string(n), Fill()).With(Keep(Image("ship" + std::to_string(n) + "_body"))).Inactive());
+    canvas.Add(ships);
+
+    canvas.Add(LabelButton("Campaign", At(0, -230, 460, 130), "button_green", "btn_campaign", 52));
+    Node row("Row", At(0, -410, 680, 150));
+    struct Entry {
+        const char* name;
+        float x;
+        const char* sprite;
+        const char* icon;
+        const char* key;
+    };
+    for (const Entry& e : {Entry{"Hangar", -230, "button_blue", "icon_hangar", "btn_hangar"},
+                           Entry{"DailyTask", 0, "button_orange", "icon_tasks", "btn_daily_task"},
+                           Entry{"Shop", 230, "button_purple", "icon_shop", "btn_shop"}}) {
+        Node b(e.name, At(e.x, 0, 210, 140));
+        b.With(Sliced(e.sprite, true)).With(Button());
+        b.Add(Node("Icon", At(0, 22, 70, 70)).With(Keep(Image(e.icon))));
+        b.Add(Label(e.key, 28, "", Rect{{0, 0}, {1, 0}, {0, 10}, {-16, 44}, {0.5f, 0}}, true));
+        row.Add(b);
+    }
+    canvas.Add(row);
+
+    canvas.Add(RoundButton("Setting", At(-296, 455, 96, 96), "icon_settings"));
+    Node gift = RoundButton("Gift", At(-296, 345, 96, 96), "icon_gift", {}, "button_round");
+    // The second child lights when a rewarded video is ready.
+    gift.Add(Node("Ready", At(30, 30, 34, 34)).With(Image("badge_dot")).Inactive());
+    canvas.Add(gift);
+    canvas.Add(RoundButton("Spin", At(296, 455, 96, 96), "icon_spin"));
+    canvas.Add(Node("Back", Fill()).With(Dim(0.45f)).Inactive());
+
+    J home = {{"type", "HomeController"},
+              {"btnSingleplayer", Ref("Canvas/Campaign")},
+              {"btnUpgrade", Ref("Canvas/Row/Hangar")},
+              {"btnDailyTask", Ref("Canvas/Row/DailyTask")},
+              {"btnShop", Ref("Canvas/Row/Shop")},
+              {"btnSetting", Ref("Canvas/Setting")},
+              {"btnGift", Ref("Canvas/Gift")},
+              {"btnSpin", Ref("Canvas/Spin")},
+              {"backObj", Ref("Canvas/Back")},
+              {"homeSpaceshipSkeleton", Ref("Canvas/Ships")}};
+    J controller = {{"name", "HomeController"}, {"components", J::array({home})}};
+    return Scene("Home", {CameraObject(), canvas.Json(), {{"template", "TopBar"}}, controller, BackKey(0).Json()});
+}
+
+// ---------------------------------------------------------------- level map
+
+struct MapDesign {
+    int levels = 68;
+    float bottom = 190, spacing = 190, top = 700, swing = 190, swingStep = 0.8f;
+    std::vector<std::pair<int, int>> missions; // mission, levelRequire
+    std::vector<std::string> bossNames;
+};
+
+float NodeX(const MapDesign& d, int index) { return std::round(d.swing * std::sin(static_cast<float>(index) * d.swingStep)); }
+float NodeY(const MapDesign& d, int index) { return d.bottom + static_cast<float>(index) * d.spacing; }
+
+// Scene references are paths from the scene's root objects.
+const std::string MAP_PATH = "Canvas/Campaign/Viewport/Map/";
+
+Node LevelNode(int level, V2 at) {
+    std::string name = "Level" + std::to_string(level);
+    std::string path = MAP_PATH + name;
+    Node node(name, Rect{{0.5f, 0}, {0.5f, 0}, at, {112, 112}});
+    node.With(Image("node_level", true)).With(Button());
+    node.With({{"type", "LevelItem"},
+               {"level", level},
+               {"img", Ref(path)},
+               {"deActive", "node_level_locked"},
+               {"activeSprite", "node_level"},
+               {"mesh", Ref(path + "/Number")},
+               {"star", "StarOfLevel"},
+               {"btnLevel", Ref(path)}});
+    node.Add(Node("Number", At(0, -6, 100, 70)).With(Text(std::to_string(level), 40, "MiddleCenter", true))
+                 .With({{"type", "Outline"}, {"effectColor", J::array({0, 0, 0, 0.7})}, {"effectDistance", J::array({2, -2})}}));
+    return node;
+}
+
+Node MissionNode(int mission, int levelRequire, V2 at) {
+    std::string name = "Mission" + std::to_string(mission);
+    std::string path = MAP_PATH + name;
+    Node node(name, Rect{{0.5f, 0}, {0.5f, 0}, at, {124, 124}});
+    node.With(Image("node_special", true)).With(Button());
+    node.With({{"type", "UILevelSpecialItem"},
+               {"level", mission},
+               {"levelRequire", levelRequire},
+               {"btnLevel", Ref(path)},
+               {"star", Ref(path + "/Star")},
+               {"star2", Ref(path + "/Star2")}});
+    node.Add(Node("Ship", At(0, 4, 76, 76)).With(Keep(Image("ship" + std::to_string(mission) + "_body"))));
+    node.Add(Node("Name", At(0, -78, 150, 34)).With(Text("S" + std::to_string(mission), 26, "MiddleCenter", true, "#e6c7ff")));
+    node.Add(Node("Star", At(-30, 52, 36, 36)).With(Image("icon_star")).Inactive());
+    node.Add(Node("Star2", At(30, 52, 36, 36)).With(Image("icon_star")).Inactive());
+    return node;
+}
+
+J ChoseLevel(const MapDesign& d) {
+    Node canvas = Canvas("Canvas");
+    canvas.Add(Background());
+
+    // Header: back, total stars, tournament and social login.
+    Node header("Header", Rect{{0, 1}, {1, 1}, {0, -120}, {0, 100}, {0.5f, 1}});
+    header.Add(RoundButton("Back", At(-300, 0, 88, 88), "", {Call("BackButton", "HandlerClick")}, "button_back"));
+    Node stars("Stars", At(-130, 0, 200, 70));
+    stars.With(Sliced("panel_dark")).With({{"type", "NumStarView"}, {"txtStar", Ref("Canvas/Header/Stars/Count")}});
+    stars.Add(Node("Icon", At(-66, 0, 56, 56)).With(Image("icon_star")));
+    stars.Add(Value("Count", Rect{{0, 0}, {1, 1}, {28, 0}, {-70, 0}}, 36, "MiddleCenter", GOLD, true));
+    header.Add(stars);
+    header.Add(RoundButton("Tournament", At(190, 0, 88, 88), "icon_tournament", {Call("Map", "ClickTournament")}, "button_round"));
+    header.Add(RoundButton("Login", At(300, 0, 88, 88), "icon_login", {Call("Map", "ClickLogin")}, "button_round"));
+    canvas.Add(header);
+
+    // The weekly quest box.
+    Node quest("Quest", At(0, 370, 680, 96));
+    quest.With(Sliced("panel_dark"));
+    quest.Add(Node("Icon", At(-290, 0, 70, 70)).With(Keep(Image("icon_quest"))));
+    quest.Add(Node("Title", Rect{{0, 0}, {1, 1}, {-50, 16}, {-330, -40}}).With(Fit(Text("", 30, "MiddleLeft", true, GOLD), 18)).With(Localized("title_weekly_quest")));
+    quest.Add(Value("Time", Rect{{0, 0}, {1, 1}, {-50, -18}, {-330, -44}}, 28, "MiddleLeft", PALE));
+    quest.Add(Node("Reward", At(150, 0, 70, 70)).With(Keep(Image("icon_chest"))));
+    Node claim = LabelButton("Claim", At(260, 0, 140, 70), "button_green", "btn_claim", 28);
+    quest.Add(claim);
+    quest.Add(Node("Disable", Fill()).With(Sliced("panel_dark", true, "#000000a0")).Add(Node("Lock", At(150, 0, 56, 56)).With(Image("icon_lock"))).Inactive());
+    canvas.Add(quest);
+
+    // Campaign tab: the scrolling map.
+    const float viewTop = 312, viewBottom = -505;
+    Rect area{{0, 0.5f}, {1, 0.5f}, {0, (viewTop + viewBottom) / 2}, {0, viewTop - viewBottom}};
+    Node campaign("Campaign", area);
+    float contentH = NodeY(d, d.levels - 1) + d.top;
+    Node map("Map", Rect{{0.5f, 0}, {0.5f, 0}, {0, 0}, {W, contentH}, {0.5f, 0}});
+    // The path: dots between the nodes.
+    Node path("Path", Fill());
+    for (int i = 0; i + 1 < d.levels; ++i)
+        for (int k = 1; k <= 2; ++k) {
+            float t = static_cast<float>(k) / 3.0f;
+            float x = NodeX(d, i) + (NodeX(d, i + 1) - NodeX(d, i)) * t;
+            float y = NodeY(d, i) + d.spacing * t;
+            path.Add(Node("Dot" + std::to_string(i * 2 + k), Rect{{0.5f, 0}, {0.5f, 0}, {std::round(x), std::round(y)}, {22, 22}}).With(Image("map_dot")));
+        }
+    map.Add(path);
+    J levelRefs = J::array();
+    for (int i = 0; i < d.levels; ++i) {
+        map.Add(LevelNode(i + 1, {NodeX(d, i), NodeY(d, i)}));
+        levelRefs.push_back(Ref(MAP_PATH + "Level" + std::to_string(i + 1)));
+    }
+    J missionRefs = J::array();
+    for (auto [mission, require] : d.missions) {
+        // Beside the first level it opens with, on the other side of the path.
+        int index = std::min(require, d.levels - 1);
+        float x = NodeX(d, index) < 0 ? 215 : -215;
+        map.Add(MissionNode(mission, require, {x, NodeY(d, index)}));
+        missionRefs.push_back(Ref(MAP_PATH + "Mission" + std::to_string(mission)));
+    }
+    Node viewport("Viewport", Fill());
+    viewport.With({{"type", "Image"}, {"catchesPointer", true}, {"color", J::array({0, 0, 0, 0})}}).With({{"type", "RectMask2D"}});
+    viewport.Add(map);
+    campaign.With({{"type", "ScrollRect"},
+                   {"content", Ref("Canvas/Campaign/Viewport/Map")},
+                   {"viewport", Ref("Canvas/Campaign/Viewport")},
+                   {"horizontal", false},
+                   {"vertical", true},
+                   {"movementType", "Elastic"}});
+    campaign.Add(viewport);
+    canvas.Add(campaign);
+
+    // Endless tab.
+    Node endless("Endless", area);
+    endless.Inactive();
+    Node card("Card", At(0, 40, 640, 620));
+    card.With(Sliced("panel"));
+    card.Add(Node("Title", At(0, 240, 560, 80)).With(Fit(Text("", 54, "MiddleCenter", true, GOLD), 28)).With(Localized("title_endless")));
+    card.Add(Node("Icon", At(0, 110, 160, 160)).With(Keep(Image("icon_endless"))));
+    card.Add(Node("About", At(0, -40, 560, 120)).With(Fit(Text("", 32, "MiddleCenter", false, PALE), 18)).With(Localized("msg_in_this_mode_earn_gold")));
+    card.Add(LabelButton("Play", At(0, -190, 360, 110), "button_green", "btn_start", 46));
+    card.Add(RoundButton("Help", At(250, 240, 76, 76), "icon_help", {Call("Map", "ClickHelpEndless")}));
+    endless.Add(card);
+    canvas.Add(endless);
+
+    // Boss tab: the bosses by their campaign level.
+    Node boss("Boss", area);
+    boss.Inactive();
+    Node bossView("Viewport", Fill());
+    bossView.With({{"type", "Image"}, {"catchesPointer", true}, {"color", J::array({0, 0, 0, 0})}}).With({{"type", "RectMask2D"}});
+    int bosses = d.levels / 4;
+    float rowH = 120;
+    Node list("List", Rect{{0.5f, 1}, {0.5f, 1}, {0, 0}, {660, bosses * rowH + 20}, {0.5f, 1}});
+    for (int b = 0; b < bosses; ++b) {
+        Node row("Boss" + std::to_string(b + 1), Rect{{0.5f, 1}, {0.5f, 1}, {0, -10 - rowH * b}, {640, rowH - 12}, {0.5f, 1}});
+        row.With(Sliced("panel_dark"));
+        row.Add(Node("Icon", At(-260, 0, 84, 84)).With(Keep(Image("icon_boss"))));
+        // Until a boss has a name, its row says "Boss".
+        std::string key = static_cast<size_t>(b) < d.bossNames.size() ? d.bossNames[static_cast<size_t>(b)] : "btn_boss";
+        row.Add(Node("Name", Rect{{0, 0}, {1, 1}, {0, 16}, {-260, -50}}).With(Fit(Text("", 32, "MiddleLeft", true), 18)).With(Localized(key)));
+        row.Add(Node("Level", Rect{{0, 0}, {1, 1}, {0, -22}, {-260, -56}})
+                    .With(Fit(Text("", 26, "MiddleLeft", false, PALE), 16))
+                    .With({{"type", "LocalizedText"}, {"key", "title_level_with_value"}, {"replaceValue", std::to_string((b + 1) * 4)}}));
+        list.Add(row);
+    }
+    bossView.Add(list);
+    boss.With({{"type", "ScrollRect"},
+              {"content", Ref("Canvas/Boss/Viewport/List")},
+              {"viewport", Ref("Canvas/Boss/Viewport")},
+              {"horizontal", false},
+              {"vertical", true}});
+    boss.Add(bossView);
+    canvas.Add(boss);
+
+    // Tabs.
+    Node tabs("Tabs", Rect{{0, 0}, {1, 0}, {0, 70}, {0, 120}, {0.5f, 0}});
+    tabs.Add(LabelButton("Campaign", At(-228, 0, 224, 104), "tab_on", "btn_campaign", 34));
+    tabs.Add(LabelButton("Endless", At(0, 0, 224, 104), "tab_off", "btn_endless", 34));
+    tabs.Add(LabelButton("Boss", At(228, 0, 224, 104), "tab_off", "btn_boss", 34));
+    canvas.Add(tabs);
+
+    J mapComponent = {{"type", "UIChooseLevel"},
+                      {"sprSelect", "tab_on"},
+                      {"sprUnselect", "tab_off"},
+                      {"btnCampaign", Ref("Canvas/Tabs/Campaign")},
+                      {"btnEndless", Ref("Canvas/Tabs/Endless")},
+                      {"btnBoss", Ref("Canvas/Tabs/Boss")},
+                      {"groupCampaign", Ref("Canvas/Campaign")},
+                      {"groupEndless", Ref("Canvas/Endless")},
+                      {"groupBoss", Ref("Canvas/Boss")},
+                      {"btnPlayEndless", Ref("Canvas/Endless/Card/Play")},
+                      {"listNameBoss", d.bossNames},
+                      {"listLevel", levelRefs},
+                      {"listLevelSpecial", missionRefs},
+                      {"scrollRect", Ref("Canvas/Campaign")},
+                      {"level", Ref("Canvas/Campaign/Viewport/Map")},
+                      {"questObject", Ref("Canvas/Quest")},
+                      {"questDisable", Ref("Canvas/Quest/Disable")},
+                      {"txtTimeQuest", Ref("Canvas/Quest/Time")},
+                      {"rewardQuest", Ref("Canvas/Quest/Reward")},
+                      {"btnClaimQuest", Ref("Canvas/Quest/Claim")}};
+    J mapObject = {{"name", "Map"}, {"components", J::array({mapComponent})}};
+    return Scene("ChoseLevel", {CameraObject(), canvas.Json(), {{"template", "TopBar"}}, mapObject, BackKey(1).Json()});
+}
+
+// ---------------------------------------------------------------- map node stars
+
+J StarOfLevelTemplate() {
+    Node root("StarOfLevel", At(0, 0, 120, 50));
+    root.With({{"type", "StarOfLevel"},
+               {"star1", Ref("Star1")},
+               {"star2", Ref("Star2")},
+               {"star3", Ref("Star3")},
+               {"activeSpr", "icon_star"},
+               {"deactiveSpr", "icon_star_empty"}});
+    root.Add(Node("Star1", At(-36, 10, 36, 36)).With(Image("icon_star_empty")));
+    root.Add(Node("Star2", At(0, 20, 40, 40)).With(Image("icon_star_empty")));
+    root.Add(Node("Star3", At(36, 10, 36, 36)).With(Image("icon_star_empty")));
+    return root.Json();
+}
+
+// ---------------------------------------------------------------- popups
+
+const char* const BOOSTER_PICTURES[5] = {"booster_power", "booster_super", "booster_life", "booster_bomb", "booster_shield"};
+const char* const BOOSTER_NAMES[5] = {"Bullet", "Super", "Health", "Bomb", "Shield"};
+
+J LoadoutPopup() {
+    const float w = 640, h = 1080;
+    J fields = {{"btnBullet", Ref("Boosters/Bullet")},   {"btnSuper", Ref("Boosters/Super")},
+                {"btnHealth", Ref("Boosters/Health")},   {"btnBomb", Ref("Boosters/Bomb")},
+                {"btnShield", Ref("Boosters/Shield")},   {"btnSpaceship", Ref("Boosters/Ship")},
+                {"btnClose", Ref("Close")},              {"btnBack", Ref("Campaign/Mode/Back")},
+                {"btnNext", Ref("Campaign/Mode/Next")},  {"btnStart", Ref("Start")},
+                {"txtBullet", Ref("Boosters/Bullet/Count")}, {"txtSuper", Ref("Boosters/Super/Count")},
+                {"txtHealth", Ref("Boosters/Health/Count")}, {"txtBomb", Ref("Boosters/Bomb/Count")},
+                {"txtShield", Ref("Boosters/Shield/Count")}, {"imgSpaceship", Ref("Boosters/Ship/Picture")}};
+    J ships = J::array({"icon_no_ship"});
+    for (int n = 2; n <= 10; ++n) ships.push_back("ship" + std::to_string(n) + "_body");
+    fields["listSprSpace"] = ships;
+    fields["sprSelect"] = "frame_gold";
+    fields["sprUnSelect"] = "frame";
+    fields["botContentCampaign"] = Ref("Campaign");
+    fields["botContentEndless"] = Ref("Endless");
+    fields["titleCampaign"] = Ref("Title");
+    fields["txtLevelCampaign"] = Ref("Title");
+    fields["modeString"] = J::array({"btn_easy", "btn_medium", "btn_hard"});
+    fields["txtMode"] = Ref("Campaign/Mode/Name");
+    fields["txtGoldAward"] = Ref("Campaign/Gold/Amount");
+    fields["txtGoldAwardBonus"] = Ref("Campaign/Gold/Bonus");
+    fields["starRequire"] = Ref("Campaign/StarRequire");
+    fields["txtRequire"] = Ref("Campaign/StarRequire/Need");
+    J hints = J::array();
+    for (const char* slot : {"Bullet", "Super", "Health", "Bomb", "Shield", "Ship"}) hints.push_back(Ref(std::string("Boosters/") + slot + "/Hint"));
+    fields["animatorItem"] = hints;
+    fields["questEnable"] = Ref("Quest/Enable");
+    fields["questDisable"] = Ref("Quest/Disable");
+    fields["arrowQuest"] = Ref("Quest/Arrow");
+    fields["btnClaim"] = Ref("Quest/Claim");
+    Node root = PopupRoot("UICustomItem", w, h, fields);
+
+    root.Add(Node("Title", Rect{{0, 1}, {1, 1}, {0, -26}, {-140, 76}, {0.5f, 1}}).With(Fit(Text("", 50, "MiddleCenter", true, GOLD), 26)));
+    root.Add(CloseButton(w, h));
+
+    Node campaign("Campaign", At(0, 300, w - 60, 300));
+    Node mode("Mode", At(0, 90, 560, 100));
+    mode.With(Sliced("panel_dark"));
+    mode.Add(RoundButton("Back", At(-230, 0, 84, 84), "", {}, "button_back"));
+    Node next = RoundButton("Next", At(230, 0, 84, 84), "", {}, "button_back");
+    next.scaleX = -1; // the back arrow, pointing the other way
+    mode.Add(next);
+    mode.Add(Value("Name", At(0, 0, 340, 80), 48, "MiddleCenter", GOLD, true));
+    campaign.Add(mode);
+    Node gold("Gold", At(0, -20, 560, 90));
+    gold.Add(Node("Award", At(-160, 0, 220, 60)).With(Fit(Text("", 30, "MiddleRight", false, PALE), 18)).With(Localized("msg_award")));
+    gold.Add(Node("Icon", At(-10, 0, 60, 60)).With(Image("icon_gold")));
+    gold.Add(Value("Amount", At(130, 8, 200, 56), 44, "MiddleLeft", GOLD, true));
+    gold.Add(Value("Bonus", At(130, -30, 200, 30), 26, "MiddleLeft", "#6ef07a", true));
+    campaign.Add(gold);
+    Node starNeed("StarRequire", At(0, -110, 360, 70));
+    starNeed.With(Sliced("panel_dark", false, "#5a1020e0"));
+    starNeed.Add(Node("Icon", At(-120, 0, 52, 52)).With(Image("icon_star")));
+    starNeed.Add(Value("Need", Rect{{0, 0}, {1, 1}, {30, 0}, {-120, 0}}, 36, "MiddleCenter", "#ff6b6b", true));
+    starNeed.Inactive();
+    campaign.Add(starNeed);
+    root.Add(campaign);
+
+    Node endless("Endless", At(0, 300, w - 60, 300));
+    endless.Inactive();
+    endless.Add(Node("Title", At(0, 80, 540, 80)).With(Fit(Text("", 52, "MiddleCenter", true, GOLD), 26)).With(Localized("title_endless")));
+    endless.Add(Node("About", At(0, -40, 540, 130)).With(Fit(Text("", 32, "MiddleCenter", false, PALE), 18)).With(Localized("msg_in_this_mode_earn_gold")));
+    root.Add(endless);
+
+    root.Add(Node("Choose", At(0, 110, 560, 56)).With(Fit(Text("", 32, "MiddleCenter", false, PALE), 18)).With(Localized("msg_choose_boosters_start")));
+    Node boosters("Boosters", At(0, -70, 560, 330));
+    const V2 spots[6] = {{-180, 85}, {0, 85}, {180, 85}, {-180, -85}, {0, -85}, {180, -85}};
+    for (int i = 0; i < 6; ++i) {
+        bool ship = i == 5;
+        Node tile = Tile(ship ? "Ship" : BOOSTER_NAMES[i], At(spots[i].x, spots[i].y, 150, 150), ship ? "icon_no_ship" : BOOSTER_PICTURES[i]);
+        if (ship) {
+            // The start ship is shown at its native size, scaled into the tile.
+            tile.children[0] = Node("Picture", At(0, 10, 110, 110)).With(Keep(Image("icon_no_ship"))).Scaled(0.62f).Json();
+        }
+        tile.Add(Node("Hint", Fill(-10)).With(Sliced("frame_green")).With({{"type", "Animator"}, {"controller", "FxPulse"}}).Inactive());
+        boosters.Add(tile);
+    }
+    root.Add(boosters);
+
+    Node quest("Quest", At(0, -305, 560, 80));
+    quest.With(Sliced("panel_dark"));
+    Node enable("Enable", Fill());
+    enable.Add(Node("Icon", At(-230, 0, 56, 56)).With(Keep(Image("icon_quest"))));
+    enable.Add(Node("Title", Rect{{0, 0}, {1, 1}, {-20, 0}, {-240, 0}}).With(Fit(Text("", 28, "MiddleCenter", true, GOLD), 16)).With(Localized("title_weekly_quest")));
+    quest.Add(enable);
+    quest.Add(Node("Disable", Fill()).With(Sliced("panel_dark", false, "#000000a0")).Add(Node("Lock", At(-230, 0, 48, 48)).With(Image("icon_lock"))).Inactive());
+    quest.Add(Node("Arrow", At(180, 0, 44, 44)).With(Image("icon_arrow")));
+    quest.Add(LabelButton("Claim", At(200, 0, 130, 64), "button_green", "btn_claim", 26).Inactive());
+    root.Add(quest);
+
+    root.Add(LabelButton("Start", At(0, -440, 380, 120), "button_green", "btn_start", 52));
+    return root.Json();
+}
+
+J StartShipPopup() {
+    const float w = 600, h = 800;
+    J buttons = J::array(), counts = J::array();
+    for (int n = 2; n <= 10; ++n) {
+        buttons.push_back(Ref("Ships/Ship" + std::to_string(n)));
+        counts.push_back(Ref("Ships/Ship" + std::to_string(n) + "/Count"));
+    }
+    Node root = PopupRoot("UIChooseSpaceship", w, h, {{"btnSpaceship", buttons}, {"txtCountSpaceship", counts}, {"btnOk", Ref("Ok")}});
+    root.Add(Title("msg_start_with_spaceship", 40));
+    Node ships("Ships", At(0, 10, 540, 540));
+    for (int n = 2; n <= 10; ++n) {
+        int i = n - 2;
+        ships.Add(Tile("Ship" + std::to_string(n), At(-175.0f + 175.0f * (i % 3), 175.0f - 175.0f * (i / 3), 160, 160), "ship" + std::to_string(n) + "_body"));
+    }
+    root.Add(ships);
+    root.Add(LabelButton("Ok", At(0, -325, 260, 96), "button_blue", "btn_ok", 40));
+    return root.Json();
+}
+
+J BuyPopup() {
+    const float w = 540, h = 560;
+    J pictures = J::array();
+    for (const char* b : BOOSTER_PICTURES) pictures.push_back(b);
+    for (int n = 2; n <= 10; ++n) pictures.push_back("ship" + std::to_string(n) + "_body");
+    Node root = PopupRoot("UIDialogBuyItem", w, h,
+                          {{"imgItem", Ref("Item")}, {"txtPrice", Ref("Price/Amount")}, {"btnYes", Ref("Yes")}, {"btnNo", Ref("No")}, {"sprItem", pictures}});
+    root.Add(Title("popup_buy_with", 40));
+    root.Add(Node("Frame", At(0, 70, 200, 200)).With(Sliced("frame")));
+    root.Add(Node("Item", At(0, 70, 160, 160)).With(Keep(Image(BOOSTER_PICTURES[0]))));
+    Node price("Price", At(0, -90, 360, 80));
+    price.With(Sliced("panel_dark"));
+    price.Add(Node("Icon", At(-120, 0, 60, 60)).With(Image("icon_gold")));
+    price.Add(Value("Amount", Rect{{0, 0}, {1, 1}, {30, 0}, {-120, 0}}, 44, "MiddleCenter", GOLD, true));
+    root.Add(price);
+    root.Add(LabelButton("Yes", At(-125, -205, 220, 96), "button_green", "btn_yes", 38));
+    root.Add(LabelButton("No", At(125, -205, 220, 96), "button_red", "btn_no", 38));
+    return root.Json();
+}
+
+// A settings row: its name on the left, a button with the current value on the right.
+Node SettingRow(const std::string& name, float y, const std::string& key, const std::string& icon, const std::string& valueName) {
+    Node row(name, At(0, y, 540, 100));
+    row.With(Sliced("panel_dark"));
+    row.Add(Node("Icon", At(-225, 0, 64, 64)).With(Keep(Image(icon))));
+    row.Add(Node("Name", Rect{{0, 0}, {0.55f, 1}, {40, 0}, {-90, 0}}).With(Fit(Text("", 32, "MiddleLeft", true), 18)).With(Localized(key)));
+    Node button("Button", At(140, 0, 230, 80));
+    button.With(Sliced("button_blue", true)).With(Button());
+    button.Add(Value(valueName, Fill(8), 30, "MiddleCenter", "", true));
+    row.Add(button);
+    return row;
+}
+
+J SettingsPopup() {
+    const float w = 600, h = 900;
+    J fields = {{"btnSound", Ref("Sound/Button")},       {"btnMusic", Ref("Music/Button")},
+                {"btnControl", Ref("Control/Button")},   {"btnPosition", Ref("Position/Button")},
+                {"btnLanguage", Ref("Language/Button")}, {"btnClose", Ref("Close")},
+                {"btnRestorePurchase", Ref("Restore")},  {"txtControl", Ref("Control/Button/Value")},
+                {"txtPosition", Ref("Position/Button/Value")}, {"txtLanguage", Ref("Language/Button/Value")},
+                {"txtSound", Ref("Sound/Button/Value")}, {"txtMusic", Ref("Music/Button/Value")}};
+    Node root = PopupRoot("UISetting", w, h, fields);
+    root.Add(Title("title_setting"));
+    root.Add(CloseButton(w, h));
+    root.Add(SettingRow("Sound", 250, "setting_sound", "icon_sound", "Value"));
+    root.Add(SettingRow("Music", 135, "setting_music", "icon_music", "Value"));
+    root.Add(SettingRow("Control", 20, "setting_control", "icon_control", "Value"));
+    root.Add(SettingRow("Position", -95, "setting_position", "icon_position", "Value"));
+    root.Add(SettingRow("Language", -210, "setting_language", "icon_language", "Value"));
+    root.Add(LabelButton("Restore", At(0, -345, 420, 90), "button_orange", "btn_restore_purchase", 32, {Call("", "RestorePurchase")}));
+    return root.Json();
+}
+
+J LanguagePopup() {
+    const float w = 600, h = 1150;
+    J images = J::array(), names = J::array();
+    Node list("List", At(0, -30, 540, 13 * 74.0f));
+    for (int i = 0; i < 13; ++i) {
+        std::string n = "Language" + std::to_string(i + 1);
+        Node row(n, At(0, 13 * 37.0f - 37 - 74.0f * i, 520, 66));
+        row.With(Sliced("panel_dark", true)).With(Button({Call("", "ClickLanguage", i + 1)}));
+        row.Add(Node("Select", At(-220, 0, 44, 44)).With(Image("radio_off")));
+        row.Add(Value("Name", Rect{{0, 0}, {1, 1}, {30, 0}, {-120, -6}}, 32, "MiddleLeft", "", true));
+        list.Add(row);
+        images.push_back(Ref("List/" + n + "/Select"));
+        names.push_back(Ref("List/" + n + "/Name"));
+    }
+    Node root = PopupRoot("UIChooseLanguage", w, h,
+                          {{"btnClose", Ref("Close")}, {"listImgSelect", images}, {"listName", names}, {"activeSpr", "radio_on"},
+                           {"deactiveSpr", "radio_off"}, {"maxLanguage", 14}});
+    root.Add(Title("setting_language"));
+    root.Add(CloseButton(w, h));
+    root.Add(list);
+    return root.Json();
+}
+
+J ServicePopup() {
+    const float w = 600, h = 820;
+    struct Entry {
+        const char* name;
+        const char* key;
+        const char* icon;
+        const char* method;
+    };
+    const Entry entries[10] = {{"DailyGift", "btn_daily_gift", "icon_gift", "ClickDailyGift"},
+                               {"Invite", "btn_invite_fr", "icon_login", "ClickInviteFacebook"},
+                               {"Fanpage", "btn_fanpage", "icon_info", "ClickFanpage"},
+                               {"Rate", "btn_rate", "icon_star", "ClickRate"},
+                               {"Gift", "btn_gift_code", "icon_gift", "ClickGiftCode"},
+                               {"More", "btn_more_games", "icon_play", "ClickMore"},
+                               {"Share", "btn_share", "icon_share", "ClickShareGame"},
+                               {"About", "btn_about", "icon_info", "ClickAbout"},
+                               {"Youtube", "btn_videos", "icon_play", "ClickYoutube"},
+                               {"Setting", "title_setting", "icon_settings", "ClickSetting"}};
+    J fields = J::object();
+    const char* const fieldNames[10] = {"btnDailyGift", "btnInvite", "btnFanpage", "btnRate", "btnGift",
+                                        "btnMore", "btnShareGame", "btnAbout", "btnYoutube", "btnSetting"};
+    Node grid("Grid", At(0, -30, 540, 620));
+    for (int i = 0; i < 10; ++i) {
+        const Entry& e = entries[i];
+        Node b(e.name, At(i % 2 == 0 ? -135 : 135, 248.0f - 124.0f * (i / 2), 256, 108));
+        b.With(Sliced("button_blue", true)).With(Button({Call("", e.method)}));
+        b.Add(Node("Icon", At(-90, 0, 56, 56)).With(Keep(Image(e.icon))));
+        b.Add(Label(e.key, 26, "", Rect{{0, 0}, {1, 1}, {32, 0}, {-84, -10}}, true));
+        grid.Add(b);
+        fields[fieldNames[i]] = Ref(std::string("Grid/") + e.name);
+    }
+    Node root = PopupRoot("UIService", w, h, fields);
+    root.Add(Title("title_service"));
+    root.Add(CloseButton(w, h, {Call("", "OnCloseClick")}));
+    root.Add(grid);
+    return root.Json();
+}
+
+J AboutPopup() {
+    const float w = 560, h = 500;
+    Node root = PopupRoot("AboutUs", w, h, {{"deviceId", Ref("DeviceId")}, {"gameVersion", Ref("Version")}, {"deviceIdInput", Ref("Input")}});
+    root.Add(Title("btn_about"));
+    root.Add(CloseButton(w, h, {Call("", "OnCloseClick")}));
+    root.Add(Value("Version", At(0, 90, 480, 60), 32, "MiddleCenter", PALE));
+    root.Add(Value("DeviceId", At(0, 20, 480, 50), 28, "MiddleLeft", PALE));
+    Node input("Input", At(0, -60, 480, 70));
+    input.With(Sliced("panel_dark", true)).With({{"type", "InputField"}, {"textComponent", Ref("Text")}, {"readOnly", true}});
+    input.Add(Value("Text", Fill(10), 22, "MiddleLeft", "#ffffff"));
+    root.Add(input);
+    return root.Json();
+}
+
+J SpecialMissionPopup() {
+    const float w = 640, h = 1100;
+    J ships = J::array();
+    for (int n = 1; n <= 10; ++n) ships.push_back("ship" + std::to_string(n) + "_body");
+    // The skins of ships 1..8 in the skin view's slot order.
+    J skins = J::array();
+    const int skinsOf[8] = {3, 2, 1, 2, 2, 1, 2, 2};
+    for (int n = 1; n <= 8; ++n)
+        for (int k = 1; k <= skinsOf[n - 1]; ++k) skins.push_back("ship" + std::to_string(n) + "_body_" + std::to_string(k));
+    J fields = {{"shipQuest", Ref("ShipQuest")},       {"skinQuest", Ref("SkinQuest")},
+                {"btnNextQuest", Ref("NextQuest")},    {"btnBackQuest", Ref("BackQuest")},
+                {"txtTitle", Ref("Title")},            {"imgShip", Ref("ShipQuest/Ship")},
+                {"imgRequireShip", Ref("Require/Ship")}, {"disableShip", Ref("Require/Missing")},
+                {"sprShip", ships},                    {"imgSkin1", Ref("SkinQuest/Skin1/Picture")},
+                {"imgSkin2", Ref("SkinQuest/Skin2/Picture")}, {"imgSkin3", Ref("SkinQuest/Skin3/Picture")},
+                {"objRequireSkin1", Ref("SkinQuest/Skin1")}, {"objRequireSkin2", Ref("SkinQuest/Skin2")},
+                {"objRequireSkin3", Ref("SkinQuest/Skin3")}, {"sprSkinShip", skins},
+                {"iconItem", Ref("ShipQuest/Reward/Icon")}, {"txtItem", Ref("ShipQuest/Reward/Amount")},
+                {"iconItemSkin", Ref("SkinQuest/Reward/Icon")}, {"txtItemSkin", Ref("SkinQuest/Reward/Amount")},
+                {"sprGold", "icon_gold"},              {"sprCrystal", "icon_crystal"},
+                {"sprNormalChest", "icon_chest"},      {"sprEpicChest", "icon_chest_epic"}};
+    for (int i = 0; i < 5; ++i) {
+        std::string n = BOOSTER_NAMES[i];
+        fields["btn" + n] = Ref("Boosters/" + n);
+        fields["txt" + n] = Ref("Boosters/" + n + "/Count");
+    }
+    fields["sprSelect"] = "frame_gold";
+    fields["sprUnSelect"] = "frame";
+    fields["btnStart"] = Ref("Start");
+    fields["btnClose"] = Ref("Close");
+    Node root = PopupRoot("UILevelSpecial", w, h, fields, "panel_purple");
+    root.Add(Node("Title", Rect{{0, 1}, {1, 1}, {0, -26}, {-140, 76}, {0.5f, 1}}).With(Fit(Text("", 50, "MiddleCenter", true, "#e6c7ff"), 26)));
+    root.Add(CloseButton(w, h));
+
+    auto reward = [](float y) {
+        Node r("Reward", At(0, y, 420, 80));
+        r.With(Sliced("panel_dark"));
+        r.Add(Node("Label", At(-105, 0, 190, 60)).With(Fit(Text("", 28, "MiddleRight", false, PALE), 16)).With(Localized("title_reward")));
+        r.Add(Node("Icon", At(20, 0, 60, 60)).With(Keep(Image("icon_gold"))));
+        r.Add(Value("Amount", At(125, 0, 150, 60), 40, "MiddleLeft", GOLD, true));
+        return r;
+    };
+    Node shipQuest("ShipQuest", At(0, 240, w - 60, 420));
+    shipQuest.Add(Node("Label", At(0, 170, 500, 50)).With(Fit(Text("", 30, "MiddleCenter", true, PALE), 18)).With(Localized("title_ship_mission")));
+    shipQuest.Add(Node("Ship", At(0, 30, 220, 220)).With(Keep(Image("ship1_body"))).Scaled(1.3f));
+    shipQuest.Add(reward(-150));
+    root.Add(shipQuest);
+    Node skinQuest("SkinQuest", At(0, 240, w - 60, 420));
+    skinQuest.Inactive();
+    skinQuest.Add(Node("Label", At(0, 170, 500, 50)).With(Fit(Text("", 30, "MiddleCenter", true, PALE), 18)).With(Localized("title_skin_mission")));
+    for (int k = 1; k <= 3; ++k) {
+        Node slot("Skin" + std::to_string(k), At(-170.0f + 170.0f * (k - 1), 30, 150, 150));
+        slot.With(Sliced("frame"));
+        slot.Add(Node("Picture", At(0, 0, 114, 114)).With(Keep(Image("ship1_body_" + std::to_string(k)))).Scaled(0.75f));
+        skinQuest.Add(slot);
+    }
+    skinQuest.Add(reward(-150));
+    root.Add(skinQuest);
+    root.Add(RoundButton("NextQuest", At(255, 240, 84, 84), "icon_arrow", {}, "button_round"));
+    root.Add(RoundButton("BackQuest", At(-255, 240, 84, 84), "", {}, "button_back").Inactive());
+
+    Node require("Require", At(0, -35, 500, 110));
+    require.With(Sliced("panel_dark"));
+    require.Add(Node("Label", Rect{{0, 0}, {1, 1}, {-60, 0}, {-160, 0}}).With(Fit(Text("", 30, "MiddleLeft", true), 18)).With(Localized("title_requirement")));
+    require.Add(Node("Ship", At(190, 0, 90, 90)).With(Keep(Image("ship1_body"))).Scaled(0.55f));
+    Node missing("Missing", At(190, 0, 96, 96));
+    missing.With(Image("icon_missing"));
+    missing.Inactive();
+    require.Add(missing);
+    root.Add(require);
+
+    Node boosters("Boosters", At(0, -215, 600, 130));
+    for (int i = 0; i < 5; ++i) boosters.Add(Tile(BOOSTER_NAMES[i], At(-236.0f + 118.0f * i, 0, 110, 110), BOOSTER_PICTURES[i]));
+    root.Add(boosters);
+    root.Add(LabelButton("Start", At(0, -420, 380, 120), "button_green", "btn_start", 52));
+    return root.Json();
+}
+
+// The result panel of a special mission, inside the play scene's HUD (it switches it on).
+J SpecialResultDialog() {
+    J ships = J::array();
+    for (int n = 1; n <= 10; ++n) ships.push_back("ship" + std::to_string(n) + "_body");
+    J fields = {{"type", "UIEndSpecialMode"},
+                {"txtTitle", Ref("Panel/Header/Title")},
+                {"txtMission", Ref("Panel/Mission")},
+                {"txtTime", Ref("Panel/Time/Value")},
+                {"txtAward", Ref("Panel/Award/Value")},
+                {"imgAward", Ref("Panel/Award/Icon")},
+                {"sprGold", "icon_gold"},
+                {"sprCrystal", "icon_crystal"},
+                {"sprNormal", "icon_chest"},
+                {"sprEpic", "icon_chest_epic"},
+                {"btnHome", Ref("Panel/Buttons/Home")},
+                {"btnNext", Ref("Panel/Buttons/Next")},
+                {"btnReplay", Ref("Panel/Buttons/Replay")},
+                {"lightDead", Ref("Panel/Header/Dead")},
+                {"lightStar", Ref("Panel/Header/Star")},
+                {"imgShip", Ref("Panel/Ship")},
+                {"imgDarkShip", Ref("Panel/ShipShadow")},
+                {"sprShip", ships}};
+    const int skinsOf[8] = {3, 2, 1, 2, 2, 1, 2, 2};
+    for (int n = 1; n <= 8; ++n) {
+        J list = J::array();
+        for (int k = 1; k <= skinsOf[n - 1]; ++k) list.push_back("ship" + std::to_string(n) + "_body_" + std::to_string(k));
+        fields["sprShipSkin" + std::to_string(n)] = list;
+    }
+    Node root("DialogSpecialResult", Fill());
+    root.With({{"type", "Animator"}, {"controller", "ResultShow"}, {"updateMode", "UnscaledTime"}}).With(fields);
+    Node panel("Panel", At(0, 10, 640, 900));
+    panel.With(Sliced("panel_result", true));
+    Node header("Header", Rect{{0.5f, 1}, {0.5f, 1}, {0, -86}, {520, 118}});
+    header.Add(Node("Star", At(0, -10, 250, 250)).With(Image("fx_rays", false, "#ffd95aa0")).With({{"type", "Animator"}, {"controller", "FxSpin"}, {"updateMode", "UnscaledTime"}}).Inactive());
+    header.Add(Node("Dead", At(0, -10, 250, 250)).With(Image("fx_gloom")).Inactive());
+    header.Add(Node("Ribbon", At(0, 0, 520, 118)).With(Sliced("ribbon_blue")));
+    header.Add(Node("Title", At(0, 8, 440, 84)).With(Fit(Text("", 54, "MiddleCenter", true, GOLD), 27))
+                   .With({{"type", "Outline"}, {"effectColor", J::array({0, 0, 0, 0.75})}, {"effectDistance", J::array({2, -2})}}));
+    panel.Add(header);
+    panel.Add(Value("Mission", Rect{{0.5f, 1}, {0.5f, 1}, {0, -190}, {520, 60}}, 42, "MiddleCenter", "#e6c7ff", true));
+    panel.Add(Node("ShipShadow", At(6, 90, 200, 200)).With(Keep(Image("ship1_body", false, "#00000080"))).Scaled(1.2f));
+    panel.Add(Node("Ship", At(0, 96, 200, 200)).With(Keep(Image("ship1_body"))).Scaled(1.2f));
+    auto row = [](const std::string& name, float y, const std::string& icon, const std::string& key) {
+        Node r(name, At(0, y, 540, 70));
+        r.Add(Node("Back", Fill()).With(Sliced("row_back")));
+        r.Add(Node("Icon", At(-238, 0, 46, 46)).With(Keep(Image(icon))));
+        r.Add(Node("Title", At(-80, 0, 240, 56)).With(Fit(Text("", 30, "MiddleLeft", false, PALE), 18)).With(Localized(key)));
+        r.Add(Value("Value", At(150, 0, 220, 56), 38, "MiddleRight", GOLD, true));
+        return r;
+    };
+    panel.Add(row("Time", -110, "icon_clock", "msg_time"));
+    panel.Add(row("Award", -190, "icon_gold", "msg_award"));
+    Node buttons("Buttons", Rect{{0.5f, 0}, {0.5f, 0}, {0, 90}, {600, 110}});
+    struct B {
+        const char* name;
+        float x;
+        const char* sprite;
+        const char* icon;
+    };
+    for (const B& b : {B{"Home", -200, "button_blue", "icon_home"}, B{"Next", 0, "button_green", "icon_next"},
+                       B{"Replay", 200, "button_orange", "icon_replay"}}) {
+        Node button(b.name, At(b.x, 0, 188, 100));
+        button.With(Sliced(b.sprite, true)).With(Button());
+        button.Add(Node("Icon", At(0, 3, 64, 64)).With(Keep(Image(b.icon))));
+        buttons.Add(button);
+    }
+    panel.Add(buttons);
+    root.Add(panel);
+    root.Inactive();
+    return root.Json();
+}
+
+// ---------------------------------------------------------------- design file
+
+bool ReadDesign(const std::filesystem::path& file, MapDesign& d, std::vector<std::string>& log) {
+    std::ifstream in(file);
+    if (!in) {
+        log.push_back("error: cannot read the map design " + file.string());
+        return false;
+    }
+    J j = J::parse(in, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        log.push_back("error: the map design " + file.string() + " is not a JSON object");
+        return false;
+    }
+    d.levels = j.value("levels", d.levels);
+    d.bottom = j.value("bottom", d.bottom);
+    d.spacing = j.value("spacing", d.spacing);
+    d.top = j.value("top", d.top);
+    d.swing = j.value("swing", d.swing);
+    d.swingStep = j.value("swingStep", d.swingStep);
+    if (d.levels < 1 || d.levels > 200) {
+        log.push_back("error: the map design asks for " + std::to_string(d.levels) + " levels");
+        return false;
+    }
+    for (const J& m : j.value("specialMissions", J::array())) d.missions.emplace_back(m.value("mission", 0), m.value("levelRequire", 0));
+    for (const J& n : j.value("bossNames", J::array()))
+        if (n.is_string()) d.bossNames.push_back(n.get<std::string>());
+    return true;
+}
+
+} // namespace
+
+std::map<std::string, std::string> Generate(const std::filesystem::path& mapDesign, std::vector<std::string>& log) {
+    std::map<std::string, std::string> files;
+    MapDesign d;
+    if (!ReadDesign(mapDesign, d, log)) return files;
+    files["scenes/Home.json"] = FileText(Home());
+    files["scenes/ChoseLevel.json"] = FileText(ChoseLevel(d));
+    files["templates/StarOfLevel.json"] = FileText(StarOfLevelTemplate());
+    files["templates/Popups/UICustomItem.json"] = FileText(LoadoutPopup());
+    files["templates/Popups/UIChooseSpaceship.json"] = FileText(StartShipPopup());
+    files["templates/Popups/UIDialogBuyItem.json"] = FileText(BuyPopup());
+    files["templates/Popups/UISetting.json"] = FileText(SettingsPopup());
+    files["templates/Popups/UIChooseLanguage.json"] = FileText(LanguagePopup());
+    files["templates/Popups/UIService.json"] = FileText(ServicePopup());
+    files["templates/Popups/AboutUs.json"] = FileText(AboutPopup());
+    files["templates/Popups/UILevelSpecial.json"] = FileText(SpecialMissionPopup());
+    files["templates/InGame/DialogSpecialResult.json"] = FileText(SpecialResultDialog());
+    return files;
+}
+
+bool WriteAll(const std::filesystem::path& mapDesign, const std::filesystem::path& resources, std::vector<std::string>& log) {
+    auto files = Generate(mapDesign, log);
+    if (files.empty()) return false;
+    bool ok = true;
+    for (const auto& [relative, text] : files) {
+        std::filesystem::path target = resources / relative;
+        std::filesystem::create_directories(target.parent_path());
+        std::ofstream out(target, std::ios::binary);
+        out << text;
+        if (!out) {
+            log.push_back("error: cannot write " + target.string());
+            ok = false;
+        } else {
+            log.push_back("wrote " + relative);
+        }
+    }
+    return ok;
+}
+
+} // namespace screengen
