@@ -142,6 +142,11 @@ TEST(NodePicture, TheSocialPicturePath) {
     EXPECT_EQ(LevelItem::Getpicture("42", 50, std::nullopt, "", false), "/42/picture?g&width=50");
     EXPECT_EQ(LevelItem::Getpicture("42", std::nullopt, std::nullopt, "", false), "/42/picture");
     EXPECT_EQ(LevelItem::Getpicture("7", 1, 2, "large", true), "/7/picture?g&width=1&height=2&type=large&redirect=false");
+    // An id or type from the network stays one path part and one value.
+    EXPECT_EQ(LevelItem::Getpicture("../me", std::nullopt, std::nullopt, "", false), "/..%2Fme/picture");
+    EXPECT_EQ(LevelItem::Getpicture("..", std::nullopt, std::nullopt, "", false), "/%2E%2E/picture");
+    EXPECT_EQ(LevelItem::Getpicture("1?x=2", std::nullopt, std::nullopt, "a&redirect=true", false),
+              "/1%3Fx%3D2/picture?g&type=a%26redirect%3Dtrue");
 }
 
 // The world-object difficulty chooser on its own, as a scene would lay it out.
