@@ -19,6 +19,11 @@ NR_COMPONENT(TimeController) {
         .Method("UpdatePvPRemainTime", &TimeController::UpdatePvPRemainTime);
 }
 
+void TimeController::OnCreate() {
+    singleton_detail::Registered(statics_);
+    if (!_instance.Get()) _instance = this;
+}
+
 void TimeController::Start() {
     if (ItemManager::isSpecialMode)
         for (engine::Text* t : {txtTime.Get(), mesh.Get()})

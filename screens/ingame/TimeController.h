@@ -11,7 +11,9 @@ namespace engine {
 class Text;
 }
 
-class TimeController : public Singleton<TimeController> {
+// It stays the scene's clock while the HUD that carries it is switched off, as it is behind every
+// result dialog: the dialogs read the seconds played from it.
+class TimeController : public SingletonGame<TimeController> {
 public:
     engine::Ref<engine::Text> txtTime;
     engine::Ref<engine::Text> mesh;
@@ -24,6 +26,7 @@ public:
     // Seconds passed in the versus match.
     int PVPPassedTime() const { return matchTime - timebonus; }
 
+    void OnCreate() override;
     void Start() override;
     void Update() override;
 };

@@ -49,7 +49,10 @@ TEST_F(EndScreenTest, AWinShowsTheRewardsCountsTheDoubledGoldUpAndLeadsToTheMap)
     EXPECT_EQ(TextAt(WIN + "/Panel/Info/Gold/Value"), engine::FormatNumber(gold, 0));
     EXPECT_EQ(TextAt(WIN + "/Panel/Info/Boss/Value"), "0");
     EXPECT_EQ(TextAt(WIN + "/Panel/Info/Level"), "Level 1");
-    EXPECT_EQ(TextAt(WIN + "/Panel/Info/Time/Value"), std::to_string(TimeController::Instance()->timebonus));
+    // The seconds played, read from the clock of the top bar that the result has switched off.
+    const std::string played = TextAt(WIN + "/Panel/Info/Time/Value");
+    EXPECT_EQ(played, TextAt("Canvas/Hud/TopBar/Time/Value"));
+    EXPECT_GT(std::atoi(played.c_str()), 10);
     // From 2 s to 3.5 s after opening the total climbs to the full reward.
     Seconds(2.2);
     int shown = Amount(TextAt(WIN + "/Panel/Info/Total/Value"));
