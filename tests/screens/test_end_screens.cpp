@@ -8,6 +8,7 @@
 #include "screens/frontend/EventBackButton.h"
 #include "screens/ingame/TimeController.h"
 #include "screens/ingame/UIEndgameController.h"
+#include "screens/ingame/UIEndlessManager.h"
 #include "screens/ingame/UIEndlessWin.h"
 #include "state/GoldInapp.h"
 #include "state/ItemManager.h"
@@ -16,6 +17,7 @@
 #include "engine/Instantiate.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -153,6 +155,66 @@ TEST_F(StageWinTest, BeforeTheSecondMilestoneThereIsNoRewardToPay) {
     EXPECT_EQ(GoldInapp::gold, gold);
     for (const auto& group : dialog->groupReward) EXPECT_FALSE(group->activeSelf());
     EXPECT_FALSE(UIEndlessWin::PassedReward().has_value());
+}
+
+// The milestone panel names the next milestone's reward ("x" only in front of amounts below a
+// thousand) and, once every milestone is passed, only its completion and the points.
+TEST_F(StageWinTest, TheMilestonePanelShowsTheNextRewardAndThenItsCompletion) {
+    StartLevel(1);
+    using engine::SceneObject;
+    using engine::Text;
+    SceneObject* root = SceneObject::Create("MilestonePanel");
+    auto child = [](SceneObject* parent, const char* name) {
+        SceneObject* o = SceneObject::Create(name);
+        o->transform()->SetParent(parent->transform());
+        return o;
+    };
+    SceneObject* bar = child(root, "Bar");
+    SceneObject* stage = child(root, "Stage");
+    UIEndlessManager* panel = root->AddComponent<UIEndlessManager>();
+    panel->progress = child(bar, "Fill")->AddComponent<engine::Image>();
+    panel->stateButtonText = child(stage, "Label")->AddComponent<Text>();
+    panel->startPoint = child(root, "Start")->AddComponent<Text>();
+    panel->targetPoint = child(root, "Target")->AddComponent<Text>();
+    panel->endlessPoint = child(root, "Points")->AddComponent<Text>();
+    panel->endlessComplete = child(root, "Complete");
+    for (const char* kind : {"Gold", "Crystal", "Normal", "Epic"}) {
+        SceneObject* group = child(root, kind);
+        panel->groupReward.push_back(group);
+        panel->rewardQualityTexts.push_back(child(group, "Amount")->AddComponent<Text>());
+    }
+    EndlessLevelGenerator* tables = EndlessLevelGenerator::Instance();
+
+    struct Case {
+        EndlessRewardType type;
+        int quality;
+        const char* shown;
+    };
+    const Case cases[] = {{EndlessRewardType::Gold, 500, "x500"},
+                          {EndlessRewardType::Gold, 2000, "2,000"},
+                          {EndlessRewardType::Epic, 3, "x3"}};
+    Prefs::SetInt("mileStoneWave", 4);
+    for (const Case& c : cases) {
+        tables->rewardType[3] = c.type;
+        tables->rewardQuality[3] = c.quality;
+        panel->CheckProgress();
+        const size_t kind = static_cast<size_t>(c.type);
+        EXPECT_EQ(panel->rewardQualityTexts[kind]->text, c.shown);
+        for (size_t j = 0; j < panel->groupReward.size(); ++j)
+            EXPECT_EQ(panel->groupReward[j]->activeSelf(), j == kind) << "reward kind " << j;
+        EXPECT_EQ(panel->stateButtonText->text, "Stage 4");
+        EXPECT_EQ(panel->targetPoint->text, std::to_string(tables->GetTargetMileStone(4)));
+        EXPECT_FALSE(panel->endlessComplete->activeSelf());
+        EXPECT_TRUE(stage->activeSelf());
+    }
+
+    Prefs::SetInt("mileStoneWave", EndlessLevelGenerator::MILESTONES + 1);
+    panel->CheckProgress();
+    EXPECT_TRUE(panel->endlessComplete->activeSelf());
+    EXPECT_FALSE(bar->activeSelf());
+    EXPECT_FALSE(stage->activeSelf());
+    EXPECT_NE(panel->endlessPoint->text.find(std::to_string(tables->GetTotalPoints(EndlessLevelGenerator::MILESTONES + 1))),
+              std::string::npos);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "ScreenRun.h"
 
 #include "screens/ingame/LevelChontroller.h"
+#include "screens/ingame/RollNumber.h"
 #include "screens/ingame/Score.h"
 
 #include "engine/Prefs.h"
@@ -57,6 +58,39 @@ TEST_F(HudTest, TheLevelLabelCountsWavesInEndlessRunsAndBossesInTheBossMode) {
         label->UpdateText();
         EXPECT_EQ(TextAt("Canvas/Hud/TopBar/Level/Value"), c.shown);
     }
+}
+
+// A rolling number climbs toward its end and is cut to it at its longest time; a blink hides the
+// label's children five times and ends with them shown.
+TEST_F(HudTest, ARollingNumberEndsOnItsValueAndABlinkEndsVisible) {
+    StartLevel(1);
+    engine::SceneObject* go = engine::SceneObject::Create("Roll");
+    engine::SceneObject* glow = engine::SceneObject::Create("Glow");
+    glow->transform()->SetParent(go->transform());
+    engine::Text* label = go->AddComponent<engine::Text>();
+    RollNumber* roll = go->AddComponent<RollNumber>();
+    roll->mesh = label;
+    Frames(1);
+    roll->Roll(0, 1000, 0.5f);
+    Seconds(0.25);
+    int midway = std::stoi(label->text);
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, 1000);
+    Seconds(0.4);
+    EXPECT_EQ(label->text, "1000") << "cut to its end at the longest time";
+    EXPECT_TRUE(roll->roll);
+
+    engine::Prefs::SetInt("HighScore1", 4321);
+    roll->UpdateHighScore();
+    EXPECT_EQ(label->text, "4321");
+    int hiddenFrames = 0;
+    for (int i = 0; i < 200; ++i) {
+        Frames(1);
+        if (!glow->activeSelf()) ++hiddenFrames;
+    }
+    EXPECT_GT(hiddenFrames, 0);
+    EXPECT_EQ(roll->fadeCout, 0);
+    EXPECT_TRUE(glow->activeSelf());
 }
 
 } // namespace
