@@ -120,21 +120,35 @@ std::string WithoutTemplateArguments(std::string s) {
     return s;
 }
 
-// The field's name when the statement declares a static data member that can change.
-std::optional<std::string> StaticFieldOf(std::string stmt) {
+// The names of the static data members the statement declares, when they can change (one
+// statement may declare several: `static inline int a = 1, b;`). Initialisers in braces reach
+// here as a bare '='.
+std::vector<std::string> StaticFieldsOf(std::string stmt) {
     static const std::regex access(R"(^\s*((public|private|protected)\s*:\s*)+)");
     static const std::regex head(R"(^\s*(inline\s+)?static\s)");
     stmt = std::regex_replace(stmt, access, "");
-    if (!std::regex_search(stmt, head)) return std::nullopt;
-    std::string decl = WithoutTemplateArguments(stmt.substr(0, stmt.find_first_of("={")));
+    if (!std::regex_search(stmt, head)) return {};
+    std::vector<std::string> declarators{""};
+    int depth = 0;
+    for (char c : WithoutTemplateArguments(stmt)) {
+        if (c == '(' || c == '[') ++depth;
+        if (c == ')' || c == ']') --depth;
+        if (c == ',' && depth == 0)
+            declarators.emplace_back();
+        else
+            declarators.back() += c;
+    }
+    for (auto& d : declarators) d = d.substr(0, d.find('='));
     static const std::regex pointerToFunction(R"(^[^(]*\(\s*\*\s*(\w+)\s*\)\s*\([^)]*\))");
     std::smatch m;
-    if (std::regex_search(decl, m, pointerToFunction)) return m[1].str();
+    if (std::regex_search(declarators[0], m, pointerToFunction)) return {m[1].str()};
     static const std::regex notAField(R"(\b(constexpr|const|StaticReset|EngineState|mutex|operator)\b|\w\s*\(|&\s*\w+\s*$)");
-    if (std::regex_search(decl, notAField)) return std::nullopt;
+    if (std::regex_search(declarators[0], notAField)) return {};
     static const std::regex name(R"((\w+)\s*(\[[^\]]*\])?\s*$)");
-    if (!std::regex_search(decl, m, name)) return std::nullopt;
-    return m[1].str();
+    std::vector<std::string> names;
+    for (const auto& d : declarators)
+        if (std::regex_search(d, m, name)) names.push_back(m[1].str());
+    return names;
 }
 
 struct ClassScope {
@@ -175,8 +189,9 @@ std::vector<std::string> UnlistedFields(const std::string& file) {
             } else if (k == Class && std::regex_search(stmt, listHead)) {
                 kinds.push_back(List);
                 list.clear();
-            } else if (k == Class && StaticFieldOf(stmt)) {
+            } else if (k == Class && !StaticFieldsOf(stmt).empty()) {
                 kinds.push_back(Initializer);
+                stmt += '=';
             } else {
                 kinds.push_back(Other);
             }
@@ -199,10 +214,10 @@ std::vector<std::string> UnlistedFields(const std::string& file) {
             }
             continue;
         }
-        if (k == Other) continue;
+        if (k == Other || k == Initializer) continue;
         if (c == ';' && (k == Namespace || k == Class)) {
             if (k == Class)
-                if (auto f = StaticFieldOf(stmt)) classes.back().fields.push_back(*f);
+                for (auto& f : StaticFieldsOf(stmt)) classes.back().fields.push_back(f);
             stmt.clear();
             continue;
         }
@@ -243,14 +258,17 @@ TEST(FreshGame, TheCheckOfStaticFieldsSeesAFieldLeftOut) {
                            "    static inline int level = 1; // {not a list}\n"
                            "    static inline std::array<int, 3> marks = {1, 2, 3};\n"
                            "    static inline int forgotten = 0;\n"
+                           "    static inline Ref<Ship> first, second{}, third = {};\n"
+                           "    static inline std::map<int, int> table{{1, 2}, {3, 4}}, alsoForgotten;\n"
                            "    static constexpr int MAX = 4;\n"
                            "    static int Level() { static int calls = 0; return level + calls; }\n"
                            "    static inline void (*hook)() = nullptr;\n"
                            "    static void Adopt(void* holder, void (*tearDown)(void*));\n"
                            "private:\n"
-                           "    static inline engine::StaticReset statics_{level, marks, hook};\n"
+                           "    static inline engine::StaticReset statics_{level, marks, hook, first, third, table};\n"
                            "};\n";
-    EXPECT_EQ(UnlistedFields(file), std::vector<std::string>{file + ": Run::forgotten"});
+    EXPECT_EQ(UnlistedFields(file), (std::vector<std::string>{file + ": Run::forgotten", file + ": Run::second",
+                                                               file + ": Run::alsoForgotten"}));
 }
 
 } // namespace
