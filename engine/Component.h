@@ -84,6 +84,12 @@ public:
     virtual void OnContactEnter(Collider* /*other*/) {}
     virtual void OnContactStay(Collider* /*other*/) {}
     virtual void OnContactExit(Collider* /*other*/) {}
+
+    // Messages of the engine: a pooled copy handed out or put away (after its OnEnable, before its
+    // OnDisable), and a particle system set to call back once it stopped, sent to its object.
+    virtual void OnSpawned() {}
+    virtual void OnDespawned() {}
+    virtual void OnParticleSystemStopped() {}
     // Which of the three this component's type overrides (ContactEvent bits): the physics step calls
     // only those, and sends no stays or exits at all while no component handling them was made.
     uint8_t handledContacts() const { return contactEvents_; }

@@ -276,7 +276,7 @@ SceneObject* Pool::SpawnFrom(int entry, Vec3 position, float rotation, Transform
     t->SetRotation(rotation);
     go->SetActive(true);
     if (!ref) return nullptr;
-    go->CallOnComponents("OnSpawned");
+    go->SendToComponents(&Component::OnSpawned);
     return ref.Get();
 }
 
@@ -327,7 +327,7 @@ bool Pool::Despawn(SceneObject* go, bool resetParent) {
     ++record.serial;
     int entry = record.entry;
     Ref<SceneObject> ref(go);
-    go->CallOnComponents("OnDespawned");
+    go->SendToComponents(&Component::OnDespawned);
     if (ref && resetParent) go->transform()->SetParent(transform(), false);
     if (ref) go->SetActive(false);
     if (ref && killTweensOnDespawn) KillTweensIn(go);

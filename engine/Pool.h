@@ -9,7 +9,7 @@
 // - Spawn takes a put-away copy (the newest first) or makes a new one, puts it under the given
 //   parent (under the pool's own object when none is given), resets its scale to the template's,
 //   places it at the given world position and rotation, and switches it on: OnCreate runs once per
-//   copy, OnEnable on every spawn. The copy then gets the message "OnSpawned".
+//   copy, OnEnable on every spawn. The copy then gets the message "OnSpawned" (Component::OnSpawned).
 // - Despawn sends "OnDespawned", kills the tweens of the copy and its children, puts it back
 //   under the pool's object (unless told to keep the parent) and switches it off, which runs
 //   OnDisable and stops its routines. A copy already switched off or put away is left alone.

@@ -125,6 +125,14 @@ bool SceneObject::CallOnComponents(const std::string& method, const MethodArg& a
 
 bool SceneObject::CallOnComponents(const std::string& method) { return CallOnComponents(method, MethodArg{}); }
 
+void SceneObject::SendToComponents(void (Component::*hook)()) {
+    // A hook may destroy components of the object, or the object itself.
+    std::vector<Ref<Component>> comps;
+    for (auto& c : components_) comps.emplace_back(c.get());
+    for (auto& ref : comps)
+        if (Component* c = ref.Get(); c && !c->destroyed_) (c->*hook)();
+}
+
 bool SceneObject::CallInTree(const std::string& method, const MethodArg& arg) {
     bool any = CallOnComponents(method, arg);
     std::vector<Ref<SceneObject>> children;

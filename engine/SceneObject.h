@@ -58,6 +58,8 @@ public:
     // Returns whether any component had it.
     bool CallOnComponents(const std::string& method, const MethodArg& arg);
     bool CallOnComponents(const std::string& method);
+    // Calls a hook of the engine's own (Component::OnSpawned) on every component of this object.
+    void SendToComponents(void (Component::*hook)());
     // The same on this object and every descendant.
     bool CallInTree(const std::string& method, const MethodArg& arg);
 

@@ -262,7 +262,7 @@ void ParticleSystem::Finish() {
     case ParticleStopAction::None: break;
     case ParticleStopAction::Disable: object()->SetActive(false); break;
     case ParticleStopAction::Destroy: Destroy(object()); break;
-    case ParticleStopAction::Callback: object()->CallOnComponents("OnParticleSystemStopped"); break;
+    case ParticleStopAction::Callback: object()->SendToComponents(&Component::OnParticleSystemStopped); break;
     }
 }
 

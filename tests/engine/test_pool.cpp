@@ -11,14 +11,17 @@ using namespace engine;
 
 namespace {
 int creates = 0, enables = 0, disables = 0, starts = 0;
+std::string messages; // E(nable), S(pawned), D(espawned), X (disable), in order
 
 class PoolProbe : public Component {
 public:
     std::string label;
     int ticks = 0;
     void OnCreate() override { ++creates; }
-    void OnEnable() override { ++enables; }
-    void OnDisable() override { ++disables; }
+    void OnEnable() override { ++enables; messages += 'E'; }
+    void OnDisable() override { ++disables; messages += 'X'; }
+    void OnSpawned() override { messages += 'S'; }
+    void OnDespawned() override { messages += 'D'; }
     void Start() override { ++starts; }
     Routine Tick() {
         for (;;) {
@@ -35,6 +38,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         creates = enables = disables = starts = 0;
+        messages.clear();
     }
     void TearDown() override {
         Tweens::Reset();
@@ -111,6 +115,7 @@ TEST_F(PoolTest, EnableRunsOnEverySpawnCreateAndStartOnce) {
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(enables, 4);
     EXPECT_EQ(disables, 3);
+    EXPECT_EQ(messages, "ES" "DXES" "DXES" "DXES") << "spawned after its enable, despawned before its disable";
     EXPECT_FALSE(pool.Add(entry)) << "a name is registered once";
 }
 

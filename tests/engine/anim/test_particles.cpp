@@ -67,6 +67,28 @@ TEST_F(ParticleTest, ParticlesDieAtTheEndOfTheirLifetime) {
     EXPECT_FALSE(ps->object()->activeSelf()) << "the stop action switched it off";
 }
 
+namespace {
+class StopListener : public Component {
+public:
+    int stops = 0;
+    void OnParticleSystemStopped() override { ++stops; }
+};
+} // namespace
+
+TEST_F(ParticleTest, TheCallbackStopActionTellsTheObjectOnce) {
+    ParticleSystem* ps = Make();
+    auto* listener = ps->object()->AddComponent<StopListener>();
+    ps->looping = false;
+    ps->duration = 0.2f;
+    ps->startLifetime = 0.1f;
+    ps->stopAction = ParticleStopAction::Callback;
+    ps->Play();
+    Seconds(1);
+    EXPECT_FALSE(ps->IsAlive());
+    EXPECT_EQ(listener->stops, 1);
+    EXPECT_TRUE(ps->object()->activeSelf());
+}
+
 TEST_F(ParticleTest, PlayAndStopReachTheChildren) {
     ParticleSystem* parent = Make("parent");
     ParticleSystem* child = Make("child", parent->transform());
