@@ -78,7 +78,7 @@ TEST_F(WaveGenTest, RunningTwiceGivesTheSameFilesAsTheShippedOnes) {
     auto b = ReadTree(root / "b");
     EXPECT_EQ(a, b);
     // Two files for each enemy wave, one for each rock wave and for each wave that arms its enemies.
-    EXPECT_EQ(a.size(), 2u * (6 + 7 + 8) + 2u + 3u);
+    EXPECT_EQ(a.size(), 2u * (6 + 7 + 8) + 2u + 4u);
 
     // A second run into the same folder changes nothing.
     auto stamp = fs::last_write_time(root / "a/DataEnemy/Level1-1.json");
