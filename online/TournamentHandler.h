@@ -1,6 +1,7 @@
 #pragma once
 // The tournament clock and result upload as the battle sees them. Tournaments need the game's
 // online service, which this version does not have: the upload does nothing and never answers.
+#include "core/MissingOwner.h"
 #include "core/Singleton.h"
 #include "engine/Event.h"
 #include "engine/StaticReset.h"
@@ -26,8 +27,10 @@ public:
     int RequireGoldOrCrystal = 0;
 
     void SendUserMatchInfo(int wave, const std::string& time, std::function<void()> callback);
-    // The tournament detail's refresh; nothing to refresh without the online service.
-    void UpdateOnlyTournamentDetail() {}
+    // The tournament detail's refresh; nothing to refresh without the online service, and the log says so once.
+    void UpdateOnlyTournamentDetail() {
+        MissingOwner::Called("the tournament", "TournamentHandler::UpdateOnlyTournamentDetail");
+    }
 
     bool WantsUpdate() const override { return false; }
 };
