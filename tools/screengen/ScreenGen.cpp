@@ -219,6 +219,8 @@ struct MapDesign {
     float bottom = 190, spacing = 190, top = 700, swing = 190, swingStep = 0.8f;
     std::vector<std::pair<int, int>> missions; // mission, levelRequire
     std::vector<std::string> bossNames;
+    // The picture of each boss of the boss tab, in list order.
+    std::vector<std::string> bossPictures;
 };
 
 float NodeX(const MapDesign& d, int index) { return std::round(d.swing * std::sin(static_cast<float>(index) * d.swingStep)); }
@@ -261,6 +263,123 @@ Node MissionNode(int mission, int levelRequire, V2 at) {
     node.Add(Node("Star", At(-30, 52, 36, 36)).With(Image("icon_star")).Inactive());
     node.Add(Node("Star2", At(30, 52, 36, 36)).With(Image("icon_star")).Inactive());
     return node;
+}
+
+// The boss tab: one boss at a time between the arrows, its level, name and stars, its one-time
+// chest, and for each difficulty its start button, the crystals dropped so far and the drop chance.
+Node BossTab(const MapDesign& d, Rect area) {
+    const std::string P = "Canvas/Boss/";
+    Node boss("Boss", area);
+    boss.Inactive();
+    boss.Add(Value("LevelTitle", At(0, 372, 420, 56), 40, "MiddleCenter", GOLD, true));
+    boss.Add(Value("Name", At(0, 322, 520, 50), 34, "MiddleCenter", "#ffffff", true));
+    Node stars("Stars", At(0, 268, 200, 60));
+    for (int k = 1; k <= 3; ++k) {
+        float x = static_cast<float>(k - 2) * 62;
+        stars.Add(Node("Empty" + std::to_string(k), At(x, 0, 52, 52)).With(Image("icon_star_empty")));
+        stars.Add(Node("Star" + std::to_string(k), At(x, 0, 52, 52)).With(Image("icon_star")).Inactive());
+    }
+    boss.Add(stars);
+    boss.Add(RoundButton("Help", At(290, 372, 76, 76), "icon_help"));
+
+    // The entries sit on top of each other; only the one shown is on.
+    Node list("Bosses", At(0, 80, 460, 320));
+    J entries = J::array();
+    int count = static_cast<int>(d.bossPictures.size());
+    for (int b = 0; b < count; ++b) {
+        std::string name = "Boss" + std::to_string(b + 1);
+        Node entry(name, Fill());
+        entry.Inactive();
+        // Undiscovered, the boss is a dark shape under its cover; discovery turns it white.
+        entry.Add(Node("Glow", At(0, 0, 340, 340)).With(Image("fx_rays", false, "#202a44")));
+        entry.Add(Node("View", At(0, 0, 300, 300)).With(Keep(Image(d.bossPictures[static_cast<size_t>(b)], false, "#0b0f1e"))));
+        Node cover("Cover", At(0, -10, 120, 120));
+        cover.With(Image("icon_lock"));
+        entry.Add(cover);
+        entry.With({{"type", "CheckBoss"},
+                    {"viewObj", Ref(P + "Bosses/" + name + "/View")},
+                    {"listOtherView", J::array({Ref(P + "Bosses/" + name + "/Glow")})},
+                    {"activeObj", Ref(P + "Bosses/" + name + "/Cover")},
+                    {"lvBoss", 4 * (b + 1)}});
+        list.Add(entry);
+        entries.push_back(Ref(P + "Bosses/" + name));
+    }
+    boss.Add(list);
+    boss.Add(RoundButton("Back", At(-300, 80, 88, 88), "", {}, "button_back"));
+    Node next = RoundButton("Next", At(300, 80, 88, 88), "", {}, "button_back");
+    next.scaleX = -1;
+    boss.Add(next);
+
+    // The chest: one icon and amount by kind, and the claim.
+    Node reward("Reward", At(0, -132, 560, 110));
+    Node panel("Panel", Fill());
+    panel.With(Sliced("panel_dark"));
+    panel.Add(Node("Title", At(-170, 0, 180, 80)).With(Fit(Text("", 30, "MiddleCenter", true, GOLD), 16)).With(Localized("title_reward")));
+    struct Kind {
+        const char* name;
+        const char* icon;
+    };
+    for (Kind k : {Kind{"Gold", "icon_gold"}, Kind{"Crystal", "icon_crystal"}, Kind{"ChestNormal", "icon_chest"}, Kind{"ChestEpic", "icon_chest_epic"}}) {
+        Node kind(k.name, At(10, 0, 180, 90));
+        kind.Add(Node("Icon", At(-50, 0, 76, 76)).With(Keep(Image(k.icon))));
+        kind.Add(Value("Amount", At(40, 0, 110, 60), 34, "MiddleLeft", "#ffffff", true));
+        kind.Inactive();
+        panel.Add(kind);
+    }
+    panel.Add(LabelButton("Claim", At(190, 0, 150, 76), "button_green", "btn_claim", 30, {Call(P + "Reward", "ClickClaimReward")}));
+    reward.Add(panel);
+    reward.With({{"type", "UIRewardBoss"},
+                 {"objReward", Ref(P + "Reward/Panel")},
+                 {"gold", Ref(P + "Reward/Panel/Gold")},
+                 {"txtGold", Ref(P + "Reward/Panel/Gold/Amount")},
+                 {"crystal", Ref(P + "Reward/Panel/Crystal")},
+                 {"txtCrystal", Ref(P + "Reward/Panel/Crystal/Amount")},
+                 {"chestNormal", Ref(P + "Reward/Panel/ChestNormal")},
+                 {"txtNormal", Ref(P + "Reward/Panel/ChestNormal/Amount")},
+                 {"chestEpic", Ref(P + "Reward/Panel/ChestEpic")},
+                 {"txtEpic", Ref(P + "Reward/Panel/ChestEpic/Amount")},
+                 {"btnClaimReward", Ref(P + "Reward/Panel/Claim")}});
+    boss.Add(reward);
+
+    // The difficulties.
+    Node modes("Modes", At(0, -300, 680, 200));
+    const char* names[3] = {"Easy", "Medium", "Hard"};
+    const char* keys[3] = {"btn_easy", "btn_medium", "btn_hard"};
+    const char* faces[3] = {"button_green", "button_orange", "button_red"};
+    for (int m = 0; m < 3; ++m) {
+        Node column(names[m], At(static_cast<float>(m - 1) * 226, 0, 216, 200));
+        column.Add(LabelButton("Start", At(0, 50, 206, 92), faces[m], keys[m], 34));
+        Node crystals("Crystals", At(0, -22, 206, 44));
+        crystals.Add(Node("Icon", At(-62, 0, 38, 38)).With(Keep(Image("icon_crystal"))));
+        crystals.Add(Value("Count", At(22, 0, 120, 40), 28, "MiddleLeft", "#ffffff", true));
+        column.Add(crystals);
+        column.Add(Value("Drop", At(0, -70, 206, 40), 24, "MiddleCenter", PALE));
+        modes.Add(column);
+    }
+    boss.Add(modes);
+
+    J stars3 = J::array(), counters = J::array();
+    for (int k = 1; k <= 3; ++k) stars3.push_back(Ref(P + "Stars/Star" + std::to_string(k)));
+    for (const char* n : names) counters.push_back(Ref(P + "Modes/" + n + "/Crystals/Count"));
+    boss.With({{"type", "OnlyBossTypeManager"},
+               {"uiRewardBoss", Ref(P + "Reward")},
+               {"txtLevelBoss", Ref(P + "LevelTitle")},
+               {"stars", stars3},
+               {"next", Ref(P + "Next")},
+               {"back", Ref(P + "Back")},
+               {"bossListView", entries},
+               {"txtCurrentCrystal", counters}});
+    boss.With({{"type", "UIChooseBoss"},
+               {"onlyBoss", Ref("Canvas/Boss")},
+               {"btnEasy", Ref(P + "Modes/Easy/Start")},
+               {"btnMedium", Ref(P + "Modes/Medium/Start")},
+               {"btnHard", Ref(P + "Modes/Hard/Start")},
+               {"btnHelpBoss", Ref(P + "Help")},
+               {"txtNameBoss", Ref(P + "Name")},
+               {"txtEasyPercentDrop", Ref(P + "Modes/Easy/Drop")},
+               {"txtMediumPercentDrop", Ref(P + "Modes/Medium/Drop")},
+               {"txtHardPercentDrop", Ref(P + "Modes/Hard/Drop")}});
+    return boss;
 }
 
 J ChoseLevel(const MapDesign& d) {
@@ -345,34 +464,7 @@ J ChoseLevel(const MapDesign& d) {
     endless.Add(card);
     canvas.Add(endless);
 
-    // Boss tab: the bosses by their campaign level.
-    Node boss("Boss", area);
-    boss.Inactive();
-    Node bossView("Viewport", Fill());
-    bossView.With({{"type", "Image"}, {"catchesPointer", true}, {"color", J::array({0, 0, 0, 0})}}).With({{"type", "RectMask2D"}});
-    int bosses = d.levels / 4;
-    float rowH = 120;
-    Node list("List", Rect{{0.5f, 1}, {0.5f, 1}, {0, 0}, {660, bosses * rowH + 20}, {0.5f, 1}});
-    for (int b = 0; b < bosses; ++b) {
-        Node row("Boss" + std::to_string(b + 1), Rect{{0.5f, 1}, {0.5f, 1}, {0, -10 - rowH * b}, {640, rowH - 12}, {0.5f, 1}});
-        row.With(Sliced("panel_dark"));
-        row.Add(Node("Icon", At(-260, 0, 84, 84)).With(Keep(Image("icon_boss"))));
-        // Until a boss has a name, its row says "Boss".
-        std::string key = static_cast<size_t>(b) < d.bossNames.size() ? d.bossNames[static_cast<size_t>(b)] : "btn_boss";
-        row.Add(Node("Name", Rect{{0, 0}, {1, 1}, {0, 16}, {-260, -50}}).With(Fit(Text("", 32, "MiddleLeft", true), 18)).With(Localized(key)));
-        row.Add(Node("Level", Rect{{0, 0}, {1, 1}, {0, -22}, {-260, -56}})
-                    .With(Fit(Text("", 26, "MiddleLeft", false, PALE), 16))
-                    .With({{"type", "LocalizedText"}, {"key", "title_level_with_value"}, {"replaceValue", std::to_string((b + 1) * 4)}}));
-        list.Add(row);
-    }
-    bossView.Add(list);
-    boss.With({{"type", "ScrollRect"},
-              {"content", Ref("Canvas/Boss/Viewport/List")},
-              {"viewport", Ref("Canvas/Boss/Viewport")},
-              {"horizontal", false},
-              {"vertical", true}});
-    boss.Add(bossView);
-    canvas.Add(boss);
+    canvas.Add(BossTab(d, area));
 
     // Tabs.
     Node tabs("Tabs", Rect{{0, 0}, {1, 0}, {0, 70}, {0, 120}, {0.5f, 0}});
@@ -819,6 +911,135 @@ J SpecialResultDialog() {
     return root.Json();
 }
 
+// ---------------------------------------------------------------- boss mode
+
+J HelpBossPopup() {
+    const float w = 620, h = 760;
+    Node root = PopupRoot("UIHelpBoss", w, h, {{"btnClose", Ref("Close")}});
+    root.Add(Title("title_boss_mode_help"));
+    root.Add(CloseButton(w, h));
+    const char* lines[4] = {"msg_boss_mode_help_1", "msg_boss_mode_help_2", "msg_boss_mode_help_3", "msg_boss_mode_help_4"};
+    const char* icons[4] = {"icon_boss", "icon_star", "icon_crystal", "icon_chest"};
+    for (int i = 0; i < 4; ++i) {
+        float y = 180 - static_cast<float>(i) * 140;
+        Node row("Line" + std::to_string(i + 1), At(0, y, w - 60, 124));
+        row.With(Sliced("panel_dark"));
+        row.Add(Node("Icon", At(-(w - 60) / 2 + 60, 0, 80, 80)).With(Keep(Image(icons[i]))));
+        row.Add(Node("Text", Rect{{0, 0}, {1, 1}, {50, 0}, {-130, -16}}).With(Fit(Text("", 28, "MiddleLeft", false, PALE), 16)).With(Localized(lines[i])));
+        root.Add(row);
+    }
+    return root.Json();
+}
+
+// The boss mode's win and lose dialogs: the run's time, the gold of a win, and home, replay and
+// (after a win) back to the boss list. Their paths are the campaign dialogs' own, so the hub finds
+// their buttons in the same places.
+J BossResultDialog(bool win) {
+    const std::string name = win ? "DialogWin" : "DialogLose";
+    Node root(name, Fill());
+    root.Inactive();
+    root.With({{"type", "Animator"}, {"controller", "DialogShow"}, {"updateMode", "UnscaledTime"}});
+    root.With({{"type", "DialogBossCampaign"},
+               {"time", Ref("Panel/Info/Time/Value")},
+               {"gold", Ref("Panel/Info/Gold/Value")},
+               {"timeObj", Ref("Panel/Info/Time")},
+               {"goldObj", Ref("Panel/Info/Gold")},
+               {"ui", Ref("Panel/Info")},
+               {"isWin", win}});
+    Node panel("Panel", At(0, 10, 640, 760));
+    panel.With(Sliced("panel_result", true));
+    Node header("Header", Rect{{0.5f, 1}, {0.5f, 1}, {0, -86}, {520, 118}});
+    header.Add(Node(win ? "FxWin" : "FxLose", At(0, -10, 250, 250))
+                   .With(Image("fx_rays", false, win ? "#ffd93f8c" : "#7f8cff66"))
+                   .With({{"type", "Animator"}, {"controller", "FxSpin"}, {"updateMode", "UnscaledTime"}})
+                   .Inactive());
+    header.Add(Node("Ribbon", Fill()).With(Sliced(win ? "ribbon_gold" : "ribbon_red")));
+    header.Add(Node("Title", At(0, 8, 440, 84))
+                   .With(Fit(Text("", 54, "MiddleCenter", true, win ? GOLD : "#ffffff"), 27))
+                   .With({{"type", "Outline"}, {"effectColor", J::array({0, 0, 0, 0.75})}, {"effectDistance", J::array({2, -2})}})
+                   .With(Localized(win ? "popup_victory" : "popup_defeat")));
+    panel.Add(header);
+    Node info("Info", Rect{{0.5f, 1}, {0.5f, 1}, {0, -180}, {560, 360}, {0.5f, 1}});
+    info.Add(Node("Mode", Rect{{0.5f, 1}, {0.5f, 1}, {0, -30}, {520, 50}}).With(Fit(Text("", 34, "MiddleCenter", true, "#7ff6ff"), 17)).With({{"type", "ModeTxt"}, {"txtMode", Ref("Panel/Info/Mode")}}));
+    struct Row {
+        const char* name;
+        const char* key;
+        const char* icon;
+        float y;
+    };
+    for (Row r : {Row{"Time", "msg_time", "icon_clock", -120}, Row{"Gold", "msg_gold", "icon_gold", -210}}) {
+        Node row(r.name, Rect{{0.5f, 1}, {0.5f, 1}, {0, r.y}, {520, 76}});
+        row.With(Sliced("panel_dark"));
+        row.Add(Node("Icon", At(-220, 0, 56, 56)).With(Keep(Image(r.icon))));
+        row.Add(Node("Label", At(-80, 0, 200, 60)).With(Fit(Text("", 32, "MiddleLeft", false, PALE), 16)).With(Localized(r.key)));
+        row.Add(Value("Value", At(140, 0, 220, 60), 38, "MiddleRight", r.name == std::string("Gold") ? GOLD : "#ffffff", true));
+        row.Inactive();
+        info.Add(row);
+    }
+    panel.Add(info);
+    Node buttons("Buttons", Rect{{0.5f, 0}, {0.5f, 0}, {0, 110}, {600, 120}});
+    if (win) {
+        buttons.Add(RoundButton("HomeWin", At(-200, 0, 110, 110), "icon_home", {}, "button_round"));
+        buttons.Add(RoundButton("ReplayWin", At(0, 0, 110, 110), "icon_replay", {}, "button_round"));
+        buttons.Add(LabelButton("Next", At(200, 0, 170, 100), "button_green", "btn_boss", 32));
+    } else {
+        buttons.Add(RoundButton("HomeLose", At(-110, 0, 110, 110), "icon_home", {}, "button_round"));
+        buttons.Add(RoundButton("ReplayLose", At(110, 0, 110, 110), "icon_replay", {}, "button_round"));
+    }
+    panel.Add(buttons);
+    root.Add(panel);
+    return root.Json();
+}
+
+// A play scene made from the campaign's: the same camera, background, pool, ship and wingmen,
+// with the run flags of its mode and the hub template it shows.
+J DerivedPlayScene(const J& level, const std::string& name, const J& runFlags, const std::string& hub,
+                   const std::vector<J>& extraObjects = {}) {
+    J scene = level;
+    scene["name"] = name;
+    for (J& object : scene["objects"]) {
+        if (object.value("name", "") == "GameManager") {
+            for (J& c : object["components"]) {
+                if (c.value("type", "") != "GameManager") continue;
+                c.erase("isCampaign");
+                for (auto it = runFlags.begin(); it != runFlags.end(); ++it) c[it.key()] = it.value();
+            }
+        }
+        if (object.contains("template") && object["template"] == "InGame/HudCampaign") object["template"] = hub;
+    }
+    for (const J& extra : extraObjects) scene["objects"].push_back(extra);
+    return scene;
+}
+
+// The campaign's hub with other result dialogs and the boss mode's difficulty label.
+J DerivedHub(const J& campaignHub, const std::string& name, const std::map<std::string, std::string>& dialogs, bool bossModeLabel) {
+    J hub = campaignHub;
+    for (J& child : hub["children"]) {
+        if (!child.contains("template")) continue;
+        auto it = dialogs.find(child["template"].get<std::string>());
+        if (it != dialogs.end()) child["template"] = it->second;
+    }
+    for (J& c : hub["components"])
+        if (c.value("type", "") == "UIGameplay") c.erase("btnUpgrade");
+    if (bossModeLabel) {
+        // Hud/TopBar/Mode names the boss-mode difficulty.
+        for (J& child : hub["children"]) {
+            if (child.value("name", "") != "Hud") continue;
+            for (J& bar : child["children"]) {
+                if (bar.value("name", "") != "TopBar") continue;
+                for (J& label : bar["children"]) {
+                    if (label.value("name", "") != "Mode") continue;
+                    for (J& c : label["components"])
+                        if (c.value("type", "") == "ModeCampaign") c["type"] = "ModeTxt";
+                }
+            }
+        }
+    }
+    (void)name;
+    return hub;
+}
+
+
 // ---------------------------------------------------------------- design file
 
 bool ReadDesign(const std::filesystem::path& file, MapDesign& d, std::vector<std::string>& log) {
@@ -845,15 +1066,34 @@ bool ReadDesign(const std::filesystem::path& file, MapDesign& d, std::vector<std
     for (const J& m : j.value("specialMissions", J::array())) d.missions.emplace_back(m.value("mission", 0), m.value("levelRequire", 0));
     for (const J& n : j.value("bossNames", J::array()))
         if (n.is_string()) d.bossNames.push_back(n.get<std::string>());
+    for (const J& n : j.value("bossPictures", J::array()))
+        if (n.is_string()) d.bossPictures.push_back(n.get<std::string>());
     return true;
 }
 
 } // namespace
 
-std::map<std::string, std::string> Generate(const std::filesystem::path& mapDesign, std::vector<std::string>& log) {
+namespace {
+// A file of the resources folder that the generator builds on.
+bool ReadResource(const std::filesystem::path& resources, const std::string& relative, J& out, std::vector<std::string>& log) {
+    std::ifstream in(resources / relative);
+    if (in) out = J::parse(in, nullptr, false);
+    if (!in || out.is_discarded() || !out.is_object()) {
+        log.push_back("error: cannot read " + (resources / relative).string());
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+std::map<std::string, std::string> Generate(const std::filesystem::path& mapDesign, const std::filesystem::path& resources,
+                                            std::vector<std::string>& log) {
     std::map<std::string, std::string> files;
     MapDesign d;
     if (!ReadDesign(mapDesign, d, log)) return files;
+    J level, campaignHub;
+    if (!ReadResource(resources, "scenes/Level.json", level, log) || !ReadResource(resources, "templates/InGame/HudCampaign.json", campaignHub, log))
+        return {};
     files["scenes/Home.json"] = FileText(Home());
     files["scenes/ChoseLevel.json"] = FileText(ChoseLevel(d));
     files["templates/StarOfLevel.json"] = FileText(StarOfLevelTemplate());
@@ -866,11 +1106,17 @@ std::map<std::string, std::string> Generate(const std::filesystem::path& mapDesi
     files["templates/Popups/AboutUs.json"] = FileText(AboutPopup());
     files["templates/Popups/UILevelSpecial.json"] = FileText(SpecialMissionPopup());
     files["templates/InGame/DialogSpecialResult.json"] = FileText(SpecialResultDialog());
+    files["templates/Popups/UIHelpBoss.json"] = FileText(HelpBossPopup());
+    files["templates/InGame/DialogBossWin.json"] = FileText(BossResultDialog(true));
+    files["templates/InGame/DialogBossLose.json"] = FileText(BossResultDialog(false));
+    files["templates/InGame/HudBoss.json"] =
+        FileText(DerivedHub(campaignHub, "HudBoss", {{"InGame/DialogWin", "InGame/DialogBossWin"}, {"InGame/DialogLose", "InGame/DialogBossLose"}}, true));
+    files["scenes/BossCampaign.json"] = FileText(DerivedPlayScene(level, "BossCampaign", {{"bossCampaign", true}}, "InGame/HudBoss"));
     return files;
 }
 
 bool WriteAll(const std::filesystem::path& mapDesign, const std::filesystem::path& resources, std::vector<std::string>& log) {
-    auto files = Generate(mapDesign, log);
+    auto files = Generate(mapDesign, resources, log);
     if (files.empty()) return false;
     bool ok = true;
     for (const auto& [relative, text] : files) {

@@ -11,7 +11,9 @@
 namespace screengen {
 
 // Relative path under resources/ -> file text.
-std::map<std::string, std::string> Generate(const std::filesystem::path& mapDesign, std::vector<std::string>& log);
+// The play scenes of the other modes are made from the campaign's play scene and hub in resources.
+std::map<std::string, std::string> Generate(const std::filesystem::path& mapDesign, const std::filesystem::path& resources,
+                                            std::vector<std::string>& log);
 // Writes them under a resources folder; false when the design cannot be read or a file not written.
 bool WriteAll(const std::filesystem::path& mapDesign, const std::filesystem::path& resources, std::vector<std::string>& log);
 
