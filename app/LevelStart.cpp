@@ -9,6 +9,7 @@
 #include "state/ItemManager.h"
 #include "state/SyncDataUtil.h"
 
+#include "engine/DataCheck.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
@@ -138,8 +139,8 @@ void RegisterLevelSteps() {
     // {"startLevel": N, "difficulty": D} or {"startLevel": {"level": N, "difficulty": D}}.
     Scenario::RegisterStep("startLevel", [](StepContext& c) {
         const Json& v = c.step["startLevel"];
-        int level = v.is_object() ? v.value("level", 0) : v.is_number_integer() ? v.get<int>() : 0;
-        int difficulty = v.is_object() ? v.value("difficulty", 0) : c.step.value("difficulty", 0);
+        int level = v.is_object() ? data::Get(v, "level", 0) : v.is_number_integer() ? data::As<int>(v, c.step, "startLevel") : 0;
+        int difficulty = v.is_object() ? data::Get(v, "difficulty", 0) : data::Get(c.step, "difficulty", 0);
         switch (RequestLevelStart(level, difficulty)) {
         case LevelRequest::NoSuchLevel: return StepResult::Failed("no campaign level " + std::to_string(level));
         case LevelRequest::StartupBusy: return StepResult::Later(); // its scene change first

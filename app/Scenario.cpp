@@ -4,6 +4,7 @@
 #include "app/ScenarioInputSteps.h"
 #include "app/ScreenSteps.h"
 
+#include "engine/DataCheck.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Registry.h"
@@ -39,33 +40,33 @@ const StepHandler* HandlerFor(const Json& step, std::string& kind) {
 }
 
 double Timeout(const Json& step, double fallback) {
-    return step.contains("timeout") && step["timeout"].is_number() ? step["timeout"].get<double>() : fallback;
+    return step.contains("timeout") && step["timeout"].is_number() ? data::Require<double>(step, "timeout") : fallback;
 }
 
 // The value a pref step names: {"int": 3}, {"float": 0.5} or {"string": "x"}.
 StepResult CheckPref(const Json& step, bool set) {
-    std::string key = step[set ? "setPref" : "expectPref"].get<std::string>();
+    std::string key = data::Require<std::string>(step, set ? "setPref" : "expectPref");
     if (step.contains("int")) {
-        int want = step["int"].get<int>();
+        int want = data::Require<int>(step, "int");
         if (set) { Prefs::SetInt(key, want); return StepResult::Ok(); }
-        if (!Prefs::HasKey(key) && !step.value("orDefault", false)) return StepResult::Failed("no preference " + key);
+        if (!Prefs::HasKey(key) && !data::Get(step, "orDefault", false)) return StepResult::Failed("no preference " + key);
         int got = Prefs::GetInt(key, 0);
         if (got != want) return StepResult::Failed(key + " is " + std::to_string(got) + ", expected " + std::to_string(want));
         return StepResult::Ok();
     }
     if (step.contains("float")) {
-        float want = step["float"].get<float>();
+        float want = data::Require<float>(step, "float");
         if (set) { Prefs::SetFloat(key, want); return StepResult::Ok(); }
-        if (!Prefs::HasKey(key) && !step.value("orDefault", false)) return StepResult::Failed("no preference " + key);
+        if (!Prefs::HasKey(key) && !data::Get(step, "orDefault", false)) return StepResult::Failed("no preference " + key);
         float got = Prefs::GetFloat(key, 0);
         if (std::fabs(got - want) > 1e-4f)
             return StepResult::Failed(key + " is " + std::to_string(got) + ", expected " + std::to_string(want));
         return StepResult::Ok();
     }
     if (step.contains("string")) {
-        std::string want = step["string"].get<std::string>();
+        std::string want = data::Require<std::string>(step, "string");
         if (set) { Prefs::SetString(key, want); return StepResult::Ok(); }
-        if (!Prefs::HasKey(key) && !step.value("orDefault", false)) return StepResult::Failed("no preference " + key);
+        if (!Prefs::HasKey(key) && !data::Get(step, "orDefault", false)) return StepResult::Failed("no preference " + key);
         std::string got = Prefs::GetString(key, "");
         if (got != want) return StepResult::Failed(key + " is \"" + got + "\", expected \"" + want + "\"");
         return StepResult::Ok();
@@ -127,6 +128,8 @@ bool Scenario::BeforeFrame() {
         StepResult r;
         try {
             r = (*handler)(ctx);
+        } catch (const DataError& e) {
+            r = StepResult::Failed("bad step: field '" + e.key + "': " + e.what());
         } catch (const std::exception& e) {
             r = StepResult::Failed(std::string("bad step: ") + e.what());
         }
@@ -154,7 +157,7 @@ void RegisterCoreSteps() {
     done = true;
 
     Scenario::RegisterStep("load", [](StepContext& c) {
-        std::string scene = c.step["load"].get<std::string>();
+        std::string scene = data::Require<std::string>(c.step, "load");
         if (c.frames == 0) {
             if (!SceneLoader::Instance().Exists(scene)) return StepResult::Failed("no scene named " + scene);
             SceneLoader::Instance().Load(scene);
@@ -165,20 +168,20 @@ void RegisterCoreSteps() {
     });
     // The window's frame pacing: 0 lets a scripted windowed run go as fast as it can draw.
     Scenario::RegisterStep("frameRate", [](StepContext& c) {
-        if (!c.step["frameRate"].is_number_integer() || c.step["frameRate"].get<int>() < 0)
+        if (!c.step["frameRate"].is_number_integer() || data::Require<int>(c.step, "frameRate") < 0)
             return StepResult::Failed("frameRate takes frames per second, 0 for unpaced");
-        Time::SetTargetFrameRate(c.step["frameRate"].get<int>());
+        Time::SetTargetFrameRate(data::Require<int>(c.step, "frameRate"));
         return StepResult::Ok();
     });
     Scenario::RegisterStep("wait", [](StepContext& c) {
-        double seconds = c.step["wait"].get<double>();
+        double seconds = data::Require<double>(c.step, "wait");
         return Time::timeAsDouble() + 1e-7 >= c.startTime + seconds && c.frames > 0 ? StepResult::Ok() : StepResult::Later();
     });
     Scenario::RegisterStep("waitFrames", [](StepContext& c) {
-        return c.frames >= c.step["waitFrames"].get<uint64_t>() ? StepResult::Ok() : StepResult::Later();
+        return c.frames >= data::Require<uint64_t>(c.step, "waitFrames") ? StepResult::Ok() : StepResult::Later();
     });
     Scenario::RegisterStep("waitUntilScene", [](StepContext& c) {
-        std::string scene = c.step["waitUntilScene"].get<std::string>();
+        std::string scene = data::Require<std::string>(c.step, "waitUntilScene");
         if (SceneLoader::Instance().ActiveScene().name() == scene && !SceneLoader::Instance().IsLoading())
             return StepResult::Ok();
         if (Time::unscaledTimeAsDouble() - c.startUnscaled > Timeout(c.step, 30))
@@ -186,20 +189,20 @@ void RegisterCoreSteps() {
         return StepResult::Later();
     });
     Scenario::RegisterStep("waitUntilActive", [](StepContext& c) {
-        std::string path = c.step["waitUntilActive"].get<std::string>();
+        std::string path = data::Require<std::string>(c.step, "waitUntilActive");
         if (World::Instance().FindByPath(path, false)) return StepResult::Ok();
         if (Time::unscaledTimeAsDouble() - c.startUnscaled > Timeout(c.step, 30))
             return StepResult::Failed(path + " never became active");
         return StepResult::Later();
     });
     Scenario::RegisterStep("expectScene", [](StepContext& c) {
-        std::string want = c.step["expectScene"].get<std::string>();
+        std::string want = data::Require<std::string>(c.step, "expectScene");
         std::string got = SceneLoader::Instance().ActiveScene().name();
         return got == want ? StepResult::Ok() : StepResult::Failed("the active scene is " + got);
     });
     Scenario::RegisterStep("expectActive", [](StepContext& c) {
-        std::string path = c.step["expectActive"].get<std::string>();
-        bool want = c.step.value("active", true);
+        std::string path = data::Require<std::string>(c.step, "expectActive");
+        bool want = data::Get(c.step, "active", true);
         SceneObject* go = World::Instance().FindByPath(path, true);
         if (!go) return StepResult::Failed("no object at " + path);
         if (go->activeInHierarchy() != want)
@@ -207,8 +210,8 @@ void RegisterCoreSteps() {
         return StepResult::Ok();
     });
     Scenario::RegisterStep("call", [](StepContext& c) {
-        std::string path = c.step["call"].get<std::string>();
-        std::string method = c.step["method"].get<std::string>();
+        std::string path = data::Require<std::string>(c.step, "call");
+        std::string method = data::Require<std::string>(c.step, "method");
         SceneObject* go = World::Instance().FindByPath(path, true);
         if (!go) return StepResult::Failed("no object at " + path);
         MethodArg arg = c.step.contains("arg") ? MethodArg::FromJson(c.step["arg"]) : MethodArg{};
@@ -222,7 +225,7 @@ void RegisterCoreSteps() {
         return StepResult::Ok();
     });
     Scenario::RegisterStep("log", [](StepContext& c) {
-        Log::Info("scenario: {}", c.step["log"].get<std::string>());
+        Log::Info("scenario: {}", data::Require<std::string>(c.step, "log"));
         return StepResult::Ok();
     });
     RegisterInputSteps();

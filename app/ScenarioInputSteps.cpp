@@ -4,6 +4,7 @@
 #include "app/GameApp.h"
 #include "app/Scenario.h"
 #include "engine/Camera.h"
+#include "engine/DataCheck.h"
 #include "engine/SceneObject.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
@@ -35,12 +36,12 @@ engine::StaticReset resetOutputDir{outputDir()};
 double Elapsed(const StepContext& c) { return static_cast<double>(c.frames) * Time::STEP; }
 
 double Seconds(const Json& step, double fallback) {
-    return step.contains("seconds") && step["seconds"].is_number() ? step["seconds"].get<double>() : fallback;
+    return step.contains("seconds") && step["seconds"].is_number() ? data::Require<double>(step, "seconds") : fallback;
 }
 
 // A target is an object path or a point [x, y] in view pixels.
 std::optional<Vec2> Target(const Json& t, std::string& error) {
-    if (t.is_array() && t.size() == 2 && t[0].is_number() && t[1].is_number()) return Vec2{t[0].get<float>(), t[1].get<float>()};
+    if (t.is_array() && t.size() == 2 && t[0].is_number() && t[1].is_number()) return Vec2{data::As<float>(t[0], t, "0"), data::As<float>(t[1], t, "1")};
     if (!t.is_string()) {
         error = "a target is an object path or a point [x, y]";
         return std::nullopt;
@@ -131,7 +132,7 @@ void RegisterInputSteps() {
                 if (!to) return StepResult::Failed("to: " + error);
                 d.to = *to;
             } else if (c.step.contains("by") && c.step["by"].is_array() && c.step["by"].size() == 2) {
-                d.to = d.from + Vec2{c.step["by"][0].get<float>(), c.step["by"][1].get<float>()};
+                d.to = d.from + Vec2{data::As<float>(c.step["by"][0], c.step["by"], "0"), data::As<float>(c.step["by"][1], c.step["by"], "1")};
             } else {
                 return StepResult::Failed("a drag needs \"to\": [x, y] or \"by\": [dx, dy]");
             }
@@ -160,13 +161,13 @@ void RegisterInputSteps() {
             finger = {};
             const Json& opts = c.step["sweep"];
             if (!opts.is_object()) return StepResult::Failed("a sweep takes its settings as an object, e.g. {\"y\": 260}");
-            if (opts.contains("y") && opts["y"].is_number()) finger.y = opts["y"].get<float>();
+            if (opts.contains("y") && opts["y"].is_number()) finger.y = data::Require<float>(opts, "y");
             if (opts.contains("dodge") && opts["dodge"].is_boolean()) finger.dodge = opts["dodge"].get<bool>();
             if (opts.contains("seekFire") && opts["seekFire"].is_boolean()) finger.seekFire = opts["seekFire"].get<bool>();
         }
         bool done = Elapsed(c) + 1e-9 >= Seconds(c.step, 10);
         if (c.step.contains("untilActive") && c.step["untilActive"].is_string())
-            if (SceneObject* go = World::Instance().FindByPath(c.step["untilActive"].get<std::string>(), false))
+            if (SceneObject* go = World::Instance().FindByPath(data::Require<std::string>(c.step, "untilActive"), false))
                 done = done || go->activeInHierarchy();
         if (!done) {
             if (std::optional<Vec2> at = finger.Next(static_cast<float>(Time::STEP))) Input::SetPointer(*at, true);
@@ -181,7 +182,7 @@ void RegisterInputSteps() {
         return StepResult::Ok();
     });
     Scenario::RegisterStep("key", [](StepContext& c) {
-        Key key = c.step["key"].is_string() ? Input::KeyFromName(c.step["key"].get<std::string>()) : Key::Unknown;
+        Key key = c.step["key"].is_string() ? Input::KeyFromName(data::Require<std::string>(c.step, "key")) : Key::Unknown;
         if (key == Key::Unknown) return StepResult::Failed("unknown key " + c.step["key"].dump());
         if (c.frames == 0) {
             Input::SetKey(key, true);
@@ -196,7 +197,7 @@ void RegisterInputSteps() {
     });
     Scenario::RegisterStep("screenshot", [](StepContext& c) {
         if (!c.step["screenshot"].is_string()) return StepResult::Failed("screenshot names a .png file");
-        std::string file = Resources::SafeJoin(outputDir(), c.step["screenshot"].get<std::string>());
+        std::string file = Resources::SafeJoin(outputDir(), data::Require<std::string>(c.step, "screenshot"));
         if (file.empty()) return StepResult::Failed("a screenshot goes to a relative path inside the save folder");
         if (!Screen::Capture(file)) return StepResult::Failed("no picture could be written to " + file);
         return StepResult::Ok();

@@ -9,6 +9,7 @@
 #include "app/Scenario.h"
 #include "app/ScenarioInputSteps.h"
 #include "engine/Camera.h"
+#include "engine/DataCheck.h"
 #include "engine/World.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/Ui.h"
@@ -22,18 +23,18 @@ namespace {
 StepResult ExpectAnchoredPosition(StepContext& c) {
     const Json& step = c.step;
     if (!step["expectAnchoredPosition"].is_string()) return StepResult::Failed("expectAnchoredPosition names an object path");
-    std::string path = step["expectAnchoredPosition"].get<std::string>();
+    std::string path = engine::data::Require<std::string>(step, "expectAnchoredPosition");
     engine::SceneObject* go = engine::World::Instance().FindByPath(path, true);
     if (!go) return StepResult::Failed("no object at " + path);
     auto* rt = dynamic_cast<engine::RectTransform*>(go->transform());
     if (!rt) return StepResult::Failed(path + " is not an interface object");
     engine::Vec2 p = rt->GetAnchoredPosition();
-    float tolerance = step.value("tolerance", 0.5f);
+    float tolerance = engine::data::Get(step, "tolerance", 0.5f);
     std::string at = "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
     auto check = [&](const char* key, float value, int kind) -> std::string {
         if (!step.contains(key)) return {};
         if (!step[key].is_number()) return std::string(key) + " must be a number";
-        float want = step[key].get<float>();
+        float want = engine::data::Require<float>(step, key);
         bool ok = kind == 0 ? std::fabs(value - want) <= tolerance : kind < 0 ? value >= want : value <= want;
         return ok ? std::string() : path + " is at " + at + ", expected " + key + " " + std::to_string(want);
     };

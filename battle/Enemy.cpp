@@ -133,7 +133,8 @@ PlayerController* Ship(Ref<PlayerController>& cached) {
 
 } // namespace
 
-std::string Enemy::LookSprite(int kind) { return "enemy_" + std::to_string(kind + 1); }
+// Counted in 64 bits: a kind from data may be the largest int.
+std::string Enemy::LookSprite(int kind) { return "enemy_" + std::to_string(int64_t{kind} + 1); }
 
 void Enemy::SetHealth(float value) {
     hp = OnHpChanged(value - hp);

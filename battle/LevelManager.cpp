@@ -221,8 +221,8 @@ void LevelManager::HandleLoadLevel(const std::string& levelPaths, bool isBossLev
     SceneObject* wave = nullptr;
     if (tmpl) {
         float rotation = 0;
-        if (tmpl->root.contains("rotation") && tmpl->root["rotation"].is_number())
-            rotation = tmpl->root["rotation"].get<float>();
+        if (tmpl->root.contains("rotation"))
+            if (auto r = NumberAs<float>(tmpl->root["rotation"])) rotation = *r;
         wave = Instantiate(tmpl, Vec3{0, ItemManager::sizeYCamera - TEMPLATE_DROP, 0}, rotation, nullptr);
     }
     if (!wave) {

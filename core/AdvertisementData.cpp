@@ -14,7 +14,9 @@ std::unique_ptr<AdvertisementData>& Kept() { return kept.get(); }
 template <typename E> bool ReadEnum(const engine::Json& j, E& out) {
     const auto& names = engine::EnumNames<E>::Names();
     if (j.is_number_integer()) {
-        int v = j.get<int>();
+        auto n = engine::NumberAs<int>(j);
+        if (!n) return false;
+        int v = *n;
         if (v < 0 || v >= static_cast<int>(names.size())) return false;
         out = static_cast<E>(v);
         return true;
@@ -33,7 +35,10 @@ void ReadText(const engine::Json& j, const char* key, std::string& out) {
 }
 
 template <typename N> void ReadNumber(const engine::Json& j, const char* key, N& out) {
-    if (auto it = j.find(key); it != j.end() && it->is_number()) out = it->get<N>();
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_number()) return;
+    if (auto n = engine::NumberAs<N>(*it)) out = *n;
+    else engine::Log::Error("AdsData: '{}' {} is out of range; keeping {}", key, it->dump(), out);
 }
 } // namespace
 

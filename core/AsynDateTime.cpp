@@ -41,11 +41,16 @@ void AsynDateTime::OnCreate() {
     mInstance = this;
 }
 
-void AsynDateTime::OnDestroy() { OnTick.Clear(); }
+void AsynDateTime::OnDestroy() {
+    OnTick.Clear();
+    if (request_) request_->Abort();
+}
 
 void AsynDateTime::AsynInternetTime() {
     if (syncTimeSuccess || duplicate) return;
     StopRoutine(mISycnWorldDateTime);
+    if (request_) request_->Abort();
+    request_.reset();
     mISycnWorldDateTime = StartRoutine(SycnWorldDateTime());
 }
 
@@ -54,7 +59,13 @@ engine::Routine AsynDateTime::SycnWorldDateTime() {
     engine::WebResponse response;
     if (url.empty()) response = engine::WebResponse::NetworkError("no time server set");
     else if (!engine::Web::IsHttpsUrl(url)) response = engine::WebResponse::NetworkError("the time server must be an https URL");
-    else response = engine::Web::GetBlocking(url); // holds the frame at most Web::MAX_BLOCKING_TIMEOUT
+    else {
+        // Awaited across frames: a time server that never answers must not hold the game.
+        request_ = engine::Web::Get(url);
+        while (!request_->isDone()) co_await engine::NextFrame();
+        response = request_->response();
+        request_.reset();
+    }
 
     const std::string* header = response.networkError ? nullptr : response.Header("date");
     auto parsed = header ? TimeFromToGoogle::ParseDateHeader(*header) : std::nullopt;

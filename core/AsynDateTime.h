@@ -7,6 +7,9 @@
 #include "engine/Event.h"
 #include "engine/Routine.h"
 #include "engine/StaticReset.h"
+#include "engine/Web.h"
+
+#include <memory>
 
 class AsynDateTime : public engine::Component {
 public:
@@ -38,6 +41,7 @@ public:
 private:
     engine::Routine SycnWorldDateTime();
     bool duplicate = false;
+    std::shared_ptr<engine::WebOperation> request_; // the synchronisation's request while it runs
     static inline engine::Ref<AsynDateTime> mInstance;
     static inline engine::StaticReset statics_{mInstance};
 };

@@ -1,5 +1,7 @@
 #include "core/LoadingController.h"
 
+#include "core/WaitScene.h"
+
 #include "state/GAMESTATE.h"
 
 #include "engine/Format.h"
@@ -49,6 +51,11 @@ void LoadingController::Start() {
 
 void LoadingController::Update() {
     if (!checkLoad) return;
+    if (checkLoad->isDone() && checkLoad->failed()) {
+        checkLoad.reset();
+        WaitScene::Instance()->LeaveBrokenLoading("the loading scene could not load '" + ChosenScene().scene + "'");
+        return;
+    }
     float fill = checkLoad->isDone() ? 1.0f : checkLoad->progress();
     if (imageUi) imageUi->SetFillAmount(fill);
     if (loadingText) loadingText->SetText(ProgressText(checkLoad->progress()) + "%");

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/Web.h"
 
@@ -57,8 +58,11 @@ public:
             co_return;
         }
         std::string failure;
-        try {
-            T value = engine::Json::parse(r.body).template get<T>();
+        // The game's one JSON reader: numbers past a double and runaway nesting are refused too.
+        auto parsed = engine::Resources::ParseJson(r.body, "the answer of " + engine::Web::ForLog(url));
+        if (!parsed) failure = "the answer is not JSON";
+        else try {
+            T value = parsed->template get<T>();
             if (successCallback) successCallback(std::move(value));
         } catch (const std::exception& e) {
             failure = e.what();

@@ -1,5 +1,7 @@
 #include "core/WaitScene.h"
 
+#include "core/LoadingController.h"
+
 #include "state/ItemManager.h"
 
 #include "engine/SceneObject.h"
@@ -7,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/Resources.h"
+#include "engine/World.h"
 
 #include <filesystem>
 
@@ -64,11 +67,25 @@ void WaitScene::LoadScene(const std::string& nameScene) {
     if (auto mode = PlayModeForScene(nameScene)) ItemManager::PlayMode = *mode;
     SetShown(contentLoading.Get(), true);
     nameSceneNext = nameScene;
+    checkLoadingScene_ = nameScene.starts_with("Loading");
     checkLoad = SceneLoader::Instance().LoadAsync(nameScene);
 }
 
+void WaitScene::LeaveBrokenLoading(const std::string& why) {
+    // Asked once per load, so a home screen that cannot load either is logged, never retried.
+    Log::Error("{}; going back to the home screen", why);
+    LoadScene(HOME_SCENE);
+}
+
 void WaitScene::Update() {
-    if (isForceShowLoading || !checkLoad || !checkLoad->isDone()) return;
+    if (!checkLoad || !checkLoad->isDone()) return;
+    if (checkLoadingScene_) {
+        checkLoadingScene_ = false;
+        // The loading scene's controller loads the play scene; without an active one nothing ever would.
+        if (!checkLoad->failed() && !World::Instance().FindComponent<LoadingController>())
+            LeaveBrokenLoading("the loading scene '" + nameSceneNext + "' has no loading controller");
+    }
+    if (isForceShowLoading) return;
     SetShown(contentLoading.Get(), false);
 }
 

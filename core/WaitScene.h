@@ -18,6 +18,8 @@ public:
     static constexpr const char* TEMPLATE = "WaitScene";
     // The purchase overlay gives up after this long (game time).
     static constexpr float PROCESS_INAPP_SECONDS = 30;
+    // Where a loading scene that cannot lead on sends the player.
+    static constexpr const char* HOME_SCENE = "Home";
 
     std::shared_ptr<engine::SceneLoad> checkLoad;
     std::string nameSceneNext;
@@ -34,6 +36,9 @@ public:
     static std::optional<GamePlayMode> PlayModeForScene(const std::string& nameScene);
 
     void LoadScene(const std::string& nameScene);
+    // A loading scene that cannot load its play scene (why says what broke) gives up: the error
+    // is logged and the player goes back to the home screen rather than wait for ever.
+    void LeaveBrokenLoading(const std::string& why);
     void ShowLoading();
     void HideLoading();
     void ShowProcessInapp();
@@ -45,4 +50,6 @@ public:
 private:
     engine::Routine ProcessInapp();
     static void SetShown(engine::SceneObject* overlay, bool shown);
+    // A loading scene was asked for and is not yet seen to lead on.
+    bool checkLoadingScene_ = false;
 };

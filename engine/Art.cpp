@@ -82,8 +82,15 @@ Sprite* Resolve(const std::string& name, bool report) {
         if (report) Log::ErrorOnce("art: " + error);
         return nullptr;
     }
+    SpriteInfo info;
+    try {
+        info = art::InfoOf(*recipe, name);
+    } catch (const std::exception& e) {
+        if (report) Log::ErrorOnce("art " + name + ": " + e.what());
+        return nullptr;
+    }
     Sprite& s = sprites[name];
-    s.info = art::InfoOf(*recipe, name);
+    s.info = std::move(info);
     s.recipe = std::move(*recipe);
     return &s;
 }

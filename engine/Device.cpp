@@ -149,7 +149,7 @@ void Device::SetOpenUrlHandler(std::function<void(const std::string&)> handler) 
 
 bool Device::OpenURL(const std::string& url) {
     if (!Web::IsAllowedUrl(url)) {
-        Log::Warn("refused to open '{}': only http and https pages open", url);
+        Log::Warn("refused to open '{}': only http and https pages open", Web::ForLog(url));
         return false;
     }
     auto& s = State();
@@ -158,7 +158,7 @@ bool Device::OpenURL(const std::string& url) {
         return true;
     }
     if (CurrentBackend().IsHeadless()) {
-        Log::Info("open URL (headless, not opened): {}", url);
+        Log::Info("open URL (headless, not opened): {}", Web::ForLog(url));
         return true;
     }
     ReapChildren();
@@ -167,11 +167,11 @@ bool Device::OpenURL(const std::string& url) {
     pid_t pid = 0;
     int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
     if (rc != 0) {
-        Log::Warn("could not start xdg-open for {} (error {})", url, rc);
+        Log::Warn("could not start xdg-open for {} (error {})", Web::ForLog(url), rc);
         return false;
     }
     s.children.push_back(pid);
-    Log::Info("opened {}", url);
+    Log::Info("opened {}", Web::ForLog(url));
     return true;
 }
 

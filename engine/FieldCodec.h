@@ -1,9 +1,8 @@
 #pragma once
 // How a field of a component is read from and written to a scene or template file.
+#include "engine/DataCheck.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-
-#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <string>
@@ -12,7 +11,6 @@
 
 namespace engine {
 
-using Json = nlohmann::ordered_json;
 class SceneObject;
 class Component;
 
@@ -26,6 +24,8 @@ struct BuildContext {
     std::vector<std::function<void()>> deferred;
     // Objects outside a copied tree that its references keep pointing at.
     std::vector<std::shared_ptr<HandleBlock>> externals;
+    // Templates placed inside templates: how deep this file is.
+    int templateDepth = 0;
     void Error(const std::string& message) const;
 };
 
@@ -65,8 +65,9 @@ template <> struct FieldCodec<bool> {
 template <typename T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(const Json& j, T& v, BuildContext& ctx) {
-        if (j.is_number()) v = j.get<T>();
+        if (auto n = NumberAs<T>(j)) v = *n;
         else if (j.is_boolean()) v = static_cast<T>(j.get<bool>());
+        else if (j.is_number()) ctx.Error("the number " + j.dump() + " is out of range");
         else ctx.Error("expected a number");
     }
     static Json Write(const T& v, WriteContext&) { return v; }
@@ -75,9 +76,13 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
 template <typename E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Read(const Json& j, E& v, BuildContext& ctx) {
-        if (j.is_number_integer()) { v = static_cast<E>(j.get<int>()); return; }
+        const auto& names = EnumNames<E>::Names();
+        if (auto n = NumberAs<int>(j); n && j.is_number_integer()) {
+            if (!EnumNames<E>::available || (*n >= 0 && *n < static_cast<int>(names.size()))) { v = static_cast<E>(*n); return; }
+            ctx.Error("no value " + j.dump() + " in this enumeration");
+            return;
+        }
         if (j.is_string() && EnumNames<E>::available) {
-            const auto& names = EnumNames<E>::Names();
             for (size_t i = 0; i < names.size(); ++i)
                 if (names[i] == j.get<std::string>()) { v = static_cast<E>(i); return; }
         }
@@ -147,9 +152,10 @@ template <typename T> struct FieldCodec<Ref<T>> {
             BuildContext& c = ctx;
             c.field = field;
             if (copy.contains("external")) {
-                size_t index = copy["external"].get<size_t>();
-                if (index < c.externals.size() && c.externals[index] && c.externals[index]->object)
-                    if (auto* t = dynamic_cast<T*>(c.externals[index]->object)) *target = Ref<T>(t);
+                auto index = NumberAs<size_t>(copy["external"]);
+                if (!index) { c.Error("an external reference is a number"); return; }
+                if (*index < c.externals.size() && c.externals[*index] && c.externals[*index]->object)
+                    if (auto* t = dynamic_cast<T*>(c.externals[*index]->object)) *target = Ref<T>(t);
                 return;
             }
             SceneObject* go = ResolveRefTarget(copy, c);
@@ -161,7 +167,7 @@ template <typename T> struct FieldCodec<Ref<T>> {
                                        ? FindNamed(go, copy["component"].get<std::string>())
                                        : FindFirst(go);
                 if (found) *target = Ref<T>(static_cast<T*>(found));
-                else c.Error("the object at " + copy["ref"].get<std::string>() + " has no component of the field's type");
+                else c.Error("the object at " + copy["ref"].dump() + " has no component of the field's type");
             }
         });
     }

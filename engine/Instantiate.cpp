@@ -15,7 +15,10 @@ struct Layers {
 };
 EngineState<Layers> layers;
 
-float ReadNumber(const Json& j, float fallback) { return j.is_number() ? j.get<float>() : fallback; }
+float ReadNumber(const Json& j, float fallback) {
+    auto n = NumberAs<float>(j);
+    return n ? *n : fallback;
+}
 
 Vec3 ReadVec3(const Json& j, Vec3 fallback) {
     if (j.is_number()) { float s = j.get<float>(); return {s, s, s}; }
@@ -42,7 +45,15 @@ void ReadFields(Component* c, const Json& node, BuildContext& ctx) {
             ctx.Error("no such field on " + (type ? type->name : std::string("this component")));
             continue;
         }
-        field->read(c, it.value(), ctx);
+        ctx.field = key;
+        try {
+            field->read(c, it.value(), ctx);
+        } catch (const DataError& e) {
+            ctx.Error(e.what());
+        } catch (const Json::exception& e) {
+            // A reader that took a value of another kind than it checked for.
+            ctx.Error(e.what());
+        }
     }
 }
 
@@ -57,12 +68,19 @@ Component* AddByName(SceneObject* go, const std::string& typeName, BuildContext&
     return go->AddComponentInstance(type->create(), type);
 }
 
-void ApplyCommon(SceneObject* go, const Json& node, bool isRootOfBuild, bool& desiredActive) {
+void ApplyCommon(SceneObject* go, const Json& node, bool isRootOfBuild, bool& desiredActive, BuildContext& ctx) {
     if (node.contains("name") && node["name"].is_string()) go->SetName(node["name"].get<std::string>());
     if (node.contains("tag") && node["tag"].is_string()) go->SetTag(node["tag"].get<std::string>());
     if (node.contains("layer")) {
         const Json& l = node["layer"];
-        if (l.is_number_integer()) go->SetLayer(l.get<int>());
+        if (l.is_number_integer()) {
+            auto layer = NumberAs<int>(l);
+            if (layer && *layer >= 0 && *layer < 32) go->SetLayer(*layer);
+            else {
+                ctx.field = "layer";
+                ctx.Error("a layer is a name or a number from 0 to 31");
+            }
+        }
         else if (l.is_string()) go->SetLayer(Builder::LayerFromName(l.get<std::string>()));
     }
     Transform* t = go->transform();
@@ -125,6 +143,14 @@ void RunDeferred(BuildContext& ctx) {
 SceneObject* BuildTemplateInstance(const Json& node, Transform* parent, BuildContext& outer, bool isRootOfBuild,
                                   bool& desiredActive) {
     std::string name = node["template"].get<std::string>();
+    // Far deeper than any design; a template that holds itself would never end.
+    constexpr int MAX_TEMPLATE_DEPTH = 32;
+    if (outer.templateDepth >= MAX_TEMPLATE_DEPTH) {
+        outer.field = "template";
+        outer.Error("templates placed inside each other deeper than " + std::to_string(MAX_TEMPLATE_DEPTH) +
+                    " (does '" + name + "' hold itself?)");
+        return nullptr;
+    }
     const Template* tmpl = Resources::LoadTemplate(name);
     if (!tmpl) {
         outer.Error("template '" + name + "' is missing");
@@ -132,6 +158,7 @@ SceneObject* BuildTemplateInstance(const Json& node, Transform* parent, BuildCon
     }
     BuildContext inner;
     inner.file = "templates/" + name + ".json";
+    inner.templateDepth = outer.templateDepth + 1;
     SceneObject* root = nullptr;
     inner.resolve = [&root](const std::string& path) { return FindInBuild(root, path); };
     bool innerActive = true;
@@ -140,7 +167,7 @@ SceneObject* BuildTemplateInstance(const Json& node, Transform* parent, BuildCon
     if (!root) return nullptr;
     RunDeferred(inner);
     desiredActive = innerActive;
-    ApplyCommon(root, node, true, desiredActive);
+    ApplyCommon(root, node, true, desiredActive, outer);
     ApplyComponents(root, node, outer, true);
     BuildChildren(root, node, outer);
     if (!isRootOfBuild) root->SetActive(desiredActive);
@@ -159,7 +186,7 @@ SceneObject* BuildNode(const Json& node, Transform* parent, BuildContext& ctx, b
     // Components first (a UI rect replaces the transform), then the transform's values.
     ApplyComponents(go, node, ctx, false);
     desiredActive = true;
-    ApplyCommon(go, node, true, desiredActive);
+    ApplyCommon(go, node, true, desiredActive, ctx);
     BuildChildren(go, node, ctx);
     if (!isRootOfBuild) go->SetActive(desiredActive);
     return go;

@@ -39,8 +39,8 @@ void OpenFile(const std::string& saveDir) {
     Get();
     std::error_code ec;
     fs::create_directories(saveDir, ec);
-    fs::path file = fs::path(saveDir) / "nebula-raider.log";
-    if (fs::exists(file, ec)) fs::rename(file, fs::path(saveDir) / "nebula-raider.log.1", ec);
+    fs::path file = fs::path(saveDir) / FILE_NAME;
+    if (fs::exists(file, ec)) fs::rename(file, fs::path(saveDir) / PREVIOUS_FILE_NAME, ec);
     try {
         auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string(), true);
         sink->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");

@@ -7,7 +7,10 @@ namespace engine::Log {
 
 // Sets up the stderr sink; call once at start. Level names: trace, debug, info, warn, error, off.
 void Init(const std::string& level = "info");
-// Adds the log file in the save folder (nebula-raider.log), keeping the last run's as .1.
+// The log file of a run in the save folder, and the previous run's.
+inline constexpr const char* FILE_NAME = "nebula-raider.log";
+inline constexpr const char* PREVIOUS_FILE_NAME = "nebula-raider.log.1";
+// Adds the log file in the save folder (FILE_NAME), keeping the last run's as PREVIOUS_FILE_NAME.
 void OpenFile(const std::string& saveDir);
 void SetLevel(const std::string& level);
 spdlog::logger& Get();

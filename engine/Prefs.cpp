@@ -69,6 +69,26 @@ bool PrefsStore::Open(const std::string& saveDir) {
     fs::create_directories(saveDir, ec);
     path = (fs::path(saveDir) / FILE_NAME).string();
 
+    std::error_code sizeEc;
+    bool existed = fs::exists(path, sizeEc);
+    if (existed && fs::is_regular_file(path, sizeEc) && fs::file_size(path, sizeEc) == 0 && !sizeEc) {
+        // SQLite would take an empty file as an empty store: the player would start afresh unawares.
+        MoveAside("the file is empty (0 bytes)");
+    } else if (!existed) {
+        // The side files of a store, or the log of an earlier run, say a save was expected here.
+        std::vector<std::string> signs;
+        for (const char* side : {"-wal", "-shm"})
+            if (fs::exists(path + side, sizeEc)) signs.push_back(std::string(FILE_NAME) + side);
+        if (fs::exists(fs::path(saveDir) / Log::PREVIOUS_FILE_NAME, sizeEc)) signs.push_back(std::string("the log of an earlier run"));
+        if (!signs.empty()) {
+            std::string found;
+            for (const auto& s : signs) found += (found.empty() ? "" : ", ") + s;
+            Log::Error("preferences: {} is missing although this folder was used before ({}); starting a fresh store", path, found);
+            if (fs::exists(path + "-wal", sizeEc) || fs::exists(path + "-shm", sizeEc))
+                MoveAside("its side files are left without it");
+        }
+    }
+
     std::string why;
     return OpenFile(path, why);
 }
@@ -234,10 +254,14 @@ void PrefsStore::MoveAside(const std::string& why) {
     std::string stamp = UtcStamp();
     std::string target = path + ".corrupt-" + stamp;
     for (int n = 1; fs::exists(target); ++n) target = path + ".corrupt-" + stamp + "-" + std::to_string(n);
-    Log::Error("preferences: {} is unreadable ({}); moved to {} and starting a fresh store", path, why, target);
     std::error_code ec;
-    fs::rename(path, target, ec);
-    if (ec) Log::Error("preferences: moving {} aside failed: {}", path, ec.message());
+    if (fs::exists(path, ec)) {
+        Log::Error("preferences: {} is unreadable ({}); moved to {} and starting a fresh store", path, why, target);
+        fs::rename(path, target, ec);
+        if (ec) Log::Error("preferences: moving {} aside failed: {}", path, ec.message());
+    } else {
+        Log::Error("preferences: the side files of {} are moved to {}* ({})", path, target, why);
+    }
     for (const char* side : {"-wal", "-shm"}) {
         if (fs::exists(path + side)) {
             std::error_code sideEc;

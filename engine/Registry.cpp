@@ -19,8 +19,8 @@ Tables& tables() {
 
 MethodArg MethodArg::FromJson(const Json& j) {
     if (j.is_string()) return MethodArg(j.get<std::string>());
-    if (j.is_number_integer()) return MethodArg(j.get<int>());
-    if (j.is_number()) return MethodArg(j.get<float>());
+    if (auto i = NumberAs<int>(j); i && j.is_number_integer()) return MethodArg(*i);
+    if (auto f = NumberAs<float>(j)) return MethodArg(*f);
     if (j.is_boolean()) return MethodArg(j.get<bool>() ? 1 : 0);
     return {};
 }
@@ -34,7 +34,10 @@ std::string MethodArg::AsString() const {
 
 int MethodArg::AsInt() const {
     if (auto* i = std::get_if<int>(&value)) return *i;
-    if (auto* f = std::get_if<float>(&value)) return static_cast<int>(*f);
+    if (auto* f = std::get_if<float>(&value)) {
+        auto i = TruncatedAs<int>(*f);
+        return i ? *i : 0;
+    }
     if (auto* s = std::get_if<std::string>(&value)) {
         int v = 0;
         std::from_chars(s->data(), s->data() + s->size(), v);

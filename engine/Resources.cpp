@@ -37,9 +37,7 @@ std::string Lower(std::string s) {
 }
 } // namespace
 
-void BuildContext::Error(const std::string& message) const {
-    Log::Error("{}: field '{}': {}", file, field, message);
-}
+void BuildContext::Error(const std::string& message) const { ReportDataError(file, field, message); }
 
 void Resources::SetDataDir(const std::string& dir) {
     loaded->dataDir = dir;
@@ -71,18 +69,66 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
     return std::nullopt;
 }
 
+namespace {
+// How deep lists and objects may nest: far past any file of the game, and shallow enough that
+// whatever walks a document by recursion stays well inside the stack.
+constexpr int MAX_JSON_DEPTH = 200;
+
+// The byte where the nesting first goes past the limit, or npos.
+size_t TooDeepAt(const std::string& text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+            i = text.find('\n', i);
+            if (i == std::string::npos) break;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            i = text.find("*/", i + 2);
+            if (i == std::string::npos) break;
+            ++i;
+        } else if (c == '[' || c == '{') {
+            if (++depth > MAX_JSON_DEPTH) return i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::string::npos;
+}
+
+void LineAndColumn(const std::string& text, size_t offset, size_t& line, size_t& column) {
+    line = 1;
+    column = 1;
+    offset = std::min(offset, text.size());
+    for (size_t i = 0; i < offset; ++i) {
+        if (text[i] == '\n') { ++line; column = 1; }
+        else ++column;
+    }
+}
+} // namespace
+
 std::optional<Json> Resources::ParseJson(const std::string& text, const std::string& file) {
+    size_t line, column;
+    if (size_t deep = TooDeepAt(text); deep != std::string::npos) {
+        LineAndColumn(text, deep, line, column);
+        Log::Error("{}:{}:{}: malformed JSON: lists and objects nest deeper than {}", file, line, column, MAX_JSON_DEPTH);
+        return std::nullopt;
+    }
     try {
         return Json::parse(text, nullptr, true, true);
     } catch (const Json::parse_error& e) {
-        size_t offset = std::min<size_t>(e.byte, text.size());
-        size_t line = 1, column = 1;
-        for (size_t i = 0; i + 1 < offset; ++i) {
-            if (text[i] == '\n') { ++line; column = 1; }
-            else ++column;
-        }
-        std::string reason = e.what();
-        Log::Error("{}:{}:{}: malformed JSON: {}", file, line, column, reason);
+        // The byte the parser stopped at is one past the offending character.
+        LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0, line, column);
+        Log::Error("{}:{}:{}: malformed JSON: {}", file, line, column, e.what());
+        return std::nullopt;
+    } catch (const Json::exception& e) {
+        // A number too large for a double (1e400), and anything else the parser refuses.
+        Log::Error("{}: malformed JSON: {}", file, e.what());
         return std::nullopt;
     }
 }

@@ -216,6 +216,20 @@ bool Web::IsHttpsUrl(std::string_view url) {
     return IsAllowedUrl(url) && Lower(url.substr(0, 8)) == "https://";
 }
 
+std::string Web::ForLog(std::string_view url) {
+    // The part before the host ends at the first "/", "?" or "#" after the scheme.
+    size_t scheme = url.find("://");
+    size_t start = scheme == std::string_view::npos ? 0 : scheme + 3;
+    size_t end = std::min(url.find_first_of("/?#", start), url.size());
+    size_t at = url.substr(start, end - start).rfind('@');
+    std::string out(url.substr(0, start));
+    if (at != std::string_view::npos) out += "***" + std::string(url.substr(start + at));
+    else out += url.substr(start);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    return out;
+}
+
 std::shared_ptr<WebOperation> Web::Get(const std::string& url, double timeoutSeconds) {
     WebRequest r;
     r.method = WebMethod::Get;
@@ -241,7 +255,7 @@ std::shared_ptr<WebOperation> Web::Send(WebRequest request) {
     request.timeoutSeconds = ClampTimeout(request.timeoutSeconds, MAX_TIMEOUT);
     op->request_ = std::move(request);
     if (!IsAllowedUrl(op->request_.url)) {
-        Log::Warn("web: refused the request to '{}' (only http and https URLs)", op->request_.url);
+        Log::Warn("web: refused the request to '{}' (only http and https URLs)", ForLog(op->request_.url));
         op->response_ = WebResponse::NetworkError("refused URL");
         op->done_ = true;
         return op;
@@ -277,31 +291,6 @@ std::shared_ptr<WebOperation> Web::Send(WebRequest request) {
     int stillRunning = 0;
     curl_multi_perform(in.multi, &stillRunning);
     return op;
-}
-
-WebResponse Web::GetBlocking(const std::string& url, double timeoutSeconds) {
-    auto& in = WebInternals::Get();
-    WebRequest r;
-    r.url = url;
-    r.timeoutSeconds = ClampTimeout(timeoutSeconds, MAX_BLOCKING_TIMEOUT);
-    if (!IsAllowedUrl(url)) {
-        Log::Warn("web: refused the request to '{}' (only http and https URLs)", url);
-        return WebResponse::NetworkError("refused URL");
-    }
-    if (in.fake) return in.fake(r);
-    if (!in.EnsureCurl()) return WebResponse::NetworkError("the web library could not start");
-    WebOperation op;
-    op.request_ = r;
-    curl_slist* headerList = nullptr;
-    CURL* easy = WebInternals::MakeEasy(op, r.timeoutSeconds, &headerList);
-    if (!easy) return op.response_;
-    op.easy_ = easy;
-    CURLcode code = curl_easy_perform(easy);
-    WebInternals::Finish(op, code);
-    curl_easy_cleanup(easy);
-    op.easy_ = nullptr;
-    curl_slist_free_all(headerList);
-    return op.response_;
 }
 
 void Web::Poll() {

@@ -1,9 +1,9 @@
 #pragma once
 // Web requests over libcurl: GET (with the response's headers, such as "date") and POST of a body.
 // Every request has a short timeout, only http and https URLs are accepted, and redirects are not
-// followed. Asynchronous requests advance once per frame (a system of the input phase) and are
-// polled by their callers; a blocking GET exists for the few places that must wait, capped at
-// MAX_BLOCKING_TIMEOUT. Tests set a fake transport, so no test ever reaches the network.
+// followed. Requests advance once per frame (a system of the input phase) and are polled by their
+// callers, so none ever holds a frame. Tests set a fake transport, so no test ever reaches the
+// network.
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,8 +64,6 @@ public:
     // Seconds an asynchronous request may take, and the cap on any timeout a caller asks for.
     static constexpr double DEFAULT_TIMEOUT = 5.0;
     static constexpr double MAX_TIMEOUT = 10.0;
-    // A blocking request holds the game thread: never longer than this.
-    static constexpr double MAX_BLOCKING_TIMEOUT = 2.0;
     // Bodies past this size end the request with an error.
     static constexpr size_t MAX_BODY_BYTES = 4u << 20;
 
@@ -73,8 +71,6 @@ public:
     static std::shared_ptr<WebOperation> Post(const std::string& url, const std::string& body,
                                               const std::string& contentType, double timeoutSeconds = DEFAULT_TIMEOUT);
     static std::shared_ptr<WebOperation> Send(WebRequest request);
-    // Waits for the answer on the calling thread, at most MAX_BLOCKING_TIMEOUT.
-    static WebResponse GetBlocking(const std::string& url, double timeoutSeconds = MAX_BLOCKING_TIMEOUT);
 
     // Advances the requests in flight; the frame loop calls it (registered on the first request).
     static void Poll();
@@ -91,6 +87,9 @@ public:
     // http:// or https:// with a host, and no blanks or control characters.
     static bool IsAllowedUrl(std::string_view url);
     static bool IsHttpsUrl(std::string_view url);
+    // An address as it may be logged: a user name and password in it read "***", and control
+    // characters "?".
+    static std::string ForLog(std::string_view url);
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "online/PlayerInfo.h"
 
+#include "engine/DataCheck.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
 
@@ -28,7 +29,7 @@ PlayerInfo PlayerInfo::Parse(const engine::Json& dictionary) {
     info.nickname = Text(dictionary, "nickname");
     info.maTime = Text(dictionary, "maTime");
     if (auto it = dictionary.find("wave"); it != dictionary.end()) {
-        if (it->is_number_integer()) info.wave = it->get<int>();
+        if (it->is_number_integer()) info.wave = engine::NumberAs<int>(*it).value_or(0);
         else if (it->is_string()) info.wave = engine::ParseInt32(it->get<std::string>()).value_or(0);
     }
     return info;

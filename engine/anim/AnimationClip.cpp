@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
 #include "engine/EngineContext.h"
+#include "engine/DataCheck.h"
 #include "engine/Log.h"
 #include "engine/anim/AnimationSystem.h"
 
@@ -72,19 +73,25 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& json, const s
         Log::Error("{}: a clip is an object", file);
         return clip;
     }
-    clip->name = json.value("name", std::string());
-    clip->loop = json.value("loop", false);
+    if (!ReadChecked(file, json, [&] { Read(json, file, *clip); })) return nullptr;
+    return clip;
+}
+
+void AnimationClip::Read(const Json& json, const std::string& file, AnimationClip& out) {
+    AnimationClip* clip = &out;
+    clip->name = data::Get(json, "name", "");
+    clip->loop = data::Get(json, "loop", false);
     float last = 0;
     if (json.contains("curves") && json["curves"].is_array()) {
         for (const Json& c : json["curves"]) {
             AnimationCurve curve;
-            std::string prop = c.is_object() ? c.value("property", std::string()) : std::string();
+            std::string prop = data::Get(c, "property", "");
             if (!ParseProperty(prop, curve.property)) {
                 Log::Error("{}: clip '{}': unknown curve property '{}'", file, clip->name, prop);
                 continue;
             }
-            curve.path = c.value("path", std::string());
-            std::string interp = c.value("interpolation", std::string("linear"));
+            curve.path = data::Get(c, "path", "");
+            std::string interp = data::Get(c, "interpolation", "linear");
             if (interp == "step") curve.interpolation = CurveInterpolation::Step;
             else if (interp == "smooth") curve.interpolation = CurveInterpolation::Smooth;
             else if (interp != "linear") Log::Error("{}: clip '{}': unknown interpolation '{}'", file, clip->name, interp);
@@ -98,14 +105,14 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& json, const s
                         Log::Error("{}: clip '{}': bad key {}", file, clip->name, k.dump());
                         continue;
                     }
-                    Raw r{t->get<float>(), 0, {}};
+                    Raw r{data::As<float>(*t, k, "time"), 0, {}};
                     if (curve.property == CurveProperty::Sprite) {
                         if (!v->is_string()) { Log::Error("{}: clip '{}': a sprite key needs a name", file, clip->name); continue; }
                         r.s = v->get<std::string>();
                     } else if (v->is_boolean()) {
                         r.v = v->get<bool>() ? 1.0f : 0.0f;
                     } else if (v->is_number()) {
-                        r.v = v->get<float>();
+                        r.v = data::As<float>(*v, k, "value");
                     } else {
                         Log::Error("{}: clip '{}': bad key value {}", file, clip->name, v->dump());
                         continue;
@@ -129,21 +136,21 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& json, const s
                 continue;
             }
             AnimationEvent ev;
-            ev.time = e.value("time", 0.0f);
+            ev.time = data::Get(e, "time", 0.0f);
             ev.function = e["function"].get<std::string>();
             if (e.contains("string") && e["string"].is_string()) {
                 ev.arg = AnimationEvent::Arg::String;
                 ev.stringValue = e["string"].get<std::string>();
             } else if (e.contains("int") && e["int"].is_number()) {
                 ev.arg = AnimationEvent::Arg::Int;
-                ev.intValue = e["int"].get<int>();
+                ev.intValue = data::Require<int>(e, "int");
             } else if (e.contains("float") && e["float"].is_number()) {
                 ev.arg = AnimationEvent::Arg::Float;
-                ev.floatValue = e["float"].get<float>();
+                ev.floatValue = data::Require<float>(e, "float");
             } else if (e.contains("object") && e["object"].is_string()) {
                 ev.arg = AnimationEvent::Arg::Object;
                 ev.stringValue = e["object"].get<std::string>();
-                ev.component = e.value("component", std::string());
+                ev.component = data::Get(e, "component", "");
             }
             last = std::max(last, ev.time);
             clip->events.push_back(std::move(ev));
@@ -151,12 +158,11 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& json, const s
         std::stable_sort(clip->events.begin(), clip->events.end(),
                          [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     }
-    clip->length = json.contains("length") && json["length"].is_number() ? json["length"].get<float>() : last;
+    clip->length = json.contains("length") && json["length"].is_number() ? data::Require<float>(json, "length") : last;
     if (clip->length < 0) {
         Log::Error("{}: clip '{}': negative length", file, clip->name);
         clip->length = 0;
     }
-    return clip;
 }
 
 namespace {
@@ -171,7 +177,7 @@ std::shared_ptr<const AnimationClip> AnimationClip::Load(const std::string& name
     auto it = parsed.find(json);
     if (it != parsed.end()) return it->second;
     auto clip = FromJson(*json, "anim/clips/" + name + ".json");
-    if (clip->name.empty()) clip->name = name;
+    if (clip && clip->name.empty()) clip->name = name;
     parsed[json] = clip;
     return clip;
 }

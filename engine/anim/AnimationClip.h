@@ -70,9 +70,13 @@ public:
     std::vector<AnimationEvent> events; // sorted by time
 
     // Parses a clip; broken entries are logged (with the file) and skipped.
+    // Null, with the file and field logged, when a value is of the wrong kind or out of range.
     static std::shared_ptr<AnimationClip> FromJson(const Json& json, const std::string& fileForErrors);
     // Loads anim/clips/<name>.json once; null when missing or malformed.
     static std::shared_ptr<const AnimationClip> Load(const std::string& name);
+
+private:
+    static void Read(const Json& json, const std::string& file, AnimationClip& out);
 };
 
 } // namespace engine

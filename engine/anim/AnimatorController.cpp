@@ -1,6 +1,7 @@
 #include "engine/anim/AnimatorController.h"
 
 #include "engine/EngineContext.h"
+#include "engine/DataCheck.h"
 #include "engine/Log.h"
 #include "engine/anim/AnimationSystem.h"
 
@@ -21,13 +22,13 @@ bool ParseTransition(const Json& j, const AnimatorController& c, const std::stri
     }
     if (j.contains("exitTime") && j["exitTime"].is_number()) {
         out.hasExitTime = true;
-        out.exitTime = j["exitTime"].get<float>();
+        out.exitTime = data::Require<float>(j, "exitTime");
     }
-    out.offset = j.value("offset", 0.0f);
-    out.canTransitionToSelf = j.value("canTransitionToSelf", false);
+    out.offset = data::Get(j, "offset", 0.0f);
+    out.canTransitionToSelf = data::Get(j, "canTransitionToSelf", false);
     if (j.contains("conditions") && j["conditions"].is_array()) {
         for (const Json& cj : j["conditions"]) {
-            std::string param = cj.is_object() ? cj.value("param", std::string()) : std::string();
+            std::string param = data::Get(cj, "param", "");
             int index = c.FindParameter(param);
             if (index < 0) {
                 Log::Error("{}: a condition names no parameter of the controller: '{}'", file, param);
@@ -42,7 +43,7 @@ bool ParseTransition(const Json& j, const AnimatorController& c, const std::stri
             for (auto& [key, mode] : numeric)
                 if (cj.contains(key) && cj[key].is_number()) {
                     cond.mode = mode;
-                    cond.threshold = cj[key].get<float>();
+                    cond.threshold = data::Require<float>(cj, key);
                     found = true;
                     break;
                 }
@@ -89,6 +90,12 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
         Log::Error("{}: a controller is an object", file);
         return c;
     }
+    if (!ReadChecked(file, json, [&] { Read(json, file, *c); })) return nullptr;
+    return c;
+}
+
+void AnimatorController::Read(const Json& json, const std::string& file, AnimatorController& out) {
+    AnimatorController* c = &out;
     if (json.contains("parameters") && json["parameters"].is_array()) {
         for (const Json& p : json["parameters"]) {
             if (!p.is_object() || !p.contains("name") || !p["name"].is_string()) {
@@ -97,7 +104,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
             }
             AnimatorParameter param;
             param.name = p["name"].get<std::string>();
-            std::string type = p.value("type", std::string("float"));
+            std::string type = data::Get(p, "type", "float");
             if (type == "int") param.type = AnimatorParameterType::Int;
             else if (type == "bool") param.type = AnimatorParameterType::Bool;
             else if (type == "trigger") param.type = AnimatorParameterType::Trigger;
@@ -106,9 +113,11 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
                 const Json& d = p["default"];
                 if (d.is_boolean()) param.defaultBool = d.get<bool>();
                 else if (d.is_number()) {
-                    param.defaultFloat = d.get<float>();
-                    param.defaultInt = d.get<int>();
-                    param.defaultBool = d.get<float>() != 0;
+                    param.defaultFloat = data::As<float>(d, p, "default");
+                    auto whole = TruncatedAs<int>(param.defaultFloat);
+                    if (!whole) throw DataError(p, "default", "a parameter's default must fit a whole number");
+                    param.defaultInt = *whole;
+                    param.defaultBool = param.defaultFloat != 0;
                 }
             }
             if (c->FindParameter(param.name) >= 0) {
@@ -131,8 +140,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
         for (const Json& cj : json["clips"]) {
             if (cj.is_string()) addClip(AnimationClip::Load(cj.get<std::string>()));
             else if (cj.is_object()) {
-                auto clip = AnimationClip::FromJson(cj, file);
-                if (clip->name.empty()) Log::Error("{}: an inline clip needs a name", file);
+                auto clip = AnimationClip::FromJson(cj, file); // a refused clip is left out
+                if (clip && clip->name.empty()) Log::Error("{}: an inline clip needs a name", file);
                 else addClip(clip);
             } else Log::Error("{}: a clip is an object or a clip file name", file);
         }
@@ -148,7 +157,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
             }
             AnimatorState state;
             state.name = s["name"].get<std::string>();
-            state.speed = s.value("speed", 1.0f);
+            state.speed = data::Get(s, "speed", 1.0f);
             if (s.contains("clip") && s["clip"].is_string()) {
                 std::string clipName = s["clip"].get<std::string>();
                 auto it = byName.find(clipName);
@@ -159,7 +168,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
                 }
             } else if (s.contains("clip") && s["clip"].is_object()) {
                 auto clip = AnimationClip::FromJson(s["clip"], file);
-                if (clip->name.empty()) clip->name = state.name;
+                if (clip && clip->name.empty()) clip->name = state.name;
                 state.clip = clip;
                 addClip(clip);
             }
@@ -199,7 +208,6 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
         if (c->defaultState < 0) Log::Error("{}: the default state is not a state: '{}'", file, json["defaultState"].get<std::string>());
     }
     if (c->defaultState < 0 && !c->states.empty()) c->defaultState = 0;
-    return c;
 }
 
 namespace {

@@ -73,9 +73,13 @@ public:
     int FindStateOrClip(const std::string& name) const;
     int FindParameter(const std::string& parameterName) const;
 
+    // Null, with the file and field logged, when a value is of the wrong kind or out of range.
     static std::shared_ptr<AnimatorController> FromJson(const Json& json, const std::string& name);
     // Loads anim/<name>.json once; null when missing or malformed.
     static std::shared_ptr<const AnimatorController> Load(const std::string& name);
+
+private:
+    static void Read(const Json& json, const std::string& file, AnimatorController& out);
 };
 
 } // namespace engine

@@ -12,10 +12,14 @@
 namespace engine {
 
 void FieldCodec<ParticleMinMax>::Read(const Json& j, ParticleMinMax& v, BuildContext& ctx) {
-    if (j.is_number()) v = ParticleMinMax(j.get<float>());
-    else if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) v = {j[0].get<float>(), j[1].get<float>()};
-    else if (j.is_object() && j.contains("min") && j.contains("max") && j["min"].is_number() && j["max"].is_number())
-        v = {j["min"].get<float>(), j["max"].get<float>()};
+    auto pair = [&](const Json& a, const Json& b) {
+        auto lo = NumberAs<float>(a), hi = NumberAs<float>(b);
+        if (lo && hi) v = {*lo, *hi};
+        return lo && hi;
+    };
+    if (auto n = NumberAs<float>(j)) v = ParticleMinMax(*n);
+    else if (j.is_array() && j.size() == 2 && pair(j[0], j[1])) {}
+    else if (j.is_object() && j.contains("min") && j.contains("max") && pair(j["min"], j["max"])) {}
     else ctx.Error("expected a number or [min, max]");
 }
 
@@ -42,7 +46,9 @@ Json FieldCodec<ParticleColorKey>::Write(const ParticleColorKey& v, WriteContext
 }
 
 void FieldCodec<ParticleFloatKey>::Read(const Json& j, ParticleFloatKey& v, BuildContext& ctx) {
-    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) v = {j[0].get<float>(), j[1].get<float>()};
+    std::optional<float> t, value;
+    if (j.is_array() && j.size() == 2) t = NumberAs<float>(j[0]), value = NumberAs<float>(j[1]);
+    if (t && value) v = {*t, *value};
     else ctx.Error("expected [time, value]");
 }
 

@@ -1,6 +1,7 @@
 #include "engine/anim/SkeletonData.h"
 
 #include "engine/EngineContext.h"
+#include "engine/DataCheck.h"
 #include "engine/Log.h"
 #include "engine/anim/AnimationSystem.h"
 
@@ -10,8 +11,8 @@
 namespace engine {
 namespace {
 Vec2 ReadVec2(const Json& j, Vec2 fallback) {
-    if (j.is_array() && j.size() >= 2 && j[0].is_number() && j[1].is_number()) return {j[0].get<float>(), j[1].get<float>()};
-    if (j.is_number()) return {j.get<float>(), j.get<float>()};
+    if (j.is_array() && j.size() >= 2) return {data::As<float>(j[0], j, "0"), data::As<float>(j[1], j, "1")};
+    if (j.is_number()) return {data::As<float>(j, j, ""), data::As<float>(j, j, "")};
     return fallback;
 }
 } // namespace
@@ -59,17 +60,23 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(const Json& json, const std
         Log::Error("{}: skeleton data is an object", file);
         return d;
     }
+    if (!ReadChecked(file, json, [&] { Read(json, file, *d); })) return nullptr;
+    return d;
+}
+
+void SkeletonData::Read(const Json& json, const std::string& file, SkeletonData& out) {
+    SkeletonData* d = &out;
     if (json.contains("parts") && json["parts"].is_array()) {
         for (const Json& p : json["parts"]) {
             if (!p.is_object()) { Log::Error("{}: a part is an object", file); continue; }
             SkeletonPart part;
-            part.name = p.value("name", std::string("part") + std::to_string(d->parts.size()));
-            part.slot = p.value("slot", std::string());
-            part.sprite = p.value("sprite", std::string());
+            part.name = data::Get(p, "name", std::string("part") + std::to_string(d->parts.size()));
+            part.slot = data::Get(p, "slot", "");
+            part.sprite = data::Get(p, "sprite", "");
             if (p.contains("offset")) part.offset = ReadVec2(p["offset"], {});
             if (p.contains("scale")) part.scale = ReadVec2(p["scale"], {1, 1});
-            part.rotation = p.value("rotation", 0.0f);
-            part.order = p.value("order", 0);
+            part.rotation = data::Get<float>(p, "rotation", 0.0f);
+            part.order = data::Get<int>(p, "order", 0);
             if (p.contains("size")) part.size = ReadVec2(p["size"], {});
             d->parts.push_back(std::move(part));
         }
@@ -98,16 +105,16 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(const Json& json, const std
             if (!a.is_object()) { Log::Error("{}: animation '{}' is an object", file, it.key()); continue; }
             SkeletonAnimationData anim;
             anim.name = it.key();
-            anim.duration = std::max(0.0f, a.value("duration", 0.0f));
+            anim.duration = std::max(0.0f, data::Get<float>(a, "duration", 0.0f));
             if (a.contains("events") && a["events"].is_array())
                 for (const Json& e : a["events"]) {
                     if (!e.is_object()) continue;
                     SkeletonEventData ev;
-                    ev.time = e.value("time", 0.0f);
-                    ev.name = e.value("name", std::string());
-                    ev.intValue = e.value("int", 0);
-                    ev.floatValue = e.value("float", 0.0f);
-                    ev.stringValue = e.value("string", std::string());
+                    ev.time = data::Get<float>(e, "time", 0.0f);
+                    ev.name = data::Get(e, "name", "");
+                    ev.intValue = data::Get<int>(e, "int", 0);
+                    ev.floatValue = data::Get<float>(e, "float", 0.0f);
+                    ev.stringValue = data::Get(e, "string", "");
                     anim.events.push_back(std::move(ev));
                 }
             std::stable_sort(anim.events.begin(), anim.events.end(),
@@ -116,31 +123,30 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(const Json& json, const std
                 for (const Json& m : a["motions"]) {
                     if (!m.is_object()) continue;
                     SkeletonMotion motion;
-                    std::string part = m.value("part", std::string());
+                    std::string part = data::Get(m, "part", "");
                     if (!part.empty()) {
                         for (size_t i = 0; i < d->parts.size(); ++i)
                             if (d->parts[i].name == part) motion.part = static_cast<int>(i);
                         if (motion.part < 0) { Log::Error("{}: animation '{}' moves a missing part '{}'", file, anim.name, part); continue; }
                     }
-                    std::string prop = m.value("property", std::string("y"));
+                    std::string prop = data::Get(m, "property", "y");
                     using P = SkeletonMotion::Property;
                     static const std::map<std::string, P> props = {{"x", P::X}, {"y", P::Y}, {"rotation", P::Rotation},
                         {"scale", P::Scale}, {"scale.x", P::ScaleX}, {"scale.y", P::ScaleY}, {"alpha", P::Alpha}};
                     auto pit = props.find(prop);
                     if (pit == props.end()) { Log::Error("{}: animation '{}': unknown motion property '{}'", file, anim.name, prop); continue; }
                     motion.property = pit->second;
-                    std::string shape = m.value("shape", std::string("sine"));
+                    std::string shape = data::Get(m, "shape", "sine");
                     if (shape == "pulse") motion.shape = SkeletonMotion::Shape::Pulse;
                     else if (shape == "ramp") motion.shape = SkeletonMotion::Shape::Ramp;
-                    motion.amplitude = m.value("amplitude", 0.0f);
-                    motion.period = m.value("period", anim.duration);
-                    motion.phase = m.value("phase", 0.0f);
+                    motion.amplitude = data::Get<float>(m, "amplitude", 0.0f);
+                    motion.period = data::Get<float>(m, "period", anim.duration);
+                    motion.phase = data::Get<float>(m, "phase", 0.0f);
                     anim.motions.push_back(motion);
                 }
             d->animations.push_back(std::move(anim));
         }
     }
-    return d;
 }
 
 namespace {

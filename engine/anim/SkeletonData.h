@@ -83,9 +83,13 @@ public:
     // The sprite a part shows with a skin (the default skin fills slots the skin leaves out).
     std::string SpriteFor(const SkeletonPart& part, const SkeletonSkin* skin) const;
 
+    // Null, with the file and field logged, when a value is of the wrong kind or out of range.
     static std::shared_ptr<SkeletonData> FromJson(const Json& json, const std::string& name);
     // skeleton/<name>.json, loaded once; null when missing or malformed.
     static std::shared_ptr<const SkeletonData> Load(const std::string& name);
+
+private:
+    static void Read(const Json& json, const std::string& file, SkeletonData& out);
 };
 
 } // namespace engine

@@ -26,8 +26,8 @@ Point Lerp(Point a, Point b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.
 } // namespace
 
 int RoundSegments(float radius) {
-    int n = static_cast<int>(std::ceil(2 * PI * std::fabs(radius) / 2.5f));
-    return std::clamp(n, 12, 160);
+    float n = std::ceil(2 * PI * std::fabs(radius) / 2.5f);
+    return std::isnan(n) ? 12 : static_cast<int>(std::clamp(n, 12.0f, 160.0f));
 }
 
 Polyline Circle(Point c, float r, int segments) { return Ellipse(c, r, r, segments); }

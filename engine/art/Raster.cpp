@@ -18,7 +18,7 @@ struct Edge {
 void AddSpan(float* row, int width, float xa, float xb, float weight) {
     xa = std::clamp(xa, 0.0f, static_cast<float>(width));
     xb = std::clamp(xb, 0.0f, static_cast<float>(width));
-    if (xb <= xa) return;
+    if (!(xb > xa)) return; // also when a crossing is not a number
     int ia = static_cast<int>(xa), ib = static_cast<int>(xb);
     if (ia == ib) {
         row[ia] += (xb - xa) * weight;
@@ -112,8 +112,9 @@ void FillCoverage(const std::vector<Contour>& contours, Mask& out, FillRule rule
     if (edges.empty()) return;
     std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
 
-    int rowStart = std::max(0, static_cast<int>(std::floor(minY)));
-    int rowEnd = std::min(out.height, static_cast<int>(std::ceil(maxY)));
+    // Clamped before the conversion: a far-away shape must not overflow an int.
+    int rowStart = static_cast<int>(std::clamp(std::floor(minY), 0.0f, static_cast<float>(out.height)));
+    int rowEnd = static_cast<int>(std::clamp(std::ceil(maxY), 0.0f, static_cast<float>(out.height)));
     std::vector<float> acc(static_cast<size_t>(out.width) + 1);
     std::vector<const Edge*> active;
     std::vector<std::pair<float, int>> crossings;
@@ -159,8 +160,9 @@ void FillCoverage(const std::vector<Contour>& contours, Mask& out, FillRule rule
 }
 
 void Blur(Mask& mask, float radius) {
-    if (radius < 0.5f || mask.a.empty()) return;
-    float sigma = radius / 2.0f;
+    if (!(radius >= 0.5f) || mask.a.empty()) return;
+    // A blur wider than the image spreads it evenly all the same.
+    float sigma = std::min(radius, static_cast<float>(std::max(mask.width, mask.height)) * 2) / 2.0f;
     int box = static_cast<int>(std::lround(std::sqrt(4.0f * sigma * sigma + 1.0f)));
     int half = std::max(1, box / 2);
     if (mask.BoxEmpty()) return;

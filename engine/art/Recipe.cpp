@@ -1,5 +1,6 @@
 #include "engine/art/Recipe.h"
 
+#include "engine/DataCheck.h"
 #include "engine/art/Geometry.h"
 #include "engine/art/Raster.h"
 
@@ -34,12 +35,18 @@ void RecipeBook::AddFile(const Json& root, const std::string& file) {
 std::vector<std::string> RecipeBook::Names() const {
     std::vector<std::string> out;
     for (const auto& [name, e] : entries_)
-        if (!e.json.value("abstract", false)) out.push_back(name);
+        if (!(e.json.contains("abstract") && e.json["abstract"] == true)) out.push_back(name);
     return out;
 }
 
 std::optional<Json> RecipeBook::Resolve(const std::string& name, std::string& error) const {
-    return ResolveDepth(name, error, 0);
+    try {
+        return ResolveDepth(name, error, 0);
+    } catch (const Json::exception& e) {
+        // A value of another kind where a base's lists are merged ("layers" that is no list).
+        error = name + ": " + e.what();
+        return std::nullopt;
+    }
 }
 
 std::optional<Json> RecipeBook::ResolveDepth(const std::string& name, std::string& error, int depth) const {
@@ -89,7 +96,9 @@ std::optional<Json> RecipeBook::ResolveDepth(const std::string& name, std::strin
             }
             out["layers"] = kept;
         } else if (key == "hueShift" && k.value().is_number()) {
-            out["hueShift"] = out.value("hueShift", 0.0) + k.value().get<double>();
+            // Shifts add up along the bases; a sum past a float is refused when the recipe is drawn.
+            double base = out.contains("hueShift") && out["hueShift"].is_number() ? out["hueShift"].get<double>() : 0.0;
+            out["hueShift"] = base + k.value().get<double>();
         } else {
             out[key] = k.value();
         }
@@ -112,13 +121,33 @@ struct Context {
     }
 };
 
+// Every length, angle and factor of a recipe lies within this: far past any image, and small
+// enough that the drawing's arithmetic stays finite.
+constexpr float MAX_RECIPE_NUMBER = 1e6f;
+
+// A number of the recipe; a DataError (the layer is skipped) when it is out of range.
+float Checked(const Json& v, const Json& where, const std::string& key) {
+    if (!v.is_number()) throw DataError(where, key, std::string("expected a number, found ") + v.type_name());
+    auto n = NumberAs<float>(v);
+    if (!n || std::fabs(*n) > MAX_RECIPE_NUMBER)
+        throw DataError(where, key, "the number " + v.dump() + " is out of range (at most 1e6 either way)");
+    return *n;
+}
+
 float Num(const Json& j, const char* key, float fallback) {
     auto it = j.find(key);
-    return it != j.end() && it->is_number() ? it->get<float>() : fallback;
+    return it != j.end() && it->is_number() ? Checked(*it, j, key) : fallback;
+}
+
+// A count of the recipe (points of a star, sides, repeats), kept within lo..hi.
+int Count(const Json& j, const char* key, int fallback, int lo, int hi) {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    return static_cast<int>(std::clamp(Checked(*it, j, key), static_cast<float>(lo), static_cast<float>(hi)));
 }
 
 Point Pt(const Json& j, Point fallback = {}) {
-    if (j.is_array() && j.size() >= 2 && j[0].is_number() && j[1].is_number()) return {j[0].get<float>(), j[1].get<float>()};
+    if (j.is_array() && j.size() >= 2 && j[0].is_number() && j[1].is_number()) return {Checked(j[0], j, "0"), Checked(j[1], j, "1")};
     return fallback;
 }
 
@@ -165,7 +194,7 @@ Color ShiftHue(Color c, float degrees) {
 // "/dark", "/deep", "/light", "/pale" and "@alpha" ("main/light@0.5").
 Color ParseColor(const Json& j, const Context& ctx, bool applyHue = true) {
     if (j.is_array() && j.size() >= 3) {
-        Color c{j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() > 3 ? j[3].get<float>() : 1.0f};
+        Color c{Checked(j[0], j, "0"), Checked(j[1], j, "1"), Checked(j[2], j, "2"), j.size() > 3 ? Checked(j[3], j, "3") : 1.0f};
         return applyHue ? ShiftHue(c, ctx.hueShift) : c;
     }
     if (!j.is_string()) {
@@ -225,7 +254,7 @@ std::vector<GradientStop> Stops(const Json& j, const Context& ctx) {
     }
     for (size_t i = 0; i < j.size(); ++i) {
         const Json& s = j[i];
-        if (s.is_array() && s.size() == 2 && s[0].is_number()) out.push_back({s[0].get<float>(), ParseColor(s[1], ctx)});
+        if (s.is_array() && s.size() == 2 && s[0].is_number()) out.push_back({Checked(s[0], s, "0"), ParseColor(s[1], ctx)});
         else out.push_back({j.size() > 1 ? static_cast<float>(i) / static_cast<float>(j.size() - 1) : 0.0f, ParseColor(s, ctx)});
     }
     std::stable_sort(out.begin(), out.end(), [](const GradientStop& a, const GradientStop& b) { return a.t < b.t; });
@@ -235,18 +264,21 @@ std::vector<GradientStop> Stops(const Json& j, const Context& ctx) {
 // A fill in the layer's space, moved into image pixels by the copy's transform.
 Paint ParsePaint(const Json& j, const Affine& t, const Context& ctx) {
     Paint p;
+    for (const char* kind : {"linear", "radial"})
+        if (j.is_object() && j.contains(kind) && !j[kind].is_object())
+            throw DataError(j, kind, "a gradient is an object {\"stops\": [...]}");
     if (j.is_object() && j.contains("linear")) {
         const Json& g = j["linear"];
         p.kind = Paint::Kind::Linear;
         p.from = t.Apply(PtKey(g, "from", {0, -10}));
         p.to = t.Apply(PtKey(g, "to", {0, 10}));
-        p.stops = Stops(g.value("stops", Json::array()), ctx);
+        p.stops = Stops(g.contains("stops") ? g["stops"] : Json::array(), ctx);
     } else if (j.is_object() && j.contains("radial")) {
         const Json& g = j["radial"];
         p.kind = Paint::Kind::Radial;
         p.center = t.Apply(PtKey(g, "center"));
         p.radius = Num(g, "radius", 10) * t.Scale();
-        p.stops = Stops(g.value("stops", Json::array()), ctx);
+        p.stops = Stops(g.contains("stops") ? g["stops"] : Json::array(), ctx);
     } else {
         p.color = ParseColor(j, ctx);
     }
@@ -258,10 +290,10 @@ Affine LocalTransform(const Json& j) {
     Affine t;
     Point off = PtKey(j, "offset");
     t = Affine::Translate(off.x, off.y);
-    if (j.contains("rotate") && j["rotate"].is_number()) t = t * Affine::Rotation(j["rotate"].get<float>());
+    if (j.contains("rotate") && j["rotate"].is_number()) t = t * Affine::Rotation(Num(j, "rotate", 0));
     if (j.contains("scale")) {
         const Json& s = j["scale"];
-        if (s.is_number()) t = t * Affine::Scaling(s.get<float>(), s.get<float>());
+        if (s.is_number()) t = t * Affine::Scaling(Num(j, "scale", 1), Num(j, "scale", 1));
         else if (s.is_array()) { Point sc = Pt(s, {1, 1}); t = t * Affine::Scaling(sc.x, sc.y); }
     }
     return t;
@@ -273,7 +305,7 @@ std::vector<Affine> Copies(const Json& layer, const Affine& parent) {
     std::vector<Affine> steps{Affine{}};
     if (layer.contains("repeat") && layer["repeat"].is_object()) {
         const Json& r = layer["repeat"];
-        int count = std::clamp(r.value("count", 1), 1, 512);
+        int count = Count(r, "count", 1, 1, 512);
         Affine step = LocalTransform(r);
         Affine acc;
         steps.clear();
@@ -282,7 +314,7 @@ std::vector<Affine> Copies(const Json& layer, const Affine& parent) {
             acc = acc * step;
         }
     }
-    bool mx = layer.value("mirrorX", false), my = layer.value("mirrorY", false);
+    bool mx = data::Get(layer, "mirrorX", false), my = data::Get(layer, "mirrorY", false);
     std::vector<Affine> mirrors{Affine{}};
     if (mx) mirrors.push_back(Affine::Scaling(-1, 1));
     if (my) mirrors.push_back(Affine::Scaling(1, -1));
@@ -311,7 +343,7 @@ bool ReadPoints(const Json& j, std::vector<Point>& out) {
 
 std::optional<Shape> BuildShape(const Json& layer, float scale, const Context& ctx) {
     Shape s;
-    std::string kind = layer.value("shape", "");
+    std::string kind = data::Get(layer, "shape", "");
     Point c = PtKey(layer, "center");
     if (kind == "circle") {
         float r = Num(layer, "radius", 10);
@@ -325,7 +357,7 @@ std::optional<Shape> BuildShape(const Json& layer, float scale, const Context& c
         s.lines.push_back(RoundedRect(c, size.x, size.y, radius, std::max(3, RoundSegments(radius * scale) / 4)));
     } else if (kind == "polygon" || kind == "polyline") {
         Polyline p;
-        if (!ReadPoints(layer.value("points", Json()), p.points) || p.points.size() < 2) {
+        if (!ReadPoints(layer.contains("points") ? layer["points"] : Json(), p.points) || p.points.size() < 2) {
             ctx.Error(kind + " needs \"points\": [[x, y], ...]");
             return std::nullopt;
         }
@@ -334,23 +366,23 @@ std::optional<Shape> BuildShape(const Json& layer, float scale, const Context& c
         s.lines.push_back(std::move(p));
     } else if (kind == "star") {
         float outer = Num(layer, "outer", 20);
-        s.lines.push_back(Star(c, layer.value("points", 5), outer, Num(layer, "inner", outer * 0.45f), Num(layer, "angle", 0)));
+        s.lines.push_back(Star(c, Count(layer, "points", 5, 2, 512), outer, Num(layer, "inner", outer * 0.45f), Num(layer, "angle", 0)));
     } else if (kind == "ngon") {
-        s.lines.push_back(RegularPolygon(c, layer.value("sides", 6), Num(layer, "radius", 10), Num(layer, "angle", 0)));
+        s.lines.push_back(RegularPolygon(c, Count(layer, "sides", 6, 3, 512), Num(layer, "radius", 10), Num(layer, "angle", 0)));
     } else if (kind == "capsule") {
         float r = Num(layer, "radius", 5);
         s.lines.push_back(Capsule(PtKey(layer, "from", {0, -10}), PtKey(layer, "to", {0, 10}), r, RoundSegments(r * scale)));
     } else if (kind == "path") {
         std::string err;
-        s.lines = ParsePath(layer.value("d", ""), err);
+        s.lines = ParsePath(data::Get(layer, "d", ""), err);
         if (!err.empty()) ctx.Error("path: " + err);
         s.fillable = std::any_of(s.lines.begin(), s.lines.end(), [](const Polyline& l) { return l.closed; }) ||
                      layer.contains("fill");
         if (s.lines.empty()) return std::nullopt;
     } else if (kind == "text") {
         float size = Num(layer, "size", 20);
-        std::string anchor = layer.value("align", "center");
-        s.lines = StrokeText(layer.value("text", ""), c, size, Num(layer, "spacing", 0),
+        std::string anchor = data::Get(layer, "align", "center");
+        s.lines = StrokeText(data::Get(layer, "text", ""), c, size, Num(layer, "spacing", 0),
                              anchor == "left" ? TextAnchor::Left : anchor == "right" ? TextAnchor::Right : TextAnchor::Center);
         s.text = true;
         s.textWeight = Num(layer, "weight", StrokeTextWeight(size));
@@ -397,23 +429,24 @@ void DrawLayer(const Json& layer, const Affine& parent, float parentOpacity, Can
         ctx.Error("a layer is an object");
         return;
     }
-    if (!layer.value("visible", true)) return;
+    if (!data::Get(layer, "visible", true)) return;
     float opacity = parentOpacity * std::clamp(Num(layer, "opacity", 1), 0.0f, 1.0f);
     std::vector<Affine> copies = Copies(layer, parent);
-    if (layer.value("shape", "") == "group") {
-        for (const Affine& t : copies) DrawGroup(layer.value("layers", Json::array()), t, opacity, canvas, ctx);
+    if (data::Get(layer, "shape", "") == "group") {
+        const Json none = Json::array();
+        for (const Affine& t : copies) DrawGroup(layer.contains("layers") ? layer["layers"] : none, t, opacity, canvas, ctx);
         return;
     }
     auto shape = BuildShape(layer, copies.empty() ? 1.0f : copies.front().Scale(), ctx);
     if (!shape) return;
 
-    Blend blend = layer.value("blend", "normal") == "add" ? Blend::Add : Blend::Normal;
+    Blend blend = data::Get(layer, "blend", "normal") == "add" ? Blend::Add : Blend::Normal;
     const Json* fill = layer.contains("fill") ? &layer["fill"] : nullptr;
     const Json* strokeJson = layer.contains("stroke") && layer["stroke"].is_object() ? &layer["stroke"] : nullptr;
     float strokeWidth = strokeJson ? Num(*strokeJson, "width", 2) : 0;
     bool hasFill = fill && (shape->fillable || shape->text);
     bool hasStroke = strokeJson && strokeWidth > 0;
-    bool strokeBelow = layer.value("strokeBelow", shape->text);
+    bool strokeBelow = data::Get(layer, "strokeBelow", shape->text);
     const Mask* clip = nullptr;
     if (layer.contains("clip") && layer["clip"].is_string()) {
         auto it = ctx.masks.find(layer["clip"].get<std::string>());
@@ -439,7 +472,7 @@ void DrawLayer(const Json& layer, const Affine& parent, float parentOpacity, Can
         Mask m = Shifted(all, static_cast<int>(std::lround(off.x)), static_cast<int>(std::lround(-off.y)));
         Blur(m, Num(sh, "blur", 4));
         Paint p;
-        p.color = ParseColor(sh.value("color", Json("#00000080")), ctx);
+        p.color = ParseColor(sh.contains("color") ? sh["color"] : Json("#00000080"), ctx);
         canvas.Composite(m, p, opacity, Blend::Normal);
     }
     if (layer.contains("glow") && layer["glow"].is_object()) {
@@ -449,8 +482,8 @@ void DrawLayer(const Json& layer, const Affine& parent, float parentOpacity, Can
         float strength = Num(g, "strength", 1);
         for (float& v : m.a) v = std::min(1.0f, v * strength);
         Paint p;
-        p.color = ParseColor(g.value("color", Json("white")), ctx);
-        canvas.Composite(m, p, opacity, g.value("blend", "normal") == "add" ? Blend::Add : Blend::Normal);
+        p.color = ParseColor(g.contains("color") ? g["color"] : Json("white"), ctx);
+        canvas.Composite(m, p, opacity, data::Get(g, "blend", "normal") == "add" ? Blend::Add : Blend::Normal);
     }
 
     auto composite = [&](bool stroke, const Json& paintJson, const Mask& unionMask) {
@@ -466,7 +499,7 @@ void DrawLayer(const Json& layer, const Affine& parent, float parentOpacity, Can
             canvas.Composite(m, ParsePaint(paintJson, t, ctx), opacity, blend);
         }
     };
-    const Json strokePaint = strokeJson ? strokeJson->value("color", Json("black")) : Json();
+    const Json strokePaint = strokeJson ? (strokeJson->contains("color") ? (*strokeJson)["color"] : Json("black")) : Json();
     if (hasStroke && strokeBelow) composite(true, strokePaint, strokeUnion);
     if (hasFill) composite(false, *fill, fillUnion);
     if (hasStroke && !strokeBelow) composite(true, strokePaint, strokeUnion);
@@ -480,14 +513,14 @@ SpriteInfo InfoOf(const Json& recipe, const std::string& name) {
     SpriteInfo info;
     info.name = name;
     Point size = PtKey(recipe, "size", {64, 64});
-    info.width = std::clamp(static_cast<int>(size.x), 1, 2048);
-    info.height = std::clamp(static_cast<int>(size.y), 1, 2048);
+    info.width = static_cast<int>(std::clamp(size.x, 1.0f, 2048.0f));
+    info.height = static_cast<int>(std::clamp(size.y, 1.0f, 2048.0f));
     info.pixelsPerUnit = std::max(0.01f, Num(recipe, "pixelsPerUnit", 100));
     Point pivot = PtKey(recipe, "pivot", {0.5f, 0.5f});
     info.pivot = {pivot.x, pivot.y};
     if (recipe.contains("border") && recipe["border"].is_array() && recipe["border"].size() == 4)
         for (int i = 0; i < 4; ++i)
-            info.border[i] = recipe["border"][i].is_number() ? recipe["border"][i].get<float>() : 0.0f;
+            info.border[i] = recipe["border"][i].is_number() ? Checked(recipe["border"][i], recipe["border"], std::to_string(i)) : 0.0f;
     return info;
 }
 
@@ -511,7 +544,7 @@ SDL_Surface* Render(const Json& recipe, std::vector<std::string>& errors) {
     if (recipe.contains("background"))
         DrawLayer(Json{{"shape", "rect"}, {"size", {ctx.width / scale + 2, ctx.height / scale + 2}}, {"fill", recipe["background"]}},
                   toImage, 1, canvas, ctx);
-    DrawGroup(recipe.value("layers", Json::array()), toImage, 1, canvas, ctx);
+    DrawGroup(recipe.contains("layers") ? recipe["layers"] : Json::array(), toImage, 1, canvas, ctx);
     return canvas.ToSurface();
 }
 

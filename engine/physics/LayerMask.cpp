@@ -26,7 +26,13 @@ int LayerMask::GetMask(const std::vector<std::string>& names) {
 
 void FieldCodec<LayerMask>::Read(const Json& j, LayerMask& v, BuildContext& ctx) {
     if (j.is_number_integer()) {
-        v.value = j.get<int>();
+        // A mask of all 32 layers may be written as the unsigned 4294967295.
+        auto bits = NumberAs<int64_t>(j);
+        if (!bits || *bits < INT32_MIN || *bits > int64_t{UINT32_MAX}) {
+            ctx.Error("a layer mask number holds 32 bits");
+            return;
+        }
+        v.value = static_cast<int>(static_cast<uint32_t>(*bits));
     } else if (j.is_string()) {
         v.value = LayerMask::GetMask(j.get<std::string>());
     } else if (j.is_array()) {

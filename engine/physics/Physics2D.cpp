@@ -237,11 +237,14 @@ void Physics2D::LoadSettings(const Json& s) {
         Log::Error("physics settings: expected an object; keeping the current settings");
         return;
     }
-    auto number = [](const Json& j, float fallback) { return j.is_number() ? j.get<float>() : fallback; };
+    auto number = [](const Json& j, float fallback) {
+        auto n = NumberAs<float>(j);
+        return n ? *n : fallback;
+    };
     if (s.contains("gravity")) {
         const Json& g = s["gravity"];
-        if (g.is_array() && g.size() == 2 && g[0].is_number() && g[1].is_number())
-            SetGravity({g[0].get<float>(), g[1].get<float>()});
+        if (g.is_array() && g.size() == 2 && NumberAs<float>(g[0]) && NumberAs<float>(g[1]))
+            SetGravity({*NumberAs<float>(g[0]), *NumberAs<float>(g[1])});
         else Log::Error("physics settings: gravity must be [x, y]");
     }
     if (s.contains("queriesHitTriggers")) {

@@ -40,7 +40,11 @@ template <> struct EnumNames<GridLayoutGroup::Constraint> {
 };
 
 void FieldCodec<Padding>::Read(const Json& j, Padding& v, BuildContext& ctx) {
-    auto num = [](const Json& x) { return x.is_number() ? static_cast<int>(std::lround(x.get<double>())) : 0; };
+    auto num = [](const Json& x) {
+        auto n = NumberAs<double>(x);
+        auto rounded = n ? TruncatedAs<int>(std::round(*n)) : std::nullopt;
+        return rounded ? *rounded : 0;
+    };
     if (j.is_number()) {
         v.left = v.right = v.top = v.bottom = num(j);
     } else if (j.is_array() && j.size() == 4) {

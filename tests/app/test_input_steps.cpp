@@ -149,3 +149,19 @@ TEST(ArtShowcase, HeadlessScreenshotShowsTheScene) {
     EXPECT_GT(colours.size(), 500u);
     SDL_FreeSurface(png);
 }
+
+// A step without a field it needs read a missing key of the scenario; now it fails, naming it.
+TEST_F(InputStepsTest, AStepWithoutAFieldItNeedsFailsNamingIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([{"call": "Player"}])", "field 'method': missing"},
+        {R"([{"call": "Player", "method": 7}])", "field 'method': expected a text"},
+        {R"([{"setPref": "k", "int": 1e30}])", "field 'int': expected a whole number in range"},
+        {R"([{"wait": "long"}])", "field 'wait'"},
+        {R"([{"drag": [10, 20], "by": [1, "x"]}])", "field '1'"},
+    };
+    for (const auto& [steps, why] : cases) {
+        SCOPED_TRACE(steps);
+        Play(steps, false);
+        EXPECT_NE(failure.find(why), std::string::npos) << failure;
+    }
+}

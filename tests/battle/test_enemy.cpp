@@ -180,7 +180,8 @@ TEST_F(EnemyTest, HealthMultipliersChangeOnlyTheMaximum) {
 
 TEST_F(EnemyTest, TheLookFollowsTheKind) {
     const std::pair<int, const char*> cases[] = {{0, "enemy_1"}, {1, "enemy_2"}, {2, "enemy_3"}, {3, "enemy_4"},
-                                                 {11, "enemy_12"}, {12, "enemy_13"}, {40, "enemy_1"}};
+                                                 {11, "enemy_12"}, {12, "enemy_13"}, {40, "enemy_1"},
+                                                 {-1, "enemy_1"}, {2147483647, "enemy_1"}}; // a kind from data may be any int
     for (auto [kind, sprite] : cases) {
         Enemy* e = Spawn({0, 0, 0}, 5, kind);
         auto* skin = e->transform()->Find("Body/Skin")->object()->GetComponent<SpriteRenderer>();

@@ -147,7 +147,8 @@ TEST_F(SpawnEnemyTest, BrokenRowsAreSkippedAndTheWaveStillEnds) {
 }
 
 TEST_F(SpawnEnemyTest, MissingOrMalformedDataEndsTheWaveAtOnce) {
-    const std::pair<const char*, const char*> cases[] = {{"Gone", nullptr}, {"Garbled", "[{\"Hp\": "}};
+    // A number past a double used to stop the game inside the JSON reader.
+    const std::pair<const char*, const char*> cases[] = {{"Gone", nullptr}, {"Garbled", "[{\"Hp\": "}, {"Huge", "[{\"Hp\": 1e400}]"}};
     for (const auto& [name, text] : cases) {
         SCOPED_TRACE(name);
         if (text) {

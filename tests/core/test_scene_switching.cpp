@@ -15,7 +15,11 @@
 #include "engine/Instantiate.h"
 #include "engine/Prefs.h"
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -174,6 +178,42 @@ TEST_F(SceneSwitchTest, EachLoadingSceneLeadsToItsPlayScene) {
         EXPECT_FALSE(GAMESTATE::isPvP);
         ASSERT_TRUE(RunUntilScene(c.play));
         EXPECT_EQ(ItemManager::PlayMode, c.mode);
+    }
+}
+
+TEST_F(SceneSwitchTest, ABrokenLoadingSceneSendsThePlayerHome) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> damage;
+        const char* logged;
+    };
+    auto replaceIn = [](const std::filesystem::path& file, const std::string& from, const std::string& to) {
+        std::ifstream in(file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        text.replace(text.find(from), from.size(), to);
+        std::ofstream(file, std::ios::trunc) << text;
+    };
+    const Case cases[] = {
+        {"a misspelt controller",
+         [&](const std::filesystem::path& d) { replaceIn(d / "scenes/Loading.json", "\"LoadingController\"", "\"LoadingControler\""); },
+         "the loading scene 'Loading' has no loading controller"},
+        {"a switch to a play scene that is not there",
+         [&](const std::filesystem::path& d) { replaceIn(d / "scenes/Loading.json", "\"type\": \"LoadingController\",", "\"type\": \"LoadingController\", \"isClan\": true,"); std::filesystem::remove(d / "scenes/ClanHome.json"); },
+         "the loading scene could not load 'ClanHome'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("nr-broken-loading-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::copy(NR_SOURCE_DIR "/resources", dir, std::filesystem::copy_options::recursive);
+        c.damage(dir);
+        Resources::SetDataDir(dir.string());
+        WaitScene::Instance()->LoadScene("Loading");
+        ASSERT_TRUE(RunUntilScene("Loading"));
+        EXPECT_TRUE(RunUntilScene(WaitScene::HOME_SCENE)); // not the loading screen for ever
+        EXPECT_TRUE(Logged(c.logged));
+        Resources::SetDataDir(NR_SOURCE_DIR "/resources");
+        std::filesystem::remove_all(dir);
     }
 }
 

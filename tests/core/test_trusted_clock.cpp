@@ -8,6 +8,12 @@
 #include "engine/SceneObject.h"
 #include "engine/Prefs.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cmath>
 
 using engine::DateTime;
@@ -186,6 +192,8 @@ TEST_F(WorldTimeTest, SynchronisesOnceAndTicksEverySecond) {
     std::vector<DateTime> ticks;
     ticker->OnTick.Add([&](DateTime now) { ticks.push_back(now); });
     ticker->AsynInternetTime();
+    EXPECT_FALSE(ticker->syncTimeSuccess); // the answer comes in a later frame
+    Frames(1);
     EXPECT_TRUE(ticker->syncTimeSuccess);
     EXPECT_LT(SecondsBetween(AsynDateTime::Now(), WEB_TIME), 0.1);
     EXPECT_EQ(AsynDateTime::Now().Kind(), DateTimeKind::Utc);
@@ -202,6 +210,7 @@ TEST_F(WorldTimeTest, NetworkFailureLogsAndNeverTicks) {
     int ticks = 0;
     ticker->OnTick.Add([&](DateTime) { ++ticks; });
     ticker->AsynInternetTime();
+    Frames(1);
     EXPECT_TRUE(Logged("Get date time error. "));
     EXPECT_FALSE(ticker->syncTimeSuccess);
     Seconds(3);
@@ -216,6 +225,31 @@ TEST_F(WorldTimeTest, MalformedDateLeavesTheOffsetAlone) {
     Frames(2);
     EXPECT_FALSE(ticker->syncTimeSuccess);
     EXPECT_EQ(ticker->diffTime, TimeSpan::Zero());
+}
+
+TEST_F(WorldTimeTest, ASilentTimeServerHoldsNoFrame) {
+    // A server on this machine that takes the connection and never answers.
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+    ASSERT_EQ(listen(fd, 4), 0);
+    socklen_t len = sizeof(addr);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    engine::Web::SetTransport(nullptr);
+    GameSettings::Set(GameSettings::TIME_SERVER_URL, "https://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/");
+
+    AsynDateTime* ticker = AsynDateTime::Instance();
+    auto start = std::chrono::steady_clock::now();
+    ticker->AsynInternetTime();
+    Frames(3);
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(took, 1.0);
+    EXPECT_FALSE(ticker->syncTimeSuccess);
+    EXPECT_EQ(engine::Web::PendingCount(), 1u); // still waiting, across frames
+    engine::Web::AbortAll();
+    close(fd);
 }
 
 TEST_F(WorldTimeTest, SecondTickerIsRemoved) {
@@ -234,6 +268,7 @@ protected:
     void Synchronise() {
         answer = [](const engine::WebRequest&) { return DateAnswer(DateHeader(WEB_TIME)); };
         AsynDateTime::Instance()->AsynInternetTime();
+        Frames(1);
         ASSERT_TRUE(AsynDateTime::Instance()->syncTimeSuccess);
     }
 };

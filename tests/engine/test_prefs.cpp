@@ -241,6 +241,7 @@ TEST_F(PrefsTest, CorruptStoreIsMovedAsideAndAFreshOneStarts) {
              std::ofstream(f, std::ios::binary) << std::string("\x13\x37 this is not a database at all, not even close \xff\xfe", 50)
                                                 << std::string(5000, '\xab');
          }},
+        {"empty file", [](const std::string& f) { std::ofstream(f, std::ios::binary).flush(); }},
         {"another program's database", [](const std::string& f) {
              WriteDatabase(f, "CREATE TABLE scores (who TEXT, points INTEGER); INSERT INTO scores VALUES ('x', 1);");
          }},
@@ -294,6 +295,48 @@ TEST_F(PrefsTest, CorruptStoreIsMovedAsideAndAFreshOneStarts) {
             if (line.find("[error]") != std::string::npos && line.find(copies[0].filename().string()) != std::string::npos) logged = true;
         EXPECT_TRUE(logged);
         engine::Log::Get().sinks().pop_back();
+    }
+}
+
+TEST_F(PrefsTest, AMissingStoreIsLoggedWhenTheFolderWasUsedBefore) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> files; // in the save folder before the open
+        bool logged;
+    };
+    const std::vector<Case> cases = {
+        {"a new folder", {}, false},
+        {"an earlier run's log", {engine::Log::PREVIOUS_FILE_NAME}, true},
+        {"the store's side files", {std::string(PrefsStore::FILE_NAME) + "-wal", std::string(PrefsStore::FILE_NAME) + "-shm"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        for (const auto& f : c.files) std::ofstream(fs::path(dir) / f) << "kept";
+        auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
+        engine::Log::Get().sinks().push_back(sink);
+        {
+            PrefsStore store;
+            ASSERT_TRUE(store.Open(dir));
+            EXPECT_EQ(store.Count(), 0u);
+        }
+        bool logged = false;
+        for (const auto& line : sink->last_formatted(64))
+            if (line.find("[error]") != std::string::npos && line.find("is missing although this folder was used before") != std::string::npos)
+                logged = true;
+        EXPECT_EQ(logged, c.logged);
+        engine::Log::Get().sinks().pop_back();
+        // Side files without their store are set aside, not thrown away.
+        for (const auto& f : c.files)
+            if (f.find("-wal") != std::string::npos) {
+                bool kept = false;
+                for (const auto& e : fs::directory_iterator(dir))
+                    if (e.path().filename().string().find(".corrupt-") != std::string::npos &&
+                        e.path().filename().string().ends_with("-wal") && ReadFile(e.path()) == "kept")
+                        kept = true;
+                EXPECT_TRUE(kept);
+            }
     }
 }
 

@@ -135,10 +135,6 @@ TEST_F(WebTest, FakeTransportAnswersAtTheNextPoll) {
     EXPECT_LE(seen[0].timeoutSeconds, Web::MAX_TIMEOUT); // a caller cannot ask for a long wait
     EXPECT_TRUE(op->response().Succeeded());
     ASSERT_NE(op->response().Header("Date"), nullptr);
-
-    WebResponse blocking = Web::GetBlocking("https://time.test/", 30);
-    EXPECT_EQ(blocking.body, "pong");
-    EXPECT_LE(seen.back().timeoutSeconds, Web::MAX_BLOCKING_TIMEOUT);
 }
 
 TEST_F(WebTest, RefusedUrlNeverReachesTheTransport) {
@@ -150,7 +146,7 @@ TEST_F(WebTest, RefusedUrlNeverReachesTheTransport) {
     auto op = Web::Get("file:///etc/passwd");
     EXPECT_TRUE(op->isDone());
     EXPECT_TRUE(op->response().networkError);
-    EXPECT_TRUE(Web::GetBlocking("gopher://x.test/").networkError);
+    EXPECT_TRUE(Web::Get("gopher://x.test/")->response().networkError);
     Frames(1);
     EXPECT_EQ(calls, 0);
 }
@@ -188,18 +184,13 @@ TEST_F(WebTest, LibcurlPostSendsBodyAndContentType) {
     EXPECT_NE(received.find(R"({"event_name":"x"})"), std::string::npos);
 }
 
-TEST_F(WebTest, LibcurlBlockingGetStopsAtItsTimeout) {
+TEST_F(WebTest, LibcurlGetStopsAtItsTimeout) {
     LoopbackServer silent("", false);
     auto start = std::chrono::steady_clock::now();
-    WebResponse r = Web::GetBlocking(silent.Url(), 0.3);
+    auto op = Web::Get(silent.Url(), 0.3);
+    PollUntilDone(op, 5);
     double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_TRUE(r.networkError);
+    ASSERT_TRUE(op->isDone());
+    EXPECT_TRUE(op->response().networkError);
     EXPECT_LT(took, 2.0);
-}
-
-TEST_F(WebTest, LibcurlBlockingGetReadsTheDate) {
-    LoopbackServer server(REPLY);
-    WebResponse r = Web::GetBlocking(server.Url(), 2);
-    EXPECT_FALSE(r.networkError) << r.error;
-    ASSERT_NE(r.Header("date"), nullptr);
 }

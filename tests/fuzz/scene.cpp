@@ -1,0 +1,15 @@
+// A scene file: parsed, built with the game's components, and run for a few frames.
+#include "FuzzSetup.h"
+
+#include "engine/Instantiate.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    NR_FUZZ_SETUP();
+    auto json = engine::Resources::ParseJson(fuzz::Text(data, size), "scenes/Fuzz.json");
+    if (!json) return 0;
+    engine::World::Instance().BeginScene("Fuzz");
+    engine::Builder::BuildScene(*json, "scenes/Fuzz.json");
+    for (int i = 0; i < 3; ++i) engine::World::Instance().Step();
+    fuzz::ClearWorld();
+    return 0;
+}

@@ -1,0 +1,23 @@
+// The settings file (resources/data/settings.json), read through the game's settings.
+#include "FuzzSetup.h"
+
+#include "core/GameSettings.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    NR_FUZZ_SETUP();
+    static const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("nr-fuzz-settings-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "data");
+    std::ofstream(dir / "data/settings.json", std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), size);
+    engine::Resources::SetDataDir(dir.string());
+    GameSettings::Reset();
+    for (const char* name : {GameSettings::ATTRIBUTION_DEV_KEY, GameSettings::EVENT_HOST, GameSettings::TIME_SERVER_URL,
+                             GameSettings::INTERNET_REACHABLE, GameSettings::AD_OUTCOME}) {
+        GameSettings::Get(name);
+        GameSettings::GetBool(name, false);
+    }
+    return 0;
+}

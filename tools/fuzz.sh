@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Fuzzes the loaders for longer than the test suite does.
+#   tools/fuzz.sh [-t SECONDS] [-j PARALLEL] [HARNESS...]
+# Builds the harnesses with clang in build/fuzz (address and undefined-behaviour sanitizers on),
+# then runs each for SECONDS (default 600), PARALLEL at a time (default 4), growing a corpus in
+# build/fuzz/corpus/HARNESS from the seeds. A crash leaves its input in build/fuzz/artifacts.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=600
+parallel=4
+while getopts "t:j:" opt; do
+    case $opt in
+    t) seconds=$OPTARG ;;
+    j) parallel=$OPTARG ;;
+    *) echo "usage: $0 [-t SECONDS] [-j PARALLEL] [HARNESS...]" >&2; exit 2 ;;
+    esac
+done
+shift $((OPTIND - 1))
+
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNR_SANITIZE=ON -DNR_FUZZ=ON \
+    -DNR_BUILD_TESTS=OFF -DNR_BUILD_BENCH=OFF > /dev/null
+grep -q '^NR_HAVE_LIBFUZZER:INTERNAL=1' build/fuzz/CMakeCache.txt || { echo "clang with libFuzzer is needed (tools/setup.sh installs it)" >&2; exit 1; }
+cmake --build build/fuzz --target fuzzers -j "$parallel"
+
+harnesses=("$@")
+if [ ${#harnesses[@]} -eq 0 ]; then
+    for f in build/fuzz/tests/fuzz/fuzz_*; do harnesses+=("$(basename "$f" | sed 's/^fuzz_//')"); done
+fi
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+dict=tests/fuzz/json.dict
+run() {
+    local name=$1 corpus=build/fuzz/corpus/$1
+    mkdir -p "$corpus" build/fuzz/artifacts
+    local extra=()
+    case $name in date|save) ;; *) extra=(-dict="$dict") ;; esac
+    if build/fuzz/tests/fuzz/fuzz_"$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=3072 -max_len=65536 \
+        -print_final_stats=1 -artifact_prefix=build/fuzz/artifacts/"$name"- "${extra[@]}" \
+        "$corpus" build/fuzz/tests/fuzz/seeds/"$name" > build/fuzz/"$name".log 2>&1; then
+        echo "$name: $(grep -o 'stat::number_of_executed_units: [0-9]*' build/fuzz/"$name".log | grep -o '[0-9]*$') inputs, nothing found"
+    else
+        echo "$name: FOUND A FAULT; see build/fuzz/$name.log and build/fuzz/artifacts/$name-*"
+        return 1
+    fi
+}
+status=0
+pids=()
+for name in "${harnesses[@]}"; do
+    run "$name" &
+    pids+=($!)
+    if [ ${#pids[@]} -ge "$parallel" ]; then
+        wait "${pids[0]}" || status=1
+        pids=("${pids[@]:1}")
+    fi
+done
+for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+exit $status
