@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,4 +67,24 @@ TEST(CommandLine, UnknownScenarioStepIsRefusedBeforeRunning) {
     auto run = RunGame("--headless --scenario " + file + " --save-dir " + dir + " " + TEST_DATA);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find("no known kind"), std::string::npos) << run.output;
+}
+
+// What a player with a damaged data folder saw stop the game at once: a ship's skeleton with a
+// part named by a number, wave data with a number no double holds, settings the same.
+TEST(CommandLine, ADamagedDataFolderStillPlaysALevel) {
+    std::string dir = TempDir("damaged");
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy(NR_SOURCE_DIR "/resources", dir + "/data", std::filesystem::copy_options::recursive);
+    auto write = [&](const std::string& file, const std::string& text) {
+        std::ofstream(dir + "/data/" + file, std::ios::trunc) << text;
+    };
+    write("skeleton/ship1.json", R"({"parts": [{"name": 1}]})");
+    write("data/DataEnemy/Level1-1.json", R"([{"Hp": 1e400}])");
+    write("data/settings.json", R"({"timeServerUrl": 1e400})");
+    auto run = RunGame("--headless --level 1 --seconds 8 --data-dir " + dir + "/data --save-dir " + dir + "/save");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("skeleton/ship1.json: field 'parts/0/name': expected a text"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("data/DataEnemy/Level1-1: malformed JSON"), std::string::npos);
+    EXPECT_NE(run.output.find("settings.json: malformed JSON"), std::string::npos);
+    EXPECT_NE(run.output.find("ending in scene 'Level'"), std::string::npos);
 }

@@ -1,7 +1,11 @@
 #pragma once
-// What every fuzz harness needs: the engine quiet (logging off, so a run measures the loaders),
-// preferences in memory, the game's own resources, and the input as text.
+// What every fuzz harness needs: the game installed as a headless run installs it, the engine
+// quiet (logging off, so a run measures the loaders), preferences in memory, the game's own
+// resources, and the input as text.
 #include "BuildPaths.h"
+
+#include "app/GameApp.h"
+#include "app/Options.h"
 
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -20,6 +24,9 @@ inline bool Setup() {
     engine::Log::Init("off");
     engine::Prefs::OpenInMemory();
     engine::Resources::SetDataDir(NR_SOURCE_DIR "/resources");
+    app::Options options;
+    options.headless = true;
+    app::InstallGame(options);
     return true;
 }
 
