@@ -106,12 +106,12 @@ private:
     struct DelayedDestroy { std::shared_ptr<HandleBlock> block; double time; };
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
+    int nextSceneHandle_ = 1; // before the scenes, which the constructor numbers from it
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;
     std::vector<std::unique_ptr<Scene>> retiredScenes_;
     std::vector<std::unique_ptr<SceneObject>> retiredObjects_;
     std::vector<std::unique_ptr<Component>> retiredComponents_;
-    int nextSceneHandle_ = 1;
 
     std::vector<Component*> updateList_;
     size_t updateHoles_ = 0;
