@@ -45,8 +45,8 @@ public:
     // Waits seconds of game time and one frame; the callback is never called.
     static engine::Routine IDelayForSecond(float seconds, std::function<void(std::vector<engine::Object*>, int)> callback);
 
-    // GETs url, reads the text as JSON into a T (nlohmann from_json) and hands it to
-    // successCallback; any failure goes to faildCallback with its reason.
+    // GETs url, reads the text as JSON into a T (numbers range-checked; a record type through its
+    // from_json) and hands it to successCallback; any failure goes to faildCallback with its reason.
     template <typename T>
     static engine::Routine DownloadTxt(std::string url, std::function<void(T)> successCallback,
                                        std::function<void(std::string)> faildCallback) {
@@ -62,7 +62,7 @@ public:
         auto parsed = engine::Resources::ParseJson(r.body, "the answer of " + engine::Web::ForLog(url));
         if (!parsed) failure = "the answer is not JSON";
         else try {
-            T value = parsed->template get<T>();
+            T value = engine::data::Convert<T>(*parsed);
             if (successCallback) successCallback(std::move(value));
         } catch (const std::exception& e) {
             failure = e.what();

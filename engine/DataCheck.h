@@ -9,10 +9,12 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -113,6 +115,34 @@ inline std::string Get(const Json& obj, const std::string& key, const char* fall
 template <typename T> T Require(const Json& obj, const std::string& key) {
     if (auto v = Find<T>(obj, key)) return *v;
     throw DataError(obj, key, std::string("missing; expected ") + KindName<T>());
+}
+
+template <typename T> struct IsList : std::false_type {};
+template <typename T, typename A> struct IsList<std::vector<T, A>> : std::true_type {};
+template <typename T> struct IsTable : std::false_type {};
+template <typename V, typename C, typename A> struct IsTable<std::map<std::string, V, C, A>> : std::true_type {};
+
+// j as a T, as the JSON library's get<T>() would read it but with every number range-checked:
+// a DataError when a value is of another kind or out of range. Numbers, texts, true/false and
+// lists and tables of them are read here; a record type is read by its own from_json, which
+// must check its numbers the same way.
+template <typename T> T Convert(const Json& j) {
+    if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+        return As<T>(j, j, "");
+    } else if constexpr (IsList<T>::value) {
+        if (!j.is_array()) throw DataError(j, "", std::string("expected a list, found ") + j.type_name());
+        T out;
+        out.reserve(j.size());
+        for (const Json& e : j) out.push_back(Convert<typename T::value_type>(e));
+        return out;
+    } else if constexpr (IsTable<T>::value) {
+        if (!j.is_object()) throw DataError(j, "", std::string("expected an object, found ") + j.type_name());
+        T out;
+        for (auto it = j.begin(); it != j.end(); ++it) out.emplace(it.key(), Convert<typename T::mapped_type>(it.value()));
+        return out;
+    } else {
+        return j.template get<T>();
+    }
 }
 
 } // namespace data

@@ -239,15 +239,18 @@ TEST_F(UtilityTest, DownloadReportsEveryFailure) {
     answer = [](const engine::WebRequest& r) {
         engine::WebResponse resp;
         resp.status = 200;
-        resp.body = r.url.ends_with("good") ? "[1,2,3]" : "{broken";
+        // A number no int holds was converted anyway (found by the fuzz harness of web answers).
+        resp.body = r.url.ends_with("good") ? "[1,2,3]" : r.url.ends_with("huge") ? "[8888888888888888888888888881, 2, 3]" : "{broken";
         return resp;
     };
     Frames(2);
     c->StartRoutine(Util::DownloadTxt<std::vector<int>>("https://data.test/good", ok, fail));
     c->StartRoutine(Util::DownloadTxt<std::vector<int>>("https://data.test/bad", ok, fail));
+    c->StartRoutine(Util::DownloadTxt<std::vector<int>>("https://data.test/huge", ok, fail));
     Frames(3);
     EXPECT_EQ(values, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(failures.size(), 2u);
+    ASSERT_EQ(failures.size(), 3u);
+    EXPECT_NE(failures[2].find("expected a whole number in range"), std::string::npos) << failures[2];
 }
 
 // ---- JSON helpers ----
