@@ -3,16 +3,22 @@
 #   tools/fuzz.sh [-t SECONDS] [-j PARALLEL] [HARNESS...]
 # Builds the harnesses with clang in build/fuzz (address and undefined-behaviour sanitizers on),
 # then runs each for SECONDS (default 600), PARALLEL at a time (default 4), growing a corpus in
-# build/fuzz/corpus/HARNESS from the seeds. A crash leaves its input in build/fuzz/artifacts.
+# build/fuzz/corpus/HARNESS from the seeds and the kept corpus (tests/fuzz/corpus/HARNESS). A crash
+# leaves its input in build/fuzz/artifacts; once mended, it goes to tests/fuzz/corpus/HARNESS, where
+# the test suite replays it.
+#   tools/fuzz.sh -m [HARNESS...]
+# merges what the runs grew into tests/fuzz/corpus, keeping only inputs that reach new code.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=600
 parallel=4
-while getopts "t:j:" opt; do
+merge=0
+while getopts "t:j:m" opt; do
     case $opt in
     t) seconds=$OPTARG ;;
     j) parallel=$OPTARG ;;
-    *) echo "usage: $0 [-t SECONDS] [-j PARALLEL] [HARNESS...]" >&2; exit 2 ;;
+    m) merge=1 ;;
+    *) echo "usage: $0 [-t SECONDS] [-j PARALLEL] [-m] [HARNESS...]" >&2; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
@@ -27,7 +33,17 @@ if [ ${#harnesses[@]} -eq 0 ]; then
     for f in build/fuzz/tests/fuzz/fuzz_*; do harnesses+=("$(basename "$f" | sed 's/^fuzz_//')"); done
 fi
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 dict=tests/fuzz/json.dict
+if [ $merge -eq 1 ]; then
+    for name in "${harnesses[@]}"; do
+        mkdir -p tests/fuzz/corpus/"$name" build/fuzz/corpus/"$name"
+        build/fuzz/tests/fuzz/fuzz_"$name" -merge=1 -max_len=65536 -timeout=20 -rss_limit_mb=3072 \
+            tests/fuzz/corpus/"$name" build/fuzz/corpus/"$name" > build/fuzz/"$name".merge.log 2>&1
+        echo "$name: $(ls tests/fuzz/corpus/"$name" | wc -l) inputs kept"
+    done
+    exit 0
+fi
 run() {
     local name=$1 corpus=build/fuzz/corpus/$1
     mkdir -p "$corpus" build/fuzz/artifacts
@@ -35,7 +51,7 @@ run() {
     case $name in date|save) ;; *) extra=(-dict="$dict") ;; esac
     if build/fuzz/tests/fuzz/fuzz_"$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=3072 -max_len=65536 \
         -print_final_stats=1 -artifact_prefix=build/fuzz/artifacts/"$name"- "${extra[@]}" \
-        "$corpus" build/fuzz/tests/fuzz/seeds/"$name" > build/fuzz/"$name".log 2>&1; then
+        "$corpus" build/fuzz/tests/fuzz/seeds/"$name" $(ls -d tests/fuzz/corpus/"$name" 2>/dev/null) > build/fuzz/"$name".log 2>&1; then
         echo "$name: $(grep -o 'stat::number_of_executed_units: [0-9]*' build/fuzz/"$name".log | grep -o '[0-9]*$') inputs, nothing found"
     else
         echo "$name: FOUND A FAULT; see build/fuzz/$name.log and build/fuzz/artifacts/$name-*"

@@ -20,14 +20,18 @@
 
 namespace fuzz {
 
+// Once a process, however many harnesses it runs.
 inline bool Setup() {
-    engine::Log::Init("off");
-    engine::Prefs::OpenInMemory();
-    engine::Resources::SetDataDir(NR_SOURCE_DIR "/resources");
-    app::Options options;
-    options.headless = true;
-    app::InstallGame(options);
-    return true;
+    static const bool ready = [] {
+        engine::Log::Init("off");
+        engine::Prefs::OpenInMemory();
+        engine::Resources::SetDataDir(NR_SOURCE_DIR "/resources");
+        app::Options options;
+        options.headless = true;
+        app::InstallGame(options);
+        return true;
+    }();
+    return ready;
 }
 
 inline std::string Text(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
@@ -39,5 +43,13 @@ inline void ClearWorld() {
 }
 
 } // namespace fuzz
+
+// A harness is libFuzzer's entry point. The test suite's replay program holds every harness, each
+// compiled under its own name (NR_FUZZ_ENTRY).
+#ifdef NR_FUZZ_ENTRY
+#define NR_FUZZ_TARGET extern "C" int NR_FUZZ_ENTRY
+#else
+#define NR_FUZZ_TARGET extern "C" int LLVMFuzzerTestOneInput
+#endif
 
 #define NR_FUZZ_SETUP() [[maybe_unused]] static const bool nrFuzzReady = fuzz::Setup()

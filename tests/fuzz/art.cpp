@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+NR_FUZZ_TARGET(const uint8_t* data, size_t size) {
     NR_FUZZ_SETUP();
     auto json = engine::Resources::ParseJson(fuzz::Text(data, size), "art/fuzz.json");
     if (!json) return 0;

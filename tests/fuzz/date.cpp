@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+NR_FUZZ_TARGET(const uint8_t* data, size_t size) {
     NR_FUZZ_SETUP();
     if (size >= 24) {
         const char* fields[] = {"sYear", "sMonth", "sDate", "sHour", "sMinute", "sSeconde"};

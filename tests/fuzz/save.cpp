@@ -5,7 +5,7 @@
 #include <fstream>
 #include <unistd.h>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+NR_FUZZ_TARGET(const uint8_t* data, size_t size) {
     NR_FUZZ_SETUP();
     static const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("nr-fuzz-save-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+NR_FUZZ_TARGET(const uint8_t* data, size_t size) {
     NR_FUZZ_SETUP();
     // Screenshots of a scenario go below the save folder: a scratch one here.
     static const std::filesystem::path out = std::filesystem::temp_directory_path() / ("nr-fuzz-scenario-" + std::to_string(::getpid()));

@@ -4,7 +4,7 @@
 #include "state/SyncData.h"
 #include "state/SyncDataUtil.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+NR_FUZZ_TARGET(const uint8_t* data, size_t size) {
     NR_FUZZ_SETUP();
     auto json = engine::Resources::ParseJson(fuzz::Text(data, size), "cloud save");
     if (!json) return 0;

@@ -3,7 +3,7 @@
 
 #include "core/LocalizationData.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+NR_FUZZ_TARGET(const uint8_t* data, size_t size) {
     NR_FUZZ_SETUP();
     auto json = engine::Resources::ParseJson(fuzz::Text(data, size), "data/Fuzz.json");
     if (!json) return 0;

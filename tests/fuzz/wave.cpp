@@ -5,7 +5,7 @@
 #include "battle/Enemy.h"
 #include "battle/WaveData.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+NR_FUZZ_TARGET(const uint8_t* data, size_t size) {
     NR_FUZZ_SETUP();
     auto json = engine::Resources::ParseJson(fuzz::Text(data, size), "data/DataEnemy/Fuzz.json");
     if (!json || !json->is_array()) return 0;

@@ -17,7 +17,7 @@ namespace {
 std::string dateHeader, body;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+NR_FUZZ_TARGET(const uint8_t* data, size_t size) {
     NR_FUZZ_SETUP();
     static const bool transport = [] {
         GameSettings::Set(GameSettings::TIME_SERVER_URL, "https://time.fuzz/");
