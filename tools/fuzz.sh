@@ -7,7 +7,8 @@
 # leaves its input in build/fuzz/artifacts; once mended, it goes to tests/fuzz/corpus/HARNESS, where
 # the test suite replays it.
 #   tools/fuzz.sh -m [HARNESS...]
-# merges what the runs grew into tests/fuzz/corpus, keeping only inputs that reach new code.
+# merges what the runs grew into tests/fuzz/corpus, keeping only inputs that reach new code, up to
+# 8 KB each (the shipped files the big ones grew from are replayed anyway).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=600
@@ -40,6 +41,7 @@ if [ $merge -eq 1 ]; then
         mkdir -p tests/fuzz/corpus/"$name" build/fuzz/corpus/"$name"
         build/fuzz/tests/fuzz/fuzz_"$name" -merge=1 -max_len=65536 -timeout=20 -rss_limit_mb=3072 \
             tests/fuzz/corpus/"$name" build/fuzz/corpus/"$name" > build/fuzz/"$name".merge.log 2>&1
+        find tests/fuzz/corpus/"$name" -type f -size +8k -delete
         echo "$name: $(ls tests/fuzz/corpus/"$name" | wc -l) inputs kept"
     done
     exit 0
