@@ -23,7 +23,7 @@
 // ship 10 at power 12 firing (its bullets count among the ship bullets) and pattern bullets topped
 // up from the top of the field. Aim: under 1 ms a frame at the full load.
 #include "BuildPaths.h"
-#include "e2e/LevelRun.h"
+#include "app/LevelRun.h"
 
 #include "battle/BulletController.h"
 #include "battle/EBull.h"

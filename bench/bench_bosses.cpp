@@ -9,7 +9,7 @@
 // Counters: the boss's modules and the enemy bullets in flight when the last timed step began.
 // Aim: under 1 ms a frame.
 #include "BuildPaths.h"
-#include "e2e/LevelRun.h"
+#include "app/LevelRun.h"
 
 #include "battle/BulletController.h"
 #include "battle/EBull.h"

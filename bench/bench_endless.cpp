@@ -7,7 +7,7 @@
 // seconds simulated per wall second (aim: at least 500), waves played and whether the milestone
 // was won.
 #include "BuildPaths.h"
-#include "e2e/LevelRun.h"
+#include "app/LevelRun.h"
 
 #include "battle/GameManager.h"
 #include "battle/LevelManager.h"

@@ -241,10 +241,17 @@ TEST_F(EndlessGeneratorTest, NoSequencePastTheLastMilestone) {
 }
 
 TEST_F(EndlessGeneratorTest, WavesNotInTheGameArePlayedAsShippedCampaignWaves) {
+    // A game that ships the waves of campaign levels 1 to 4 only, and the bosses of levels 4 and 8.
+    fs::path root = fs::temp_directory_path() / ("nr-endless-partial-" + std::to_string(::getpid()));
+    fs::create_directories(root / "templates" / "DataBossCampaign");
+    for (int level = 1; level <= 4; ++level)
+        for (int wave = 1; wave <= 10; ++wave)
+            std::ofstream(root / "templates" / ("Level" + std::to_string(level) + "-" + std::to_string(wave) + ".json")) << "{}";
+    for (int level : {4, 8}) std::ofstream(root / "templates" / "DataBossCampaign" / ("LevelBoss" + std::to_string(level) + "-1.json")) << "{}";
     auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
     sink->set_pattern("%v");
     Log::Get().sinks().push_back(sink);
-    Resources::SetDataDir(NR_SOURCE_DIR "/resources");
+    Resources::SetDataDir(root.string());
     SceneObject* go = SceneObject::Create("Generator");
     auto* g = go->AddComponent<EndlessLevelGenerator>();
     g->GenerateLevel(0, false);
@@ -254,7 +261,7 @@ TEST_F(EndlessGeneratorTest, WavesNotInTheGameArePlayedAsShippedCampaignWaves) {
     int sum = 0;
     for (int i = 0; i < g->WaveCount(); ++i) {
         EndlessWave w = g->WaveAt(i);
-        EXPECT_TRUE(fs::exists(fs::path(NR_SOURCE_DIR "/resources/templates") / (w.LevelName() + ".json"))) << w.LevelName();
+        EXPECT_TRUE(fs::exists(root / "templates" / (w.LevelName() + ".json"))) << w.LevelName();
         if (!w.isBossWave) {
             EXPECT_GE(w.SumWaveLevel(), sum) << "stand-ins keep the rising order";
             sum = w.SumWaveLevel();
@@ -264,6 +271,7 @@ TEST_F(EndlessGeneratorTest, WavesNotInTheGameArePlayedAsShippedCampaignWaves) {
     for (const std::string& line : sink->last_formatted())
         said = said || (line.find("endless milestone 1: ") != std::string::npos && line.find("..8 are not in the game yet") != std::string::npos);
     EXPECT_TRUE(said);
+    fs::remove_all(root);
 }
 
 } // namespace

@@ -86,7 +86,8 @@ TEST_F(RockTest, ASpawnerDropsItsRowsAlongItsLineAfterTheirDelaysAndEndsSevenSec
     go->SetActive(true);
     spawner->StartSpawn();
     EXPECT_EQ(spawner->count, 10);
-    Seconds(0.45);
+    const float firstDelay = spawner->rockData.front().delayTime, lastDelay = spawner->rockData.back().delayTime;
+    Seconds(firstDelay - 0.05);
     EXPECT_EQ(Spawned("Rock"), 0);
     Seconds(0.1);
     ASSERT_EQ(Spawned("Rock"), 1);
@@ -94,8 +95,8 @@ TEST_F(RockTest, ASpawnerDropsItsRowsAlongItsLineAfterTheirDelaysAndEndsSevenSec
     ASSERT_TRUE(first);
     EXPECT_NEAR(first->transform()->position().x, spawner->rockData[0].x, 1e-4);
     EXPECT_GT(first->transform()->position().y, 6.4f);
-    // The last row comes at 0.5 + 9 x 0.9 = 8.6 s; the wave ends 7 s of play after that.
-    Seconds(8.1);
+    // The wave ends 7 s of play after its last row.
+    Seconds(lastDelay - firstDelay);
     EXPECT_TRUE(spawner->startCheckEnd);
     GameManager::state = GameManager::State::GameOver; // a game over holds the end timer
     Seconds(3);

@@ -4,6 +4,7 @@
 #include "battle/GameManager.h"
 #include "battle/LevelManager.h"
 #include "battle/SpawnEnemy.h"
+#include "battle/WaveData.h"
 #include "hangar/CombatPowerManager.h"
 #include "helpers/EngineTest.h"
 
@@ -237,9 +238,11 @@ TEST_F(SpawnEnemyTest, ChangeConfigHPAndSpeed) {
 TEST_F(SpawnEnemyTest, ShippedCampaignWavesSpawnEveryRow) {
     engine::Resources::SetDataDir(NR_SOURCE_DIR "/resources");
     engine::Resources::ClearCache();
-    const std::pair<const char*, int> waves[] = {{"Level1-1", 6}, {"Level2-8", 15}, {"Level3-9", 15}};
-    for (auto [name, rows] : waves) {
+    for (const char* name : {"Level1-1", "Level2-8", "Level3-9"}) {
         SCOPED_TRACE(name);
+        const engine::Json* file = WaveData::LoadEnemyRows(name);
+        ASSERT_TRUE(file && file->size() >= 3);
+        int rows = static_cast<int>(file->size());
         SpawnEnemy* s = MakeWave(name);
         Start(s);
         EXPECT_EQ(s->ScheduledRows(), rows);

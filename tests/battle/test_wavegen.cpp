@@ -1,6 +1,7 @@
-// The wave data tool, built into the tests from its own source.
+// The wave data tool, on its own and on the first campaign levels the level tool gives it.
 #include "BuildPaths.h"
-#include "tools/wavegen/WaveGen.cpp"
+#include "tools/levelgen/LevelGen.h"
+#include "tools/wavegen/WaveGen.h"
 
 #include "battle/WaveData.h"
 
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path LEVELS = fs::path(NR_SOURCE_DIR) / "tools/wavegen/levels";
+const fs::path DESIGN = fs::path(NR_SOURCE_DIR) / "tools/levelgen/campaign.json";
 const fs::path SHIPPED = fs::path(NR_SOURCE_DIR) / "resources/data";
 
 std::map<std::string, std::string> ReadTree(const fs::path& root) {
@@ -46,16 +47,25 @@ protected:
         fs::create_directories(root);
     }
     void TearDown() override { fs::remove_all(root); }
-    bool GenerateLevels(const fs::path& out) {
-        bool ok = true;
-        for (int level = 1; level <= 3; ++level) {
-            std::vector<std::string> log;
-            ok = wavegen::GenerateFile(LEVELS / ("Level" + std::to_string(level) + ".json"), out / "DataEnemy",
-                                       out / "DataRockWave", log) &&
-                 ok;
-            for (const auto& line : log)
-                if (line.rfind("error", 0) == 0) ADD_FAILURE() << line;
+    // The waves of campaign levels 1 to 3 as the level tool describes them to the wave tool.
+    static wavegen::Json FirstLevels() {
+        std::ifstream in(DESIGN);
+        levelgen::Plan plan;
+        std::string error;
+        EXPECT_TRUE(levelgen::Build(levelgen::Json::parse(in), plan, error)) << error;
+        wavegen::Json description = {{"waves", wavegen::Json::array()}};
+        for (const auto& w : plan.waves["waves"]) {
+            std::string name = w["name"];
+            if (name.rfind("Level1-", 0) == 0 || name.rfind("Level2-", 0) == 0 || name.rfind("Level3-", 0) == 0)
+                description["waves"].push_back(w);
         }
+        return description;
+    }
+    bool GenerateLevels(const fs::path& out) {
+        std::vector<std::string> log;
+        bool ok = wavegen::Generate(FirstLevels(), out / "DataEnemy", out / "DataRockWave", log);
+        for (const auto& line : log)
+            if (line.rfind("error", 0) == 0) ADD_FAILURE() << line;
         return ok;
     }
     fs::path root;
@@ -78,12 +88,19 @@ TEST_F(WaveGenTest, RunningTwiceGivesTheSameFilesAsTheShippedOnes) {
     auto b = ReadTree(root / "b");
     EXPECT_EQ(a, b);
     // Two files for each enemy wave, one for each rock wave and for each wave that arms its enemies.
-    EXPECT_EQ(a.size(), 2u * (6 + 7 + 8) + 2u + 4u);
+    size_t expected = 0;
+    const wavegen::Json description = FirstLevels();
+    for (const auto& w : description["waves"]) {
+        bool armed = false;
+        for (const auto& g : w.value("groups", wavegen::Json::array())) armed = armed || g.contains("attack");
+        expected += w.contains("rocks") ? 1 : armed ? 3 : 2;
+    }
+    EXPECT_EQ(a.size(), expected);
 
     // A second run into the same folder changes nothing.
     auto stamp = fs::last_write_time(root / "a/DataEnemy/Level1-1.json");
     std::vector<std::string> log;
-    ASSERT_TRUE(wavegen::GenerateFile(LEVELS / "Level2.json", root / "a/DataEnemy", root / "a/DataRockWave", log));
+    ASSERT_TRUE(wavegen::Generate(FirstLevels(), root / "a/DataEnemy", root / "a/DataRockWave", log));
     for (const auto& line : log) EXPECT_EQ(line.rfind("wrote", 0), std::string::npos) << line;
     EXPECT_EQ(fs::last_write_time(root / "a/DataEnemy/Level1-1.json"), stamp);
 
@@ -92,7 +109,7 @@ TEST_F(WaveGenTest, RunningTwiceGivesTheSameFilesAsTheShippedOnes) {
         std::ifstream in(SHIPPED / name, std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
-        EXPECT_TRUE(s.str() == text) << name << " is out of date: run the wave_data target";
+        EXPECT_TRUE(s.str() == text) << name << " is out of date: run the level_data target";
     }
 }
 

@@ -638,6 +638,8 @@ TEST_F(BossParts, TheTwinsCloseInAndTheSurvivorStopsAttacking) {
 }
 
 TEST_F(BossParts, ABossDropsAtItsIntervalByTheModeOfPlay) {
+    // Every endless milestone done: the run brings in no waves whose enemies could drop their own.
+    engine::Prefs::SetInt("mileStoneWave", 22);
     SceneObject* gmObject = SceneObject::Create("GameManager");
     GameManager* gm = gmObject->AddComponent<GameManager>();
     gm->endless = true;

@@ -1,7 +1,7 @@
 // Campaign level 4 played to its end by the scripted finger, headless, with nothing but the finger:
 // the boss is announced, fights through its phases, breaks apart and pays its boss gold.
 #include "BuildPaths.h"
-#include "LevelRun.h"
+#include "app/LevelRun.h"
 
 #include "battle/EndGameGoldManager.h"
 #include "battle/GameManager.h"
@@ -39,10 +39,10 @@ TEST(BossLevel, TheFingerWinsLevelFourAgainstItsBoss) {
     ASSERT_TRUE(run.RunUntil(InLevel, 10));
     run.fingerDown = true;
     LevelManager* lm = LevelManager::Existing();
-    ASSERT_EQ(lm->waveLength, 9);
+    ASSERT_EQ(lm->waveLength, 10);
     int goldBefore = GoldInapp::gold;
 
-    ASSERT_TRUE(run.RunUntil([lm] { return lm->coutWave == 9 || GameManager::state == State::GameOver; }, 500))
+    ASSERT_TRUE(run.RunUntil([lm] { return lm->coutWave == 10 || GameManager::state == State::GameOver; }, 500))
         << "the waves before the boss were never cleared";
     ASSERT_NE(GameManager::state, State::GameOver) << "lost in wave " << lm->coutWave;
     EXPECT_EQ(NameBossView::levelBossNow, 0) << "the campaign names its boss with level / 10";

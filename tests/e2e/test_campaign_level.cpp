@@ -2,7 +2,7 @@
 // finger: a sweeping finger clears it, a finger that leaves the ship parked under the waves loses
 // it after the revives the run allows.
 #include "BuildPaths.h"
-#include "LevelRun.h"
+#include "app/LevelRun.h"
 
 #include "battle/EndGameGoldManager.h"
 #include "battle/GameManager.h"

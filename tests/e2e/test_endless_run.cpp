@@ -2,7 +2,7 @@
 // finger: milestone 1 to its stage win, the next milestone's sequence until the lives are gone and
 // the endless results, and a run left with the back button resumed at the wave it was left on.
 #include "BuildPaths.h"
-#include "LevelRun.h"
+#include "app/LevelRun.h"
 
 #include "battle/EndGameGoldManager.h"
 #include "battle/EndlessLevelGenerator.h"

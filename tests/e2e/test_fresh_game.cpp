@@ -1,7 +1,7 @@
 // A fresh game is one call: after a restart of the engine context, a level plays exactly as it does
 // in a new process, and every static field of the game is listed for that restart.
 #include "BuildPaths.h"
-#include "LevelRun.h"
+#include "app/LevelRun.h"
 
 #include "battle/GameManager.h"
 #include "battle/LevelManager.h"

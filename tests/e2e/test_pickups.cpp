@@ -1,7 +1,7 @@
 // Pickups in a real level: a player who catches what falls flies a stronger ship than one who lets
 // it fall, in the same seeded run.
 #include "BuildPaths.h"
-#include "LevelRun.h"
+#include "app/LevelRun.h"
 
 #include "battle/GameManager.h"
 #include "battle/LevelManager.h"

@@ -2,7 +2,7 @@
 // popup gives one: ship 5's laser clears the waves alone, ship 10 with a wingman wins the level,
 // and an armed bomb shows its button in the slow motion and goes off when it is tapped.
 #include "BuildPaths.h"
-#include "LevelRun.h"
+#include "app/LevelRun.h"
 
 #include "battle/BulletController.h"
 #include "battle/Enemy.h"

@@ -2,7 +2,7 @@
 // The real play scene headless, driven as a player would: the scripted finger flies the ship, taps
 // press the interface buttons where they are drawn, and the back key is the Escape key.
 #include "BuildPaths.h"
-#include "e2e/LevelRun.h"
+#include "app/LevelRun.h"
 
 #include "battle/GameManager.h"
 #include "battle/LevelManager.h"

@@ -10,7 +10,6 @@ namespace bossgen {
 namespace {
 
 constexpr int CAMPAIGN_BOSSES = 35;
-constexpr int LAST_CAMPAIGN_LEVEL = 68;
 
 bool Fail(std::string& error, const std::string& what) {
     error = what;
@@ -48,17 +47,6 @@ BossPlan Plan(const DesignSpec& d, int tier, int number, int difficulty, const B
     return p;
 }
 
-// The wave count of a campaign level whose template exists, else 0.
-int WaveCount(const std::filesystem::path& resources, int level) {
-    std::ifstream in(resources / "templates" / ("Level" + std::to_string(level) + ".json"));
-    if (!in) return 0;
-    Json j = Json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.contains("components")) return 0;
-    for (const Json& c : j["components"])
-        if (c.value("type", std::string()) == "LevelManager") return c.value("waveLength", 0);
-    return 0;
-}
-
 bool SafeRelative(const std::string& path) {
     if (path.empty() || path[0] == '/' || path.find('\\') != std::string::npos) return false;
     std::filesystem::path p(path);
@@ -70,6 +58,10 @@ bool SafeRelative(const std::string& path) {
 } // namespace
 
 std::string FileText(const Json& content) { return content.dump(1) + "\n"; }
+
+Json BossWave(int level, const std::string& name) {
+    return Json{{"template", "DataBossCampaign/LevelBoss" + std::to_string(level) + "-1"}, {"name", name}};
+}
 
 bool BuildCampaignBoss(const Json& description, int number, int difficulty, Json& bossTemplate, Json& controller, std::string& error) {
     std::map<std::string, DesignSpec> designs;
@@ -85,7 +77,7 @@ bool BuildCampaignBoss(const Json& description, int number, int difficulty, Json
     return true;
 }
 
-bool Build(const Json& description, const std::filesystem::path& resources, std::vector<Output>& files, std::string& error) {
+bool Build(const Json& description, const std::filesystem::path& /*resources*/, std::vector<Output>& files, std::string& error) {
     std::map<std::string, DesignSpec> designs;
     BossScale scale;
     std::vector<CampaignEntry> campaign;
@@ -106,12 +98,6 @@ bool Build(const Json& description, const std::filesystem::path& resources, std:
             files.push_back({"templates/DataBossCampaign/" + plan.templateName + ".json", BuildBossTemplate(plan)});
         }
         addController(d, e.tier);
-        int level = 4 * n;
-        if (level <= LAST_CAMPAIGN_LEVEL)
-            if (int waves = WaveCount(resources, level); waves > 0) {
-                std::string name = "Level" + std::to_string(level) + "-" + std::to_string(waves);
-                files.push_back({"templates/" + name + ".json", Json{{"template", "DataBossCampaign/LevelBoss" + std::to_string(level) + "-1"}, {"name", name}}});
-            }
     }
     const Json& t = description.value("tutorial", Json::object());
     std::string tutorialDesign = t.value("design", std::string());
@@ -133,11 +119,12 @@ bool Build(const Json& description, const std::filesystem::path& resources, std:
     return true;
 }
 
-bool Write(const std::vector<Output>& files, const std::filesystem::path& resources, std::vector<std::string>& log) {
+bool Write(const std::vector<Output>& files, const std::filesystem::path& resources, std::vector<std::string>& log,
+           std::string (*fileText)(const Json&)) {
     bool ok = true;
     for (const Output& o : files) {
         std::filesystem::path target = resources / o.path;
-        std::string text = FileText(o.content);
+        std::string text = fileText(o.content);
         {
             std::ifstream in(target, std::ios::binary);
             if (in) {

@@ -16,8 +16,8 @@
 // Output (below the resources folder given, nothing outside it; a file whose content would not
 // change is left untouched, so a second run changes nothing):
 //   templates/DataBossCampaign/LevelBoss{L}-{d}.json, templates/DataBossCampaign/LevelBossTutorial.json,
-//   templates/Level{L}-{n}.json for every campaign boss level whose level template exists (its
-//   last wave, n its wave count), anim/Bosses/*.json, art/bosses.json and the pooled templates.
+//   anim/Bosses/*.json, art/bosses.json and the pooled templates. The level tool puts each boss
+//   into its level as that level's last wave (BossWave).
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -40,10 +40,15 @@ bool Build(const Json& description, const std::filesystem::path& resources, std:
 bool BuildCampaignBoss(const Json& description, int number, int difficulty, Json& bossTemplate, Json& controller,
                        std::string& error);
 
-// Writes the files below the resources folder; messages go to log. False when anything failed.
-bool Write(const std::vector<Output>& files, const std::filesystem::path& resources, std::vector<std::string>& log);
-
-// The text a file holds: two-space indentation and a final newline.
+// The text a file holds: one-space indentation and a final newline.
 std::string FileText(const Json& content);
+
+// Writes the files below the resources folder, as fileText gives them; messages go to log. False
+// when anything failed.
+bool Write(const std::vector<Output>& files, const std::filesystem::path& resources, std::vector<std::string>& log,
+           std::string (*fileText)(const Json&) = FileText);
+
+// The wave template that brings campaign boss level L's boss into its level as the wave `name`.
+Json BossWave(int level, const std::string& name);
 
 } // namespace bossgen

@@ -1,0 +1,243 @@
+// Every level the game can name: the level tool writes exactly the checked-in files, the same bytes
+// on every run, and refuses a broken design; every level, wave and wave data file loads, and no
+// wave can wait forever for a ship that stays where it is; the endless mode's sequences name only
+// waves that are there.
+#include "helpers/EngineTest.h"
+
+#include "battle/EndlessLevelGenerator.h"
+#include "battle/WaveData.h"
+#include "tools/levelgen/LevelGen.h"
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+
+#include <spdlog/sinks/ringbuffer_sink.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path SOURCE = NR_SOURCE_DIR;
+const fs::path RESOURCES = SOURCE / "resources";
+
+levelgen::Json Design() {
+    std::ifstream in(SOURCE / "tools/levelgen/campaign.json");
+    return levelgen::Json::parse(in);
+}
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The files below root, by their path relative to it.
+std::map<std::string, std::string> Tree(const fs::path& root) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(root))
+        if (e.is_regular_file()) files[fs::relative(e.path(), root).generic_string()] = Read(e.path());
+    return files;
+}
+
+// What the level tool owns among the checked-in files.
+bool LevelFile(const std::string& path) {
+    auto starts = [&](const char* p) { return path.rfind(p, 0) == 0; };
+    return starts("data/DataEnemy/") || starts("data/DataRockWave/") || starts("templates/DataEvent/") ||
+           ((starts("templates/Level")) && path.find('/', 10) == std::string::npos);
+}
+
+} // namespace
+
+TEST(LevelTool, WritesTheCheckedInFilesAndTheSameBytesAgain) {
+    levelgen::Plan plan;
+    std::string error;
+    ASSERT_TRUE(levelgen::Build(Design(), plan, error)) << error;
+    fs::path out = fs::temp_directory_path() / ("nr_levelgen_" + std::to_string(::getpid()));
+    fs::remove_all(out);
+    std::vector<std::string> log;
+    ASSERT_TRUE(levelgen::Write(plan, out, log));
+    auto written = Tree(out);
+
+    // A second run changes nothing.
+    log.clear();
+    ASSERT_TRUE(levelgen::Write(plan, out, log));
+    for (const std::string& line : log) EXPECT_EQ(line.rfind("wrote", 0), std::string::npos) << line;
+    fs::remove_all(out);
+
+    for (const auto& [path, text] : written) EXPECT_TRUE(Read(RESOURCES / path) == text) << path << " is out of date: run the level_data target";
+    // Nothing left over from an older design.
+    for (const auto& [path, text] : Tree(RESOURCES))
+        if (LevelFile(path)) EXPECT_TRUE(written.count(path)) << path << " is no longer made by the level tool";
+}
+
+TEST(LevelTool, RefusesABrokenDesign) {
+    struct Case {
+        const char* what;
+        std::function<void(levelgen::Json&)> spoil;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"an unknown kind", [](levelgen::Json& d) { d["chapters"][1]["kinds"] = {7}; }},
+             {"an unknown path", [](levelgen::Json& d) { d["chapters"][1]["paths"] = {"spiral"}; }},
+             {"an aimer without a weapon", [](levelgen::Json& d) { d["chapters"][0]["kinds"].push_back(12); }},
+             {"a ring for the aimers", [](levelgen::Json& d) { d["chapters"][2]["weapons"] = {"ring"}; }},
+             {"a first chapter without an end of flight", [](levelgen::Json& d) { d["chapters"][0].erase("ends"); }},
+             {"nine waves a level", [](levelgen::Json& d) { d["waves"]["other"] = 9; }},
+             {"falling levels in a curve", [](levelgen::Json& d) { d["curve"]["hp"] = {{10, 5}, {4, 8}}; }},
+             {"a saw of three", [](levelgen::Json& d) { d["curve"]["saw"].erase(0); }},
+             {"nine special missions", [](levelgen::Json& d) { d["specials"]["missions"].erase(9); }},
+             {"a tutorial wave the wave tool refuses", [](levelgen::Json& d) { d["tutorial"]["waves"][0]["enemy"]["hp"] = 0; }},
+             {"an unknown mini boss", [](levelgen::Json& d) { d["chapters"][0]["miniBoss"] = "MiniBossNobody"; }},
+         }) {
+        levelgen::Json d = Design();
+        c.spoil(d);
+        levelgen::Plan plan;
+        std::string error;
+        EXPECT_FALSE(levelgen::Build(d, plan, error)) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+    }
+}
+
+namespace {
+
+class ShippedLevels : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Resources::SetDataDir(RESOURCES.string());
+    }
+
+    static levelgen::Json File(const std::string& templateName) {
+        std::ifstream in(RESOURCES / "templates" / (templateName + ".json"));
+        return in ? levelgen::Json::parse(in, nullptr, false) : levelgen::Json();
+    }
+    static const levelgen::Json* Component(const levelgen::Json& t, const std::string& type) {
+        if (!t.is_object() || !t.contains("components")) return nullptr;
+        for (const auto& c : t["components"])
+            if (c.value("type", std::string()) == type) return &c;
+        return nullptr;
+    }
+
+    // The waves a level template plays, by the rules of its mode, with their boss flag.
+    static std::vector<std::pair<std::string, bool>> Waves(const std::string& level, const levelgen::Json& lm) {
+        std::vector<std::pair<std::string, bool>> waves;
+        int n = lm.value("waveLength", 0);
+        int L = lm.value("level", 0);
+        for (int i = 1; i <= n; ++i) {
+            std::string w = std::to_string(i);
+            if (level == "LevelTutorial") waves.push_back({i == n ? "DataBossCampaign/LevelBossTutorial" : "LevelTutorial-" + w, i == n});
+            else if (level.rfind("LevelSpecial", 0) == 0) waves.push_back({level + "-" + w, false});
+            else if (level.rfind("DataEvent/", 0) == 0) {
+                const auto& entries = lm["levelEvent"];
+                std::string e = entries[static_cast<size_t>(i - 1)];
+                waves.push_back({i == n ? "DataBossCampaign/LevelBoss" + e + "-3" : "Level" + e, i == n});
+            } else waves.push_back({level + "-" + w, i == n && L % 4 == 0});
+        }
+        return waves;
+    }
+
+    // A wave that holds enemies: its rows load and read, and every enemy reaches a ship that stays.
+    void CheckEnemyWave(const std::string& wave, const std::string& data) {
+        const Json* enemies = WaveData::LoadEnemyRows(data);
+        const Json* paths = WaveData::LoadEnemyRows(std::string(WaveData::PATH_FOLDER) + data);
+        ASSERT_TRUE(enemies && paths) << wave;
+        ASSERT_FALSE(enemies->empty()) << wave;
+        ASSERT_EQ(enemies->size(), paths->size()) << wave;
+        std::vector<WaveData::WaveAttack> attacks = WaveData::ReadAttacks(data);
+        for (size_t i = 0; i < enemies->size(); ++i) {
+            EnemyObject e;
+            EnemyFlyObject f;
+            std::string error;
+            ASSERT_TRUE(WaveData::ReadEnemyRow((*enemies)[i], e, error)) << wave << " row " << i << ": " << error;
+            ASSERT_TRUE(WaveData::ReadPathRow((*paths)[i], f, error)) << wave << " row " << i << ": " << error;
+            bool aims = e.typeEnemy == 12 && i < attacks.size() && !attacks[i].weapon.empty();
+            EXPECT_TRUE(aims || f.moveToChar || f.jumpToChar) << wave << " row " << i << " would wait for the ship forever";
+            EXPECT_FALSE(f.loopPath) << wave << " row " << i;
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(ShippedLevels, EveryLevelAndWaveLoadsAndNoWaveWaitsForever) {
+    std::vector<std::string> levels = {"LevelTutorial"};
+    for (int L = 1; L <= levelgen::LAST_LEVEL; ++L) levels.push_back("Level" + std::to_string(L));
+    for (int n = 1; n <= levelgen::EVENT_LEVELS; ++n) levels.push_back("DataEvent/Level" + std::to_string(n));
+    for (int n = 1; n <= levelgen::SPECIAL_MISSIONS; ++n) levels.push_back("LevelSpecial" + std::to_string(n));
+    std::set<std::string> checked;
+    for (const std::string& level : levels) {
+        SCOPED_TRACE(level);
+        ASSERT_NE(Resources::LoadTemplate(level), nullptr);
+        const levelgen::Json file = File(level);
+        const levelgen::Json* lm = Component(file, "LevelManager");
+        ASSERT_NE(lm, nullptr);
+        int n = lm->value("waveLength", 0);
+        EXPECT_EQ(lm->value("waveNum", 0), n);
+        int L = lm->value("level", 0);
+        if (level.rfind("Level", 0) == 0 && std::isdigit(static_cast<unsigned char>(level[5]))) {
+            EXPECT_EQ(L, std::stoi(level.substr(5)));
+            // The modes draw waves 1..10 of every level from 4 on.
+            EXPECT_TRUE(L < 4 ? n >= 6 : n == 10) << n << " waves";
+        }
+        if (level.rfind("DataEvent/", 0) == 0) {
+            ASSERT_TRUE(lm->contains("levelEvent"));
+            ASSERT_EQ((*lm)["levelEvent"].size(), static_cast<size_t>(n));
+            EXPECT_EQ(std::stoi((*lm)["levelEvent"].back().get<std::string>()) % 4, 0) << "the last wave is a boss level's boss";
+        }
+        for (const auto& [wave, boss] : Waves(level, *lm)) {
+            SCOPED_TRACE(wave);
+            ASSERT_NE(Resources::LoadTemplate(wave), nullptr);
+            if (!checked.insert(wave).second) continue;
+            levelgen::Json t = File(wave);
+            if (boss) {
+                // The boss waves' bosses are the boss tool's, checked with its templates.
+                if (t.contains("template")) EXPECT_EQ(t["template"], "DataBossCampaign/LevelBoss" + std::to_string(L) + "-1");
+                continue;
+            }
+            EXPECT_FALSE(t.contains("template")) << "a boss in the middle of a level";
+            if (const levelgen::Json* spawner = Component(t, "SpawnEnemy")) {
+                CheckEnemyWave(wave, (*spawner)["nameData"]);
+            } else if (const levelgen::Json* rocks = Component(t, "SpawnRock")) {
+                std::vector<StoneObject> rows = WaveData::ReadRocks((*rocks)["nameData"]);
+                EXPECT_GE(rows.size(), 6u);
+            } else {
+                ASSERT_TRUE(t.contains("children")) << "a wave holds enemies, rocks or a mini boss";
+                EXPECT_EQ(t["children"].size(), 1u);
+                EXPECT_EQ(t["children"][0]["template"].get<std::string>().rfind("MiniBoss", 0), 0u);
+            }
+        }
+    }
+}
+
+TEST_F(ShippedLevels, EveryEndlessMilestoneNamesOnlyShippedWaves) {
+    // A wave the game did not ship would be stood in for, or left out, with a warning.
+    auto warnings = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
+    warnings->set_level(spdlog::level::warn);
+    warnings->set_pattern("%v");
+    Log::Get().sinks().push_back(warnings);
+    for (int milestone = 1; milestone <= EndlessLevelGenerator::MILESTONES; ++milestone)
+        for (uint32_t seed : {1u, 2u, 3u}) {
+            Random::InitState(seed);
+            SceneObject* go = SceneObject::Create("Generator");
+            auto* g = go->AddComponent<EndlessLevelGenerator>();
+            g->GenerateLevel(milestone - 1, false);
+            ASSERT_EQ(static_cast<int>(g->levels.size()), g->GetTargetMileStone(milestone));
+            for (const EndlessWave& w : g->levels)
+                EXPECT_NE(Resources::LoadTemplate(w.LevelName()), nullptr) << "milestone " << milestone << ": " << w.LevelName();
+            World::Instance().DestroyImmediate(go);
+        }
+    auto& sinks = Log::Get().sinks();
+    sinks.erase(std::remove(sinks.begin(), sinks.end(), warnings), sinks.end());
+    for (const std::string& line : warnings->last_formatted()) ADD_FAILURE() << line;
+}

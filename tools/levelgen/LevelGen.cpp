@@ -1,0 +1,592 @@
+#include "tools/levelgen/LevelGen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace levelgen {
+
+namespace {
+
+bool Fail(std::string& error, const std::string& what) {
+    if (error.empty()) error = what;
+    return false;
+}
+
+std::string Num(int n) { return std::to_string(n); }
+
+// A small generator of its own, so that the output never depends on the standard library's.
+class Rng {
+public:
+    explicit Rng(uint64_t seed) : s_(seed * 0x9E3779B97F4A7C15ull + 0x5DEECE66Dull) {}
+    uint64_t Next() {
+        uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    double Unit() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
+    double Range(double a, double b) { return a + (b - a) * Unit(); }
+    int Int(int a, int b) { return a + static_cast<int>(Next() % static_cast<uint64_t>(b - a + 1)); }
+    template <class T> const T& Pick(const std::vector<T>& v) { return v[Next() % v.size()]; }
+
+private:
+    uint64_t s_;
+};
+
+// Two decimals are plenty for a designer's number and keep the files short.
+double R2(double v) {
+    double r = std::round(v * 100.0) / 100.0;
+    return r == 0 ? 0.0 : r;
+}
+
+// What is in play: everything a chapter or one before it brought in.
+struct Pool {
+    std::vector<int> kinds;
+    std::vector<std::string> formations, paths, ends, weapons, moves, specials, miniBosses;
+    bool rocks = false, sway = false;
+};
+
+const std::set<int> KINDS = {0, 1, 2, 3, 4, 12};
+const std::set<std::string> FORMATIONS = {"line", "v", "grid", "arc", "column"};
+const std::set<std::string> PATHS = {"sweep", "dive", "loop", "zigzag", "circle"};
+// An enemy that flies onto the ship would sit under its guns, out of their reach: none does.
+const std::set<std::string> ENDS = {"hover", "jump"};
+const std::set<std::string> MOVES = {"dive", "teleport", "fly"};
+const std::set<std::string> SPECIALS = {"shield", "frozen", "bomb"};
+const std::set<std::string> MINI_BOSSES = {"MiniBossStone", "MiniBossTwin", "MiniBossMama", "MiniBossShit"};
+// Aimers only carry weapons that lock on to the ship: a ring can leave a still ship in its gap.
+const std::set<std::string> AIMED_WEAPONS = {"single", "fan3", "fan5", "stream", "spray"};
+constexpr int KIND_BOMB = 11, KIND_AIM = 12;
+
+struct Chapter {
+    std::string name;
+    Pool fresh; // what this chapter brings in
+    Pool all;   // with everything before it
+};
+
+template <class T> void AddAll(std::vector<T>& to, const std::vector<T>& from) {
+    for (const T& v : from)
+        if (std::find(to.begin(), to.end(), v) == to.end()) to.push_back(v);
+}
+
+bool ReadNames(const Json& c, const char* key, const std::set<std::string>& known, std::vector<std::string>& out,
+               const std::string& where, std::string& error) {
+    if (!c.contains(key)) return true;
+    if (!c[key].is_array()) return Fail(error, where + ": \"" + key + "\" must be a list");
+    for (const Json& v : c[key]) {
+        if (!v.is_string() || !known.count(v.get<std::string>()))
+            return Fail(error, where + ": unknown " + key + " entry " + v.dump());
+        out.push_back(v.get<std::string>());
+    }
+    return true;
+}
+
+// A curve: [level, value] points in rising level order, joined by straight lines.
+struct Curve {
+    std::vector<std::pair<double, double>> pts;
+    double At(double x) const {
+        if (x <= pts.front().first) return pts.front().second;
+        for (size_t i = 1; i < pts.size(); ++i)
+            if (x <= pts[i].first) {
+                auto [x0, y0] = pts[i - 1];
+                auto [x1, y1] = pts[i];
+                return x1 == x0 ? y1 : y0 + (y1 - y0) * (x - x0) / (x1 - x0);
+            }
+        return pts.back().second;
+    }
+};
+
+bool ReadCurve(const Json& parent, const char* key, Curve& out, const std::string& where, std::string& error) {
+    if (!parent.contains(key) || !parent[key].is_array() || parent[key].empty())
+        return Fail(error, where + ": \"" + key + "\" must be a list of [level, value]");
+    for (const Json& p : parent[key]) {
+        if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
+            return Fail(error, where + ": \"" + key + "\" points are [level, value]");
+        double x = p[0].get<double>();
+        if (!out.pts.empty() && x < out.pts.back().first) return Fail(error, where + ": \"" + key + "\" levels must rise");
+        out.pts.push_back({x, p[1].get<double>()});
+    }
+    return true;
+}
+
+struct Design {
+    Curve hp, enemies, groups, fireShare, fireInterval, fireSpeed, percentDrop, point, moveChance, rockCount, rockHp, rockSpeed;
+    std::vector<double> saw;
+    std::vector<int> earlyWaves; // waves of levels 1, 2, 3 ...
+    int waves = 10;              // ... and of every other level
+    std::vector<Chapter> chapters;
+    Curve eventWaves, eventFrom, eventTo, eventBoss;
+    struct Mission {
+        int mission, level, waves;
+    };
+    std::vector<Mission> missions;
+    Json tutorial;
+
+    const Chapter& ChapterOf(int level) const {
+        size_t i = static_cast<size_t>((level - 1) / 4);
+        return chapters[std::min(i, chapters.size() - 1)];
+    }
+    int WavesOf(int level) const {
+        if (level >= 1 && level <= static_cast<int>(earlyWaves.size())) return earlyWaves[static_cast<size_t>(level - 1)];
+        return waves;
+    }
+};
+
+bool ReadDesign(const Json& j, Design& d, std::string& error) {
+    if (!j.is_object()) return Fail(error, "the design must be an object");
+    const Json& c = j.value("curve", Json::object());
+    struct Named {
+        const char* key;
+        Curve* curve;
+    };
+    for (Named n : {Named{"hp", &d.hp}, {"enemies", &d.enemies}, {"groups", &d.groups}, {"fireShare", &d.fireShare},
+                    {"fireInterval", &d.fireInterval}, {"fireSpeed", &d.fireSpeed}, {"percentDrop", &d.percentDrop},
+                    {"point", &d.point}, {"moveChance", &d.moveChance}, {"rockCount", &d.rockCount}, {"rockHp", &d.rockHp},
+                    {"rockSpeed", &d.rockSpeed}})
+        if (!ReadCurve(c, n.key, *n.curve, "curve", error)) return false;
+    if (!c.contains("saw") || !c["saw"].is_array() || c["saw"].size() != 4)
+        return Fail(error, "curve: \"saw\" has one factor for each level of a chapter");
+    for (const Json& v : c["saw"]) {
+        if (!v.is_number() || v.get<double>() <= 0) return Fail(error, "curve: saw factors are numbers above 0");
+        d.saw.push_back(v.get<double>());
+    }
+    const Json& w = j.value("waves", Json::object());
+    for (int level = 1; w.contains(Num(level)); ++level) {
+        int n = w[Num(level)].is_number_integer() ? w[Num(level)].get<int>() : 0;
+        if (n < 3 || n > 10) return Fail(error, "waves: a level has 3 to 10 waves");
+        d.earlyWaves.push_back(n);
+    }
+    d.waves = w.value("other", 0);
+    // The modes draw waves 1..10 of the levels from 4 on, and every fourth level's tenth is its boss.
+    if (d.waves != 10 || d.earlyWaves.size() > 3) return Fail(error, "waves: every level from 4 on has 10 waves");
+
+    if (!j.contains("chapters") || !j["chapters"].is_array() || j["chapters"].empty())
+        return Fail(error, "chapters: a list of chapters");
+    Pool all;
+    for (const Json& cj : j["chapters"]) {
+        Chapter ch;
+        std::string where = "chapter " + Num(static_cast<int>(d.chapters.size()) + 1);
+        if (!cj.is_object()) return Fail(error, where + " must be an object");
+        ch.name = cj.value("name", std::string());
+        if (cj.contains("kinds")) {
+            if (!cj["kinds"].is_array()) return Fail(error, where + ": \"kinds\" must be a list");
+            for (const Json& k : cj["kinds"]) {
+                if (!k.is_number_integer() || !KINDS.count(k.get<int>())) return Fail(error, where + ": unknown kind " + k.dump());
+                ch.fresh.kinds.push_back(k.get<int>());
+            }
+        }
+        if (!ReadNames(cj, "formations", FORMATIONS, ch.fresh.formations, where, error) ||
+            !ReadNames(cj, "paths", PATHS, ch.fresh.paths, where, error) || !ReadNames(cj, "ends", ENDS, ch.fresh.ends, where, error) ||
+            !ReadNames(cj, "weapons", AIMED_WEAPONS, ch.fresh.weapons, where, error) ||
+            !ReadNames(cj, "moves", MOVES, ch.fresh.moves, where, error) ||
+            !ReadNames(cj, "specials", SPECIALS, ch.fresh.specials, where, error))
+            return false;
+        if (cj.contains("miniBoss")) {
+            std::string mb = cj["miniBoss"].is_string() ? cj["miniBoss"].get<std::string>() : "";
+            if (!MINI_BOSSES.count(mb)) return Fail(error, where + ": unknown mini boss " + cj["miniBoss"].dump());
+            ch.fresh.miniBosses.push_back(mb);
+        }
+        ch.fresh.rocks = cj.value("rocks", false);
+        ch.fresh.sway = cj.value("sway", false);
+        AddAll(all.kinds, ch.fresh.kinds);
+        AddAll(all.formations, ch.fresh.formations);
+        AddAll(all.paths, ch.fresh.paths);
+        AddAll(all.ends, ch.fresh.ends);
+        AddAll(all.weapons, ch.fresh.weapons);
+        AddAll(all.moves, ch.fresh.moves);
+        AddAll(all.specials, ch.fresh.specials);
+        AddAll(all.miniBosses, ch.fresh.miniBosses);
+        all.rocks = all.rocks || ch.fresh.rocks;
+        all.sway = all.sway || ch.fresh.sway;
+        ch.all = all;
+        d.chapters.push_back(std::move(ch));
+    }
+    const Pool& first = d.chapters.front().all;
+    if (first.kinds.empty() || first.formations.empty() || first.paths.empty() || first.ends.empty())
+        return Fail(error, "chapter 1 brings in at least one kind, formation, path and end");
+    // A kind that aims needs a weapon from the chapter it comes in.
+    for (const Chapter& ch : d.chapters)
+        if (std::count(ch.all.kinds.begin(), ch.all.kinds.end(), KIND_AIM) && ch.all.weapons.empty())
+            return Fail(error, ch.name + ": the aiming kind comes in with a weapon");
+
+    const Json& ev = j.value("events", Json::object());
+    if (!ReadCurve(ev, "waves", d.eventWaves, "events", error) || !ReadCurve(ev, "from", d.eventFrom, "events", error) ||
+        !ReadCurve(ev, "to", d.eventTo, "events", error) || !ReadCurve(ev, "boss", d.eventBoss, "events", error))
+        return false;
+    const Json& sp = j.value("specials", Json::object());
+    if (!sp.contains("missions") || !sp["missions"].is_array() || sp["missions"].size() != SPECIAL_MISSIONS)
+        return Fail(error, "specials: one entry for each of the 10 missions");
+    for (const Json& m : sp["missions"]) {
+        Design::Mission mi{m.value("mission", 0), m.value("level", 0), m.value("waves", 0)};
+        if (mi.mission != static_cast<int>(d.missions.size()) + 1) return Fail(error, "specials: missions 1 to 10 in order");
+        if (mi.level < 1 || mi.level > 68 || mi.waves < 3 || mi.waves > 10)
+            return Fail(error, "specials: a mission takes a campaign level 1..68 and 3..10 waves");
+        d.missions.push_back(mi);
+    }
+    d.tutorial = j.value("tutorial", Json::object()).value("waves", Json::array());
+    if (!d.tutorial.is_array() || d.tutorial.empty()) return Fail(error, "tutorial: its waves");
+    return true;
+}
+
+// --- Waves ------------------------------------------------------------------------------------
+
+enum class Role { Calm, Mixed, Finale, Special };
+
+struct Context {
+    const Design& d;
+    int level;  // the campaign level whose strength the wave has
+    int wave;   // 1-based place in its level
+    bool first; // the first level of its chapter: the calm wave shows what is new
+    const Chapter& ch;
+};
+
+// Most picks lean towards what the chapter brings in, so that it shows.
+template <class T> const T& Lean(Rng& rng, const std::vector<T>& fresh, const std::vector<T>& all) {
+    if (!fresh.empty() && rng.Unit() < 0.5) return rng.Pick(fresh);
+    return rng.Pick(all);
+}
+
+double KindHealth(int kind) {
+    switch (kind) {
+    case 2: return 1.1;
+    case 3: return 1.15;
+    case 4: return 1.2;
+    case KIND_BOMB: return 0.8;
+    case KIND_AIM: return 0.9;
+    default: return 1.0;
+    }
+}
+
+Json EndOfFlight(Rng& rng, const std::string& end) {
+    if (end == "jump")
+        return {{"jumpToChar", true}, {"durationHit", R2(rng.Range(1.8, 2.4))}, {"delayJump", R2(rng.Range(2.5, 4.0))}};
+    return {{"moveToChar", true}, {"durationMoveToChar", R2(rng.Range(3.5, 5.0))}, {"newType", true}};
+}
+
+// One group's formation around height y, its enemies no more than count.
+Json Formation(const std::string& shape, int count, double y) {
+    if (shape == "grid") {
+        int rows = count >= 12 ? 3 : 2;
+        int cols = std::clamp((count + rows - 1) / rows, 2, 7);
+        return {{"shape", "grid"}, {"rows", rows}, {"cols", cols}, {"center", {0, R2(y)}}, {"spacing", {0.9, 0.75}}};
+    }
+    if (shape == "v") {
+        int n = std::clamp(count | 1, 3, 9);
+        return {{"shape", "v"}, {"count", n}, {"center", {0, R2(y - 0.9)}}, {"spacing", {0.7, 0.45}}};
+    }
+    if (shape == "arc") {
+        int n = std::clamp(count, 5, 11);
+        return {{"shape", "arc"}, {"count", n}, {"center", {0, R2(y + 2.2)}}, {"radius", 2.8}, {"from", 210}, {"to", 330}};
+    }
+    if (shape == "column") {
+        int n = std::clamp(count, 3, 5);
+        return {{"shape", "column"}, {"count", n}, {"center", {0, R2(y)}}, {"spacing", 0.75}};
+    }
+    int n = std::clamp(count, 3, 8);
+    return {{"shape", "line"}, {"count", n}, {"center", {0, R2(y)}}, {"spacing", R2(std::min(0.9, 6.0 / (n - 1)))}};
+}
+
+Json Path(Rng& rng, const std::string& shape, const std::string& side) {
+    Json p = {{"shape", shape}, {"side", side}, {"duration", R2(rng.Range(3.6, 4.6))}};
+    if (shape == "loop") {
+        p["radius"] = R2(rng.Range(1.2, 1.5));
+        p["turns"] = rng.Unit() < 0.5 ? 1.0 : 1.5;
+    } else if (shape == "zigzag") {
+        p["width"] = R2(rng.Range(1.0, 1.3));
+    } else if (shape == "circle") {
+        p["radius"] = R2(rng.Range(0.9, 1.2));
+        p["turns"] = rng.Unit() < 0.5 ? 1.0 : 1.5;
+    }
+    return p;
+}
+
+Json Enemy(const Context& c, Rng& rng, int kind, Role role, bool fires) {
+    const Design& d = c.d;
+    double hp = d.hp.At(c.level) * d.saw[static_cast<size_t>((c.level - 1) % 4)] * (1 + 0.015 * (c.wave - 1)) * KindHealth(kind);
+    if (role == Role::Calm) hp *= 0.85;
+    Json e = {{"hp", std::max(1, static_cast<int>(std::lround(hp)))},
+              {"point", static_cast<int>(std::lround(d.point.At(c.level) / 10) * 10)},
+              {"percentDrop", static_cast<int>(std::lround(d.percentDrop.At(c.level)))},
+              {"type", kind}};
+    if (fires && kind != KIND_AIM)
+        e["fire"] = {{"interval", R2(d.fireInterval.At(c.level) * rng.Range(0.97, 1.03))},
+                     {"delay", R2(rng.Range(1.5, 2.5))},
+                     {"speed", R2(std::clamp(d.fireSpeed.At(c.level) * rng.Range(0.95, 1.05), 2.0, 13.0))}};
+    return e;
+}
+
+// The heights the groups of a wave hold, top first.
+std::vector<double> Bands(int groups) {
+    if (groups == 1) return {3.6};
+    if (groups == 2) return {4.5, 2.6};
+    return {5.0, 3.6, 2.2};
+}
+
+struct EnemyWave {
+    Json data;      // the wave as the wave tool reads it
+    bool sway = false;
+};
+
+EnemyWave MakeEnemyWave(const Context& c, Rng& rng, Role role, const std::string& special) {
+    const Design& d = c.d;
+    const Pool& all = c.ch.all;
+    const Pool& fresh = c.first ? c.ch.fresh : Pool{};
+    int groups = std::clamp(static_cast<int>(std::lround(d.groups.At(c.level))), 1, 3);
+    double total = d.enemies.At(c.level) * (1 + 0.02 * (c.wave - 1));
+    if (role == Role::Calm) {
+        groups = 1;
+        total *= 0.7;
+    } else if (role == Role::Finale) {
+        groups = std::min(3, groups + 1);
+        total *= 1.25;
+    } else if (role == Role::Special) {
+        groups = std::min(2, groups);
+        if (special == "frozen") total *= 0.6;
+    }
+    double fireShare = d.fireShare.At(c.level);
+    if (role == Role::Calm) fireShare = c.level == 1 ? 0 : fireShare * 0.5;
+    std::vector<double> bands = Bands(groups);
+    EnemyWave out;
+    Json list = Json::array();
+    bool onlyJumpsOrAims = true, aimers = false;
+    for (int g = 0; g < groups; ++g) {
+        int count = std::max(3, static_cast<int>(std::lround(total / groups)));
+        int kind = Lean(rng, fresh.kinds, all.kinds);
+        // One small group of aimers at most: their locked-on volleys add up fast.
+        bool noAimer = aimers || special == "shield" || special == "frozen" || all.kinds.size() == 1;
+        if (special == "bomb") kind = KIND_BOMB;
+        else if (noAimer)
+            while (kind == KIND_AIM) kind = rng.Pick(all.kinds);
+        if (kind == KIND_AIM) {
+            aimers = true;
+            count = std::min(count, 2 + c.level / 16);
+        }
+        std::string shape = Lean(rng, fresh.formations, all.formations);
+        if (kind == KIND_AIM && shape == "column") shape = "line"; // a pair of columns would double them
+        std::string pathShape = Lean(rng, fresh.paths, all.paths);
+        bool fires = rng.Unit() < fireShare;
+        Json timing = {{"start", g == 0 ? 0.0 : R2(g * rng.Range(1.4, 2.2))},
+                       {"interval", R2(std::max(0.12, rng.Range(0.18, 0.32) - c.level * 0.0008))}};
+        Json group = {{"formation", Formation(shape, count, bands[static_cast<size_t>(g)])},
+                      {"path", Path(rng, pathShape, shape == "column" ? "left" : rng.Unit() < 0.7 ? "alternate" : rng.Unit() < 0.5 ? "left" : "right")},
+                      {"timing", timing},
+                      {"enemy", Enemy(c, rng, kind, role, fires)}};
+        if (special == "shield") group["enemy"]["shield"] = R2(rng.Range(2.0, 3.0));
+        if (special == "frozen") group["enemy"]["frozen"] = true;
+        Json attack = Json::object();
+        if (kind == KIND_AIM) {
+            attack["weapon"] = Lean(rng, fresh.weapons, all.weapons);
+        } else {
+            std::string end = Lean(rng, fresh.ends, all.ends);
+            if (end != "jump") onlyJumpsOrAims = false;
+            group["after"] = EndOfFlight(rng, end);
+            if (!all.moves.empty() && role != Role::Calm && rng.Unit() < 0.4) {
+                attack["move"] = Lean(rng, fresh.moves, all.moves);
+                attack["chance"] = R2(d.moveChance.At(c.level));
+            }
+        }
+        if (!attack.empty()) group["attack"] = attack;
+        if (shape == "column") {
+            // Columns come in pairs, one down each side.
+            group["formation"]["center"] = {-2.0, group["formation"]["center"][1]};
+            Json mirror = group;
+            mirror["formation"]["center"] = {2.0, group["formation"]["center"][1]};
+            mirror["path"]["side"] = "right";
+            list.push_back(group);
+            list.push_back(mirror);
+            continue;
+        }
+        list.push_back(group);
+    }
+    // Past the calm opening every enemy wave fires, so that no wave is only a target.
+    bool anyFire = std::any_of(list.begin(), list.end(), [](const Json& g) {
+        return g["enemy"].contains("fire") || (g.contains("attack") && g["attack"].contains("weapon"));
+    });
+    if (role != Role::Calm && !anyFire) list[0]["enemy"]["fire"] = Enemy(c, rng, 0, role, true)["fire"];
+    out.data = {{"groups", list}};
+    out.sway = all.sway && onlyJumpsOrAims && role != Role::Calm && rng.Unit() < 0.5;
+    return out;
+}
+
+Json RockWave(const Context& c, Rng& rng) {
+    const Design& d = c.d;
+    static const std::vector<double> LANES = {-3.0, -2.0, -1.0, 0.0, 1.0, 2.0, 3.0};
+    std::vector<double> lanes = LANES;
+    // A shuffled order of the lanes, so that the rows do not read as a staircase.
+    for (size_t i = lanes.size() - 1; i > 0; --i) std::swap(lanes[i], lanes[rng.Next() % (i + 1)]);
+    int count = static_cast<int>(std::lround(d.rockCount.At(c.level)));
+    double hp = d.rockHp.At(c.level);
+    Json sizes = c.level < 12 ? Json{1, 1, 2, 1, 2} : c.level < 40 ? Json{1, 2, 1, 3, 2} : Json{2, 1, 3, 2, 3, 1};
+    Json lanesJson = Json::array();
+    for (double x : lanes) lanesJson.push_back(x);
+    return {{"rocks",
+             {{{"lanes", lanesJson},
+               {"count", count},
+               {"sizes", sizes},
+               {"hp", {R2(hp), R2(hp * 2), R2(hp * 3.5)}},
+               {"speed", R2(d.rockSpeed.At(c.level))},
+               {"start", 0.5},
+               {"interval", R2(std::max(0.25, 0.6 - c.level * 0.003))},
+               {"percentDrop", 5},
+               {"point", static_cast<int>(std::lround(d.point.At(c.level) / 20) * 10)}}}}};
+}
+
+Json SpawnerTemplate(const std::string& name, bool sway, Rng& rng) {
+    Json components = Json::array({{{"type", "SpawnEnemy"}, {"nameData", name}, {"randomTimeShot", 0.5}}});
+    if (sway) {
+        double reach = R2(rng.Range(0.7, 1.2));
+        components.push_back({{"type", "MoveWave"},
+                              {"min", -reach},
+                              {"max", reach},
+                              {"delayTime", R2(rng.Range(5.0, 8.0))},
+                              {"speed", R2(rng.Range(1.2, 1.8))},
+                              {"moveX", true},
+                              {"moveY", rng.Unit() < 0.3}});
+    }
+    return {{"name", name}, {"components", components}};
+}
+
+Json RockTemplate(const std::string& name) {
+    return {{"name", name}, {"components", Json::array({{{"type", "SpawnRock"}, {"nameData", name}, {"posSpawn", {0, 7.4, 0}}}})}};
+}
+
+Json LevelTemplate(const std::string& name, int level, int waves) {
+    return {{"name", name},
+            {"components", Json::array({{{"type", "LevelManager"}, {"level", level}, {"waveLength", waves}, {"waveNum", waves}}})}};
+}
+
+// One enemy or rock wave: its template, and its rows for the wave tool.
+void AddWave(Plan& plan, const std::string& name, const Context& c, Rng& rng, Role role, const std::string& special) {
+    if (special == "rocks") {
+        Json w = RockWave(c, rng);
+        w["name"] = name;
+        plan.waves["waves"].push_back(std::move(w));
+        plan.templates.push_back({"templates/" + name + ".json", RockTemplate(name)});
+        return;
+    }
+    EnemyWave w = MakeEnemyWave(c, rng, role, special);
+    Json named = {{"name", name}};
+    for (auto& [k, v] : w.data.items()) named[k] = v;
+    plan.waves["waves"].push_back(std::move(named));
+    plan.templates.push_back({"templates/" + name + ".json", SpawnerTemplate(name, w.sway, rng)});
+}
+
+uint64_t Seed(int salt, int level, int wave) { return static_cast<uint64_t>(salt) * 1000003ull + static_cast<uint64_t>(level) * 101ull + wave; }
+
+void CampaignLevel(const Design& d, int level, Plan& plan) {
+    int waves = d.WavesOf(level);
+    bool bossLevel = level % 4 == 0;
+    int lastNormal = bossLevel ? waves - 1 : waves;
+    const Chapter& ch = d.ChapterOf(level);
+    bool first = (level - 1) % 4 == 0;
+    std::string levelName = "Level" + Num(level);
+    plan.templates.push_back({"templates/" + levelName + ".json", LevelTemplate(levelName, level, waves)});
+    int miniBossWave = bossLevel && !ch.all.miniBosses.empty() ? 5 : 0;
+    int rockWave = ch.all.rocks && level >= 2 ? (miniBossWave == 5 ? 7 : 5) : 0;
+    int specialWave = !ch.all.specials.empty() && waves >= 8 ? (rockWave == 7 ? 6 : 7) : 0;
+    for (int w = 1; w <= waves; ++w) {
+        std::string name = levelName + "-" + Num(w);
+        Rng rng(Seed(1, level, w));
+        Context c{d, level, w, first, ch};
+        if (bossLevel && w == waves) {
+            plan.templates.push_back({"templates/" + name + ".json", bossgen::BossWave(level, name)});
+        } else if (w == miniBossWave) {
+            // The chapter's own mini boss when it brings one, else one of those met before, in turn.
+            const auto& mbs = ch.fresh.miniBosses.empty() ? ch.all.miniBosses : ch.fresh.miniBosses;
+            const std::string& mb = mbs[static_cast<size_t>(level / 4) % mbs.size()];
+            plan.templates.push_back(
+                {"templates/" + name + ".json", {{"name", name}, {"children", Json::array({{{"template", mb}, {"position", {0, 9.5}}}})}}});
+        } else if (w == rockWave) {
+            AddWave(plan, name, c, rng, Role::Mixed, "rocks");
+        } else if (w == specialWave) {
+            AddWave(plan, name, c, rng, Role::Special, Lean(rng, first ? ch.fresh.specials : std::vector<std::string>{}, ch.all.specials));
+        } else {
+            Role role = w == 1 ? Role::Calm : w == lastNormal ? Role::Finale : Role::Mixed;
+            AddWave(plan, name, c, rng, role, "");
+        }
+    }
+}
+
+void SpecialMission(const Design& d, const Design::Mission& m, Plan& plan) {
+    std::string levelName = "LevelSpecial" + Num(m.mission);
+    plan.templates.push_back({"templates/" + levelName + ".json", LevelTemplate(levelName, m.mission, m.waves)});
+    const Chapter& ch = d.ChapterOf(m.level);
+    for (int w = 1; w <= m.waves; ++w) {
+        std::string name = levelName + "-" + Num(w);
+        Rng rng(Seed(2, m.mission, w));
+        Context c{d, m.level, w, false, ch};
+        if (w == 3 && ch.all.rocks) AddWave(plan, name, c, rng, Role::Mixed, "rocks");
+        else if (w == m.waves - 1 && !ch.all.specials.empty()) AddWave(plan, name, c, rng, Role::Special, rng.Pick(ch.all.specials));
+        else AddWave(plan, name, c, rng, w == 1 ? Role::Calm : w == m.waves ? Role::Finale : Role::Mixed, "");
+    }
+}
+
+void EventLevel(const Design& d, int n, Plan& plan) {
+    int waves = std::clamp(static_cast<int>(std::lround(d.eventWaves.At(n))), 2, 10);
+    double from = d.eventFrom.At(n), to = d.eventTo.At(n);
+    Rng rng(Seed(3, n, 0));
+    Json entries = Json::array();
+    for (int i = 0; i < waves - 1; ++i) {
+        double t = waves > 2 ? static_cast<double>(i) / (waves - 2) : 0;
+        int level = std::clamp(static_cast<int>(std::lround(from + (to - from) * t)) + rng.Int(-1, 1), 1, LAST_LEVEL);
+        // Any wave of the level but its boss.
+        int last = d.WavesOf(level) - (level % 4 == 0 ? 1 : 0);
+        int wave = std::clamp(rng.Int(1 + i * 8 / waves, 3 + i * 8 / waves), 1, last);
+        // No wave twice in one event level.
+        auto seen = [&](int w) { return std::find(entries.begin(), entries.end(), Num(level) + "-" + Num(w)) != entries.end(); };
+        while (seen(wave) && wave < last) ++wave;
+        while (seen(wave) && wave > 1) --wave;
+        entries.push_back(Num(level) + "-" + Num(wave));
+    }
+    int boss = std::clamp(4 * static_cast<int>(std::lround(d.eventBoss.At(n) / 4)), 4, LAST_LEVEL);
+    entries.push_back(Num(boss));
+    Json t = LevelTemplate("Level" + Num(n), n, waves);
+    t["components"][0]["levelEvent"] = entries;
+    plan.templates.push_back({"templates/DataEvent/Level" + Num(n) + ".json", t});
+}
+
+void Tutorial(const Design& d, Plan& plan) {
+    int waves = static_cast<int>(d.tutorial.size());
+    // Its last wave is the tutorial's boss, which the level names by itself.
+    plan.templates.push_back({"templates/LevelTutorial.json", LevelTemplate("LevelTutorial", 0, waves + 1)});
+    for (int w = 1; w <= waves; ++w) {
+        std::string name = "LevelTutorial-" + Num(w);
+        Json wave = d.tutorial[static_cast<size_t>(w - 1)];
+        wave["name"] = name;
+        plan.waves["waves"].push_back(wave);
+        Rng rng(Seed(4, 0, w));
+        plan.templates.push_back({"templates/" + name + ".json", SpawnerTemplate(name, false, rng)});
+    }
+}
+
+} // namespace
+
+std::string FileText(const Json& content) { return content.dump(2) + "\n"; }
+
+bool Build(const Json& design, Plan& plan, std::string& error) {
+    error.clear();
+    plan = Plan{};
+    Design d;
+    if (!ReadDesign(design, d, error)) return false;
+    Tutorial(d, plan);
+    for (int level = 1; level <= LAST_LEVEL; ++level) CampaignLevel(d, level, plan);
+    for (int n = 1; n <= EVENT_LEVELS; ++n) EventLevel(d, n, plan);
+    for (const Design::Mission& m : d.missions) SpecialMission(d, m, plan);
+    // The wave tool checks every wave; a design that makes a bad one is refused here, not half written.
+    for (const Json& w : plan.waves["waves"]) {
+        Json a, b, e;
+        std::string why;
+        bool ok = w.contains("rocks") ? wavegen::BuildRockWave(w, a, why) : wavegen::BuildWave(w, a, b, e, why);
+        if (!ok) return Fail(error, w.value("name", std::string()) + ": " + why);
+    }
+    return true;
+}
+
+bool Write(const Plan& plan, const std::filesystem::path& resources, std::vector<std::string>& log) {
+    bool ok = bossgen::Write(plan.templates, resources, log, FileText);
+    ok = wavegen::Generate(plan.waves, resources / "data" / "DataEnemy", resources / "data" / "DataRockWave", log) && ok;
+    return ok;
+}
+
+} // namespace levelgen
