@@ -10,6 +10,7 @@
 #include "battle/PowerController.h"
 #include "battle/QXEffectManager.h"
 #include "battle/VlyTimer.h"
+#include "bosses/modes/WorldBossService.h"
 #include "bosses/parts/NameBossView.h"
 #include "core/AnalysticManager.h"
 #include "core/DialogConfirm.h"
@@ -180,7 +181,10 @@ void GameManager::Start() {
         if (Pref(key) == 0) Prefs::SetInt(key, 1);
     };
     if (isEvent) markFirstPlay(GAMESTATE::FIRST_PLAY_EVENT);
-    if (isBossWorld) markFirstPlay(GAMESTATE::FIRST_PLAY_BOSSWORLD);
+    if (isBossWorld) {
+        markFirstPlay(GAMESTATE::FIRST_PLAY_BOSSWORLD);
+        WorldBossService::BeginTurn();
+    }
     if (isTournament) markFirstPlay(GAMESTATE::FIRST_PLAY_TOURNAMENT);
     if (multiPlayer || fourPvP) markFirstPlay(GAMESTATE::FIRST_PLAY_PVP);
 

@@ -30,6 +30,7 @@ const Counter COUNTERS[] = {
     {"maxStagePassEndless", &AchivermentManager::maxStagePassEndless},
     {"collectQuestItem", &AchivermentManager::collectQuestItem},
     {"timesVictoryCampaign", &AchivermentManager::timesVictoryCampaign},
+    {"playWorldBoss", &AchivermentManager::playWorldBoss},
 };
 
 } // namespace

@@ -16,9 +16,10 @@ public:
     static inline int maxStagePassEndless = 0;
     static inline int collectQuestItem = 0;
     static inline int timesVictoryCampaign = 0;
+    static inline int playWorldBoss = 0;
     static inline engine::StaticReset statics_{coutChickenKill, timesKillboss, coutBoosterUse, timeJoinTournament,
             levelPassCampaignMode, timesPassWaveCampaign, timesPlayEndless, maxStagePassEndless, collectQuestItem,
-            timesVictoryCampaign};
+            timesVictoryCampaign, playWorldBoss};
 
     // Stores every counter under its own name and, outside the tutorial, the next campaign level.
     static void UpdateData();

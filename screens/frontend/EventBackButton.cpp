@@ -2,6 +2,7 @@
 
 #include "battle/GameManager.h"
 #include "bosses/GameManagerBossWord.h"
+#include "bosses/modes/WorldBossService.h"
 #include "core/BaseCode.h"
 #include "core/DialogConfirm.h"
 #include "core/PopupManager.h"
@@ -140,7 +141,8 @@ EventBackButton::Next EventBackButton::BackAction() {
     case 13:
         if (GameManager::state == GameManager::State::Playing) return Next::End;
         if (Pop()) return Next::End;
-        ItemManager::totalDameInTurn = 0;
+        // Leaving ends the turn: its damage counts, as after a loss.
+        WorldBossService::EndTurn(false);
         Load("BossWorldLoopy");
         return Next::End;
     case 14:

@@ -33,6 +33,7 @@ NR_COMPONENT(HomeController) {
         .Field("btnUpgrade", &HomeController::btnUpgrade)
         .Field("btnDailyTask", &HomeController::btnDailyTask)
         .Field("btnSpin", &HomeController::btnSpin)
+        .Field("btnBossWorld", &HomeController::btnBossWorld)
         .Field("btnShop", &HomeController::btnShop)
         .Field("backObj", &HomeController::backObj)
         .Field("iconShip", &HomeController::iconShip)
@@ -44,6 +45,7 @@ NR_COMPONENT(HomeController) {
         .Field("btnGift", &HomeController::btnGift)
         .Field("homeSpaceshipSkeleton", &HomeController::homeSpaceshipSkeleton)
         .Method("ClickSingleplayer", &HomeController::ClickSingleplayer)
+        .Method("ClickBossWorld", &HomeController::ClickBossWorld)
         .Method("ClickUpgrade", &HomeController::ClickUpgrade)
         .Method("ClickDailyTask", &HomeController::ClickDailyTask)
         .Method("ClickSpin", &HomeController::ClickSpin)
@@ -97,6 +99,7 @@ void HomeController::Start() {
     OnClick(btnGift, this, &HomeController::ClickGift);
     OnClick(btnShop, this, &HomeController::ClickShop);
     OnClick(btnSpin, this, &HomeController::ClickSpin);
+    OnClick(btnBossWorld, this, &HomeController::ClickBossWorld);
 
     CheckShowAvatar(true);
 
@@ -213,6 +216,12 @@ void HomeController::ClickSpin() {
     PlayClickSound();
     SpinController::Show();
     if (SceneObject* dim = LumoraAPI::PopupManager::Instance()->menuTransparentPanel.Get()) dim->SetActive(true);
+}
+
+void HomeController::ClickBossWorld() {
+    CheckShowAvatar(false);
+    PlayClickSound();
+    if (WaitScene* ws = WaitScene::Instance()) ws->LoadScene("BossWorldLoopy");
 }
 
 void HomeController::ClickDailyGift() {

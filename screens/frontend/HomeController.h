@@ -26,6 +26,7 @@ public:
     engine::Ref<engine::Button> btnUpgrade;
     engine::Ref<engine::Button> btnDailyTask;
     engine::Ref<engine::Button> btnSpin;
+    engine::Ref<engine::Button> btnBossWorld;
     engine::Ref<engine::Button> btnShop;
     engine::Ref<engine::SceneObject> backObj;
     engine::Ref<engine::SceneObject> iconShip;
@@ -51,6 +52,8 @@ public:
     void ClickUpgrade();
     void ClickDailyTask();
     void ClickSpin();
+    // The world-boss lobby.
+    void ClickBossWorld();
     void ClickDailyGift();
     void ClickLeaderboard();
     void ClickGift();

@@ -196,6 +196,9 @@ J Home() {
     gift.Add(Node("Ready", At(30, 30, 34, 34)).With(Image("badge_dot")).Inactive());
     canvas.Add(gift);
     canvas.Add(RoundButton("Spin", At(296, 455, 96, 96), "icon_spin"));
+    Node bossWorld = RoundButton("BossWorld", At(296, 345, 96, 96), "icon_boss");
+    bossWorld.Add(Node("Label", Rect{{0.5f, 0}, {0.5f, 0}, {-30, -24}, {150, 34}}).With(Fit(Text("", 24, "MiddleCenter", true, GOLD), 12)).With(Localized("btn_bossworld")));
+    canvas.Add(bossWorld);
     canvas.Add(Node("Back", Fill()).With(Dim(0.45f)).Inactive());
 
     J home = {{"type", "HomeController"},
@@ -206,6 +209,7 @@ J Home() {
               {"btnSetting", Ref("Canvas/Setting")},
               {"btnGift", Ref("Canvas/Gift")},
               {"btnSpin", Ref("Canvas/Spin")},
+              {"btnBossWorld", Ref("Canvas/BossWorld")},
               {"backObj", Ref("Canvas/Back")},
               {"homeSpaceshipSkeleton", Ref("Canvas/Ships")}};
     J controller = {{"name", "HomeController"}, {"components", J::array({home})}};
@@ -994,7 +998,7 @@ J BossResultDialog(bool win) {
 // A play scene made from the campaign's: the same camera, background, pool, ship and wingmen,
 // with the run flags of its mode and the hub template it shows.
 J DerivedPlayScene(const J& level, const std::string& name, const J& runFlags, const std::string& hub,
-                   const std::vector<J>& extraObjects = {}) {
+                   const std::vector<J>& extraObjects = {}, int backType = -1) {
     J scene = level;
     scene["name"] = name;
     for (J& object : scene["objects"]) {
@@ -1006,6 +1010,9 @@ J DerivedPlayScene(const J& level, const std::string& name, const J& runFlags, c
             }
         }
         if (object.contains("template") && object["template"] == "InGame/HudCampaign") object["template"] = hub;
+        if (backType >= 0 && object.value("name", "") == "BackButton")
+            for (J& c : object["components"])
+                if (c.value("type", "") == "EventBackButton") c["backType"] = backType;
     }
     for (const J& extra : extraObjects) scene["objects"].push_back(extra);
     return scene;
@@ -1036,6 +1043,336 @@ J DerivedHub(const J& campaignHub, const std::string& name, const std::map<std::
         }
     }
     (void)name;
+    return hub;
+}
+
+
+// ---------------------------------------------------------------- world boss
+
+const int WORLD_FLAGS = 31;
+
+std::string FlagName(int n) { return "world_flag_" + std::to_string(n); }
+
+// The lobby: the boss, its health and players, the player's total and next milestone, the turns
+// in hand with the timer, the play buttons, the milestone list and the board.
+J BossWorldLobby() {
+    const std::string P = "Canvas/";
+    Node canvas = Canvas("Canvas");
+    canvas.Add(Background());
+    canvas.Add(RoundButton("Back", At(-300, 515, 88, 88), "", {Call("BackButton", "HandlerClick")}, "button_back"));
+    canvas.Add(Node("Title", At(0, 515, 420, 70)).With(Fit(Text("", 48, "MiddleCenter", true, GOLD), 24)).With(Localized("title_bossworld2")));
+    canvas.Add(RoundButton("Board", At(300, 515, 88, 88), "icon_tournament", {Call("Lobby", "ShowLeadBoard")}));
+
+    Node boss("Boss", At(0, 250, 640, 440));
+    boss.Add(Node("Effect", At(0, 20, 520, 520)).With(Image("fx_rays", false, "#ff5a3c55")).With({{"type", "Animator"}, {"controller", "FxSpin"}}));
+    boss.Add(Node("Boss1", At(0, 20, 400, 400)).With(Keep(Image("boss_voidcaster_t5_body"))).Inactive());
+    boss.Add(Node("Boss2", At(0, 20, 400, 400)).With(Keep(Image("boss_fortress_t5_body"))).Inactive());
+    boss.Add(Value("Name", At(0, 200, 560, 56), 40, "MiddleCenter", "#ffffff", true));
+    Node hp("Hp", At(0, -200, 560, 44));
+    hp.With(Sliced("panel_dark"));
+    hp.Add(Node("Fill", Fill(4)).With({{"type", "Image"}, {"sprite", "ui_white"}, {"color", "#e8453c"}, {"imageType", "Filled"}, {"fillMethod", "Horizontal"}, {"catchesPointer", false}}));
+    hp.Add(Value("Text", Fill(4), 26, "MiddleCenter", "#ffffff", true));
+    boss.Add(hp);
+    boss.Add(Node("Defeated", At(0, 20, 420, 120)).With(Fit(Text("", 72, "MiddleCenter", true, "#e8453c"), 30)).With(Localized("txt_defeated")).Inactive());
+    canvas.Add(boss);
+    Node players("Players", At(0, 10, 560, 40));
+    players.Add(Node("Icon", At(-60, 0, 34, 34)).With(Keep(Image("icon_login"))));
+    players.Add(Value("Count", At(40, 0, 160, 40), 28, "MiddleLeft", PALE, true));
+    canvas.Add(players);
+
+    // The player's total and the next milestone.
+    Node total("Total", At(0, -70, 640, 100));
+    total.With(Sliced("panel_dark"));
+    total.Add(Node("Label", At(-150, 18, 300, 40)).With(Fit(Text("", 28, "MiddleLeft", false, PALE), 14)).With(Localized("txt_total_damage")));
+    total.Add(Value("Value", At(-150, -20, 300, 44), 36, "MiddleLeft", GOLD, true));
+    total.Add(Node("Reward", At(90, 0, 76, 76)).With(Keep(Image("icon_gold"))));
+    total.Add(Value("Award", At(180, 24, 110, 40), 28, "MiddleLeft", "#ffffff", true));
+    Node bar("Bar", At(200, -24, 160, 26));
+    bar.With(Sliced("panel"));
+    bar.Add(Node("Fill", Fill(3)).With({{"type", "Image"}, {"sprite", "ui_white"}, {"color", GOLD}, {"imageType", "Filled"}, {"fillMethod", "Horizontal"}, {"catchesPointer", false}}));
+    total.Add(bar);
+    total.Add(Value("Current", At(120, -50, 120, 30), 20, "MiddleLeft", PALE));
+    total.Add(Value("Next", At(280, -50, 120, 30), 20, "MiddleRight", PALE));
+    total.Add(LabelButton("Claim", At(200, 0, 150, 70), "button_green", "btn_claim", 28, {Call("Lobby", "ClaimReward")}).Inactive());
+    canvas.Add(total);
+    canvas.Add(LabelButton("OpenMilestones", At(0, -160, 320, 70), "button_blue", "title_milestones", 28, {Call("Lobby", "OpenListReward")}));
+
+    // Turns and the play buttons.
+    Node turns("Turns", At(-170, -270, 300, 110));
+    turns.With(Sliced("panel_dark"));
+    turns.Add(Node("Label", At(0, 28, 280, 40)).With(Fit(Text("", 28, "MiddleCenter", false, PALE), 14)).With(Localized("txt_turns")));
+    turns.Add(Value("Count", At(0, -18, 280, 50), 44, "MiddleCenter", "#ffffff", true));
+    canvas.Add(turns);
+    Node timer("Timer", At(170, -270, 300, 110));
+    timer.With(Sliced("panel_dark"));
+    timer.Add(Node("Label", At(0, 28, 280, 40)).With(Fit(Text("", 28, "MiddleCenter", false, PALE), 14)).With(Localized("txt_next_turn")));
+    timer.Add(Value("Time", At(0, -18, 280, 50), 44, "MiddleCenter", GOLD, true));
+    canvas.Add(timer);
+    canvas.Add(LabelButton("Play", At(0, -420, 420, 120), "button_green", "btn_play", 50, {Call("Lobby", "PlayBossWorld")}).Inactive());
+    Node now = LabelButton("PlayNow", At(-110, -420, 300, 120), "button_orange", "btn_play_now", 36, {Call("Lobby", "PlayNow")});
+    now.children.clear();
+    now.Add(Node("Label", Rect{{0, 0}, {1, 1}, {0, 20}, {-20, -60}}).With(Fit(Text("", 34, "MiddleCenter", true), 17)).With(Localized("btn_play_now")));
+    now.Add(Node("Icon", At(-50, -28, 40, 40)).With(Keep(Image("icon_gold"))));
+    now.Add(Value("Price", At(30, -28, 140, 40), 28, "MiddleLeft", "#ffffff", true));
+    canvas.Add(now.Inactive());
+    canvas.Add(LabelButton("FreeTurn", At(180, -420, 220, 120), "button_purple", "btn_free_turn", 32, {Call("Lobby", "FreeTurnByVideo")}).Inactive());
+    canvas.Add(Node("ComingSoon", At(0, -420, 500, 110)).With(Sliced("panel_dark")).Add(Label("msg_coming_soon", 40, GOLD, Fill(10), true)).Inactive());
+
+    // The milestone list.
+    Node list("Milestones", Fill());
+    list.With(Dim(0.75f));
+    list.Inactive();
+    Node panel("Panel", At(0, 0, 640, 980));
+    panel.With(Sliced("panel", true));
+    panel.Add(Node("Title", Rect{{0, 1}, {1, 1}, {0, -24}, {-120, 72}, {0.5f, 1}}).With(Fit(Text("", 44, "MiddleCenter", true, GOLD), 22)).With(Localized("title_milestones")));
+    panel.Add(CloseButton(640, 980, {Call("Lobby", "CloseListReward")}));
+    const char* rewardIcons[10] = {"icon_gold", "icon_gold", "icon_gold", "icon_gold", "icon_chest", "icon_crystal", "icon_chest", "icon_crystal", "icon_chest_epic", "icon_chest_epic"};
+    const char* targets[10] = {"4,000", "10,000", "20,000", "30,000", "50,000", "80,000", "120,000", "170,000", "250,000", "400,000"};
+    const char* amounts[10] = {"1,000", "2,000", "3,000", "5,000", "x1", "x1", "x2", "x2", "x1", "x2"};
+    J frames = J::array(), avatars = J::array();
+    for (int i = 0; i < 10; ++i) {
+        std::string name = "Milestone" + std::to_string(i + 1);
+        Node row(name, At(0, 340 - static_cast<float>(i) * 80, 560, 72));
+        row.With(Sliced("frame"));
+        row.Add(Node("Icon", At(-230, 0, 56, 56)).With(Keep(Image(rewardIcons[i]))));
+        row.Add(Node("Amount", At(-120, 0, 140, 50)).With(Text(amounts[i], 28, "MiddleLeft", true)));
+        row.Add(Node("Target", At(150, 0, 240, 50)).With(Text(targets[i], 28, "MiddleRight", false, PALE)));
+        panel.Add(row);
+        frames.push_back(Ref(P + "Milestones/Panel/" + name));
+        avatars.push_back(rewardIcons[i]);
+    }
+    list.Add(panel);
+    canvas.Add(list);
+
+    J lobby = {{"type", "GameManagerBossWord"},
+               {"listAvatarReward", avatars},
+               {"listTargetAward", frames},
+               {"openImage", "frame_gold"},
+               {"closeImage", "frame"},
+               {"listReward", Ref(P + "Milestones")},
+               {"effectBoss", Ref(P + "Boss/Effect")},
+               {"txtNameBoss", Ref(P + "Boss/Name")},
+               {"boss1", Ref(P + "Boss/Boss1")},
+               {"boss2", Ref(P + "Boss/Boss2")},
+               {"txtHpBoss", Ref(P + "Boss/Hp/Text")},
+               {"frameHpBoss", Ref(P + "Boss/Hp/Fill")},
+               {"txtUserActive", Ref(P + "Players/Count")},
+               {"txtTotalScore", Ref(P + "Total/Value")},
+               {"txtDefeat", Ref(P + "Boss/Defeated")},
+               {"comingSoon", Ref(P + "ComingSoon")},
+               {"claim", Ref(P + "Total/Claim")},
+               {"reward", Ref(P + "Total/Reward")},
+               {"txtValueAward", Ref(P + "Total/Award")},
+               {"txtCurentTarget", Ref(P + "Total/Current")},
+               {"txtNextTarget", Ref(P + "Total/Next")},
+               {"frameReward", Ref(P + "Total/Bar/Fill")},
+               {"play", Ref(P + "Play")},
+               {"playNow", Ref(P + "PlayNow")},
+               {"txtPricePlayNow", Ref(P + "PlayNow/Price")},
+               {"btnFreeTurn", Ref(P + "FreeTurn")},
+               {"countTime", Ref(P + "Timer")},
+               {"Time", Ref(P + "Timer/Time")},
+               {"totalTurn", Ref(P + "Turns/Count")}};
+    J lobbyObject = {{"name", "Lobby"}, {"components", J::array({lobby})}};
+    return Scene("BossWorldLoopy", {CameraObject(), canvas.Json(), {{"template", "TopBar"}}, lobbyObject, BackKey(12).Json()});
+}
+
+// A world-boss result panel: the turn's damage and time, and the way back to the lobby. The lose
+// panel's content shows after a moment; the out-of-time dialog carries the lose panel too.
+J BossWorldResultPanel(bool win) {
+    Node root(win ? "DialogWin" : "DialogLose", Fill());
+    root.Inactive();
+    root.With({{"type", "Animator"}, {"controller", "DialogShow"}, {"updateMode", "UnscaledTime"}});
+    root.With({{"type", win ? "UiWinBossWorld" : "UiLoseBossWorld"},
+               {"txtTime", Ref("Panel/Info/Time/Value")},
+               {"txtTotalDame", Ref("Panel/Info/Damage/Value")},
+               {"Ui", Ref("Panel/Info")},
+               {"Home", Ref("Panel/Buttons/Home")}});
+    Node panel("Panel", At(0, 10, 640, 700));
+    panel.With(Sliced("panel_result", true));
+    Node header("Header", Rect{{0.5f, 1}, {0.5f, 1}, {0, -86}, {520, 118}});
+    header.Add(Node(win ? "FxWin" : "FxLose", At(0, -10, 250, 250)).With(Image("fx_rays", false, win ? "#ffd93f8c" : "#7f8cff66")).Inactive());
+    header.Add(Node("Ribbon", Fill()).With(Sliced(win ? "ribbon_gold" : "ribbon_red")));
+    header.Add(Node("Title", At(0, 8, 440, 84))
+                   .With(Fit(Text("", 54, "MiddleCenter", true, win ? GOLD : "#ffffff"), 27))
+                   .With(Localized(win ? "popup_victory" : "title_bossworld2")));
+    panel.Add(header);
+    Node info("Info", Rect{{0.5f, 1}, {0.5f, 1}, {0, -190}, {560, 260}, {0.5f, 1}});
+    if (!win) info.Inactive();
+    struct Row {
+        const char* name;
+        const char* key;
+        const char* icon;
+        float y;
+    };
+    for (Row r : {Row{"Damage", "txt_damage", "icon_boss", -50}, Row{"Time", "msg_time", "icon_clock", -140}}) {
+        Node row(r.name, Rect{{0.5f, 1}, {0.5f, 1}, {0, r.y}, {520, 76}});
+        row.With(Sliced("panel_dark"));
+        row.Add(Node("Icon", At(-220, 0, 56, 56)).With(Keep(Image(r.icon))));
+        row.Add(Node("Label", At(-80, 0, 200, 60)).With(Fit(Text("", 32, "MiddleLeft", false, PALE), 16)).With(Localized(r.key)));
+        row.Add(Value("Value", At(140, 0, 220, 60), 38, "MiddleRight", GOLD, true));
+        info.Add(row);
+    }
+    panel.Add(info);
+    Node buttons("Buttons", Rect{{0.5f, 0}, {0.5f, 0}, {0, 100}, {600, 120}});
+    buttons.Add(LabelButton("Home", At(0, 0, 300, 100), "button_green", "btn_bossworld", 34));
+    panel.Add(buttons);
+    root.Add(panel);
+    return root.Json();
+}
+
+J LeaderboardPopup() {
+    const float w = 620, h = 900;
+    const int rows = 10;
+    J list = J::array();
+    for (int i = 0; i < rows; ++i) list.push_back(Ref("Rows/Row" + std::to_string(i + 1)));
+    Node root = PopupRoot("UiLeadeboardEndLess", w, h, {{"btnClose", Ref("Close")}, {"listUser", list}});
+    root.Add(Title("title_leaderboard"));
+    root.Add(CloseButton(w, h));
+    Node table("Rows", At(0, -30, w - 60, 740));
+    for (int i = 0; i < rows; ++i) {
+        std::string name = "Row" + std::to_string(i + 1);
+        std::string path = "Rows/" + name;
+        Node row(name, Rect{{0.5f, 1}, {0.5f, 1}, {0, -40 - static_cast<float>(i) * 72}, {w - 60, 64}});
+        row.With(Sliced(i == 0 ? "frame_gold" : "frame"));
+        row.With({{"type", "UserLeadboardBossWolrd"}, {"rank", i + 1}, {"name", Ref(path + "/Name")}, {"score", Ref(path + "/Score")}, {"avatar", Ref(path + "/Avatar")}});
+        row.Add(Node("Rank", At(-240, 0, 60, 50)).With(Text(std::to_string(i + 1), 30, "MiddleCenter", true, GOLD)));
+        row.Add(Node("Avatar", At(-175, 0, 50, 50)).With(Keep(Image("icon_login"))));
+        row.Add(Value("Name", At(-20, 0, 240, 50), 28, "MiddleLeft", "#ffffff", true));
+        row.Add(Value("Score", At(185, 0, 150, 50), 28, "MiddleRight", GOLD));
+        row.Inactive();
+        table.Add(row);
+    }
+    root.Add(table);
+    return root.Json();
+}
+
+// World objects of the world-boss turn (no rectangles): a gun firing its pattern on a loop.
+J WorldGun(const std::string& path, const std::string& name, V2 at, J shot, float delay, float after, bool active) {
+    J ctrl = {{"type", "VlyShotCtrl"}, {"_StartOnAwake", true}, {"_StartOnAwakeDelay", delay}, {"_Loop", true},
+              {"_ShotList", J::array({{{"_ShotObj", Ref(path + "/" + name)}, {"_AfterDelay", after}}})}};
+    shot["_BulletPrefab"] = "EnemyBulletOrb";
+    shot["_InitialPooling"] = false;
+    J gun = {{"name", name}, {"position", Arr(at)}, {"components", J::array({ctrl, shot})}};
+    if (!active) gun["active"] = false;
+    return gun;
+}
+
+J WorldSprite(const std::string& name, const std::string& sprite, V2 at, int order, float scale = 1) {
+    J s = {{"name", name}, {"position", Arr(at)},
+           {"components", J::array({{{"type", "SpriteRenderer"}, {"sprite", sprite}, {"sortingLayerName", "object"}, {"sortingOrder", order}}})}};
+    if (scale != 1) s["scale"] = J::array({scale, scale, 1});
+    return s;
+}
+
+// A world boss: its body takes the hits and holds the event's health; the boss object's removal
+// (the body's death takes it along) ends the turn as a win.
+J WorldBossBody(const std::string& path, const std::string& sprite) {
+    J enemy = {{"type", "Enemy"}, {"boss", true}, {"BossWorld", true}, {"hp", 1}, {"maxHp", 1}, {"timeDelayAnim", -1},
+               {"hpBoss", Ref(path + "/HpBar/Frame/Fill")}};
+    J body = {{"name", "Body"},
+              {"layer", "Enemy"},
+              {"components", J::array({{{"type", "BoxCollider2D"}, {"isTrigger", true}, {"size", J::array({3.2, 1.8})}},
+                                       enemy,
+                                       {{"type", "SpriteRenderer"}, {"sprite", sprite}, {"sortingLayerName", "object"}, {"sortingOrder", 4}}})}};
+    return body;
+}
+
+J WorldHpBar() {
+    J fill = WorldSprite("Fill", "boss_hp_fill", {-2.9f, 0}, 21);
+    J frame = WorldSprite("Frame", "boss_hp_frame", {0, 0}, 20);
+    frame["children"] = J::array({fill});
+    return {{"name", "HpBar"}, {"position", J::array({0, 1.5})}, {"children", J::array({frame})}};
+}
+
+J WorldBossOne() {
+    const std::string P = "Boss1";
+    J nway = {{"type", "VlyNwayLockOnShot"}, {"_BulletNum", 5}, {"_WayNum", 5}, {"_BetweenAngle", 12}, {"_BulletSpeed", 3.2}};
+    J spiral = {{"type", "VlySpiralShot"}, {"_BulletNum", 24}, {"_ShiftAngle", 15}, {"_BetweenDelay", 0.06}, {"_BulletSpeed", 2.6}};
+    J circle = {{"type", "VlyCircleShot"}, {"_BulletNum", 20}, {"_BulletSpeed", 2.4}};
+    J children = J::array({WorldBossBody(P, "boss_voidcaster_t5_body"), WorldHpBar(),
+                           WorldGun(P, "Gun1", {0, -0.9f}, nway, 1.5f, 1.6f, false),
+                           WorldGun(P, "Gun2L", {-1.2f, -0.6f}, spiral, 1, 1.2f, false),
+                           WorldGun(P, "Gun2R", {1.2f, -0.6f}, spiral, 1.6f, 1.2f, false),
+                           WorldGun(P, "Gun3", {0, -0.8f}, circle, 0.8f, 1, false)});
+    J gunCtrl = {{"type", "BossWorldGunController"},
+                 {"Gun1", Ref(P + "/Gun1")},
+                 {"Gun2", J::array({Ref(P + "/Gun2L"), Ref(P + "/Gun2R")})},
+                 {"Gun3", J::array({Ref(P + "/Gun3")})}};
+    return {{"name", P}, {"active", false}, {"position", J::array({0, 3.4, 0})},
+            {"components", J::array({gunCtrl, {{"type", "BossCampain"}}})}, {"children", children}};
+}
+
+J WorldBossTwo() {
+    const std::string P = "Boss2";
+    J fan = {{"type", "VlyNwayShot"}, {"_BulletNum", 7}, {"_WayNum", 7}, {"_CenterAngle", 180}, {"_BetweenAngle", 14}, {"_BulletSpeed", 3}};
+    J aimed = {{"type", "VlyNwayLockOnShot"}, {"_BulletNum", 3}, {"_WayNum", 3}, {"_BetweenAngle", 10}, {"_BulletSpeed", 3.6}};
+    J flags = J::array();
+    for (int n = 1; n <= WORLD_FLAGS; ++n) flags.push_back(FlagName(n));
+    J flag = WorldSprite("Flag", FlagName(1), {0, 1.05f}, 6);
+    flag["components"].push_back({{"type", "WorldCupFlag"}, {"flag", flags}, {"spriteFlag", Ref(P + "/Flag")}});
+    J laser = WorldSprite("Laser", "boss_laser_ray", {0, -5.6f}, 5);
+    laser["active"] = false;
+    laser["layer"] = "Bullet";
+    laser["tag"] = "Ebull";
+    laser["scale"] = J::array({1.2, 9, 1});
+    laser["components"].push_back({{"type", "BoxCollider2D"}, {"isTrigger", true}, {"size", J::array({0.5, 1.2})}});
+    laser["components"].push_back({{"type", "EffectRelease"}, {"time", 3}});
+    J children = J::array({WorldBossBody(P, "boss_fortress_t5_body"), WorldHpBar(), flag, laser,
+                           WorldGun(P, "Gun1", {0, -0.9f}, fan, 1.5f, 1.4f, true),
+                           WorldGun(P, "Gun2L", {-1.3f, -0.5f}, aimed, 1, 1.1f, false),
+                           WorldGun(P, "Gun2R", {1.3f, -0.5f}, aimed, 1.5f, 1.1f, false)});
+    J escorts = J::array();
+    for (int k = 0; k < 3; ++k) {
+        std::string name = "Escort" + std::to_string(k + 1);
+        float x = static_cast<float>(k - 1) * 2.2f;
+        J gun = WorldGun(P + "/" + name, "Gun", {0, -0.4f}, {{"type", "VlyNwayLockOnShot"}, {"_BulletNum", 1}, {"_WayNum", 1}, {"_BulletSpeed", 3.2}}, 1 + static_cast<float>(k) * 0.4f, 2.2f, true);
+        J escort = {{"name", name},
+                    {"layer", "Enemy"},
+                    // Relative to the boss at 3.4: world y 9.8, above the screen, until it dives.
+                    {"position", J::array({x, 6.4, 0})},
+                    {"components", J::array({{{"type", "BoxCollider2D"}, {"isTrigger", true}, {"size", J::array({0.7, 0.5})}},
+                                             {{"type", "Enemy"}, {"hp", 120}, {"maxHp", 120}, {"enemyOld", true}, {"pointForDie", 300}, {"timeDelayAnim", -1}},
+                                             {{"type", "SpriteRenderer"}, {"sprite", "boss_escort"}, {"sortingLayerName", "object"}, {"sortingOrder", 4}}})},
+                    {"children", J::array({gun})}};
+        children.push_back(escort);
+        escorts.push_back(Ref(P + "/" + name));
+    }
+    J gunCtrl = {{"type", "BossWorldGunController1"}, {"Gun1", Ref(P + "/Gun1")}, {"Gun2", J::array({Ref(P + "/Gun2L"), Ref(P + "/Gun2R")})},
+                 {"Lazer", Ref(P + "/Laser")}};
+    J cup = {{"type", "BossWorldCup"}, {"timeDelayAtt", 2}, {"timeDurationAtt", 3}, {"timeNextAtt", 3}, {"miniBoss", escorts}};
+    return {{"name", P}, {"active", false}, {"position", J::array({0, 3.4, 0})},
+            {"components", J::array({gunCtrl, cup, {{"type", "BossCampain"}}})}, {"children", children}};
+}
+
+// The world-boss hub: the campaign's with the world boss's result panels, the out-of-time dialog
+// and the turn's damage under the top bar.
+J BossWorldHub(const J& campaignHub) {
+    J hub = DerivedHub(campaignHub, "HudBossWorld", {{"InGame/DialogWin", "InGame/DialogBossWorldWin"}, {"InGame/DialogLose", "InGame/DialogBossWorldLose"}}, false);
+    hub["children"].push_back({{"template", "InGame/DialogBossWorldLose"}, {"name", "DialogOutOfTime"}});
+    // Right under the boss's health bar, clear of the boss.
+    Node damage("TurnDamage", Rect{{1, 1}, {1, 1}, {-24, -190}, {320, 52}, {1, 1}});
+    damage.With(Fit(Text("", 40, "MiddleRight", true, GOLD), 20))
+        .With({{"type", "Outline"}, {"effectColor", J::array({0, 0, 0, 0.8})}, {"effectDistance", J::array({2, -2})}})
+        .With({{"type", "DameInTurn"}, {"txtTotalDame", Ref("TurnDamage")}});
+    Node players("Players", Rect{{1, 1}, {1, 1}, {-24, -244}, {320, 34}, {1, 1}});
+    players.With(Fit(Text("", 24, "MiddleRight", false, PALE), 12)).With({{"type", "UserActiveBossWorld"}, {"txtUserActive", Ref("Players")}});
+    // Shown before the dialogs, which cover them.
+    auto& children = hub["children"];
+    children.insert(children.begin() + 1, damage.Json());
+    children.insert(children.begin() + 2, players.Json());
+    // A turn has no campaign level or difficulty to show.
+    for (J& child : hub["children"])
+        if (child.value("name", "") == "Hud")
+            for (J& bar : child["children"])
+                if (bar.value("name", "") == "TopBar")
+                    for (J& label : bar["children"])
+                        if (label.value("name", "") == "Level" || label.value("name", "") == "Mode") label["active"] = false;
+    for (J& c : hub["components"]) {
+        if (c.value("type", "") != "UIGameplay") continue;
+        c["dialogOutOfTime"] = Ref("DialogOutOfTime");
+        for (const char* b : {"btnHomeWin", "btnReplayWin", "btnNext", "btnHomeLose", "btnReplayLose"}) c.erase(b);
+    }
     return hub;
 }
 
@@ -1112,6 +1449,14 @@ std::map<std::string, std::string> Generate(const std::filesystem::path& mapDesi
     files["templates/InGame/HudBoss.json"] =
         FileText(DerivedHub(campaignHub, "HudBoss", {{"InGame/DialogWin", "InGame/DialogBossWin"}, {"InGame/DialogLose", "InGame/DialogBossLose"}}, true));
     files["scenes/BossCampaign.json"] = FileText(DerivedPlayScene(level, "BossCampaign", {{"bossCampaign", true}}, "InGame/HudBoss"));
+    files["scenes/BossWorldLoopy.json"] = FileText(BossWorldLobby());
+    files["templates/Popups/UiLeadeboardEndLess.json"] = FileText(LeaderboardPopup());
+    files["templates/InGame/DialogBossWorldWin.json"] = FileText(BossWorldResultPanel(true));
+    files["templates/InGame/DialogBossWorldLose.json"] = FileText(BossWorldResultPanel(false));
+    files["templates/InGame/HudBossWorld.json"] = FileText(BossWorldHub(campaignHub));
+    files["scenes/BossWorldPlay.json"] = FileText(DerivedPlayScene(
+        level, "BossWorldPlay", {{"isBossWorld", true}, {"boss1", Ref("Boss1")}, {"boss2", Ref("Boss2")}}, "InGame/HudBossWorld",
+        {WorldBossOne(), WorldBossTwo()}, 13));
     return files;
 }
 
