@@ -8,6 +8,10 @@
 #include "state/GoldInapp.h"
 #include "state/ItemManager.h"
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
 namespace Boosters {
 namespace {
 
@@ -108,6 +112,50 @@ void GiveBack(Booster b) {
 
 void ClearSelection() {
     for (Booster b : ALL) Selected(b) = false;
+}
+
+void GiveBackAll() {
+    for (Booster b : GIVE_BACK_ORDER) {
+        if (!Selected(b)) continue;
+        GiveBack(b);
+        SaveStock(b);
+    }
+}
+
+Switches SwitchesOf(const std::array<const engine::Ref<engine::Button>*, COUNT>& buttons,
+                    const std::array<const engine::Ref<engine::Text>*, COUNT>& labels) {
+    Switches switches;
+    for (size_t i = 0; i < switches.size(); ++i) {
+        engine::Button* button = buttons[i]->Get();
+        switches[i].frame = engine::Ref<engine::Image>(button ? button->GetComponent<engine::Image>() : nullptr);
+        switches[i].label = *labels[i];
+    }
+    return switches;
+}
+
+void ShowTaken(const Switch& s, const SwitchLook& look, bool taken) {
+    if (engine::Image* frame = s.frame.Get()) frame->sprite = taken ? look.taken : look.idle;
+}
+
+void ShowStock(Booster b, const Switch& s, StockLabel style) {
+    engine::Text* label = s.label.Get();
+    if (!label) return;
+    label->SetText(style.infinity && IsFree(b) ? std::string("∞") : style.prefix + std::to_string(Stock(b)));
+}
+
+void Press(Booster b, const Switch& s, const SwitchLook& look, StockLabel style) {
+    ShowTaken(s, look, false);
+    PlayClickSound();
+    switch (Flip(b)) {
+    case Toggle::SwitchedOff: break;
+    case Toggle::SwitchedOn: ShowTaken(s, look, true); break;
+    case Toggle::NeedsPurchase:
+        // The purchase may end after the popup is gone: the switch's handles then come back empty.
+        OfferPurchase(b, [s, look] { ShowTaken(s, look, true); });
+        break;
+    }
+    SaveStock(b);
+    ShowStock(b, s, style);
 }
 
 } // namespace Boosters

@@ -3,9 +3,17 @@
 // and selection in the player state, their gold price and the VIP level above which they are
 // free. The loadout popup, the special-mission popup and the world-space booster buttons all toggle
 // them with the same rules, written once here.
+#include "engine/Object.h"
+
 #include <array>
 #include <functional>
 #include <string>
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+} // namespace engine
 
 enum class Booster { Power = 0, Super = 1, Life = 2, Bomb = 3, Shield = 4 };
 
@@ -48,5 +56,33 @@ void OfferPurchase(Booster b, std::function<void()> onBought);
 void GiveBack(Booster b);
 // Clears the five flags without touching the stocks (a run that ended or was left).
 void ClearSelection();
+// Gives back every booster taken (health first, as a closed popup does) and saves the stocks.
+void GiveBackAll();
+
+// A popup's switch of one booster: its button's picture, taken or idle, and the label of its stock.
+struct Switch {
+    engine::Ref<engine::Image> frame;
+    engine::Ref<engine::Text> label;
+};
+using Switches = std::array<Switch, COUNT>;
+// The pictures of a taken and an idle switch.
+struct SwitchLook {
+    std::string taken, idle;
+};
+// How a popup writes a stock: "X"/"x" before the count, and whether a booster that the VIP level
+// makes free reads "∞" instead.
+struct StockLabel {
+    const char* prefix = "x";
+    bool infinity = false;
+};
+
+// The switches of a popup from its five buttons and labels, in booster order.
+Switches SwitchesOf(const std::array<const engine::Ref<engine::Button>*, COUNT>& buttons,
+                    const std::array<const engine::Ref<engine::Text>*, COUNT>& labels);
+void ShowTaken(const Switch& s, const SwitchLook& look, bool taken);
+void ShowStock(Booster b, const Switch& s, StockLabel style);
+// A pressed switch: the booster flips, or an empty stock offers the purchase (the switch shows it
+// taken once bought, if the popup is still there); the stock is saved and shown.
+void Press(Booster b, const Switch& s, const SwitchLook& look, StockLabel style);
 
 } // namespace Boosters

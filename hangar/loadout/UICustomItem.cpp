@@ -89,9 +89,9 @@ void SetSprite(Image* img, const std::string& sprite) {
     if (img) img->sprite = sprite;
 }
 
-// Booster slots in the order of the popup's table.
-constexpr std::array<Booster, 5> SLOT_BOOSTERS = {Booster::Power, Booster::Super, Booster::Life, Booster::Bomb,
-                                                  Booster::Shield};
+// The opening shows "X" before a stock, a pressed switch "x".
+constexpr Boosters::StockLabel OPENING_STOCK{"X", false};
+constexpr Boosters::StockLabel PRESSED_STOCK{"x", false};
 
 constexpr const char* RECORD_KEYS[5] = {"RecordItemPowerUp", "RecordItemSuperPower", "RecordItemLife",
                                         "RecordItemActiveBoom", "RecordItemActiveInvi"};
@@ -113,28 +113,9 @@ const char* UICustomItem::SlotName(RecommentItem slot) {
 
 RecommentItem UICustomItem::SlotOf(Booster booster) { return static_cast<RecommentItem>(static_cast<int>(booster)); }
 
-Image* UICustomItem::Frame(RecommentItem slot) const {
-    switch (slot) {
-    case RecommentItem::ItemBullet: return imgBullet.Get();
-    case RecommentItem::ItemSuper: return imgSuper.Get();
-    case RecommentItem::ItemHeath: return imgHealth.Get();
-    case RecommentItem::ItemBomb: return imgBomb.Get();
-    case RecommentItem::ItemShield: return imgShield.Get();
-    case RecommentItem::ItemSpaceShip: break;
-    }
-    return imgSpace.Get();
-}
+const Boosters::Switch& UICustomItem::SwitchOf(Booster booster) const { return switches_[static_cast<size_t>(booster)]; }
 
-Text* UICustomItem::Label(Booster booster) const {
-    switch (booster) {
-    case Booster::Power: return txtBullet.Get();
-    case Booster::Super: return txtSuper.Get();
-    case Booster::Life: return txtHealth.Get();
-    case Booster::Bomb: return txtBomb.Get();
-    case Booster::Shield: break;
-    }
-    return txtShield.Get();
-}
+Boosters::SwitchLook UICustomItem::Look() const { return {sprSelect, sprUnSelect}; }
 
 // ---------------------------------------------------------------- opening
 
@@ -164,16 +145,10 @@ void UICustomItem::Start() {
     OnClick(btnSpaceship, this, &UICustomItem::ClickSpaceShip);
     OnClick(btnBack, this, &UICustomItem::ClickBackMode);
     OnClick(btnNext, this, &UICustomItem::ClickNextMode);
-    auto frame = [](const Ref<Button>& button) {
-        Button* b = button.Get();
-        return Ref<Image>(b ? b->GetComponent<Image>() : nullptr);
-    };
-    imgBullet = frame(btnBullet);
-    imgSuper = frame(btnSuper);
-    imgHealth = frame(btnHealth);
-    imgBomb = frame(btnBomb);
-    imgShield = frame(btnShield);
-    imgSpace = frame(btnSpaceship);
+    switches_ = Boosters::SwitchesOf({&btnBullet, &btnSuper, &btnHealth, &btnBomb, &btnShield},
+                                     {&txtBullet, &txtSuper, &txtHealth, &txtBomb, &txtShield});
+    Button* ship = btnSpaceship.Get();
+    imgSpace = Ref<Image>(ship ? ship->GetComponent<Image>() : nullptr);
 
     UpdateValueItem();
     AutoRecommentItem();
@@ -192,8 +167,7 @@ void UICustomItem::Start() {
 }
 
 void UICustomItem::UpdateValueItem() {
-    for (Booster b : SLOT_BOOSTERS)
-        if (Text* t = Label(b)) t->SetText("X" + std::to_string(Boosters::Stock(b)));
+    for (Booster b : Boosters::ALL) Boosters::ShowStock(b, SwitchOf(b), OPENING_STOCK);
     ChangeImageSpaceship(0, false);
     ItemManager::startShip = 0;
 }
@@ -206,26 +180,22 @@ void UICustomItem::ChangeImageSpaceship(int shipIndex, bool isChoose) {
     if (picture) picture->SetNativeSize();
 }
 
-void UICustomItem::ShowCount(Booster booster) {
-    if (Text* t = Label(booster)) t->SetText("x" + std::to_string(Boosters::Stock(booster)));
-}
-
 void UICustomItem::AutoRecommentItem() {
-    for (size_t i = 0; i < SLOT_BOOSTERS.size(); ++i) {
-        Booster b = SLOT_BOOSTERS[i];
+    for (size_t i = 0; i < Boosters::ALL.size(); ++i) {
+        Booster b = Boosters::ALL[i];
         if (Prefs::GetInt(RECORD_KEYS[i], 0) != 1) continue;
         bool& flag = Boosters::Selected(b);
         if (flag) {
             // Still chosen: nothing more is taken for it.
-            SetSprite(Frame(SlotOf(b)), sprSelect);
+            Boosters::ShowTaken(SwitchOf(b), Look(), true);
             continue;
         }
         if (Boosters::Stock(b) <= 0 && !Boosters::IsFree(b)) continue;
         flag = true;
         if (!Boosters::IsFree(b)) --Boosters::Stock(b);
-        SetSprite(Frame(SlotOf(b)), sprSelect);
+        Boosters::ShowTaken(SwitchOf(b), Look(), true);
         Boosters::SaveStock(b);
-        ShowCount(b);
+        Boosters::ShowStock(b, SwitchOf(b), PRESSED_STOCK);
     }
     int s = Prefs::GetInt(RECORD_START_SHIP, 0);
     if (s >= 1 && s <= 9 && StartShips::Take(s + 1)) {
@@ -299,29 +269,15 @@ void UICustomItem::ClickShield() { ToggleBooster(Booster::Shield); }
 void UICustomItem::ToggleBooster(Booster booster) {
     RecommentItem slot = SlotOf(booster);
     HideHint(slot);
-    SetSprite(Frame(slot), sprUnSelect);
     Prefs::SetInt(std::string("IsUsed") + SlotName(slot), 1);
-    PlayClickSound();
-    switch (Boosters::Flip(booster)) {
-    case Boosters::Toggle::SwitchedOff: break;
-    case Boosters::Toggle::SwitchedOn: SetSprite(Frame(slot), sprSelect); break;
-    case Boosters::Toggle::NeedsPurchase: {
-        Ref<UICustomItem> self(this);
-        Boosters::OfferPurchase(booster, [self, slot] {
-            if (UICustomItem* popup = self.Get()) SetSprite(popup->Frame(slot), popup->sprSelect);
-        });
-        break;
-    }
-    }
-    Boosters::SaveStock(booster);
-    ShowCount(booster);
+    Boosters::Press(booster, SwitchOf(booster), Look(), PRESSED_STOCK);
 }
 
 void UICustomItem::WatchSuccess(int num) {
     if (num < 2 || num > 6) return;
     Booster b = static_cast<Booster>(num - 2);
     Boosters::Selected(b) = true;
-    SetSprite(Frame(SlotOf(b)), sprSelect);
+    Boosters::ShowTaken(SwitchOf(b), Look(), true);
 }
 
 void UICustomItem::ClickSpaceShip() {
@@ -340,7 +296,7 @@ void UICustomItem::ClickSpaceShip() {
 void UICustomItem::RecordItemInGame() { RecordLoadout(); }
 
 void UICustomItem::RecordLoadout() {
-    for (size_t i = 0; i < SLOT_BOOSTERS.size(); ++i) Prefs::SetInt(RECORD_KEYS[i], Boosters::Selected(SLOT_BOOSTERS[i]) ? 1 : 0);
+    for (size_t i = 0; i < Boosters::ALL.size(); ++i) Prefs::SetInt(RECORD_KEYS[i], Boosters::Selected(Boosters::ALL[i]) ? 1 : 0);
     Prefs::SetInt(RECORD_START_SHIP, ItemManager::startShip);
 }
 
@@ -418,11 +374,7 @@ void UICustomItem::GiveBackLoadout(UICustomItem* popup) {
         ItemManager::startShip = 0;
         if (popup) popup->ChangeImageSpaceship(0, false);
     }
-    for (Booster b : Boosters::GIVE_BACK_ORDER) {
-        if (!Boosters::Selected(b)) continue;
-        Boosters::GiveBack(b);
-        Boosters::SaveStock(b);
-    }
+    Boosters::GiveBackAll();
 }
 
 void UICustomItem::ClickClose() {

@@ -4,6 +4,7 @@
 // loadout so the next opening restores it; closing gives back everything that was taken. Every
 // opening builds a fresh popup.
 #include "core/SingletonPopup.h"
+#include "hangar/loadout/Boosters.h"
 
 #include "engine/Object.h"
 
@@ -16,7 +17,6 @@ class Button;
 class Image;
 class Text;
 } // namespace engine
-enum class Booster;
 
 // The slots of the popup; the names also form the "IsUsed" keys of the hints.
 enum class RecommentItem { ItemBullet = 0, ItemSuper = 1, ItemHeath = 2, ItemBomb = 3, ItemShield = 4, ItemSpaceShip = 5 };
@@ -47,7 +47,8 @@ public:
     engine::Ref<engine::SceneObject> questEnable, questDisable, arrowQuest;
     engine::Ref<engine::Button> btnClaim;
 
-    engine::Ref<engine::Image> imgBullet, imgSuper, imgHealth, imgBomb, imgShield, imgSpace;
+    // The start ship's frame; the boosters' frames are their switches'.
+    engine::Ref<engine::Image> imgSpace;
     int coutStar = 0;
     int index = 0;
     bool isEndless = false;
@@ -81,9 +82,8 @@ public:
 
 private:
     void ToggleBooster(Booster booster);
-    void ShowCount(Booster booster);
-    engine::Image* Frame(RecommentItem slot) const;
-    engine::Text* Label(Booster booster) const;
+    const Boosters::Switch& SwitchOf(Booster booster) const;
+    Boosters::SwitchLook Look() const;
     void HideHint(RecommentItem slot);
     // Records the loadout of the run that starts; hands back the start ship and boosters taken.
     static void RecordLoadout();
@@ -91,4 +91,5 @@ private:
     void StartEndless();
     void HideThenLoad(const char* scene, bool campaign);
     bool built_ = false;
+    Boosters::Switches switches_;
 };

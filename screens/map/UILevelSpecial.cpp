@@ -181,15 +181,8 @@ void UILevelSpecial::Start() {
     OnClick(btnStart, this, &UILevelSpecial::ClickStart);
     OnClick(btnNextQuest, this, &UILevelSpecial::ClickNextQuest);
     OnClick(btnBackQuest, this, &UILevelSpecial::ClickBackQuest);
-    auto image = [](const Ref<Button>& button) {
-        Button* b = button.Get();
-        return Ref<Image>(b ? b->GetComponent<Image>() : nullptr);
-    };
-    imgBullet = image(btnBullet);
-    imgSuper = image(btnSuper);
-    imgHealth = image(btnHealth);
-    imgBomb = image(btnBomb);
-    imgShield = image(btnShield);
+    switches_ = Boosters::SwitchesOf({&btnBullet, &btnSuper, &btnHealth, &btnBomb, &btnShield},
+                                     {&txtBullet, &txtSuper, &txtHealth, &txtBomb, &txtShield});
     if (Text* t = txtTitle.Get()) t->SetText(MissionTitle(currentLevel, false));
     if (currentLevel > SpecialMissions::SKIN_MISSIONS)
         if (Button* b = btnNextQuest.Get()) b->object()->SetActive(false);
@@ -222,41 +215,18 @@ void UILevelSpecial::CheckSkinShip() {
 
 // ---------------------------------------------------------------- boosters
 
-Image* UILevelSpecial::BoosterImage(Booster booster) const {
-    switch (booster) {
-    case Booster::Power: return imgBullet.Get();
-    case Booster::Super: return imgSuper.Get();
-    case Booster::Life: return imgHealth.Get();
-    case Booster::Bomb: return imgBomb.Get();
-    case Booster::Shield: break;
-    }
-    return imgShield.Get();
-}
-
-Text* UILevelSpecial::BoosterLabel(Booster booster) const {
-    switch (booster) {
-    case Booster::Power: return txtBullet.Get();
-    case Booster::Super: return txtSuper.Get();
-    case Booster::Life: return txtHealth.Get();
-    case Booster::Bomb: return txtBomb.Get();
-    case Booster::Shield: break;
-    }
-    return txtShield.Get();
-}
-
 void UILevelSpecial::UpdateValueItem() {
     for (Booster b : Boosters::ALL) {
-        Text* label = BoosterLabel(b);
-        if (!label) continue;
-        if (Boosters::IsFree(b)) {
-            label->SetText("∞");
+        const Boosters::Switch& s = SwitchOf(b);
+        Boosters::ShowStock(b, s, {"X", true});
+        if (Text* label = s.label.Get(); label && Boosters::IsFree(b)) {
             label->fontSize = 60;
             label->maxSize = 60;
-        } else {
-            label->SetText("X" + std::to_string(Boosters::Stock(b)));
         }
     }
 }
+
+const Boosters::Switch& UILevelSpecial::SwitchOf(Booster booster) const { return switches_[static_cast<size_t>(booster)]; }
 
 void UILevelSpecial::ClickBullet() { ToggleBooster(Booster::Power); }
 void UILevelSpecial::ClickSuper() { ToggleBooster(Booster::Super); }
@@ -265,25 +235,7 @@ void UILevelSpecial::ClickBomb() { ToggleBooster(Booster::Bomb); }
 void UILevelSpecial::ClickShield() { ToggleBooster(Booster::Shield); }
 
 void UILevelSpecial::ToggleBooster(Booster booster) {
-    if (Image* img = BoosterImage(booster)) img->sprite = sprUnSelect;
-    PlayClickSound();
-    switch (Boosters::Flip(booster)) {
-    case Boosters::Toggle::SwitchedOff: break;
-    case Boosters::Toggle::SwitchedOn:
-        if (Image* img = BoosterImage(booster)) img->sprite = sprSelect;
-        break;
-    case Boosters::Toggle::NeedsPurchase: {
-        Ref<UILevelSpecial> self(this);
-        Boosters::OfferPurchase(booster, [self, booster] {
-            if (UILevelSpecial* popup = self.Get())
-                if (Image* img = popup->BoosterImage(booster)) img->sprite = popup->sprSelect;
-        });
-        break;
-    }
-    }
-    Boosters::SaveStock(booster);
-    if (Text* label = BoosterLabel(booster))
-        label->SetText(Boosters::IsFree(booster) ? std::string("∞") : "x" + std::to_string(Boosters::Stock(booster)));
+    Boosters::Press(booster, SwitchOf(booster), {sprSelect, sprUnSelect}, {"x", true});
 }
 
 // ---------------------------------------------------------------- views and rewards
@@ -380,13 +332,7 @@ void UILevelSpecial::ClickStart() {
     });
 }
 
-void UILevelSpecial::Refund() {
-    for (Booster b : Boosters::GIVE_BACK_ORDER) {
-        if (!Boosters::Selected(b)) continue;
-        Boosters::GiveBack(b);
-        Boosters::SaveStock(b);
-    }
-}
+void UILevelSpecial::Refund() { Boosters::GiveBackAll(); }
 
 void UILevelSpecial::ClickClose() {
     PlayClickSound();

@@ -3,6 +3,7 @@
 // the level map opens the mission popup, which shows the mission and its requirement (the ship or
 // one of its skins), the reward of the next win, the five boosters and the start.
 #include "core/SingletonPopup.h"
+#include "hangar/loadout/Boosters.h"
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -16,7 +17,6 @@ class Button;
 class Image;
 class Text;
 } // namespace engine
-enum class Booster;
 
 // The first-win reward kinds of the missions, shared with the result screen.
 enum class SpecialReward { Gold, Crystal, NormalChest, EpicChest };
@@ -65,7 +65,6 @@ public:
     std::string sprGold, sprCrystal, sprNormalChest, sprEpicChest;
     std::vector<std::string> rewardList, rewardList2, rewardListSkin, rewardListSkin2;
     engine::Ref<engine::Button> btnBullet, btnSuper, btnHealth, btnBomb, btnShield;
-    engine::Ref<engine::Image> imgBullet, imgSuper, imgHealth, imgBomb, imgShield;
     engine::Ref<engine::Text> txtBullet, txtSuper, txtHealth, txtBomb, txtShield;
     std::string sprSelect, sprUnSelect;
     engine::Ref<engine::Button> btnStart, btnClose;
@@ -92,11 +91,12 @@ public:
 
 private:
     void ToggleBooster(Booster booster);
-    engine::Image* BoosterImage(Booster booster) const;
-    engine::Text* BoosterLabel(Booster booster) const;
+    const Boosters::Switch& SwitchOf(Booster booster) const;
     std::string RewardIcon(SpecialReward kind) const;
     // Hands back every booster taken; the flags go off.
     static void Refund();
     bool skinChosen_ = false;
     int chosenSkin_ = 0;
+    // The booster switches, from the buttons when the popup starts.
+    Boosters::Switches switches_;
 };
