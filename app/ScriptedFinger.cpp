@@ -5,6 +5,7 @@
 #include "battle/EBull.h"
 #include "battle/Enemy.h"
 #include "battle/Player.h"
+#include "battle/PlayerController.h"
 #include "battle/VlyBullet.h"
 #include "bosses/parts/QXLasers.h"
 
@@ -26,8 +27,8 @@ constexpr float PIXELS_PER_UNIT = 100; // the play camera shows 12.8 units over 
 constexpr float FIELD_TOP = 6.0f;      // enemies above this are not in reach yet
 constexpr float CLOSE_ENOUGH = 0.15f;
 constexpr int HUNT_BELOW = 3;
-constexpr float SWEEP_X = 3.2f;    // the ship's turning points
-constexpr float FIELD_EDGE = 3.6f;  // the ship stops here
+constexpr float FIELD_EDGE = PlayerController::MAX_SHIP_X; // the ship stops here
+constexpr float SWEEP_X = FIELD_EDGE - 0.2f;                // the ship's turning points
 constexpr float LOOK_AHEAD = 4.0f;  // bullets closer than this above the ship are watched
 constexpr float SHIP_RADIUS = 0.28f; // the ship's body as bullets meet it
 constexpr float CLEARANCE = 0.15f;  // a threat passing nearer than this to the body is a danger
@@ -153,6 +154,20 @@ void ScriptedFinger::LookOverThreats() {
         seen[c->InstanceId()] = p;
         shots_.push_back({p, v, {box.width / 2, box.height / 2}});
     }
+    // An enemy flying down at the ship ends it as surely as a bullet; the bosses stay above. One
+    // whose body is switched off for a moment is kept clear of too: it comes back on at any time.
+    for (Enemy* e : FindComponents<Enemy>()) {
+        if (e->boss || e->hp <= 0 || !e->object()->activeInHierarchy()) continue;
+        Collider* c = e->GetComponent<Collider>();
+        if (!c) continue;
+        Rect box = c->bounds();
+        Vec3 p{box.x + box.width / 2, box.y + box.height / 2, 0};
+        Vec2 v{0, 0};
+        if (auto it = lastSeen_.find(c->InstanceId()); it != lastSeen_.end())
+            v = {(p.x - it->second.x) / lookGap, (p.y - it->second.y) / lookGap};
+        seen[c->InstanceId()] = p;
+        shots_.push_back({p, v, {box.width / 2, box.height / 2}, true});
+    }
     // A charging laser is a lane about to be deadly.
     for (QXLaserMatrixBeam* beam : FindComponents<QXLaserMatrixBeam>())
         if (SceneObject* warn = beam->laser.Get(); warn && warn->activeInHierarchy())
@@ -212,6 +227,7 @@ std::optional<float> ScriptedFinger::NextBulletX() const {
     std::optional<float> x;
     float lowest = 1e9f;
     for (const Shot& b : shots_) {
+        if (b.enemy) continue;
         Vec3 p = b.position;
         if (p.y > shipY && p.y < lowest) {
             lowest = p.y;

@@ -48,12 +48,14 @@ private:
     // Where to wait for the first pickup the ship can still get under.
     std::optional<float> ReachablePickupX() const;
 
-    // What can end the ship this frame: enemy bullets in flight (pattern bullets, stones) and the
-    // shapes of rays, traps and strikes, with their velocity and half size; warned laser lanes too.
+    // What can end the ship this frame: enemy bullets in flight (pattern bullets, stones), the
+    // shapes of rays, traps and strikes, and the enemies themselves, with their velocity and half
+    // size; warned laser lanes too.
     struct Shot {
         engine::Vec3 position;
         engine::Vec2 velocity;
         engine::Vec2 half;
+        bool enemy = false; // an enemy's body rather than something it fired
     };
     void LookOverThreats();
     std::vector<Shot> shots_;

@@ -691,7 +691,10 @@ void PlayerController::Update() {
         if (ItemManager::isDrag) {
             Vec3 finger = FingerWorld();
             Vec3 p = transform()->position();
-            transform()->SetPosition({finger.x, finger.y + (ItemManager::isBottom ? 0.8f : 0), p.z});
+            // A mouse can leave the window while it drags: the ship stays in the field touch
+            // control keeps it in.
+            transform()->SetPosition({std::clamp(finger.x, -MAX_SHIP_X, MAX_SHIP_X),
+                                      std::clamp(finger.y + (ItemManager::isBottom ? 0.8f : 0), -MAX_MOVE_Y, MAX_MOVE_Y), p.z});
             Log::Debug("PlayerMove");
         } else {
             return;
@@ -873,7 +876,7 @@ void PlayerController::Move(Vec2 direction) {
     auto it = debuffStatus.find(PlayerDebuff::Disoriented);
     if (it != debuffStatus.end() && it->second) direction = Vec2{-direction.x, -direction.y};
     Vec3 p = transform()->position() + Vec3(direction.x, direction.y, 0);
-    p.x = std::clamp(p.x, -MAX_MOVE_X, MAX_MOVE_X);
+    p.x = std::clamp(p.x, -MAX_SHIP_X, MAX_SHIP_X);
     p.y = std::clamp(p.y, -MAX_MOVE_Y, MAX_MOVE_Y);
     p.z = 0;
     transform()->SetPosition(p);

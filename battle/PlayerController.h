@@ -76,6 +76,11 @@ public:
 
     // --- Control -----------------------------------------------------------------------------------
     static constexpr float MAX_MOVE_X = 3.6f;
+    // The widest hull (ship 1's wing tips) reaches this far from the ship's centre: the centre
+    // keeps that far from the field's side edges so the whole hull stays in view. A pickup held
+    // at the edge stays within reach of the ship's body.
+    static constexpr float HULL_HALF_WIDTH = 0.6f;
+    static constexpr float MAX_SHIP_X = MAX_MOVE_X - HULL_HALF_WIDTH;
     static constexpr float timeDurationItem = 0.5f;
     float lastYPos = 0;
     std::map<ScreenEffect, engine::Ref<engine::SceneObject>> screenEffects;

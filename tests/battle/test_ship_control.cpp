@@ -32,10 +32,11 @@ TEST_F(ShipTest, TouchModeMovesTheShipByTheFingerMovementInsideTheField) {
     EXPECT_NEAR(ctrl->transform()->position().x, 0.5f, 1e-4);
     EXPECT_NEAR(ctrl->transform()->position().y, -2.8f, 1e-4);
     for (int i = 0; i < 20; ++i) Finger(150 + 60.0f * (i + 1), 120 + 60.0f * (i + 1), true);
-    EXPECT_NEAR(ctrl->transform()->position().x, 3.6f, 1e-4);
+    // The whole hull stays in view: its centre stops half a hull short of the side edge.
+    EXPECT_NEAR(ctrl->transform()->position().x, 3.0f, 1e-4);
     EXPECT_NEAR(ctrl->transform()->position().y, 6.4f, 1e-4);
     for (int i = 0; i < 40; ++i) Finger(1350 - 80.0f * (i + 1), 1320 - 80.0f * (i + 1), true);
-    EXPECT_NEAR(ctrl->transform()->position().x, -3.6f, 1e-4);
+    EXPECT_NEAR(ctrl->transform()->position().x, -3.0f, 1e-4);
     EXPECT_NEAR(ctrl->transform()->position().y, -6.4f, 1e-4);
     Finger(0, 0, false);
     EXPECT_FALSE(ctrl->CheckTouch());
@@ -57,18 +58,25 @@ TEST_F(ShipTest, DisorientedTurnsTheTouchMovementAroundButNotTheDrag) {
     EXPECT_NEAR(ctrl->transform()->position().y, 0.6f, 1e-4);
 }
 
-TEST_F(ShipTest, DragModePlacesTheShipUnderTheFingerWithoutClamping) {
+TEST_F(ShipTest, DragModePlacesTheShipUnderTheFingerInsideTheField) {
     PlayerController* ctrl = MakeShip({0, 0, 0}, true);
     Frames(1);
     ItemManager::isDrag = true;
     ItemManager::isBottom = true;
-    Finger(900, 640, true);
-    EXPECT_NEAR(ctrl->transform()->position().x, 5.4f, 1e-4);
+    Finger(500, 640, true);
+    Finger(500, 640, true);
+    EXPECT_NEAR(ctrl->transform()->position().x, 1.4f, 1e-4);
     EXPECT_NEAR(ctrl->transform()->position().y, 0.8f, 1e-4);
-    Finger(900, 640, false);
+    // A mouse dragged out of the window leaves the whole hull in view at the edge.
+    Finger(900, 1400, true);
+    EXPECT_NEAR(ctrl->transform()->position().x, 3.0f, 1e-4);
+    EXPECT_NEAR(ctrl->transform()->position().y, 6.4f, 1e-4);
+    Finger(-300, 640, true);
+    EXPECT_NEAR(ctrl->transform()->position().x, -3.0f, 1e-4);
+    Finger(-300, 640, false);
     EXPECT_FALSE(ctrl->checkPoint);
     Finger(100, 100, false);
-    EXPECT_NEAR(ctrl->transform()->position().x, 5.4f, 1e-4); // lifted: stays where it was
+    EXPECT_NEAR(ctrl->transform()->position().x, -3.0f, 1e-4); // lifted: stays where it was
 }
 
 TEST_F(ShipTest, DebuffsKeepTheLongerTimeAndEndTheFrameAfter) {
