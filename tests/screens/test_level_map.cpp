@@ -4,6 +4,8 @@
 #include "FrontRun.h"
 
 #include "core/DialogConfirm.h"
+#include "core/LanguageSetting.h"
+#include "core/LocalizationManager.h"
 #include "core/TimeFromToGoogle.h"
 #include "economy/DailyQuestManager.h"
 #include "hangar/loadout/UICustomItem.h"
@@ -138,6 +140,24 @@ TEST_F(LevelMapTest, TabsShowOneContentAndClearTheShipRecommendation) {
     ASSERT_TRUE(Tap("Canvas/Tabs/Campaign"));
     EXPECT_TRUE(Shown(Map().groupCampaign));
     EXPECT_FALSE(Shown(Map().groupBoss));
+}
+
+TEST_F(LevelMapTest, TheBossTabNamesTheBossInTheLanguageShown) {
+    OpenMap();
+    ASSERT_TRUE(Tap("Canvas/Tabs/Boss"));
+    Frames(2);
+    EXPECT_EQ(TextAt("Canvas/Boss/Name"), "Iron Bastion");
+    // The boss list reads its names from the map's list: level 4k is boss k.
+    EXPECT_EQ(Map().BossName(8), Localized("boss_name_2"));
+    EXPECT_NE(Map().BossName(140), "boss_name_35") << "every name has its text";
+    EXPECT_EQ(Map().BossName(2), "") << "level 2 has no boss";
+
+    Localization::LocalizationManager::Instance()->ChangeLaguage(Localization::LanguageSetting::Japanese);
+    OpenMap();
+    ASSERT_TRUE(Tap("Canvas/Tabs/Boss"));
+    Frames(2);
+    EXPECT_EQ(TextAt("Canvas/Boss/Name"), "鉄壁要塞");
+    EXPECT_EQ(Map().BossName(4), "鉄壁要塞");
 }
 
 TEST_F(LevelMapTest, TheTournamentNeedsLevelElevenAndTheNetwork) {
