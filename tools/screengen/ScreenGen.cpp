@@ -541,7 +541,8 @@ J LoadoutPopup() {
     fields["botContentEndless"] = Ref("Endless");
     fields["titleCampaign"] = Ref("Title");
     fields["txtLevelCampaign"] = Ref("Title");
-    fields["modeString"] = J::array({"btn_easy", "btn_medium", "btn_hard"});
+    // The campaign's three difficulties carry the names the play screen and the end screen give them.
+    fields["modeString"] = J::array({"btn_medium", "btn_hard", "title_crazy_mode"});
     fields["txtMode"] = Ref("Campaign/Mode/Name");
     fields["txtGoldAward"] = Ref("Campaign/Gold/Amount");
     fields["txtGoldAwardBonus"] = Ref("Campaign/Gold/Bonus");
