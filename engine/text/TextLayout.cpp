@@ -180,10 +180,13 @@ private:
     // A word wider than the line: break it between letter clusters, preferring places the
     // script allows (not after a Thai leading vowel, not before a following one).
     void SplitWord(size_t ws, size_t wt, size_t we, int wrap, bool& lineOpen, size_t& lineBegin, size_t& lineEnd, int& lineWidth) {
-        bool spaced = true;
+        // A Thai word runs between the dictionary's breaks as a spaced one runs between spaces:
+        // splitting either is reported, so best fit shrinks the text instead. Ideographs break
+        // anywhere and are never a word that has to be split.
+        bool word = true;
         for (size_t k = ws; k < wt; ++k)
-            if (glyphs_[k].script == Script::Thai || IsCjkBreakable(glyphs_[k].cp)) spaced = false;
-        if (spaced) layout_.brokeWords = true;
+            if (IsCjkBreakable(glyphs_[k].cp)) word = false;
+        if (word) layout_.brokeWords = true;
         size_t pos = ws;
         while (pos < wt) {
             std::vector<size_t> strict, loose;

@@ -50,7 +50,7 @@ struct Layout {
     std::vector<SpanStyle> styles;
     int width = 0;
     int height = 0;
-    bool brokeWords = false;   // a space-separated word had to be split to fit the width
+    bool brokeWords = false;   // a word (spaced, or a Thai dictionary word) had to be split to fit the width
     bool missingGlyphs = false;
 };
 

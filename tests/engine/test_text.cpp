@@ -223,6 +223,11 @@ TEST(TextWrap, BreaksAtSpacesOrBetweenCharactersAndStaysInsideTheWidth) {
     text::Layout longWord = text::BuildLayout("Unbelievable", p);
     EXPECT_GT(longWord.lines.size(), 1u);
     EXPECT_TRUE(longWord.brokeWords);
+    // So is a Thai word ("upgrade"), which has no spaces around it.
+    p.wrapWidth = 40;
+    text::Layout thaiWord = text::BuildLayout("อัปเกรด", p);
+    EXPECT_GT(thaiWord.lines.size(), 1u);
+    EXPECT_TRUE(thaiWord.brokeWords);
     // Explicit newlines always break; an empty line still takes room.
     TextStyle style;
     style.fontSize = 20;
@@ -272,6 +277,7 @@ TEST(TextBestFit, ChoosesTheLargestSizeThatFits) {
         {"Ежедневная награда за вход в игру", {240, 70}},
         {"毎日のごほうびを受け取ろう", {200, 50}},
         {"Einstellungen", {120, 60}}, // one long word: shrinks rather than splitting it
+        {"อัปเกรด", {50, 60}},        // and so does a Thai one
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
