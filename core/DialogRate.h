@@ -24,8 +24,9 @@ public:
     // The lit star.
     std::string activeSpr;
 
-    using BasePopup::Show;
-    // Brings the popup up as an overlay (the win screens call this instead of going on).
+    // Brings the popup up as an overlay (the win screens call this instead of going on). The only
+    // way to show it: beside the base's Show, whose arguments all have defaults, Show() would be
+    // ambiguous.
     void Show();
     // Bound to the five stars, index 0 to 4.
     void OnClick(int index);
