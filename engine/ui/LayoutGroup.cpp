@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Registry.h"
 #include "engine/ui/RectTransform.h"
@@ -95,6 +96,13 @@ float ClampMinFirst(float v, float lo, float hi) { return v < lo ? lo : (v > hi 
 
 RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
+Rect LayoutGroup::OwnRect() const {
+    if (RectTransform* rect = rectTransform()) return rect->rect();
+    // A scene file may put a layout group on a plain object.
+    Log::ErrorOnce("layout group on '" + object()->name() + "': the object has no rect transform to lay its children out in");
+    return {};
+}
+
 std::vector<RectTransform*> LayoutGroup::Children() const {
     std::vector<RectTransform*> out;
     for (Transform* t : transform()->Children()) {
@@ -118,7 +126,7 @@ float LayoutGroup::AlignmentOnAxis(int axis) const {
 
 float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding) const {
     float required = requiredSpaceWithoutPadding + (axis == 0 ? padding.horizontal() : padding.vertical());
-    float available = SizeOf(rectTransform()->rect(), axis);
+    float available = SizeOf(OwnRect(), axis);
     float surplus = available - required;
     return (axis == 0 ? padding.left : padding.top) + surplus * AlignmentOnAxis(axis);
 }
@@ -182,7 +190,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
-    float size = SizeOf(rectTransform()->rect(), axis);
+    float size = SizeOf(OwnRect(), axis);
     bool control = axis == 0 ? childControlWidth : childControlHeight;
     bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     float alignment = AlignmentOnAxis(axis);
@@ -255,7 +263,7 @@ void GridLayoutGroup::CalculateLayoutInput(int axis) {
     } else if (constraint == Constraint::FixedRowCount) {
         minRows = cc;
     } else {
-        float width = rectTransform()->rect().width;
+        float width = OwnRect().width;
         int cellCountX = std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) /
                                                                  (cellSize.x + spacing.x))));
         minRows = static_cast<int>(std::ceil(count / static_cast<float>(cellCountX)));
@@ -276,7 +284,7 @@ void GridLayoutGroup::SetLayout(int axis) {
     }
     int count = static_cast<int>(children.size());
     if (count == 0) return;
-    Rect r = rectTransform()->rect();
+    Rect r = OwnRect();
     int cc = std::max(1, constraintCount);
     int cellCountX = 1, cellCountY = 1;
     if (constraint == Constraint::FixedColumnCount) {

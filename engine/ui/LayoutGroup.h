@@ -42,6 +42,8 @@ public:
 
 protected:
     void SetLayoutInput(float min, float preferred, float flexible, int axis);
+    // The rectangle the children are placed in: empty when the object has no rect transform.
+    Rect OwnRect() const;
     float StartOffset(int axis, float requiredSpaceWithoutPadding) const;
     float AlignmentOnAxis(int axis) const;
     // Places a child along an axis, measured from the left or the top edge (anchoring it there).

@@ -1,4 +1,5 @@
 #include "UiTestHelpers.h"
+#include "helpers/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -143,4 +144,25 @@ TEST_F(LayoutTest, AFitterSizesAListToItsContentEveryFrame) {
     list->transform()->GetChild(3)->object()->SetActive(false);
     Frames(1);
     EXPECT_FLOAT_EQ(list->rect().height, 20 + 3 * 100 + 2 * 10 + 20);
+}
+
+// A damaged scene may put a layout group on an object with a plain transform: the canvas's
+// layout pass then meets a group with no rectangle of its own.
+TEST_F(LayoutTest, AGroupOnAPlainObjectIsReportedAndPlacesNothing) {
+    const std::pair<const char*, Component* (*)(SceneObject*)> KINDS[] = {
+        {"Row", [](SceneObject* o) -> Component* { return o->AddComponent<HorizontalLayoutGroup>(); }},
+        {"Column", [](SceneObject* o) -> Component* { return o->AddComponent<VerticalLayoutGroup>(); }},
+        {"Grid", [](SceneObject* o) -> Component* { return o->AddComponent<GridLayoutGroup>(); }},
+    };
+    for (const auto& [name, add] : KINDS) {
+        LogCapture log;
+        SceneObject* canvas = MakeCanvas("Canvas");
+        SceneObject* plain = World::Instance().CreateObject(std::string("Plain") + name, canvas->transform());
+        add(plain);
+        MakeRect("Child", plain, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 40});
+        MakeRect("Other", plain, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 40});
+        LayoutRebuilder::ForceRebuildLayoutImmediate(canvas->GetComponent<RectTransform>());
+        EXPECT_TRUE(log.Has("layout group on 'Plain" + std::string(name) + "'", "no rect transform")) << name;
+        World::Instance().DestroyImmediate(canvas);
+    }
 }
