@@ -3,6 +3,7 @@
 #include "battle/ContactTag.h"
 #include "battle/EBull.h"
 #include "battle/FireBallParticle.h"
+#include "battle/GameLayers.h"
 #include "battle/PlayerController.h"
 #include "core/SoundManager.h"
 #include "state/GAMESTATE.h"
@@ -109,6 +110,7 @@ void BulletController::Reset() {
     dmg = dmgPerEnemy = dmgPercentagePerBoss = dmgPercentagePerEnemy = 0;
     invisible_ = false;
     isSkill10 = false;
+    SetEndsEnemyBullets(false);
     if (SceneObject* fx = fxSkill10.Get(); fx && fx->activeSelf()) fx->SetActive(false);
     if (mSpriteRenderer_) mSpriteRenderer_->SetEnabled(true);
     if (mRigidbody2D_) {
@@ -126,6 +128,13 @@ void BulletController::SetImage(const std::vector<std::string>& list, int index)
         Log::ErrorOnce("Bullet image out of range: " + std::to_string(index));
         mSpriteRenderer_->sprite = list.empty() ? std::string() : list[0];
     }
+}
+
+void BulletController::SetEndsEnemyBullets(bool on) {
+    if (on == endsEnemyBullets_) return;
+    endsEnemyBullets_ = on;
+    for (const Ref<Collider>& r : coll)
+        if (Collider* c = r.Get()) c->object()->SetLayer(on ? GameLayers::BULLET_BREAKER : GameLayers::PLAYER_BULLET);
 }
 
 void BulletController::SetCollider(int index) {
@@ -154,6 +163,7 @@ void BulletController::setBull(int img, int box, float damage, float sp, Transfo
     }
     speed = sp;
     typeBull = type;
+    SetEndsEnemyBullets(type == NIGHT_MARE || type == BULLET_SKILL10);
     invisible_ = img == INVISIBLE_IMAGE;
     // Ship 9's beam is drawn by its laser; its bullet only carries the hits.
     if (mSpriteRenderer_) mSpriteRenderer_->SetEnabled(!invisible_);

@@ -112,6 +112,8 @@ private:
     void Reset();
     void SetImage(const std::vector<std::string>& list, int index);
     void SetCollider(int index);
+    // Only the shots that end enemy bullets lie on the layer that meets them.
+    void SetEndsEnemyBullets(bool on);
     void StartMove(engine::Transform* dir, float factor, float dirMaxDelta);
     void SetStraightVelocity(float factor);
     engine::Routine Homing(engine::Ref<engine::Transform> target, float dirMaxDelta);
@@ -123,6 +125,7 @@ private:
     engine::Rigidbody2D* mRigidbody2D_ = nullptr;
     bool invisible_ = false;
     bool homing_ = false;
+    bool endsEnemyBullets_ = false;
     int imageIndex_ = -1;
     int colliderIndex_ = -1;
     engine::RoutineHandle homingRoutine_;

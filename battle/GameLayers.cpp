@@ -4,20 +4,43 @@
 #include "engine/physics/Physics2D.h"
 
 namespace GameLayers {
+namespace {
+int stonesInPlay = 0;
+
+void ShotsMeetEnemyBullets(bool meet) {
+    engine::Physics2D::SetLayerCollision(PLAYER_BULLET, BULLET, meet);
+}
+} // namespace
+
 void Register() {
-    engine::Builder::SetLayerNames({"Default", "", "", "", "", "", "Player", "Enemy",
-                                    "Bullet", "PlayerBullet", "EnemyShield", "Pickup", "Button"});
+    engine::Builder::SetLayerNames({"Default", "", "", "", "", "", "Player", "Enemy", "Bullet",
+                                    "PlayerBullet", "EnemyShield", "Pickup", "Button", "BulletBreaker"});
     // Pairs no handler reacts to: bullets among their own kind, enemies among themselves, enemy
-    // bullets passing enemies, the ship's own bullets leaving the ship. Skipping them keeps a
-    // crowded screen cheap. A player bullet still meets enemy bullets (some ships' shots end them).
+    // bullets passing enemies, the ship's own bullets leaving the ship, and the ship's ordinary
+    // shots crossing enemy bullets (on a crowded screen nearly every contact would be one of those).
+    // Skipping them keeps a crowded screen cheap.
     using engine::Physics2D;
     Physics2D::IgnoreLayerCollision(PLAYER_BULLET, PLAYER_BULLET);
     Physics2D::IgnoreLayerCollision(BULLET, BULLET);
     Physics2D::IgnoreLayerCollision(ENEMY, ENEMY);
     Physics2D::IgnoreLayerCollision(BULLET, ENEMY);
     Physics2D::IgnoreLayerCollision(PLAYER_BULLET, PLAYER);
+    stonesInPlay = 0;
+    ShotsMeetEnemyBullets(false);
+    // The shots that end enemy bullets meet what the other shots meet, and the enemy bullets.
+    const int shotMask = Physics2D::GetLayerCollisionMask(PLAYER_BULLET) & ~(1 << BULLET_BREAKER);
+    Physics2D::SetLayerCollisionMask(BULLET_BREAKER, shotMask | 1 << BULLET);
     // Pickups answer the ship alone.
     Physics2D::SetLayerCollisionMask(PICKUP, 1 << PLAYER);
     Physics2D::SetLayerCollisionMask(BUTTON, 0);
+}
+
+void StoneEntered() {
+    if (stonesInPlay++ == 0) ShotsMeetEnemyBullets(true);
+}
+
+void StoneLeft() {
+    if (stonesInPlay == 0) return;
+    if (--stonesInPlay == 0) ShotsMeetEnemyBullets(false);
 }
 } // namespace GameLayers

@@ -101,6 +101,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
     void OnContactEnter(engine::Collider* other) override;
 
@@ -108,4 +109,6 @@ public:
 
 private:
     engine::Transform* Moved() const;
+    void LeavePlay();
+    bool inPlay_ = false;
 };

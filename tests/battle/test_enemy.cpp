@@ -19,6 +19,7 @@
 #include "engine/Prefs.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 
 #include <cmath>
 
@@ -311,6 +312,40 @@ TEST_F(EnemyTest, OnlyShipNinesNightmareAndShipTensSkillShotsEndEnemyBullets) {
         Frames(1);
         EXPECT_EQ(!e->object()->activeSelf(), c.ends);
         EXPECT_EQ(Pool::Get().SpawnedCount("EffHitBull8") - sparks, c.spark ? 1 : 0);
+        e->HitFlore();
+        b->Destroy2(false);
+        Frames(1);
+    }
+}
+
+TEST_F(EnemyTest, OrdinaryShotsCrossEnemyBulletsUnpairedAndOnlyBreakingShotsMeetThem) {
+    // On a crowded screen almost every shot crosses enemy bullets: the physics world pairs the two
+    // only for the shots that end them.
+    struct Case {
+        const char* name;
+        int ship, shot;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"ship 1's shot", 0, 0, false},
+        {"ship 9's main shot", 8, 0, false},
+        {"ship 9's nightmare shot", 8, BulletController::NIGHT_MARE, true},
+        {"ship 10's skill shot", 9, BulletController::BULLET_SKILL10, true},
+        {"ship 10's main shot after its skill shot", 9, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerController::typeBull = c.ship;
+        EBull* e = Pool::Get().Spawn<EBull>(Enemy::BULLET_TEMPLATE, {2, 2, 0});
+        e->speed = 0.001f;
+        Collider* enemyBullet = e->object()->GetComponentInChildren<Collider>();
+        ASSERT_NE(enemyBullet, nullptr);
+        BulletController* b = Bullet({2, 2, 0}, 1, c.shot);
+        Frames(1);
+        EXPECT_EQ(!e->object()->activeSelf(), c.ends);
+        if (!c.ends) {
+            EXPECT_FALSE(Physics2D::IsTouching(ColliderOf(b), enemyBullet));
+        }
         e->HitFlore();
         b->Destroy2(false);
         Frames(1);
