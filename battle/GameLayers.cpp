@@ -1,11 +1,13 @@
 #include "battle/GameLayers.h"
 
 #include "engine/Instantiate.h"
+#include "engine/StaticReset.h"
 #include "engine/physics/Physics2D.h"
 
 namespace GameLayers {
 namespace {
 int stonesInPlay = 0;
+engine::StaticReset statics_{stonesInPlay};
 
 void ShotsMeetEnemyBullets(bool meet) {
     engine::Physics2D::SetLayerCollision(PLAYER_BULLET, BULLET, meet);
