@@ -7,6 +7,7 @@
 #include "battle/EndGameGoldManager.h"
 #include "battle/GameManager.h"
 #include "battle/LevelManager.h"
+#include "battle/Player.h"
 #include "economy/DailyTaskManager.h"
 #include "screens/ingame/UIGameplay.h"
 #include "state/GAMESTATE.h"
@@ -119,7 +120,9 @@ TEST(CampaignLevel, ShipFlownIntoTheFireLosesAfterTwoRevives) {
 
 // The level map starts one level after another in the same run: the run's counters of the last level
 // must not leak into the next. The ship gains only the power its pickups bring, so the later levels
-// take the sweeping finger several minutes of game time.
+// take the sweeping finger several minutes of game time. The ship is kept from dying: whether the
+// finger dodges well enough in the later levels turns on every small change to their waves, and is
+// not what this test is about.
 constexpr double LONGEST_LEVEL_SECONDS = 800;
 
 TEST(CampaignLevel, LevelsTwoAndThreeFollowLevelOneInTheSameRun) {
@@ -131,12 +134,14 @@ TEST(CampaignLevel, LevelsTwoAndThreeFollowLevelOneInTheSameRun) {
         ASSERT_TRUE(run.RunUntil(InLevel, 10)) << "level " << level;
         EXPECT_EQ(GameManager::levelScene, level);
         EXPECT_EQ(LevelManager::Existing()->coutWave, 0) << "level " << level;
+        ASSERT_TRUE(run.RunUntil([] { return Player::Instance() != nullptr; }, 10)) << "level " << level;
+        Player::Instance()->canDie = false;
         run.fingerDown = true;
         ASSERT_TRUE(run.RunUntil(
             [] { return GameManager::state == State::Win || GameManager::state == State::GameOver; },
             LONGEST_LEVEL_SECONDS));
         ASSERT_EQ(GameManager::state, State::Win)
-            << "level " << level << ": the ship was shot down in wave " << LevelManager::Existing()->coutWave;
+            << "level " << level << ": the level ended without a win in wave " << LevelManager::Existing()->coutWave;
         EXPECT_EQ(engine::Prefs::GetInt("PassCampaign" + std::to_string(level), 0), 1);
         EXPECT_EQ(engine::Prefs::GetInt("Level", 0), level + 1);
         run.RunUntil([] { return false; }, 2);
