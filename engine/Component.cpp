@@ -5,9 +5,18 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 namespace engine {
 
 Component::~Component() = default;
+
+uint32_t Component::ClassIdOf(const std::type_info& type) {
+    static std::unordered_map<std::type_index, uint32_t> ids;
+    auto [it, added] = ids.try_emplace(type, static_cast<uint32_t>(ids.size() + 1));
+    return it->second;
+}
 
 Transform* Component::transform() const { return object_ ? object_->transform() : nullptr; }
 const std::string& Component::name() const { return object_->name(); }

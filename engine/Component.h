@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -47,6 +48,9 @@ public:
 
     // The registered type (set when the component is added); null for unregistered types.
     const TypeInfo* Type() const { return type_; }
+    // A small number for the component's own class, the same for every component of that class
+    // (given when it joins an object; 0 before). Lookups by type go by it (ComponentCast.h).
+    uint32_t ClassId() const { return classId_; }
     const std::string& TypeName() const;
 
     template <typename T> T* GetComponent() const;
@@ -108,6 +112,8 @@ private:
         return dynamic_cast<T*>(this) ? MemberCall(method) : MemberCall();
     }
     void ScheduleCall(const MemberCall& call, float delay, float rate);
+    // The number of a class, handed out in the order classes are first met.
+    static uint32_t ClassIdOf(const std::type_info& type);
     void CancelCall(const MemberCall& call);
     bool CallPending(const MemberCall& call) const;
 
@@ -116,6 +122,7 @@ private:
     template <typename T> friend std::unique_ptr<T> MakeComponent();
     SceneObject* object_ = nullptr;
     const TypeInfo* type_ = nullptr;
+    uint32_t classId_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

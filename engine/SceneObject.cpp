@@ -27,7 +27,8 @@ Component* SceneObject::AddComponentInstance(std::unique_ptr<Component> componen
     Component* c = component.get();
     c->object_ = this;
     c->type_ = type ? type : Registry::Of(typeid(*c));
-    if (auto* t = dynamic_cast<Transform*>(c)) {
+    c->classId_ = Component::ClassIdOf(typeid(*c));
+    if (auto* t = ComponentCast<Transform>(c)) {
         // A transform of a richer kind (a UI rect) takes the place of the plain one.
         if (transform_) {
             t->AdoptFrom(*transform_);

@@ -1,6 +1,7 @@
 #pragma once
 // An object of a scene: a name, a tag, a layer, an active flag, a transform and components.
 #include "engine/Component.h"
+#include "engine/ComponentCast.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
@@ -107,7 +108,7 @@ template <typename T> T* SceneObject::AddComponent() {
 template <typename T> T* SceneObject::GetComponent() const {
     for (auto& c : components_)
         if (!c->destroyed_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -115,7 +116,7 @@ template <typename T> std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
         if (!c->destroyed_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     return out;
 }
 

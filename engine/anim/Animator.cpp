@@ -365,14 +365,14 @@ SceneObject* Animator::Target(size_t curve) {
     b.target = Ref<SceneObject>(t->object());
     b.tints.clear();
     for (auto& c : t->object()->Components())
-        if (dynamic_cast<Tintable*>(c.get())) b.tints.emplace_back(c.get());
+        if (ComponentCast<Tintable>(c.get())) b.tints.emplace_back(c.get());
     b.resolved = true;
     return t->object();
 }
 
 template <typename F> void Animator::ForEachTint(size_t curve, F&& apply) {
     for (auto& ref : bindings_[curve].tints)
-        if (Component* c = ref.Get()) apply(dynamic_cast<Tintable*>(c));
+        if (Component* c = ref.Get()) apply(ComponentCast<Tintable>(c));
 }
 
 void Animator::ApplyCurves() {

@@ -131,12 +131,12 @@ Tween Offsets(Transform* t, TweenKind kind, float duration, std::vector<Vec3> of
     return Sys().HandleOf(index);
 }
 
-Tintable* TintableOf(Component* c) { return c ? dynamic_cast<Tintable*>(c) : nullptr; }
+Tintable* TintableOf(Component* c) { return c ? ComponentCast<Tintable>(c) : nullptr; }
 
 Component* FirstTintable(SceneObject* go) {
     if (!go) return nullptr;
     for (auto& c : go->Components())
-        if (dynamic_cast<Tintable*>(c.get())) return c.get();
+        if (ComponentCast<Tintable>(c.get())) return c.get();
     return nullptr;
 }
 

@@ -88,19 +88,19 @@ void WalkNode(Transform* t, UiContext context, bool isCanvasRoot, const std::fun
     if (!go->activeInHierarchy()) return;
     if (!isCanvasRoot)
         if (Canvas* c = EnabledCanvasOn(go); c && c->overrideSorting) return; // draws on its own
-    auto* rt = dynamic_cast<RectTransform*>(t);
+    auto* rt = ComponentCast<RectTransform>(t);
     if (rt) rt->Sync();
     for (auto& comp : go->Components()) {
         Component* c = comp.get();
         if (!c->enabled()) continue;
-        if (auto* g = dynamic_cast<CanvasGroup*>(c)) context.EnterGroup(*g);
-        else if (rt && dynamic_cast<RectMask2D*>(c)) context.EnterMask(rt->WorldRect());
+        if (auto* g = ComponentCast<CanvasGroup>(c)) context.EnterGroup(*g);
+        else if (rt && ComponentCast<RectMask2D>(c)) context.EnterMask(rt->WorldRect());
     }
     bool drawn = true;
     for (auto* m : go->GetComponents<Mask>())
         if (m->enabled() && !m->showMaskGraphic) drawn = false;
     for (auto& comp : go->Components())
-        if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->enabled()) visit({g, &context, drawn});
+        if (auto* g = ComponentCast<Graphic>(comp.get()); g && g->enabled()) visit({g, &context, drawn});
     // Children may be reordered or destroyed by what a visit does: walk a copy.
     std::vector<Transform*> children = t->Children();
     for (Transform* child : children) WalkNode(child, context, false, visit);
@@ -110,7 +110,7 @@ void WalkNode(Transform* t, UiContext context, bool isCanvasRoot, const std::fun
 Vec2 Canvas::ScreenSize() { return canvases->screenSize; }
 void Canvas::SetScreenSize(Vec2 size) { canvases->screenSize = size; }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return ComponentCast<RectTransform>(transform()); }
 
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform()->parent(); t; t = t->parent())
@@ -241,12 +241,12 @@ UiContext UiContext::At(Transform* t) {
     for (Transform* n = t; n; n = n->parent()) chain.push_back(n);
     UiContext context;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        auto* rt = dynamic_cast<RectTransform*>(*it);
+        auto* rt = ComponentCast<RectTransform>(*it);
         for (auto& comp : (*it)->object()->Components()) {
             Component* c = comp.get();
             if (!c->enabled()) continue;
-            if (auto* g = dynamic_cast<CanvasGroup*>(c)) context.EnterGroup(*g);
-            else if (rt && dynamic_cast<RectMask2D*>(c)) context.EnterMask(rt->WorldRect());
+            if (auto* g = ComponentCast<CanvasGroup>(c)) context.EnterGroup(*g);
+            else if (rt && ComponentCast<RectMask2D>(c)) context.EnterMask(rt->WorldRect());
         }
     }
     return context;
@@ -255,7 +255,7 @@ UiContext UiContext::At(Transform* t) {
 void CanvasWalker::Walk(Canvas* canvas, const std::function<void(const Visit&)>& visit) {
     if (!canvas || !canvas->isActiveAndEnabled()) return;
     Transform* t = canvas->transform();
-    if (auto* rt = dynamic_cast<RectTransform*>(t)) rt->SyncChain();
+    if (auto* rt = ComponentCast<RectTransform>(t)) rt->SyncChain();
     UiContext above = t->parent() ? UiContext::At(t->parent()) : UiContext{};
     WalkNode(t, above, true, visit);
 }

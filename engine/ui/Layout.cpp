@@ -45,7 +45,7 @@ float LayoutProperty(RectTransform* rect, Getter get, float fallback) {
     int best = std::numeric_limits<int>::min();
     bool any = false;
     for (auto& c : rect->object()->Components()) {
-        auto* source = dynamic_cast<LayoutSource*>(c.get());
+        auto* source = ComponentCast<LayoutSource>(c.get());
         if (!source || !ComponentLive(c.get())) continue;
         int priority = source->LayoutPriority();
         if (any && priority < best) continue;
@@ -66,16 +66,16 @@ void CalcInputs(Transform* t, int axis) {
     if (!t->object()->activeInHierarchy()) return;
     for (Transform* c : t->Children()) CalcInputs(c, axis);
     for (auto& c : t->object()->Components())
-        if (auto* source = dynamic_cast<LayoutSource*>(c.get()); source && c->enabled()) source->CalculateLayoutInput(axis);
+        if (auto* source = ComponentCast<LayoutSource>(c.get()); source && c->enabled()) source->CalculateLayoutInput(axis);
 }
 
 void SetLayouts(Transform* t, int axis) {
     if (!t->object()->activeInHierarchy()) return;
     // The object's own size first (fitters), then the children it places (groups).
     for (auto& c : t->object()->Components())
-        if (auto* f = dynamic_cast<ContentSizeFitter*>(c.get()); f && f->enabled()) f->SetLayout(axis);
+        if (auto* f = ComponentCast<ContentSizeFitter>(c.get()); f && f->enabled()) f->SetLayout(axis);
     for (auto& c : t->object()->Components())
-        if (auto* l = dynamic_cast<LayoutController*>(c.get()); l && c->enabled() && !dynamic_cast<ContentSizeFitter*>(c.get()))
+        if (auto* l = ComponentCast<LayoutController>(c.get()); l && c->enabled() && !ComponentCast<ContentSizeFitter>(c.get()))
             l->SetLayout(axis);
     for (Transform* c : t->Children()) SetLayouts(c, axis);
 }
@@ -84,7 +84,7 @@ void SetLayouts(Transform* t, int axis) {
 
 void ContentSizeFitter::SetLayout(int axis) {
     FitMode fit = axis == 0 ? horizontalFit : verticalFit;
-    auto* rect = dynamic_cast<RectTransform*>(transform());
+    auto* rect = ComponentCast<RectTransform>(transform());
     if (!rect || fit == FitMode::Unconstrained) return;
     float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis) : LayoutUtility::GetPreferredSize(rect, axis);
     rect->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);

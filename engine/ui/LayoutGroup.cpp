@@ -94,7 +94,7 @@ float SizeOf(const Rect& r, int axis) { return axis == 0 ? r.width : r.height; }
 float ClampMinFirst(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 } // namespace
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* LayoutGroup::rectTransform() const { return ComponentCast<RectTransform>(transform()); }
 
 Rect LayoutGroup::OwnRect() const {
     if (RectTransform* rect = rectTransform()) return rect->rect();
@@ -106,7 +106,7 @@ Rect LayoutGroup::OwnRect() const {
 std::vector<RectTransform*> LayoutGroup::Children() const {
     std::vector<RectTransform*> out;
     for (Transform* t : transform()->Children()) {
-        auto* r = dynamic_cast<RectTransform*>(t);
+        auto* r = ComponentCast<RectTransform>(t);
         if (!r || !r->object()->activeInHierarchy() || LayoutUtility::IgnoresLayout(r)) continue;
         out.push_back(r);
     }

@@ -94,9 +94,9 @@ template <typename H, typename F> bool PointerEvents::Execute(SceneObject* go, F
     if (!go || go->IsDestroyed() || !go->activeInHierarchy()) return false;
     std::vector<Ref<Component>> targets;
     for (auto& c : go->Components())
-        if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) targets.emplace_back(c.get());
+        if (ComponentCast<H>(c.get()) && c->isActiveAndEnabled()) targets.emplace_back(c.get());
     for (auto& ref : targets)
-        if (Component* c = ref.Get(); c && c->isActiveAndEnabled()) call(*dynamic_cast<H*>(c));
+        if (Component* c = ref.Get(); c && c->isActiveAndEnabled()) call(*ComponentCast<H>(c));
     return !targets.empty();
 }
 
@@ -105,7 +105,7 @@ template <typename H> SceneObject* PointerEvents::GetEventHandler(SceneObject* g
         SceneObject* g = t->object();
         if (g->IsDestroyed() || !g->activeInHierarchy()) continue;
         for (auto& c : g->Components())
-            if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return g;
+            if (ComponentCast<H>(c.get()) && c->isActiveAndEnabled()) return g;
     }
     return nullptr;
 }

@@ -21,11 +21,11 @@ float& At(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 RectTransform* EnsureRectTransform(SceneObject* go) {
     if (!go) return nullptr;
-    if (auto* r = dynamic_cast<RectTransform*>(go->transform())) return r;
+    if (auto* r = ComponentCast<RectTransform>(go->transform())) return r;
     return go->AddComponent<RectTransform>();
 }
 
-RectTransform* RectTransform::ParentRectTransform() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::ParentRectTransform() const { return ComponentCast<RectTransform>(parent()); }
 
 Rect RectTransform::ParentRect() const {
     if (RectTransform* p = ParentRectTransform()) return p->rect();
@@ -77,7 +77,7 @@ void RectTransform::Write() {
 
 void RectTransform::SyncChain() {
     for (Transform* t = parent(); t; t = t->parent())
-        if (auto* r = dynamic_cast<RectTransform*>(t)) {
+        if (auto* r = ComponentCast<RectTransform>(t)) {
             r->SyncChain();
             break;
         }

@@ -74,7 +74,7 @@ bool Near(const Rect& a, const Rect& b) {
 
 RectTransform* ScrollRect::ViewRect() const {
     if (RectTransform* v = viewport.Get()) return v;
-    return dynamic_cast<RectTransform*>(transform());
+    return ComponentCast<RectTransform>(transform());
 }
 
 void ScrollRect::UpdateBounds() {

@@ -39,7 +39,7 @@ bool GroupsAllowInteraction(Transform* t) {
     for (; t; t = t->parent()) {
         bool stop = false;
         for (auto& c : t->object()->Components()) {
-            auto* g = dynamic_cast<CanvasGroup*>(c.get());
+            auto* g = ComponentCast<CanvasGroup>(c.get());
             if (!g || !g->enabled()) continue;
             if (!g->interactable) return false;
             if (g->ignoreParentGroups) stop = true;
@@ -52,7 +52,7 @@ bool GroupsAllowInteraction(Transform* t) {
 Color Scaled(Color c, float m) { return {c.r * m, c.g * m, c.b * m, c.a * m}; }
 } // namespace
 
-RectTransform* Selectable::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Selectable::rectTransform() const { return ComponentCast<RectTransform>(transform()); }
 
 bool Selectable::IsInteractable() const {
     return interactable && isActiveAndEnabled() && GroupsAllowInteraction(transform());
@@ -106,7 +106,7 @@ void Selectable::UpdateLook(bool instant) {
         g->CrossFadeColor(Scaled(c, colorMultiplier), instant ? 0 : fadeDuration);
     } else if (transition == Transition::SpriteSwap && g && changed) {
         if (!baseSpriteKnown_) {
-            if (auto* named = dynamic_cast<Graphic*>(g)) baseSprite_ = named->TextureName();
+            if (auto* named = ComponentCast<Graphic>(g)) baseSprite_ = named->TextureName();
             baseSpriteKnown_ = true;
         }
         const std::string& swap = s == State::Disabled ? disabledSprite

@@ -103,7 +103,7 @@ void Text::DrawInto(DrawList& list, const UiContext& context, int sortingLayer, 
     for (auto* effect : object()->GetComponents<Shadow>()) {
         if (!effect->enabled()) continue;
         Vec2 d = effect->effectDistance * scale;
-        if (dynamic_cast<Outline*>(effect)) {
+        if (ComponentCast<Outline>(effect)) {
             s.outlineColor = effect->effectColor;
             s.outlineWidth = std::max(std::fabs(d.x), std::fabs(d.y));
             continue;

@@ -22,7 +22,7 @@ void Init() {
 
 std::optional<Vec2> ScreenPointOf(SceneObject* go) {
     if (!go) return std::nullopt;
-    auto* rt = dynamic_cast<RectTransform*>(go->transform());
+    auto* rt = ComponentCast<RectTransform>(go->transform());
     if (!rt) return std::nullopt;
     Canvas* canvas = nullptr;
     for (Transform* t = rt; t && !canvas; t = t->parent())

@@ -2,6 +2,7 @@
 
 #include "engine/Instantiate.h"
 #include "engine/Registry.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace engine;
 
@@ -33,6 +34,13 @@ NR_COMPONENT(Marker) {
 }
 class SubMarker : public Marker {};
 NR_COMPONENT(SubMarker) { type.Base<Marker>(); }
+
+// A handler interface laid out after the component, so its pointer is not the component's.
+struct Pinged {
+    virtual ~Pinged() = default;
+    int pings = 0;
+};
+class PingedMarker : public Marker, public Pinged {};
 
 constexpr float EPS = 1e-4f;
 void ExpectNear(Vec3 a, Vec3 b) {
@@ -76,6 +84,48 @@ TEST_F(Tree, SiblingOrderAndPaths) {
     EXPECT_EQ(SceneObject::Find("root/y/deep"), nullptr) << "Find sees active objects only";
     EXPECT_NE(root->transform()->Find("y/deep"), nullptr) << "a transform finds inactive children too";
     EXPECT_EQ(root->transform()->Find("y/deep")->Path(), "root/y/deep");
+}
+
+TEST_F(Tree, ComponentsByTypeGiveTheSameAsACastEveryTime) {
+    SceneObject* go = SceneObject::Create("go");
+    Marker* plain = go->AddComponent<Marker>();
+    SubMarker* sub = go->AddComponent<SubMarker>();
+    PingedMarker* pinged = go->AddComponent<PingedMarker>();
+    for (int round = 0; round < 3; ++round) { // the first asks, the others are remembered
+        SCOPED_TRACE(round);
+        std::vector<Component*> all{go->transform(), plain, sub, pinged};
+        for (Component* c : all) {
+            EXPECT_EQ(ComponentCast<Marker>(c), dynamic_cast<Marker*>(c));
+            EXPECT_EQ(ComponentCast<SubMarker>(c), dynamic_cast<SubMarker*>(c));
+            EXPECT_EQ(ComponentCast<Pinged>(c), dynamic_cast<Pinged*>(c));
+            EXPECT_EQ(ComponentCast<Component>(c), c);
+        }
+        EXPECT_EQ(go->GetComponents<Marker>(), (std::vector<Marker*>{plain, sub, pinged}));
+        EXPECT_EQ(go->GetComponent<SubMarker>(), sub);
+        Pinged* handler = ComponentCast<Pinged>(static_cast<Component*>(pinged));
+        ASSERT_EQ(handler, static_cast<Pinged*>(pinged));
+        EXPECT_NE(static_cast<void*>(handler), static_cast<void*>(pinged));
+        ++handler->pings;
+    }
+    EXPECT_EQ(pinged->pings, 3);
+    EXPECT_EQ(ComponentCast<Marker>(static_cast<Component*>(nullptr)), nullptr);
+
+    // Another object's components of the same classes share the answers; a component that has
+    // not joined an object yet, and a transform turned into a rectangle, are answered too.
+    SceneObject* other = SceneObject::Create("other");
+    PingedMarker* second = other->AddComponent<PingedMarker>();
+    EXPECT_EQ(ComponentCast<Pinged>(static_cast<Component*>(second)), static_cast<Pinged*>(second));
+    EXPECT_EQ(other->GetComponent<Marker>(), second);
+    EXPECT_EQ(other->GetComponent<SubMarker>(), nullptr);
+    auto loose = MakeComponent<SubMarker>();
+    EXPECT_EQ(ComponentCast<Marker>(static_cast<Component*>(loose.get())), loose.get());
+    EXPECT_EQ(ComponentCast<Pinged>(static_cast<Component*>(loose.get())), nullptr);
+    EXPECT_EQ(ComponentCast<RectTransform>(other->transform()), nullptr);
+    RectTransform* rect = other->AddComponent<RectTransform>();
+    EXPECT_EQ(other->transform(), rect);
+    EXPECT_EQ(ComponentCast<RectTransform>(other->transform()), rect);
+    EXPECT_EQ(other->GetComponent<Transform>(), rect);
+    EXPECT_EQ(go->GetComponent<RectTransform>(), nullptr);
 }
 
 TEST_F(Tree, FindByTagTypeAndInChildren) {

@@ -1,0 +1,52 @@
+#pragma once
+// Whether a component is a T, and the T it is, without dynamic_cast on the way. A failed
+// dynamic_cast walks the class tree comparing type names, and the game asks for components by
+// type many times a frame. The answer depends on the component's own class alone: each component
+// holds the id of its class (given when it joins an object), and each T keeps, by class id, the
+// offset from the component to its T, or none. Components live on the main thread, as these
+// tables do.
+#include "engine/Component.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+namespace component_cast {
+constexpr std::ptrdiff_t NOT_ASKED = std::numeric_limits<std::ptrdiff_t>::max();
+constexpr std::ptrdiff_t NOT_A_T = std::numeric_limits<std::ptrdiff_t>::min();
+// By class id: the offset from a component of that class to its T.
+template <typename T> inline std::vector<std::ptrdiff_t> offsets;
+
+template <typename T> std::ptrdiff_t Learn(Component* c) {
+    std::vector<std::ptrdiff_t>& table = offsets<T>;
+    uint32_t id = c->ClassId();
+    if (id >= table.size()) table.resize(id + 1, NOT_ASKED);
+    T* cast = dynamic_cast<T*>(c);
+    table[id] = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(c) : NOT_A_T;
+    return table[id];
+}
+} // namespace component_cast
+
+template <typename T> T* ComponentCast(Component* c) {
+    static_assert(!std::is_const_v<T>);
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return c;
+    } else {
+        if (!c) return nullptr;
+        uint32_t id = c->ClassId();
+        if (id == 0) return dynamic_cast<T*>(c); // not on an object yet
+        const std::vector<std::ptrdiff_t>& table = component_cast::offsets<T>;
+        std::ptrdiff_t offset = id < table.size() ? table[id] : component_cast::NOT_ASKED;
+        if (offset == component_cast::NOT_ASKED) offset = component_cast::Learn<T>(c);
+        if (offset == component_cast::NOT_A_T) return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+    }
+}
+
+template <typename T> const T* ComponentCast(const Component* c) { return ComponentCast<T>(const_cast<Component*>(c)); }
+
+} // namespace engine
