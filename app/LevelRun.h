@@ -16,6 +16,7 @@
 #include "engine/World.h"
 #include "engine/tween/Tweens.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -26,6 +27,8 @@ struct LevelRun {
     // The finger touches when the script says so (a touch that began before the ship existed
     // would not steer it).
     bool fingerDown = false;
+    // Wall time spent in the finger's own reckoning, so a benchmark can tell it from the game's.
+    double fingerSeconds = 0;
 
     explicit LevelRun(const char* resourcesDir, uint32_t seed = 11) {
         engine::EngineContext::Restart();
@@ -45,7 +48,12 @@ struct LevelRun {
     // One frame with the finger where the script puts it.
     void Step() {
         engine::Input::BeginFrame();
-        std::optional<engine::Vec2> at = fingerDown ? finger.Next(engine::Time::STEP) : std::nullopt;
+        std::optional<engine::Vec2> at;
+        if (fingerDown) {
+            auto start = std::chrono::steady_clock::now();
+            at = finger.Next(engine::Time::STEP);
+            fingerSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
         if (finger.Parked()) fingerDown = false;
         if (at) engine::Input::SetPointer(*at, true);
         else if (engine::Input::GetMouseButton(0)) engine::Input::SetPointer(engine::Input::mousePosition(), false);

@@ -5,7 +5,8 @@
 // start to its end (the win, or the game over that opens the revive screen; at most 400 s of game
 // time). One run, wall clock around it, scene load included; it must be the process's first
 // level (repetitions play on from the first run's state). Counters: game seconds played, game
-// seconds simulated per wall second (aim: at least 200), and whether the run was won.
+// seconds simulated per wall second, the same without the finger's own time (aim: at least
+// 1,500), the finger's share of the run (aim: at most a tenth), and whether the run was won.
 //
 // BM_BattleFrame/N: one World::Step() of the play scene carrying N tenths of the full load of 150
 // enemies, 1,500 player bullets and 800 enemy bullets. The level's own waves are switched off once
@@ -14,14 +15,19 @@
 // flying up through the enemies and ending on them), pooled "BullEnemy" flying down. The ship
 // stands aside, cannot die and holds its own fire. Before each timed step (timing paused) the load
 // is topped back up to the exact counts: shots that hit or left the field come back at the edge
-// they started from. Counters: the counts the last timed step started with, copies replaced per
-// frame, and the physics step's pairs and deliveries. Aim: under 2 ms a frame at the full load.
+// they started from. Each load runs a few thousand frames (a handful in the suite's smoke run);
+// the counters give the frame's mean, median and 90th percentile, the physics step's pairs and
+// deliveries averaged over the frames, the counts the last timed step started with and the copies
+// replaced per frame. The loads 0.1 to 1.0 make a sweep: the full load's run also reports the
+// exponent of the growth of the mean frame with the load (a least-squares line through the
+// logarithms), and the run ends with a summary of the sweep. Aims at the full load: under 0.5 ms
+// median, under 0.7 ms at the 90th percentile, and growth with an exponent under 1.05.
 //
 // BM_PatternFrame/N: one World::Step() of the play scene carrying N tenths of a pattern-heavy load:
 // 20 enemies firing their pattern weapons in a loop, 2,000 pattern bullets, 1,500 ship bullets,
 // three wingmen at their volleys and ship 10's two lasers. Built as BM_BattleFrame's load, with
 // ship 10 at power 12 firing (its bullets count among the ship bullets) and pattern bullets topped
-// up from the top of the field. Aim: under 1 ms a frame at the full load.
+// up from the top of the field. Counted as BM_BattleFrame. Aim: under 1 ms a frame at the full load.
 #include "BuildPaths.h"
 #include "app/LevelRun.h"
 
@@ -52,8 +58,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <numbers>
 #include <vector>
 
@@ -85,10 +95,78 @@ double WallSeconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+// Frames timed at each load: a few thousand, or a handful when the suite's smoke run asks.
+int FramesPerLoad() { return std::getenv("NR_BENCH_SMOKE") ? 5 : 3000; }
+
+// The frames of one load, timed one by one, and the physics step's figures beside them.
+class FrameFigures {
+public:
+    void Add(double seconds, const PhysicsStepStats& physics) {
+        frames_.push_back(seconds);
+        contacts_ += physics.contacts;
+        enters_ += physics.enters;
+        stays_ += physics.stays;
+        candidates_ += physics.candidates;
+    }
+    double Mean() const {
+        double sum = 0;
+        for (double f : frames_) sum += f;
+        return frames_.empty() ? 0 : sum / static_cast<double>(frames_.size());
+    }
+    double Percentile(double p) const {
+        if (frames_.empty()) return 0;
+        std::vector<double> sorted = frames_;
+        size_t k = std::min(sorted.size() - 1, static_cast<size_t>(p * static_cast<double>(sorted.size())));
+        std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(k), sorted.end());
+        return sorted[k];
+    }
+    void Report(benchmark::State& state) const {
+        double n = frames_.empty() ? 1 : static_cast<double>(frames_.size());
+        state.counters["frames"] = static_cast<double>(frames_.size());
+        state.counters["mean_us"] = Mean() * 1e6;
+        state.counters["median_us"] = Percentile(0.5) * 1e6;
+        state.counters["p90_us"] = Percentile(0.9) * 1e6;
+        state.counters["contacts"] = contacts_ / n;
+        state.counters["enters"] = enters_ / n;
+        state.counters["stays"] = stays_ / n;
+        state.counters["candidates"] = candidates_ / n;
+    }
+
+private:
+    std::vector<double> frames_;
+    double contacts_ = 0, enters_ = 0, stays_ = 0, candidates_ = 0;
+};
+
+// One World::Step() with the wall clock around it; the benchmark's time is the frames' mean.
+void TimedStep(benchmark::State& state, FrameFigures& figures) {
+    auto start = std::chrono::steady_clock::now();
+    World::Instance().Step();
+    double seconds = WallSeconds(start);
+    state.SetIterationTime(seconds);
+    figures.Add(seconds, Physics2D::LastStepStats());
+}
+
+// The growth of the mean frame with the load: the slope of log(frame) over log(load).
+double GrowthExponent(const std::map<int, double>& meanByTenths) {
+    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (auto [tenths, mean] : meanByTenths) {
+        if (mean <= 0) continue;
+        double x = std::log(tenths / 10.0), y = std::log(mean);
+        n += 1;
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+    }
+    double d = n * sxx - sx * sx;
+    return n >= 2 && d > 0 ? (n * sxy - sx * sy) / d : 0;
+}
+std::map<int, double> battleSweep; // mean frame by load in tenths, as the loads ran
+
 // --- The whole level ------------------------------------------------------------------------------
 
 void BM_LevelRun(benchmark::State& state) {
-    double gameSeconds = 0, wallSeconds = 0;
+    double gameSeconds = 0, wallSeconds = 0, fingerSeconds = 0;
     int wins = 0, runs = 0;
     for (auto _ : state) {
         e2e::LevelRun run(NR_SOURCE_DIR "/resources");
@@ -106,6 +184,7 @@ void BM_LevelRun(benchmark::State& state) {
         double wall = WallSeconds(start);
         state.SetIterationTime(wall);
         wallSeconds += wall;
+        fingerSeconds += run.fingerSeconds;
         gameSeconds += Time::unscaledTimeAsDouble() - gameStart;
         wins += GameManager::state == State::Win ? 1 : 0;
         ++runs;
@@ -113,8 +192,11 @@ void BM_LevelRun(benchmark::State& state) {
     if (runs == 0) return;
     state.counters["game_s"] = gameSeconds / runs;
     state.counters["game_s_per_wall_s"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+    double game = wallSeconds - fingerSeconds;
+    state.counters["game_s_per_wall_s_without_finger"] = game > 0 ? gameSeconds / game : 0;
+    state.counters["finger_share"] = wallSeconds > 0 ? fingerSeconds / wallSeconds : 0;
     state.counters["won"] = static_cast<double>(wins) / runs;
-    state.SetLabel("aim: at least 200 game s per wall s");
+    state.SetLabel("aim: at least 1,500 game s per wall s without the finger; the finger at most 0.1 of the run");
 }
 // One run: the battle's run state (statics such as the ship's power) outlives its scene, so a
 // second level played in the same process starts from what the first left and ends sooner.
@@ -248,31 +330,33 @@ void BM_BattleFrame(benchmark::State& state) {
     double replaced = 0;
     int64_t frames = 0;
     int alive[3] = {0, 0, 0}; // what the last timed step started with
+    FrameFigures figures;
     for (auto _ : state) {
-        state.PauseTiming();
         battle.TopUp(false);
         replaced += battle.replaced;
         alive[0] = BattleLoad::Alive(BattleLoad::ENEMY);
         alive[1] = BattleLoad::Alive(BattleLoad::SHOT);
         alive[2] = BattleLoad::Alive(BattleLoad::ENEMY_SHOT);
         Input::BeginFrame();
-        state.ResumeTiming();
-        World::Instance().Step();
+        TimedStep(state, figures);
         ++frames;
     }
+    figures.Report(state);
     state.counters["enemies"] = alive[0];
     state.counters["player_bullets"] = alive[1];
     state.counters["enemy_bullets"] = alive[2];
     state.counters["replaced_per_frame"] = frames ? replaced / static_cast<double>(frames) : 0;
-    const PhysicsStepStats& physics = Physics2D::LastStepStats();
-    state.counters["contacts"] = physics.contacts;
-    state.counters["enters"] = physics.enters;
-    state.counters["stays"] = physics.stays;
-    state.counters["candidates"] = physics.candidates;
     state.counters["playing"] = GameManager::state == State::Playing ? 1 : 0;
-    state.SetLabel("aim: under 2 ms a frame at the full load");
+    battleSweep[static_cast<int>(state.range(0))] = figures.Mean();
+    if (state.range(0) == 10 && battleSweep.size() > 1) state.counters["growth_exponent"] = GrowthExponent(battleSweep);
+    state.SetLabel("aim at the full load: median under 500 us, p90 under 700 us, growth exponent under 1.05");
 }
-BENCHMARK(BM_BattleFrame)->Arg(1)->Arg(2)->Arg(5)->Arg(10)->Unit(benchmark::kMicrosecond);
+// The sweep's loads; the smoke run takes its two ends.
+void SweepLoads(benchmark::internal::Benchmark* b) {
+    for (int tenths = 1; tenths <= 10; ++tenths)
+        if (!std::getenv("NR_BENCH_SMOKE") || tenths == 1 || tenths == 10) b->Arg(tenths);
+}
+BENCHMARK(BM_BattleFrame)->Apply(SweepLoads)->Iterations(FramesPerLoad())->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // --- One frame of a pattern-heavy battle ----------------------------------------------------------
 
@@ -374,8 +458,8 @@ void BM_PatternFrame(benchmark::State& state) {
     double replaced = 0;
     int64_t frames = 0;
     int alive[3] = {0, 0, 0};
+    FrameFigures figures;
     for (auto _ : state) {
-        state.PauseTiming();
         battle.TopUp(false);
         patterns.TopUp(false);
         replaced += battle.replaced + patterns.replaced;
@@ -383,10 +467,10 @@ void BM_PatternFrame(benchmark::State& state) {
         alive[1] = BattleLoad::Alive(BattleLoad::SHOT);
         alive[2] = VlyBullet::MovingCount();
         Input::BeginFrame();
-        state.ResumeTiming();
-        World::Instance().Step();
+        TimedStep(state, figures);
         ++frames;
     }
+    figures.Report(state);
     int flying = 0;
     for (MiniShipController* w : FindComponents<MiniShipController>()) flying += w->Flying();
     state.counters["enemies"] = alive[0];
@@ -394,12 +478,22 @@ void BM_PatternFrame(benchmark::State& state) {
     state.counters["pattern_bullets"] = alive[2];
     state.counters["wingmen"] = flying;
     state.counters["replaced_per_frame"] = frames ? replaced / static_cast<double>(frames) : 0;
-    state.counters["contacts"] = Physics2D::LastStepStats().contacts;
     state.counters["playing"] = GameManager::state == State::Playing ? 1 : 0;
     state.SetLabel("aim: under 1 ms a frame at the full load");
 }
-BENCHMARK(BM_PatternFrame)->Arg(1)->Arg(2)->Arg(5)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PatternFrame)->Arg(1)->Arg(2)->Arg(5)->Arg(10)->Iterations(FramesPerLoad())->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (battleSweep.size() > 1) {
+        std::printf("\nBattle frame, mean by load:");
+        for (auto [tenths, mean] : battleSweep) std::printf(" %.1f: %.0f us", tenths / 10.0, mean * 1e6);
+        std::printf("\nGrowth exponent over the sweep: %.3f (aim: under 1.05)\n", GrowthExponent(battleSweep));
+    }
+    return 0;
+}

@@ -1,6 +1,12 @@
 // The trigger step at battle load: 3,000 moving bullet triggers against 150 enemy triggers, through
-// our physics and through Box2D 2.4.1 (dynamic sensor bodies: Box2D reports no sensor contact
-// between kinematic bodies) on the same positions, with the ratio printed beside our figure.
+// our physics and, on the same positions, through two Box2D 2.4.1 peers:
+// - its whole world (dynamic sensor bodies: Box2D reports no sensor contact between kinematic
+//   bodies), which pays for its contact manager and solver;
+// - its dynamic tree with its exact overlap tests alone, used the way our step works: every moved
+//   proxy updated in the tree, each bullet's box queried against it, the overlapping pairs sorted
+//   and compared with the last step's for enters and exits. This is the honest peer.
+// Each of our figures carries both peers' figures and the ratios (peer / ours: above 1, ours is
+// faster).
 #include "engine/Instantiate.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
@@ -12,7 +18,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <vector>
 
 #if __has_include(<box2d/box2d.h>)
@@ -177,16 +185,106 @@ struct Box2DScene {
     }
 };
 
-// Mean milliseconds of a Box2D step at this load, measured once per run and kind of load.
-double Box2DMilliseconds(bool bulletsEndAtHit, int steps) {
-    static double measured[2] = {-1, -1};
-    double& m = measured[bulletsEndAtHit ? 1 : 0];
-    if (m >= 0) return m;
-    Box2DScene scene(MakeLayout(), bulletsEndAtHit);
+// Box2D's broad phase tree and its exact shape tests, with our step's pair bookkeeping.
+struct Box2DTreeScene {
+    struct Body {
+        b2Vec2 position;
+        bool bullet;
+        int32 proxy;
+    };
+    b2DynamicTree tree;
+    std::vector<Body> bodies; // the enemies, then the bullets
+    size_t firstBullet = 0;
+    b2CircleShape circle;
+    b2PolygonShape box;
+    std::vector<uint64_t> pairs, previous;
+    std::vector<size_t> spent;
+    bool endsAtHit;
+    int events = 0;
+
+    Box2DTreeScene(const Layout& l, bool bulletsEndAtHit) : endsAtHit(bulletsEndAtHit) {
+        circle.m_radius = BULLET_RADIUS;
+        box.SetAsBox(ENEMY_SIZE / 2, ENEMY_SIZE / 2);
+        for (Vec2 p : l.enemies) Add({p.x, p.y}, false);
+        firstBullet = bodies.size();
+        for (Vec2 p : l.bullets) Add({p.x, p.y}, true);
+    }
+
+    b2AABB BoxOf(const Body& b) const {
+        b2Vec2 half = b.bullet ? b2Vec2(BULLET_RADIUS, BULLET_RADIUS) : b2Vec2(ENEMY_SIZE / 2, ENEMY_SIZE / 2);
+        b2AABB a;
+        a.lowerBound = b.position - half;
+        a.upperBound = b.position + half;
+        return a;
+    }
+    void Add(b2Vec2 p, bool bullet) {
+        bodies.push_back({p, bullet, b2_nullNode});
+        Body& b = bodies.back();
+        b.proxy = tree.CreateProxy(BoxOf(b), reinterpret_cast<void*>(bodies.size() - 1));
+    }
+    void MoveTo(size_t i, b2Vec2 to) {
+        Body& b = bodies[i];
+        b2Vec2 moved = to - b.position;
+        b.position = to;
+        tree.MoveProxy(b.proxy, BoxOf(b), moved);
+    }
+
+    // The tree's query callback: an enemy under the bullet's box, tested exactly.
+    size_t querying = 0;
+    bool QueryCallback(int32 proxy) {
+        auto j = reinterpret_cast<size_t>(tree.GetUserData(proxy));
+        if (bodies[j].bullet) return true;
+        b2Transform bullet(bodies[querying].position, b2Rot(0)), enemy(bodies[j].position, b2Rot(0));
+        if (b2TestOverlap(&box, 0, &circle, 0, enemy, bullet))
+            pairs.push_back(static_cast<uint64_t>(j) << 32 | querying);
+        return true;
+    }
+
+    void Step() {
+        const b2Vec2 move(0, BULLET_SPEED * STEP);
+        for (size_t i = firstBullet; i < bodies.size(); ++i) MoveTo(i, bodies[i].position + move);
+        pairs.clear();
+        for (querying = firstBullet; querying < bodies.size(); ++querying) tree.Query(this, BoxOf(bodies[querying]));
+        std::sort(pairs.begin(), pairs.end());
+        // Enters: pairs new this step; exits: pairs of the last step gone now.
+        size_t k = 0;
+        for (uint64_t p : pairs) {
+            while (k < previous.size() && previous[k] < p) {
+                ++events;
+                ++k;
+            }
+            if (k < previous.size() && previous[k] == p) {
+                ++k;
+                continue;
+            }
+            events += 2;
+            if (endsAtHit) spent.push_back(static_cast<size_t>(p & 0xffffffffu));
+        }
+        events += static_cast<int>(previous.size() - k);
+        previous.swap(pairs);
+        // As in our scene: spent bullets come back at the bottom, those past the top wrap round.
+        for (size_t i : spent) MoveTo(i, {bodies[i].position.x, FIELD_BOTTOM});
+        spent.clear();
+        for (size_t i = firstBullet; i < bodies.size(); ++i)
+            if (bodies[i].position.y > FIELD_TOP)
+                MoveTo(i, {bodies[i].position.x, bodies[i].position.y - (FIELD_TOP - FIELD_BOTTOM)});
+    }
+};
+
+template <typename Scene> double MeanMilliseconds(Scene& scene, int steps) {
     for (int i = 0; i < 10; ++i) scene.Step();
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < steps; ++i) scene.Step();
-    m = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / steps;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / steps;
+}
+
+// Mean milliseconds of a step of a peer at this load, measured once per run and kind of load.
+template <typename Scene> double PeerMilliseconds(bool bulletsEndAtHit, int steps) {
+    static double measured[2] = {-1, -1};
+    double& m = measured[bulletsEndAtHit ? 1 : 0];
+    if (m >= 0) return m;
+    Scene scene(MakeLayout(), bulletsEndAtHit);
+    m = MeanMilliseconds(scene, steps);
     return m;
 }
 #endif
@@ -209,12 +307,18 @@ void RunOurStep(benchmark::State& state, BroadPhase2D kind, bool bulletsEndAtHit
     state.counters["contacts"] = Physics2D::LastStepStats().contacts;
     state.counters["candidates"] = Physics2D::LastStepStats().candidates;
 #ifdef NR_BENCH_BOX2D
-    double box2d = Box2DMilliseconds(bulletsEndAtHit, state.iterations() > 50 ? 300 : 20);
-    state.counters["box2d_ms"] = box2d;
-    state.counters["box2d_ratio"] = ours > 0 ? box2d / ours : 0;
-    state.SetLabel("aim: under 0.3 ms a step; Box2D " + std::to_string(box2d / ours).substr(0, 5) + "x slower");
+    int peerSteps = state.iterations() > 50 ? 300 : 20;
+    double world = PeerMilliseconds<Box2DScene>(bulletsEndAtHit, peerSteps);
+    double tree = PeerMilliseconds<Box2DTreeScene>(bulletsEndAtHit, peerSteps);
+    state.counters["ours_ms"] = ours;
+    state.counters["box2d_world_ms"] = world;
+    state.counters["box2d_tree_ms"] = tree;
+    state.counters["tree_over_ours"] = ours > 0 ? tree / ours : 0;
+    state.counters["world_over_ours"] = ours > 0 ? world / ours : 0;
+    state.SetLabel("aim: faster than Box2D's tree (tree_over_ours above 1)");
 #else
-    state.SetLabel("aim: under 0.3 ms a step (Box2D not found: no ratio)");
+    state.counters["ours_ms"] = ours;
+    state.SetLabel("Box2D not found: no peer figures");
 #endif
 }
 } // namespace
@@ -251,6 +355,15 @@ static void BM_Box2DStep(benchmark::State& state) {
     state.SetLabel(state.range(0) ? "bullets end at hit" : "bullets pass through");
 }
 BENCHMARK(BM_Box2DStep)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+static void BM_Box2DTreeStep(benchmark::State& state) {
+    Box2DTreeScene scene(MakeLayout(), state.range(0) != 0);
+    for (int i = 0; i < 10; ++i) scene.Step();
+    for (auto _ : state) scene.Step();
+    state.counters["contacts"] = static_cast<double>(scene.previous.size());
+    state.SetLabel(state.range(0) ? "bullets end at hit" : "bullets pass through");
+}
+BENCHMARK(BM_Box2DTreeStep)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 #endif
 
 BENCHMARK_MAIN();
