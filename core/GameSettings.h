@@ -21,6 +21,8 @@ public:
     static constexpr const char* INTERNET_REACHABLE = "internetReachable";
     // What the simulated ad network does when no overlay answers: complete, skip, fail, notloaded.
     static constexpr const char* AD_OUTCOME = "adOutcome";
+    // What the stand-in store answers to a purchase: purchase, cancel, fail, notready.
+    static constexpr const char* STORE_OUTCOME = "storeOutcome";
     // URL of the picture the internet-speed check downloads once.
     static constexpr const char* SPEED_TEST_URL = "speedTestUrl";
 
