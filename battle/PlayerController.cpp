@@ -9,6 +9,7 @@
 #include "battle/PowerController.h"
 #include "battle/Ship10Controller.h"
 #include "core/SoundManager.h"
+#include "hangar/ships/CardCatalogue.h"
 #include "state/GAMESTATE.h"
 #include "state/ItemManager.h"
 
@@ -726,7 +727,7 @@ void PlayerController::FlyOff() {
 }
 
 void PlayerController::SuperTiming() {
-    float card = static_cast<float>(Prefs::GetInt("CardTimeSuper", 0));
+    float card = static_cast<float>(CardCatalogue::Level("CardTimeSuper"));
     timesuper += Time::deltaTime();
     if (timesuper >= timeEndSuper + 2 * card && !checkFade) {
         checkFade = true;

@@ -9,6 +9,7 @@
 #include "engine/Registry.h"
 
 #include <algorithm>
+#include <string>
 
 NR_COMPONENT(AchivermentManager) {}
 
@@ -31,6 +32,9 @@ const Counter COUNTERS[] = {
     {"collectQuestItem", &AchivermentManager::collectQuestItem},
     {"timesVictoryCampaign", &AchivermentManager::timesVictoryCampaign},
     {"playWorldBoss", &AchivermentManager::playWorldBoss},
+    {"timesUpgradeSpaceship", &AchivermentManager::timesUpgradeSpaceship},
+    {"ownSkinSpaceship", &AchivermentManager::ownSkinSpaceship},
+    {"ownDrone", &AchivermentManager::ownDrone},
 };
 
 } // namespace
@@ -49,4 +53,12 @@ void AchivermentManager::UpdateData() {
     // The campaign has MAX_LEVEL levels: the next level to play never goes past the last one.
     if (!GameContext::Instance()->isTutorial)
         engine::Prefs::SetInt("Level", std::min(levelPassCampaignMode + 1, static_cast<int>(SyncDataUtil::MAX_LEVEL)));
+}
+
+void AchivermentManager::UpdateOwnDrone() {
+    int owned = 0;
+    for (int m = 1; m <= 7; ++m)
+        if (engine::Prefs::GetInt("MiniShip" + std::to_string(m), 0) == 1) ++owned;
+    ownDrone = owned;
+    UpdateData();
 }

@@ -17,9 +17,13 @@ public:
     static inline int collectQuestItem = 0;
     static inline int timesVictoryCampaign = 0;
     static inline int playWorldBoss = 0;
+    // Raised by the hangar.
+    static inline int timesUpgradeSpaceship = 0;
+    static inline int ownSkinSpaceship = 0;
+    static inline int ownDrone = 0;
     static inline engine::StaticReset statics_{coutChickenKill, timesKillboss, coutBoosterUse, timeJoinTournament,
             levelPassCampaignMode, timesPassWaveCampaign, timesPlayEndless, maxStagePassEndless, collectQuestItem,
-            timesVictoryCampaign, playWorldBoss};
+            timesVictoryCampaign, playWorldBoss, timesUpgradeSpaceship, ownSkinSpaceship, ownDrone};
 
     // Stores every counter under its own name and, outside the tutorial, the next campaign level.
     static void UpdateData();
@@ -28,6 +32,8 @@ public:
     // Load again (after a cloud restore); recounting the stars, skins, wingmen and the PvP rank
     // comes with the achievement table.
     static void LoadData();
+    // Counts the owned wingmen into ownDrone and stores the counters.
+    static void UpdateOwnDrone();
 
     bool WantsUpdate() const override { return false; }
 };

@@ -78,6 +78,7 @@ public:
     static inline int32_t shipRecommend = 0;
     static inline bool isBackSelectLV = false;
     static inline int32_t levelShowRecommend = 0;
+    // The skin being tried, plus one (0: no skin trial), so that trying skin 0 is seen.
     static inline int32_t skinTryNow = 0;
     static inline int32_t shipTryNow = 0;
     static inline int32_t miniShipTryNow = 0;

@@ -264,6 +264,10 @@ std::vector<SyncField> BuildTable() {
         Int(F(countClickRewardedVideo), "CountClickRewardedVideo", 0, NON_NEGATIVE, MAX),
         Int(F(secWeekyQuest), "SecWeekyQuest"),
         Array(F(rewardPVPRank), 15, [](int i) { return Num("RewardPVPRank", i + 1); }),
+        // A running ship rental travels with the owned flags it set, so a restore ends it on time.
+        Int(F(rentState), "IS_RENT"),
+        Text(F(rentEnd), "TimeForRent", "0"),
+        Text(F(rentPack), "INFOR_RENT_PACK", ""),
     };
 }
 

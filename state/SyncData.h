@@ -191,6 +191,9 @@ struct SyncData {
     int32_t countClickRewardedVideo = 0;
     int32_t secWeekyQuest = 0;
     std::vector<int32_t> rewardPVPRank;
+    int32_t rentState = 0;
+    std::string rentEnd = "0";
+    std::string rentPack;
 
     // One possible wire form: a JSON object with one member per field, in field order. Reading
     // takes a member that is absent as the empty record's value; a member of the wrong type, or

@@ -196,17 +196,14 @@ EventBackButton::Next EventBackButton::HangarAction() {
     ItemManager::shipTryNow = 0;
     ItemManager::miniShipTryNow = 0;
     // The skin panels are looked at in this order.
-    const std::array<Ref<SceneObject>*, 8> panels = {&IconPickUpgrade::skin1, &IconPickUpgrade::skin2, &IconPickUpgrade::skin3,
-                                                     &IconPickUpgrade::skin5, &IconPickUpgrade::skin4, &IconPickUpgrade::skin6,
-                                                     &IconPickUpgrade::skin7, &IconPickUpgrade::skin8};
-    for (Ref<SceneObject>* ref : panels) {
-        SceneObject* panel = ref->Get();
-        if (!panel || !panel->activeSelf()) continue;
-        if (IconPickUpgrade* hangar = IconPickUpgrade::instance())
+    if (IconPickUpgrade* hangar = IconPickUpgrade::instance())
+        for (int ship : {1, 2, 3, 5, 4, 6, 7, 8}) {
+            SceneObject* panel = hangar->SkinPanel(ship);
+            if (!panel || !panel->activeSelf()) continue;
             if (UIUpgradeShip* upgrade = hangar->uiUpgrade.Get()) upgrade->HideUiMainSkin();
-        panel->SetActive(false);
-        return Next::Stop;
-    }
+            panel->SetActive(false);
+            return Next::Stop;
+        }
     Load(ItemManager::isBackSelectLV ? "ChoseLevel" : "Home");
     ItemManager::isInUpgrade = false;
     return Next::End;

@@ -6,6 +6,8 @@
 #include "battle/SpawnEnemy.h"
 #include "battle/WaveData.h"
 #include "hangar/CombatPowerManager.h"
+#include "hangar/ships/CardCatalogue.h"
+#include "engine/Prefs.h"
 #include "helpers/EngineTest.h"
 
 #include "engine/SceneObject.h"
@@ -191,14 +193,19 @@ TEST_F(SpawnEnemyTest, HealthBonusByModeWaveAndBracket) {
         bool fullSkill;
         int bonus;
     };
-    // Combat power 130,000 is bracket 3; the all-upgrades mode is bracket 6.
-    const Case cases[] = {{1, 130000, false, 0},  {2, 130000, false, 0},  {3, 130000, false, 3}, {8, 130000, false, 6},
-                          {9, 130000, false, 9},  {10, 130000, false, 14}, {19, 130000, false, 14},
-                          {20, 130000, false, 19}, {9, 0, true, 18},       {10, 0, true, 26},     {9, 0, false, 3}};
+    // Combat power 138,000 (a new player's 30,000, all ten cards at level 4 and wingman 7 at level
+    // 10) is bracket 3; the all-upgrades mode is bracket 6; a new player is bracket 1.
+    const Case cases[] = {{1, 138000, false, 0},  {2, 138000, false, 0},  {3, 138000, false, 3}, {8, 138000, false, 6},
+                          {9, 138000, false, 9},  {10, 138000, false, 14}, {19, 138000, false, 14},
+                          {20, 138000, false, 19}, {9, 30000, true, 18},   {10, 30000, true, 26}, {9, 30000, false, 3}};
     gm->endless = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wave);
-        CombatPowerManager::testTotal = c.combatPower;
+        bool strong = c.combatPower > 30000;
+        for (const char* card : CardCatalogue::KEYS) engine::Prefs::SetInt(card, strong ? 4 : 0);
+        engine::Prefs::SetInt("MiniShip7", strong ? 1 : 0);
+        engine::Prefs::SetInt("PowerMiniShip7", 10);
+        ASSERT_EQ(CombatPowerManager().CalculateTotalCP(), c.combatPower);
         ItemManager::isPvpFullSkill = c.fullSkill;
         lm->coutWave = c.wave;
         s->CheckCustomizeHP();
@@ -206,7 +213,6 @@ TEST_F(SpawnEnemyTest, HealthBonusByModeWaveAndBracket) {
         EXPECT_EQ(s->levelEndless, c.wave);
     }
     ItemManager::isPvpFullSkill = false;
-    CombatPowerManager::testTotal.reset();
 
     // Campaign: no bonus at all.
     gm->endless = false;

@@ -82,7 +82,9 @@ TEST_F(SpecialMissionTest, ASkinMissionWithoutASkinSendsThePlayerToTheHangar) {
     EXPECT_EQ(DialogText(), Localized("txt_must_have_ship"));
     TopPopup<DialogConfirm>()->OnClickYes();
     EXPECT_TRUE(run.RunUntil([] { return SceneName() == "Upgrade"; }, 5));
-    EXPECT_EQ(ItemManager::shipRecommend, 3);
+    Frames(2);
+    EXPECT_TRUE(Shown("Canvas/Main/Ships/Ship3")) << "the hangar opens on the mission's ship";
+    EXPECT_EQ(ItemManager::shipRecommend, 0) << "the hint is taken once";
 }
 
 TEST_F(SpecialMissionTest, LookingAtTheSkinMissionEquipsNothingForGood) {

@@ -2,7 +2,7 @@
 
 #include "state/ScrambledNumber.h"
 
-#include "hangar/CombatPowerManager.h"
+#include "hangar/ships/CardCatalogue.h"
 
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
@@ -58,7 +58,7 @@ TEST_F(ItemManagerTest, FirstStartOnEmptyStoreWritesTheStartDefaults) {
     EXPECT_EQ(Prefs::GetInt("vipUpdate1"), 1);
     EXPECT_EQ(Prefs::GetInt("Vip", -1), 0);
     EXPECT_FALSE(Prefs::HasKey("CollectVip1"));
-    EXPECT_EQ(Prefs::GetInt("CombatPower", -1), 0);
+    EXPECT_EQ(Prefs::GetInt("CombatPower", -1), 32000) << "three ships of 10,000, seven more counted alike, the first super-time card";
     EXPECT_EQ(store->secSaveData, 1800);
     EXPECT_TRUE(store->object()->scene() == &engine::World::Instance().PersistentScene());
 }
@@ -478,23 +478,25 @@ TEST_F(ItemManagerTest, SuperLeagueSkinsSwitchOffAndBack) {
 }
 
 TEST_F(ItemManagerTest, CombatPowerAndBracket) {
-    CombatPowerManager::testTotal = 130000;
+    // A new player's 30,000, all ten cards at level 4 (80,000) and wingman 7 at level 10 (28,000).
+    for (const char* card : CardCatalogue::KEYS) Prefs::SetInt(card, 4);
+    Prefs::SetInt("MiniShip7", 1);
+    Prefs::SetInt("PowerMiniShip7", 10);
     ItemManager* s = StartStore();
-    EXPECT_EQ(ItemManager::combatPower, 130000);
-    EXPECT_EQ(Prefs::GetInt("CombatPower"), 130000);
+    EXPECT_EQ(ItemManager::combatPower, 138000);
+    EXPECT_EQ(Prefs::GetInt("CombatPower"), 138000);
     EXPECT_EQ(ItemManager::activeTourCP, CPRange::Range_3);
     EXPECT_EQ(ItemManager::tournamentLeague, 3);
     ItemManager::isPvpFullSkill = true;
     s->UpdateCP();
     EXPECT_EQ(ItemManager::activeTourCP, CPRange::Range_6);
     ItemManager::isPvpFullSkill = false;
-    CombatPowerManager::testTotal.reset();
 
-    // Until the hangar exists the combat power is 0, and its absence is said once.
+    for (const char* card : CardCatalogue::KEYS) Prefs::DeleteKey(card);
+    Prefs::SetInt("MiniShip7", 0);
     s->UpdateCP();
-    EXPECT_EQ(ItemManager::combatPower, 0);
+    EXPECT_EQ(ItemManager::combatPower, 32000) << "a new player's ships and the super-time card's first level";
     EXPECT_EQ(ItemManager::activeTourCP, CPRange::Range_1);
-    EXPECT_GE(MissingOwner::Count("CombatPowerManager::CalculateTotalCP"), 2);
 }
 
 } // namespace

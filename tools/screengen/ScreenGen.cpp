@@ -1,5 +1,7 @@
 #include "tools/screengen/ScreenGen.h"
 
+#include "tools/screengen/HangarScreens.h"
+#include "tools/screengen/ScreenParts.h"
 #include "tools/screengen/UiJson.h"
 
 #include <cmath>
@@ -58,106 +60,6 @@ std::string FileText(const J& j) {
     return out.str();
 }
 
-// ---------------------------------------------------------------- shared pieces
-
-constexpr float W = 720, H = 1280;
-const char* const GOLD = "#ffd23f";
-const char* const PALE = "#b8c7e6";
-
-// The starfield behind every screen, in four quarters of one texture.
-Node Background() {
-    Node bg("Background", Fill());
-    const V2 quarters[4][2] = {{{0, 0}, {0.5f, 0.5f}}, {{0.5f, 0}, {1, 0.5f}}, {{0, 0.5f}, {0.5f, 1}}, {{0.5f, 0.5f}, {1, 1}}};
-    for (int q = 0; q < 4; ++q) {
-        Rect r{quarters[q][0], quarters[q][1], {0, 0}, {0, 0}};
-        bg.Add(Node("Q" + std::to_string(q + 1), r)
-                   .With({{"type", "RawImage"}, {"texture", "bg_space"}, {"uvPosition", Arr(quarters[q][0])},
-                          {"uvSize", J::array({0.5, 0.5})}, {"catchesPointer", false}}));
-    }
-    return bg;
-}
-
-J ScreenCanvas(int order = 0) {
-    return J::array({{{"type", "Canvas"}, {"sortingOrder", order}},
-                     {{"type", "CanvasFit"}, {"designSize", J::array({W, H})}, {"matchHeight", 0}}});
-}
-
-Node Canvas(const std::string& name, int order = 0) {
-    Node canvas(name, Rect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {W, H}});
-    for (const J& c : ScreenCanvas(order)) canvas.With(c);
-    return canvas;
-}
-
-// A text label filling its parent, with a text key.
-Node Label(const std::string& key, float size, const std::string& color = "", Rect r = Fill(6), bool bold = false) {
-    return Node("Label", r).With(Fit(Text("", size, "MiddleCenter", bold, color), size * 0.5f)).With(Localized(key));
-}
-
-// A plain text label with no key (filled in by code).
-Node Value(const std::string& name, Rect r, float size, const std::string& align = "MiddleCenter", const std::string& color = "",
-           bool bold = false) {
-    return Node(name, r).With(Fit(Text("", size, align, bold, color), size * 0.5f));
-}
-
-// A coloured button with a keyed label.
-Node LabelButton(const std::string& name, Rect r, const std::string& sprite, const std::string& key, float fontSize,
-                 std::vector<J> calls = {}) {
-    Node b(name, r);
-    b.With(Sliced(sprite, true)).With(Button(std::move(calls)));
-    b.Add(Label(key, fontSize, "", Fill(10), true));
-    return b;
-}
-
-// A round button with an icon on it.
-Node RoundButton(const std::string& name, Rect r, const std::string& icon, std::vector<J> calls = {},
-                 const std::string& face = "button_round") {
-    Node b(name, r);
-    b.With(Image(face, true)).With(Button(std::move(calls)));
-    if (!icon.empty()) b.Add(Node("Icon", Fill(r.size.x * 0.18f)).With(Keep(Image(icon))));
-    return b;
-}
-
-// A square tile button (a booster or a ship): a frame, its picture and a count under it.
-Node Tile(const std::string& name, Rect r, const std::string& picture, const std::string& countName = "Count",
-          std::vector<J> calls = {}) {
-    Node t(name, r);
-    t.With(Sliced("frame", true)).With(Button(std::move(calls)));
-    t.Add(Node("Picture", Fill(r.size.x * 0.16f)).With(Keep(Image(picture))));
-    t.Add(Value(countName, Rect{{0, 0}, {1, 0}, {0, 4}, {-12, 38}, {0.5f, 0}}, 28, "MiddleCenter", "#ffffff", true)
-              .With({{"type", "Outline"}, {"effectColor", J::array({0, 0, 0, 0.85})}, {"effectDistance", J::array({2, -2})}}));
-    return t;
-}
-
-// The back key of a scene.
-Node BackKey(int type) {
-    return Node("BackButton", At(0, 0, 10, 10)).With({{"type", "EventBackButton"}, {"backType", type}});
-}
-
-J Scene(const std::string& name, std::vector<J> objects) { return {{"name", name}, {"objects", objects}}; }
-
-J CameraObject() {
-    return {{"name", "Camera"}, {"position", J::array({0, 0, -10})}, {"components", J::array({{{"type", "Camera"}}})}};
-}
-
-// A popup's root: a panel of the given size with the show and hide animation, the popup component
-// and its fields.
-Node PopupRoot(const std::string& type, float w, float h, J fields, const std::string& panel = "panel") {
-    Node root(type, At(0, 0, w, h));
-    root.With(Sliced(panel, true)).With(PopupAnimator());
-    J popup = Popup(type);
-    for (auto it = fields.begin(); it != fields.end(); ++it) popup[it.key()] = it.value();
-    root.With(popup);
-    return root;
-}
-
-Node Title(const std::string& key, float size = 46) {
-    return Node("Title", Rect{{0, 1}, {1, 1}, {0, -24}, {-120, 72}, {0.5f, 1}}).With(Fit(Text("", size, "MiddleCenter", true, GOLD), 24)).With(Localized(key));
-}
-
-Node CloseButton(float w, float h, std::vector<J> calls = {}) {
-    return RoundButton("Close", At(w / 2 - 38, h / 2 - 38, 84, 84), "", std::move(calls), "button_close");
-}
-
 // ---------------------------------------------------------------- home
 
 J Home() {
@@ -186,6 +88,13 @@ J Home() {
         b.With(Sliced(e.sprite, true)).With(Button());
         b.Add(Node("Icon", At(0, 22, 70, 70)).With(Keep(Image(e.icon))));
         b.Add(Label(e.key, 28, "", Rect{{0, 0}, {1, 0}, {0, 10}, {-16, 44}, {0.5f, 0}}, true));
+        if (std::string(e.name) == "Hangar") {
+            // The badges that hint a ship can be unlocked or upgraded.
+            b.Add(Node("NotiUnlock", At(88, 54, 34, 34)).With(Image("badge_dot", false, "#5dff7a")).Inactive());
+            b.Add(Node("NotiUpgrade", At(88, 54, 34, 34)).With(Image("badge_dot")).Inactive());
+            b.With({{"type", "CheckNotiUpgrade"}, {"isHome", true}, {"notiUnlock", Ref("Canvas/Row/Hangar/NotiUnlock")},
+                    {"notiUpgrade", Ref("Canvas/Row/Hangar/NotiUpgrade")}});
+        }
         row.Add(b);
     }
     canvas.Add(row);
@@ -1434,6 +1343,9 @@ std::map<std::string, std::string> Generate(const std::filesystem::path& mapDesi
         return {};
     files["scenes/Home.json"] = FileText(Home());
     files["scenes/ChoseLevel.json"] = FileText(ChoseLevel(d));
+    files["scenes/Upgrade.json"] = FileText(Upgrade());
+    files["templates/Popups/PanelCPInfo.json"] = FileText(CombatPowerPopup());
+    files["templates/Popups/UIRentGun.json"] = FileText(RentPopup());
     files["templates/StarOfLevel.json"] = FileText(StarOfLevelTemplate());
     files["templates/Popups/UICustomItem.json"] = FileText(LoadoutPopup());
     files["templates/Popups/UIChooseSpaceship.json"] = FileText(StartShipPopup());
