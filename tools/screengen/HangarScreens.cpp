@@ -615,6 +615,91 @@ J RentPopup() {
     return root.Json();
 }
 
+
+J CardScreen() {
+    static const char* const NAMES[10] = {"card_shield_time", "card_super_time", "card_damage", "card_power_up", "card_bullet_slow",
+                                          "card_slowdown", "card_bomb_damage", "card_drone_time", "card_quest_drop", "card_lucky_ship"};
+    // The card screen's order is the order of the cards' keys.
+    static const char* const KEYS[10] = {"CardSheildTime", "CardTimeSuper", "CardDamage", "CardPower", "CardSnowBullet",
+                                         "CardSnowEnemy", "CardBombDamage", "CardDroneTime", "CardQuestDrop", "CardLuckyShip"};
+    static const char* const ABOUT[10] = {"card_msg_sheildTime", "", "msg_increase_spaceship_damage", "msg_start_with_spaceship_power", "",
+                                          "", "card_msg_bombDamage", "", "", "card_msg_lucky_ship"};
+    static const char* const ICONS[10] = {"booster_shield", "booster_super", "fx_spark", "booster_power", "fx_ring",
+                                          "icon_clock", "booster_bomb", "wingman_1", "icon_quest", "icon_star"};
+    static const char* const LEVELS[4] = {"title_rank_bronze", "title_rank_silver", "title_rank_gold", "title_rank_platinum"};
+    Node canvas = Canvas("Canvas");
+    canvas.Add(Background());
+    canvas.Add(RoundButton("Back", At(-300, 470, 88, 88), "", {Call("BackButton", "HandlerClick")}, "button_back"));
+    canvas.Add(Node("Title", At(0, 470, 420, 80)).With(Fit(Text("", 52, "MiddleCenter", true, GOLD), 26)).With(Localized("title_cards")));
+    Node grid("Cards", At(0, 280, 700, 380));
+    J pictures = J::array(), panels = J::array(), marks = J::array(), buttons = J::array();
+    for (int i = 0; i < 10; ++i) {
+        std::string path = "Canvas/Cards/Card" + N(i + 1);
+        Node card("Card" + N(i + 1), At(-264.0f + 132.0f * static_cast<float>(i % 5), 95.0f - 190.0f * static_cast<float>(i / 5), 120, 176));
+        card.With({{"type", "Image"}, {"catchesPointer", true}, {"color", J::array({0, 0, 0, 0})}}).With(Button());
+        card.Add(Node("Selected", Fill(-6)).With(Sliced("frame_gold")).Inactive());
+        card.Add(Node("Frame", Fill())
+                     .With({{"type", "SkeletonGraphic"}, {"skeletonData", "card"}, {"catchesPointer", false}})
+                     .With({{"type", "ImageChange"}, {"spaceshipGraphics", Ref(path + "/Frame")}}));
+        card.Add(Node("Icon", At(0, 8, 76, 76)).With(Keep(Image(ICONS[i]))));
+        grid.Add(card);
+        pictures.push_back(Ref(path + "/Frame"));
+        marks.push_back(Ref(path + "/Selected"));
+        buttons.push_back(Ref(path));
+    }
+    canvas.Add(grid);
+    Node details("Details", At(0, -290, 680, 580));
+    for (int i = 0; i < 10; ++i) {
+        std::string path = "Canvas/Details/Card" + N(i + 1) + "/";
+        Node panel("Card" + N(i + 1), Fill());
+        panel.With(Sliced("panel_dark"));
+        if (i != 0) panel.Inactive();
+        panel.Add(Node("Name", At(0, 240, 600, 60)).With(Fit(Text("", 42, "MiddleCenter", true, GOLD), 22)).With(Localized(NAMES[i])));
+        if (*ABOUT[i]) panel.Add(Node("About", At(0, 185, 600, 46)).With(Fit(Text("", 28, "MiddleCenter", false, PALE), 16)).With(Localized(ABOUT[i])));
+        for (int level = 1; level <= 4; ++level) {
+            std::string rowPath = path + "Level" + N(level) + "/";
+            Node row("Level" + N(level), At(0, 110.0f - 105.0f * static_cast<float>(level - 1), 620, 92));
+            row.With(Sliced("panel", false));
+            row.Add(Node("Name", At(-200, 0, 200, 56)).With(Fit(Text("", 32, "MiddleLeft", true, "#ffffff"), 16)).With(Localized(LEVELS[level - 1])));
+            Node owned("Owned", At(150, 0, 250, 56));
+            owned.Add(Node("Text", Fill()).With(Fit(Text("", 30, "MiddleCenter", true, "#5dff7a"), 16)).With(Localized("title_unlock")));
+            row.Add(owned.Inactive());
+            Node require("Require", At(-20, -30, 200, 30));
+            require.With(Fit(Text("", 22, "MiddleCenter", false, "#ff8a7a"), 12));
+            row.Add(require.Inactive());
+            int typeBuy = level <= 2 ? 0 : level == 3 ? 1 : 2;
+            Node buy("Buy", At(180, 0, 220, 76));
+            buy.With(Sliced(typeBuy == 2 ? "button_purple" : "button_green", true)).With(Button());
+            if (typeBuy != 2) buy.Add(Node("Icon", At(-80, 0, 40, 40)).With(Keep(Image(typeBuy == 0 ? "icon_gold" : "icon_crystal"))));
+            buy.Add(Value("Price", Rect{{0, 0}, {1, 1}, {typeBuy == 2 ? 0.0f : 20.0f, 0}, {typeBuy == 2 ? -10.0f : -60.0f, 0}}, 30, "MiddleCenter", "#ffffff", true));
+            static const int GOLD_COST[2] = {5000, 15000};
+            int cost = typeBuy == 0 ? GOLD_COST[level - 1] + (level == 1 ? 1000 : 3000) * i : 100 + 20 * i;
+            J button = {{"type", "BuyCardManager"},
+                        {"typeBuy", typeBuy},
+                        {"cost", typeBuy == 2 ? 0 : cost},
+                        {"requireStar", level == 1 ? 0 : level == 2 ? 20 : 45},
+                        {"txtRequire", Ref(rowPath + "Require")},
+                        {"txtHaveThis", Ref(rowPath + "Owned")},
+                        {"typeCard", level},
+                        {"idCard", KEYS[i]},
+                        {"txtPrice", Ref(rowPath + "Buy/Price")}};
+            if (typeBuy == 2) {
+                button["skuInapp"] = "cobaltvortex.card" + N(i + 1);
+                button["costInapp"] = "4.99$";
+            }
+            buy.With(button);
+            row.Add(buy);
+            panel.Add(row);
+        }
+        details.Add(panel);
+        panels.push_back(Ref("Canvas/Details/Card" + N(i + 1)));
+    }
+    canvas.Add(details);
+    J cards = {{"type", "CardManager"}, {"listCard", panels}, {"changeList", pictures}, {"listSelect", marks}, {"cardButtons", buttons}};
+    J controller = {{"name", "CardManager"}, {"components", J::array({cards})}};
+    return Scene("Card", {CameraObject(), canvas.Json(), {{"template", "TopBar"}}, controller, BackKey(1).Json()});
+}
+
 J CombatPowerPopup() {
     const float w = 580, h = 650;
     static const char* const LEAGUES[5] = {"title_rank_bronze", "title_rank_silver", "title_rank_gold", "title_rank_platinum", "title_rank_diamond"};

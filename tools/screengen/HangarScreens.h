@@ -7,5 +7,6 @@ namespace screengen {
 J Upgrade();
 J CombatPowerPopup();
 J RentPopup();
+J CardScreen();
 
 } // namespace screengen

@@ -1346,6 +1346,7 @@ std::map<std::string, std::string> Generate(const std::filesystem::path& mapDesi
     files["scenes/Upgrade.json"] = FileText(Upgrade());
     files["templates/Popups/PanelCPInfo.json"] = FileText(CombatPowerPopup());
     files["templates/Popups/UIRentGun.json"] = FileText(RentPopup());
+    files["scenes/Card.json"] = FileText(CardScreen());
     files["templates/StarOfLevel.json"] = FileText(StarOfLevelTemplate());
     files["templates/Popups/UICustomItem.json"] = FileText(LoadoutPopup());
     files["templates/Popups/UIChooseSpaceship.json"] = FileText(StartShipPopup());
