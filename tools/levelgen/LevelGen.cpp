@@ -122,6 +122,7 @@ struct Design {
     };
     std::vector<Mission> missions;
     Json tutorial;
+    Json trial;
 
     const Chapter& ChapterOf(int level) const {
         size_t i = static_cast<size_t>((level - 1) / 4);
@@ -226,6 +227,8 @@ bool ReadDesign(const Json& j, Design& d, std::string& error) {
     }
     d.tutorial = j.value("tutorial", Json::object()).value("waves", Json::array());
     if (!d.tutorial.is_array() || d.tutorial.empty()) return Fail(error, "tutorial: its waves");
+    d.trial = j.value("trial", Json::object()).value("waves", Json::array());
+    if (!d.trial.is_array() || d.trial.empty()) return Fail(error, "trial: its waves");
     return true;
 }
 
@@ -560,6 +563,20 @@ void Tutorial(const Design& d, Plan& plan) {
     }
 }
 
+// The hangar's trial flight (level 0): a few short waves with the tried ship, skin or wingman, no boss.
+void Trial(const Design& d, Plan& plan) {
+    int waves = static_cast<int>(d.trial.size());
+    plan.templates.push_back({"templates/Level0.json", LevelTemplate("Level0", 0, waves)});
+    for (int w = 1; w <= waves; ++w) {
+        std::string name = "Level0-" + Num(w);
+        Json wave = d.trial[static_cast<size_t>(w - 1)];
+        wave["name"] = name;
+        plan.waves["waves"].push_back(wave);
+        Rng rng(Seed(5, 0, w));
+        plan.templates.push_back({"templates/" + name + ".json", SpawnerTemplate(name, false, rng)});
+    }
+}
+
 } // namespace
 
 std::string FileText(const Json& content) { return content.dump(2) + "\n"; }
@@ -570,6 +587,7 @@ bool Build(const Json& design, Plan& plan, std::string& error) {
     Design d;
     if (!ReadDesign(design, d, error)) return false;
     Tutorial(d, plan);
+    Trial(d, plan);
     for (int level = 1; level <= LAST_LEVEL; ++level) CampaignLevel(d, level, plan);
     for (int n = 1; n <= EVENT_LEVELS; ++n) EventLevel(d, n, plan);
     for (const Design::Mission& m : d.missions) SpecialMission(d, m, plan);
