@@ -8,6 +8,7 @@
 #include "state/GoldInapp.h"
 #include "state/ItemManager.h"
 
+#include "engine/StaticReset.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -24,6 +25,11 @@ constexpr std::array<Rule, COUNT> RULES = {{
 }};
 
 int Index(Booster b) { return static_cast<int>(b); }
+
+// Which selections took one from the stock: only those are handed back. A booster bought for gold,
+// won by a video or free by VIP level took none.
+std::array<bool, COUNT> tookStock{};
+engine::StaticReset statics_{tookStock};
 
 } // namespace
 
@@ -71,14 +77,17 @@ Toggle Flip(Booster b) {
     bool& flag = Selected(b);
     int& stock = Stock(b);
     bool free = IsFree(b);
+    bool& took = tookStock[Index(b)];
     if (flag) {
         flag = false;
-        if (!free) ++stock;
+        if (took) ++stock;
+        took = false;
         return Toggle::SwitchedOff;
     }
     if (stock > 0 || free) {
         flag = true;
-        if (!free) --stock;
+        took = !free;
+        if (took) --stock;
         return Toggle::SwitchedOn;
     }
     return Toggle::NeedsPurchase;
@@ -89,6 +98,17 @@ bool BuyForGold(Booster b) {
     if (!GoldInapp::CheckGold(price)) return false;
     if (!GoldInapp::UpdateGold(-price, SpendGold::ItemInGame)) return false;
     Selected(b) = true;
+    tookStock[Index(b)] = false;
+    return true;
+}
+
+bool TakeFromStock(Booster b) {
+    if (Selected(b)) return true;
+    bool free = IsFree(b);
+    if (!free && Stock(b) <= 0) return false;
+    Selected(b) = true;
+    tookStock[Index(b)] = !free;
+    if (!free) --Stock(b);
     return true;
 }
 
@@ -107,11 +127,13 @@ void OfferPurchase(Booster b, std::function<void()> onBought) {
 void GiveBack(Booster b) {
     if (!Selected(b)) return;
     Selected(b) = false;
-    if (!IsFree(b)) ++Stock(b);
+    if (tookStock[Index(b)]) ++Stock(b);
+    tookStock[Index(b)] = false;
 }
 
 void ClearSelection() {
     for (Booster b : ALL) Selected(b) = false;
+    tookStock = {};
 }
 
 void GiveBackAll() {

@@ -52,7 +52,10 @@ bool BuyForGold(Booster b);
 // yes with enough gold buys it for the run and then runs onBought; yes without offers the shop's gold
 // tab. No changes nothing.
 void OfferPurchase(Booster b, std::function<void()> onBought);
-// Switches the booster off and hands back one from the stock unless it was free; nothing when off.
+// Switches the booster on for the coming run from the stock (or free); false when neither allows.
+bool TakeFromStock(Booster b);
+// Switches the booster off and hands back what switching it on took from the stock: nothing for a
+// free booster or one bought with gold; nothing when off.
 void GiveBack(Booster b);
 // Clears the five flags without touching the stocks (a run that ended or was left).
 void ClearSelection();

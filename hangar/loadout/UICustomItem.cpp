@@ -190,9 +190,7 @@ void UICustomItem::AutoRecommentItem() {
             Boosters::ShowTaken(SwitchOf(b), Look(), true);
             continue;
         }
-        if (Boosters::Stock(b) <= 0 && !Boosters::IsFree(b)) continue;
-        flag = true;
-        if (!Boosters::IsFree(b)) --Boosters::Stock(b);
+        if (!Boosters::TakeFromStock(b)) continue;
         Boosters::ShowTaken(SwitchOf(b), Look(), true);
         Boosters::SaveStock(b);
         Boosters::ShowStock(b, SwitchOf(b), PRESSED_STOCK);

@@ -418,6 +418,8 @@ void ChoselevelManager::HandleEventManagerOnClickOffline() {
         DialogConfirm::Instance()->Show(
             Localized("msg_you_want_continue"),
             [] {
+                // Continuing is a real start too: the older booster panel keeps what it gave.
+                DialogItemManager::check = true;
                 Prefs::SetInt("SaveGameNew", 1);
                 Load("LoadingEndLess");
             },

@@ -166,6 +166,29 @@ TEST_F(LoadoutTest, AnEmptyStockOffersTheBoosterForGold) {
     EXPECT_EQ(Prefs::GetInt("Gold", 0), 500);
 }
 
+TEST_F(LoadoutTest, ABoosterBoughtWithGoldIsNotHandedBackAsStock) {
+    Prefs::SetInt("Gold", 4000);
+    GoldInapp::UpdateTxtGold();
+    OpenLoadout(13);
+    ASSERT_TRUE(TapLoadout("Boosters/Bomb"));
+    Seconds(0.4);
+    TopPopup<UIDialogBuyItem>()->ClickYes();
+    Seconds(0.4);
+    ASSERT_TRUE(ItemManager::activeBoom);
+    // Switched off, or the popup closed: what switching on took is given back, and that was nothing.
+    ASSERT_TRUE(TapLoadout("Boosters/Bomb"));
+    EXPECT_FALSE(ItemManager::activeBoom);
+    EXPECT_EQ(Prefs::GetInt("NumBoom", 0), 0);
+    ASSERT_TRUE(TapLoadout("Boosters/Bomb"));
+    Seconds(0.4);
+    ASSERT_NE(TopPopup<UIDialogBuyItem>(), nullptr) << "the stock is still empty";
+    TopPopup<UIDialogBuyItem>()->ClickNo();
+    Seconds(0.4);
+    ASSERT_TRUE(TapLoadout("Close"));
+    Seconds(0.5);
+    EXPECT_EQ(Prefs::GetInt("NumBoom", 0), 0);
+}
+
 TEST_F(LoadoutTest, AStartRecordsTheLoadoutAndTheNextOpeningRestoresIt) {
     SetCampaignLevel(3);
     SetStock("NumPower", 3);
