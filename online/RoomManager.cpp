@@ -5,9 +5,5 @@
 
 CPRange RoomManager::CalcCPRange() {
     if (ItemManager::isPvpFullSkill) return CPRange::Range_6;
-    int cp = CombatPowerManager().CalculateTotalCP();
-    int bracket = 1;
-    for (int bound : CP_BOUNDS)
-        if (cp >= bound) ++bracket;
-    return static_cast<CPRange>(bracket);
+    return static_cast<CPRange>(CombatPowerManager().GetPvPRangeByCombat());
 }

@@ -4,8 +4,7 @@
 
 class RoomManager {
 public:
-    static constexpr int CP_BOUNDS[4] = {90000, 127000, 147000, 161000};
-    // Range_6 in the all-upgrades versus mode; otherwise the bracket of the combat power,
-    // computed afresh on every call.
+    // Range_6 in the all-upgrades versus mode; otherwise the bracket of the combat power against
+    // the combat-power manager's own thresholds, computed afresh on every call.
     static CPRange CalcCPRange();
 };

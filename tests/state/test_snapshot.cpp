@@ -86,7 +86,7 @@ TEST_F(SnapshotTest, WireFormRoundTrips) {
     SyncData snapshot = SyncDataUtil::GetAllPlayerPrefData();
     auto json = snapshot.ToJson();
     EXPECT_EQ(json.begin().key(), "deviceId");
-    EXPECT_EQ((--json.end()).key(), "rewardPVPRank");
+    EXPECT_EQ((--json.end()).key(), "rentPack") << "a running ship rental travels last";
     auto back = SyncData::FromJson(nlohmann::ordered_json::parse(json.dump()));
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, snapshot);
