@@ -13,6 +13,7 @@ void InAppManager::PurchaseProduct(const std::string& sku, int mCoin, IapStatus 
         answer.success = result == StoreResult::Purchased;
         if (!answer.success) engine::Log::Info("store: the purchase did not go through ({})", result == StoreResult::Cancelled ? "cancelled" : "failed");
         // The VIP points and the grants of each catalogue come with the shop.
+        if (answer.success) MissingOwner::Called("the shop", "InAppManager::PurchaseProduct grants");
         if (callback) callback(answer);
     });
 }
