@@ -549,32 +549,30 @@ void EventLevel(const Design& d, int n, Plan& plan) {
     plan.templates.push_back({"templates/DataEvent/Level" + Num(n) + ".json", t});
 }
 
+// Waves the design gives as they are: "{prefix}-{w}" for each row, each with its own spawner.
+void WavesAsGiven(const Json& rows, const std::string& prefix, int seedKind, Plan& plan) {
+    for (int w = 1; w <= static_cast<int>(rows.size()); ++w) {
+        std::string name = prefix + "-" + Num(w);
+        Json wave = rows[static_cast<size_t>(w - 1)];
+        wave["name"] = name;
+        plan.waves["waves"].push_back(wave);
+        Rng rng(Seed(seedKind, 0, w));
+        plan.templates.push_back({"templates/" + name + ".json", SpawnerTemplate(name, false, rng)});
+    }
+}
+
 void Tutorial(const Design& d, Plan& plan) {
     int waves = static_cast<int>(d.tutorial.size());
     // Its last wave is the tutorial's boss, which the level names by itself.
     plan.templates.push_back({"templates/LevelTutorial.json", LevelTemplate("LevelTutorial", 0, waves + 1)});
-    for (int w = 1; w <= waves; ++w) {
-        std::string name = "LevelTutorial-" + Num(w);
-        Json wave = d.tutorial[static_cast<size_t>(w - 1)];
-        wave["name"] = name;
-        plan.waves["waves"].push_back(wave);
-        Rng rng(Seed(4, 0, w));
-        plan.templates.push_back({"templates/" + name + ".json", SpawnerTemplate(name, false, rng)});
-    }
+    WavesAsGiven(d.tutorial, "LevelTutorial", 4, plan);
 }
 
 // The hangar's trial flight (level 0): a few short waves with the tried ship, skin or wingman, no boss.
 void Trial(const Design& d, Plan& plan) {
     int waves = static_cast<int>(d.trial.size());
     plan.templates.push_back({"templates/Level0.json", LevelTemplate("Level0", 0, waves)});
-    for (int w = 1; w <= waves; ++w) {
-        std::string name = "Level0-" + Num(w);
-        Json wave = d.trial[static_cast<size_t>(w - 1)];
-        wave["name"] = name;
-        plan.waves["waves"].push_back(wave);
-        Rng rng(Seed(5, 0, w));
-        plan.templates.push_back({"templates/" + name + ".json", SpawnerTemplate(name, false, rng)});
-    }
+    WavesAsGiven(d.trial, "Level0", 5, plan);
 }
 
 } // namespace
