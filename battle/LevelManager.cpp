@@ -109,8 +109,8 @@ Routine LevelManager::PreloadLevel(GamePlayMode gameMode, float delayShowLoading
         break;
     case GamePlayMode::Tournament:
         endless = true;
-        TournamentLevelGenerator::mInstance().Init(RoomManager::CalcCPRange());
-        TournamentLevelGenerator::mInstance().GenerateLevel();
+        TournamentLevelGenerator::Instance()->Init(RoomManager::CalcCPRange());
+        TournamentLevelGenerator::Instance()->GenerateLevel();
         PreloadTournament(TOURNAMENT_PRELOAD_DURATION);
         break;
     case GamePlayMode::BossCampaign: PreloadBossCampain(); break;
@@ -191,7 +191,7 @@ void LevelManager::PreloadEndlessLevel(GamePlayMode /*gameMode*/, bool fromLastS
 
 void LevelManager::PreloadTournament(int targetPreload) {
     // Waves are created only for entries that exist, never up to the nominal 1000.
-    const auto& levels = TournamentLevelGenerator::mInstance().levels;
+    const auto& levels = TournamentLevelGenerator::Instance()->levels;
     waveLength = TOURNAMENT_WAVES;
     int start = 0, end = 0;
     CalculateNextLoadParameter(targetPreload, std::min(static_cast<int>(levels.size()), TOURNAMENT_WAVES), start, end);
@@ -370,6 +370,10 @@ void LevelManager::ShowEndlessModeWave() {
 }
 
 void LevelManager::ShowTournamentWave() {
+    // The wave's enemies take the hit points the generator gave it.
+    const auto& levels = TournamentLevelGenerator::Instance()->levels;
+    if (waveIndex >= 0 && waveIndex < static_cast<int>(levels.size())) mTourLevelInfo = levels[static_cast<size_t>(waveIndex)];
+    else mTourLevelInfo.reset();
     AssignWave();
     coutWave = waveIndex + 1;
 }

@@ -52,7 +52,7 @@ public:
     bool preloadCompleted = false;
     engine::Ref<engine::SceneObject> assignedWaveObj;
     GamePlayMode mPlayMode = GamePlayMode::Campaign;
-    // Set only from scene data; the spawners read it when it is there.
+    // The tournament wave being played: its spawner gives its enemies the wave's hit points.
     std::optional<::TourLevelInfo> mTourLevelInfo;
     std::vector<engine::Ref<BaseSpawner>> spawnEnemys;
     std::vector<engine::Ref<engine::SceneObject>> levelWaveObjs;

@@ -339,10 +339,13 @@ TEST_F(LevelManagerTest, GeneratedTournamentAndDuelLevelsCreateTheirWaves) {
     std::filesystem::create_directories(dir / "templates" / "DataBossCampaign");
     WriteWave("DataBossCampaign/LevelBoss4-2");
     auto* gm = SceneObject::Create("GameManager")->AddComponent<GameManager>();
-    auto& tournament = TournamentLevelGenerator::mInstance().levels;
+    auto* generator = TournamentLevelGenerator::Instance();
+    auto& tournament = generator->levels;
     auto& duel = PvPLevelGenerator::Instance()->pvpLevelData;
 
     gm->isTournament = true;
+    // A level already built is played as it stands.
+    generator->isLevelCreated = true;
     tournament = {TourLevelInfo{"Level7-1", 100, 0}, TourLevelInfo{"Level7-2", 0, 900}};
     LevelManager* lm = MakeLevel(0, 0);
     Frames(3);
