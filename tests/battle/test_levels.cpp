@@ -1,11 +1,13 @@
 // Every level the game can name: the level tool writes exactly the checked-in files, the same bytes
 // on every run, and refuses a broken design; every level, wave and wave data file loads, and no
-// wave can wait forever for a ship that stays where it is; the endless mode's sequences name only
-// waves that are there.
+// wave can wait forever for a ship that stays where it is; the endless, duel and tournament
+// sequences name only waves that are there.
 #include "helpers/EngineTest.h"
 
 #include "battle/EndlessLevelGenerator.h"
 #include "battle/WaveData.h"
+#include "online/PvPLevelGenerator.h"
+#include "online/TournamentLevelGenerator.h"
 #include "tools/levelgen/LevelGen.h"
 
 #include "engine/Log.h"
@@ -240,4 +242,34 @@ TEST_F(ShippedLevels, EveryEndlessMilestoneNamesOnlyShippedWaves) {
     auto& sinks = Log::Get().sinks();
     sinks.erase(std::remove(sinks.begin(), sinks.end(), warnings), sinks.end());
     for (const std::string& line : warnings->last_formatted()) ADD_FAILURE() << line;
+}
+
+TEST_F(ShippedLevels, EveryDuelAndTournamentLevelNamesOnlyShippedWaves) {
+    // Every name a duel or a tournament can draw, by bracket (the out-of-range ones included) and seed,
+    // with whether it is meant as a boss wave.
+    std::map<std::string, bool> names;
+    for (int range = 0; range <= 7; ++range)
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            Random::InitState(seed);
+            PvPLevelGenerator* duel = PvPLevelGenerator::Instance();
+            duel->CreateLevelData(static_cast<CPRange>(range));
+            for (const PvPLevelData& d : duel->pvpLevelData) names[d.ToLevelNamePath()] = d.B;
+        }
+    for (int bracket = 1; bracket <= 6; ++bracket)
+        for (uint32_t seed : {1u, 2u, 3u}) {
+            Random::InitState(seed);
+            SceneObject* go = SceneObject::Create("Tournament");
+            auto* g = go->AddComponent<TournamentLevelGenerator>();
+            g->Init(static_cast<CPRange>(bracket));
+            g->GenerateLevel();
+            ASSERT_EQ(g->levels.size(), 500u);
+            for (const TourLevelInfo& w : g->levels) names[w.levelName] = w.bossHP != 0;
+            World::Instance().DestroyImmediate(go);
+        }
+    for (const auto& [name, boss] : names) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(Resources::LoadTemplate(name), nullptr);
+        // A level's last wave holds its boss: an ordinary wave of the list must not be one.
+        if (!boss) EXPECT_FALSE(File(name).contains("template")) << "a boss where an ordinary wave was drawn";
+    }
 }

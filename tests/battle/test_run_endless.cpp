@@ -1,5 +1,10 @@
-// Endless-type runs: the save and resume of a run, and the ship's lives.
+// Endless-type runs: the save and resume of a run, the ship's lives, and the tournament's drawn waves.
 #include "test_run_fixture.h"
+
+#include "battle/Enemy.h"
+#include "battle/SpawnEnemy.h"
+#include "online/PvPLevelGenerator.h"
+#include "online/TournamentLevelGenerator.h"
 
 using namespace engine;
 
@@ -170,3 +175,55 @@ TEST_F(RunEndlessTest, Ship10FirstHitTransformsAndIsRemembered) {
 }
 
 } // namespace
+
+// A tournament run creates the waves its generator drew from the game's own templates, and the
+// enemies of the wave being played get the hit points the level gives that wave.
+TEST_F(RunEndlessTest, TournamentPlaysItsDrawnWavesWithTheirHitPoints) {
+    Resources::SetDataDir(NR_SOURCE_DIR "/resources");
+    MakeScene([](GameManager& g) { EndlessScene(g); g.isTournament = true; });
+    MakeBody();
+    auto* lm = SceneObject::Create("Level")->AddComponent<LevelManager>();
+    Frames(2);
+    const std::vector<TourLevelInfo>& drawn = TournamentLevelGenerator::Instance()->levels;
+    ASSERT_EQ(drawn.size(), 500u);
+    ASSERT_EQ(lm->levelWaveObjs.size(), static_cast<size_t>(lm->TOURNAMENT_PRELOAD_DURATION));
+    for (size_t i = 0; i < lm->levelWaveObjs.size(); ++i) {
+        SceneObject* wave = lm->levelWaveObjs[i].Get();
+        ASSERT_NE(wave, nullptr) << drawn[i].levelName;
+        if (drawn[i].bossHP == 0) EXPECT_EQ(wave->name(), drawn[i].levelName);
+        else EXPECT_FALSE(wave->GetComponentsInChildren<Enemy>(true).empty()) << drawn[i].levelName << " holds its boss";
+    }
+    auto* spawner = dynamic_cast<SpawnEnemy*>(lm->spawnEnemys[0].Get());
+    ASSERT_NE(spawner, nullptr) << drawn[0].levelName;
+    Seconds(6);
+    ASSERT_TRUE(lm->TourLevelInfo().has_value());
+    EXPECT_EQ(lm->TourLevelInfo()->levelName, drawn[0].levelName);
+    EXPECT_EQ(spawner->forceHP, 7) << "the first wave of the first league";
+    std::vector<Enemy*> enemies = lm->levelWaveObjs[0]->GetComponentsInChildren<Enemy>(false);
+    ASSERT_FALSE(enemies.empty());
+    for (Enemy* e : enemies) EXPECT_EQ(e->health(), 7.0f);
+}
+
+// A duel creates the waves of the room's list from the game's own templates, its boss entries as
+// the campaign's bosses, and plays them from the first.
+TEST_F(RunEndlessTest, DuelPlaysTheWavesOfItsList) {
+    Resources::SetDataDir(NR_SOURCE_DIR "/resources");
+    PvPLevelGenerator* list = PvPLevelGenerator::Instance();
+    list->CreateLevelData(CPRange::Range_3);
+    MakeScene([](GameManager& g) { g.endless = g.multiPlayer = true; g.isCampaign = false; });
+    MakeBody();
+    PvPGameManager::playerData.life = 3;
+    auto* lm = SceneObject::Create("Level")->AddComponent<LevelManager>();
+    Frames(2);
+    ASSERT_EQ(lm->levelWaveObjs.size(), static_cast<size_t>(lm->PVP_PRELOAD_DURATION));
+    for (size_t i = 0; i < lm->levelWaveObjs.size(); ++i) {
+        const PvPLevelData& entry = list->pvpLevelData[i];
+        SceneObject* wave = lm->levelWaveObjs[i].Get();
+        ASSERT_NE(wave, nullptr) << entry.ToLevelNamePath();
+        if (!entry.B) EXPECT_EQ(wave->name(), entry.ToLevelNamePath());
+        else EXPECT_FALSE(wave->GetComponentsInChildren<Enemy>(true).empty()) << entry.ToLevelNamePath() << " holds its boss";
+    }
+    Seconds(3);
+    EXPECT_EQ(lm->assignedWaveObj.Get(), lm->levelWaveObjs[0].Get());
+    EXPECT_EQ(PvPGameManager::playerData.wave, 1);
+}
