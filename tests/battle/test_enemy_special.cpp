@@ -15,6 +15,7 @@
 #include "state/GameContext.h"
 
 #include "engine/Instantiate.h"
+#include "engine/Pool.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -93,6 +94,24 @@ TEST_F(EnemySpecialTest, ADiverIsUntouchableFromItsPlungeUntilItIsBack) {
     EXPECT_TRUE(e->isCheckReturn);
     EXPECT_TRUE(Near(e->transform()->position(), marker, 0.05f));
     EXPECT_TRUE(e->waitFastAttackCouroutine.IsRunning()); // the next dive is on its way
+}
+
+TEST_F(EnemySpecialTest, ADiversShieldStopsTheShipsShots) {
+    SceneObject* impact = SceneObject::Create("EffHitShieldPrefab");
+    impact->SetActive(false);
+    Pool::Get().Add(impact, 0, "EffHitShield");
+    Enemy* e = Spawn({1, 2, 0});
+    e->isFast = true;
+    EndPath(e);
+    Seconds(4.5);
+    ASSERT_TRUE(e->objShield->activeSelf());
+    float hp = e->hp;
+    BulletController* shot = Take("BullPlayer", e->transform()->position(), 0);
+    shot->setBull(0, 0, 1, 0, nullptr, 0);
+    Frames(1);
+    EXPECT_FALSE(shot->object()->activeSelf()) << "the shot ends on the shield";
+    EXPECT_EQ(Pool::Get().SpawnedCount("EffHitShield"), 1);
+    EXPECT_EQ(e->hp, hp);
 }
 
 TEST_F(EnemySpecialTest, ADiveThatEndsOffTheSidesRemovesTheEnemy) {
