@@ -3,6 +3,7 @@
 // it after the revives the run allows.
 #include "BuildPaths.h"
 #include "app/LevelRun.h"
+#include "tools/campaignsim/CampaignPlay.h"
 
 #include "battle/EndGameGoldManager.h"
 #include "battle/GameManager.h"
@@ -146,6 +147,16 @@ TEST(CampaignLevel, LevelsTwoAndThreeFollowLevelOneInTheSameRun) {
         EXPECT_EQ(engine::Prefs::GetInt("Level", 0), level + 1);
         run.RunUntil([] { return false; }, 2);
     }
+}
+
+// The balance table is read in review, so a level must end alike however often and after whatever
+// else it is played: same seed, same data, same row, in a fresh process or after another level.
+TEST(CampaignLevel, ALevelPlayedAgainEndsWithTheSameRow) {
+    campaignsim::Result first = campaignsim::Play(NR_SOURCE_DIR "/resources", 2, 0);
+    ASSERT_EQ(first.result, "won");
+    campaignsim::Play(NR_SOURCE_DIR "/resources", 3, 0);
+    campaignsim::Result again = campaignsim::Play(NR_SOURCE_DIR "/resources", 2, 0);
+    EXPECT_EQ(campaignsim::Row(again), campaignsim::Row(first));
 }
 
 } // namespace

@@ -7,17 +7,7 @@
 // templates. Prints one row per level (and writes the table to FILE): result, game time, deaths,
 // gold earned and stars. Exits with 0 only when every level was won.
 #include "BuildPaths.h"
-#include "app/LevelRun.h"
-
-#include "battle/GameManager.h"
-#include "battle/LevelManager.h"
-#include "economy/AchivermentManager.h"
-#include "screens/ingame/UIGameplay.h"
-#include "state/GoldInapp.h"
-
-#include "engine/Log.h"
-#include "engine/Prefs.h"
-#include "engine/SceneLoader.h"
+#include "tools/campaignsim/CampaignPlay.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,84 +23,8 @@
 
 namespace {
 
-// Longer than any level should take; a level still running then has stalled.
-constexpr double MAX_LEVEL_SECONDS = 900;
-
-struct Result {
-    int level = 0;
-    std::string result = "crashed";
-    double seconds = 0;
-    int deaths = 0;
-    int gold = 0;
-    int stars = 0;
-    int wave = 0;       // the wave it ended in
-    double boss = 0;    // seconds of its boss fight
-};
-
-bool InLevel() {
-    return engine::SceneLoader::Instance().ActiveScene().name() == "Level" && GameManager::Instance() && LevelManager::Existing();
-}
-
-Result Play(const std::string& resources, int level, int difficulty) {
-    Result r;
-    r.level = level;
-    e2e::LevelRun run(resources.c_str(), 1000u + static_cast<uint32_t>(level));
-    engine::Log::Init("error");
-    // Every level before this one cleared, once, at difficulty 0.
-    engine::Prefs::SetInt("Level", level);
-    engine::Prefs::SetInt("levelPassCampaignMode", level - 1);
-    AchivermentManager::levelPassCampaignMode = level - 1;
-    for (int l = 1; l < level; ++l) engine::Prefs::SetInt("PassCampaign" + std::to_string(l), 1);
-    run.Start(level, difficulty);
-    if (!run.RunUntil(InLevel, 20)) {
-        r.result = "no level";
-        return r;
-    }
-    int goldBefore = GoldInapp::gold;
-    double start = engine::Time::timeAsDouble();
-    run.fingerDown = true;
-    using State = GameManager::State;
-    double end = start + MAX_LEVEL_SECONDS;
-    r.result = "stalled";
-    double bossStart = -1;
-    while (engine::Time::timeAsDouble() < end) {
-        LevelManager* lm = LevelManager::Existing();
-        if (bossStart < 0 && level % 4 == 0 && lm && lm->coutWave == lm->waveLength) bossStart = engine::Time::timeAsDouble();
-        if (GameManager::state == State::Win) {
-            r.result = "won";
-            break;
-        }
-        UIGameplay* ui = UIGameplay::instance();
-        if (ui && UIGameplay::IsShown(ui->dialogLose)) {
-            r.result = "lost";
-            break;
-        }
-        if (ui && UIGameplay::IsShown(ui->dialogSaveMe)) {
-            ++r.deaths;
-            ui->HideSaveMe();
-            GameManager::Instance()->Relife();
-            run.fingerDown = true;
-        }
-        run.Step();
-    }
-    if (r.result == "lost") ++r.deaths;
-    r.wave = LevelManager::Existing() ? LevelManager::Existing()->coutWave : 0;
-    r.seconds = engine::Time::timeAsDouble() - start;
-    if (bossStart >= 0) r.boss = engine::Time::timeAsDouble() - bossStart;
-    // The result screens count the gold in after the win.
-    run.RunUntil([] { return false; }, 6);
-    r.gold = GoldInapp::gold - goldBefore;
-    r.stars = engine::Prefs::GetInt("PassCampaign" + std::to_string(level), 0);
-    return r;
-}
-
-std::string Row(const Result& r) {
-    char line[160];
-    std::string boss = r.level % 4 == 0 ? std::to_string(static_cast<int>(r.boss + 0.5)) : "";
-    std::snprintf(line, sizeof line, "| %5d | %-8s | %4d | %6.0f | %4s | %6d | %6d | %5d |", r.level, r.result.c_str(), r.wave,
-                  r.seconds, boss.c_str(), r.deaths, r.gold, r.stars);
-    return line;
-}
+using campaignsim::Result;
+using campaignsim::Row;
 
 bool ParseLevels(const std::string& text, std::vector<int>& levels) {
     std::stringstream in(text);
@@ -143,7 +57,7 @@ Child Spawn(const std::string& resources, int level, int difficulty) {
     pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        Result r = Play(resources, level, difficulty);
+        Result r = campaignsim::Play(resources, level, difficulty);
         std::string line = r.result + " " + std::to_string(r.seconds) + " " + std::to_string(r.deaths) + " " +
                            std::to_string(r.gold) + " " + std::to_string(r.stars) + " " + std::to_string(r.wave) + " " + std::to_string(r.boss) + "\n";
         ssize_t written = write(fds[1], line.data(), line.size());
