@@ -141,6 +141,7 @@ void ScriptedFinger::LookOverThreats() {
     const float lookGap = LOOK_EVERY_FRAMES * Time::STEP;
     for (Collider* c : FindComponents<Collider>()) {
         if (!c->enabled() || !c->object()->activeInHierarchy() || !c->object()->CompareTag("Ebull")) continue;
+        if (c->GetComponent<Enemy>()) continue; // an enemy's body: reckoned with the enemies below
         Rect box = c->bounds();
         Vec3 p{box.x + box.width / 2, box.y + box.height / 2, 0};
         Vec2 v{0, 0};
@@ -154,7 +155,7 @@ void ScriptedFinger::LookOverThreats() {
         seen[c->InstanceId()] = p;
         shots_.push_back({p, v, {box.width / 2, box.height / 2}});
     }
-    // An enemy flying down at the ship ends it as surely as a bullet; the bosses stay above. One
+    // An enemy flying onto the ship ends it as surely as a bullet; the bosses stay above. One
     // whose body is switched off for a moment is kept clear of too: it comes back on at any time.
     for (Enemy* e : FindComponents<Enemy>()) {
         if (e->boss || e->hp <= 0 || !e->object()->activeInHierarchy()) continue;

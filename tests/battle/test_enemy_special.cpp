@@ -114,6 +114,51 @@ TEST_F(EnemySpecialTest, ADiversShieldStopsTheShipsShots) {
     EXPECT_EQ(e->hp, hp);
 }
 
+// The ship meets an enemy's body as it meets an enemy bullet: a wave enemy that flies onto it ends
+// it, unless the body is switched off (a teleporting enemy between its vanishing and its return).
+TEST_F(EnemySpecialTest, AnEnemyFlyingOntoTheShipEndsIt) {
+    struct Case {
+        const char* name;
+        const char* enemy;
+    };
+    for (const Case& c : {Case{"wave enemy", "EnemyNew"}, Case{"bomb enemy", "EnemyBomb"}}) {
+        World::Instance().Reset();
+        GameManager::state = GameManager::State::Playing;
+        PlayerController* ship = MakeShip({0, -5, 0}, true);
+        auto* body = ship->object()->AddComponent<CircleCollider2D>();
+        body->isTrigger = true;
+        body->radius = 0.3f;
+        ship->object()->SetLayer(LayerMask::NameToLayer("Player"));
+        Frames(1);
+        SceneObject* go = Pool::Get().Spawn(c.enemy, {0, -5, 0}, 0, nullptr);
+        ASSERT_NE(go, nullptr) << c.name;
+        auto* box = go->GetComponent<BoxCollider2D>();
+        ASSERT_NE(box, nullptr) << c.name;
+        box->SetEnabled(false);
+        Frames(2);
+        EXPECT_FALSE(ship->GetComponent<Player>()->IsDeath()) << c.name << ": its body is switched off";
+        box->SetEnabled(true);
+        Frames(2);
+        EXPECT_TRUE(ship->GetComponent<Player>()->IsDeath()) << c.name;
+        EXPECT_EQ(GameManager::state, GameManager::State::GameOver) << c.name;
+    }
+}
+
+TEST_F(EnemySpecialTest, ADiverPlungingThroughTheShipEndsIt) {
+    PlayerController* ship = PlayerController::Instance();
+    auto* body = ship->object()->AddComponent<CircleCollider2D>();
+    body->isTrigger = true;
+    body->radius = 0.3f;
+    ship->object()->SetLayer(LayerMask::NameToLayer("Player"));
+    Enemy* e = Spawn({0, 2, 0});
+    e->isFast = true;
+    EndPath(e);
+    Seconds(4.3); // the wind-up, above the ship
+    EXPECT_FALSE(ship->GetComponent<Player>()->IsDeath());
+    Seconds(1.0); // the plunge to the bottom, through the ship
+    EXPECT_TRUE(ship->GetComponent<Player>()->IsDeath());
+}
+
 TEST_F(EnemySpecialTest, ADiveThatEndsOffTheSidesRemovesTheEnemy) {
     Enemy* e = Spawn({2, 2, 0});
     e->isFast = true;
