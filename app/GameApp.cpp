@@ -23,6 +23,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SceneLoader.h"
+#include "engine/StartupClock.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -87,12 +88,14 @@ bool GameApp::Setup() {
     Time::UseWallClock(!options_.headless);
     World::Instance().frameEnded.Add([] { Prefs::Commit(); });
     InstallGame(options_);
+    StartupClock::Mark("engine_up");
     // Headless runs keep the null backend and draw only when a picture is asked for.
     if (!options_.headless) SetBackend(std::make_unique<SdlBackend>(SdlBackend::Mode::Window));
     if (!CurrentBackend().Init()) {
         Log::Error("the display could not be opened");
         return false;
     }
+    StartupClock::Mark("display_up");
     return true;
 }
 
@@ -115,6 +118,7 @@ int GameApp::Run() {
         Log::Error("the start scene '{}' is missing; running an empty scene", options_.scene);
     if (options_.level) StartLevelFromOptions(*options_.level, options_.difficulty, {options_.ship, options_.wingman});
     else if (options_.endless) StartEndlessFromOptions();
+    StartupClock::Mark("scene_loaded");
 
     bool unlimited = !options_.frames && !options_.seconds;
     uint64_t frames = 0;
@@ -127,8 +131,14 @@ int GameApp::Run() {
             break;
         }
         World::Instance().Step();
+        if (frames == 0) StartupClock::Mark("first_frame_drawn");
         CurrentBackend().Present();
         ++frames;
+        if (frames == 1 && options_.firstFrame) {
+            StartupClock::Mark("first_frame_presented");
+            std::printf("%s", StartupClock::Report().c_str());
+            break;
+        }
         if (LimitReached(frames) || Application::QuitRequested()) break;
         if (unlimited && options_.headless && !scripted && Time::timeAsDouble() >= DEFAULT_HEADLESS_SECONDS) break;
         if (scripted && Time::unscaledTimeAsDouble() > SCENARIO_LIMIT_SECONDS) {

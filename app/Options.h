@@ -25,6 +25,8 @@ struct Options {
     // Its loadout: the start ship (1..10) and a wingman (1..7) for the whole level, 0 for none.
     int ship = 1;
     int wingman = 0;
+    // Stop once the first frame is on screen and print where the time to it went.
+    bool firstFrame = false;
 };
 
 // Default save folder: $XDG_DATA_HOME/nebula-raider, else ~/.local/share/nebula-raider.

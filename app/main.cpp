@@ -1,11 +1,13 @@
 #include "app/GameApp.h"
 #include "app/Version.h"
+#include "engine/StartupClock.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    engine::StartupClock::Start();
     app::Options o;
     CLI::App cli{std::string(app::GAME_NAME) + " - a vertical-scrolling space shoot-'em-up"};
     cli.set_version_flag("--version", app::Version());
@@ -25,6 +27,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--endless", o.endless, "Start the endless mode (a saved endless run resumes)")->excludes("--level");
     cli.add_option("--ship", o.ship, "Start ship of --level (1..10)");
     cli.add_option("--wingman", o.wingman, "Wingman (1..7) flying beside the ship for the whole of --level");
+    cli.add_flag("--first-frame", o.firstFrame, "Stop once the first frame is shown and print how long each step to it took");
     CLI11_PARSE(cli, argc, argv);
 
     if (!o.headless) {

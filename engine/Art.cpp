@@ -4,6 +4,7 @@
 #include "engine/EngineContext.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/StartupClock.h"
 #include "engine/art/Recipe.h"
 
 #include <SDL.h>
@@ -97,6 +98,7 @@ Sprite* Resolve(const std::string& name, bool report) {
 } // namespace
 
 bool Load() {
+    StartupClock::Timed timed("art_files");
     ReleaseTextures();
     for (auto& [name, s] : lib().sprites)
         if (s.surface) SDL_FreeSurface(s.surface);
@@ -133,6 +135,7 @@ SDL_Surface* Surface(const std::string& name) {
     Sprite* s = Resolve(name, true);
     if (!s) return nullptr;
     if (!s->drawn) {
+        StartupClock::Timed timed("art");
         s->drawn = true;
         try {
             s->surface = art::Render(s->recipe, s->problems);
@@ -163,6 +166,7 @@ SDL_Texture* Texture(SDL_Renderer* renderer, const std::string& name) {
     SDL_Surface* s = Surface(name);
     SDL_Texture* tex = nullptr;
     if (s) {
+        StartupClock::Timed timed("textures");
         tex = SDL_CreateTextureFromSurface(renderer, s);
         if (tex) {
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);

@@ -5,6 +5,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/RenderSystem.h"
+#include "engine/StartupClock.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
 
@@ -12,6 +13,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -49,13 +51,14 @@ bool SdlBackend::Init() {
         ready_ = true;
         return true;
     }
+    // The graphics driver loads its own libraries here; timed apart from the game's start.
+    std::optional<StartupClock::Timed> driverLoading(std::in_place, "driver");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // touches arrive as finger events only
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error("SDL video: {}", SDL_GetError());
         return false;
     }
-    IMG_Init(IMG_INIT_PNG);
     // As tall as the desktop allows, portrait.
     int h = VIEW_H;
     SDL_Rect usable;
@@ -79,6 +82,8 @@ bool SdlBackend::Init() {
         Log::Error("cannot make the view picture: {}", SDL_GetError());
         return false;
     }
+    driverLoading.reset();
+    IMG_Init(IMG_INIT_PNG);
     SDL_SetTextureScaleMode(view_, SDL_ScaleModeLinear);
     SDL_SetRenderTarget(windowRenderer_, view_);
     SDL_SetRenderDrawBlendMode(windowRenderer_, SDL_BLENDMODE_BLEND);

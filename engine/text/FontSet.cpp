@@ -1,5 +1,7 @@
 #include "engine/text/FontSet.h"
 
+#include "engine/StartupClock.h"
+
 #include "engine/EngineContext.h"
 #include "engine/Log.h"
 
@@ -84,6 +86,7 @@ FontSet::~FontSet() { Shutdown(); }
 
 bool FontSet::Init() {
     if (initialised_) return Ready();
+    StartupClock::Timed timed("fonts");
     initialised_ = true;
     if (!TTF_WasInit()) {
         if (TTF_Init() != 0) {
