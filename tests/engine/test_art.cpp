@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstring>
 #include <set>
 
@@ -20,6 +21,16 @@ int OpaquePixels(SDL_Surface* s) {
         for (int x = 0; x < s->w; ++x)
             if (static_cast<uint8_t*>(s->pixels)[y * s->pitch + x * 4 + 3] > 128) ++n;
     return n;
+}
+
+// FNV-1a over the rows: any change of a pixel's byte changes it.
+uint64_t Digest(SDL_Surface* s) {
+    uint64_t h = 1469598103934665603ull;
+    for (int y = 0; y < s->h; ++y) {
+        const uint8_t* row = static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+        for (int i = 0; i < s->w * 4; ++i) h = (h ^ row[i]) * 1099511628211ull;
+    }
+    return h;
 }
 
 bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
@@ -68,6 +79,39 @@ TEST_F(ArtTest, SkinsAreVariationsOfTheirShip) {
     std::set<int> coverage;
     for (int ship = 1; ship <= 10; ++ship) coverage.insert(OpaquePixels(Art::Surface("ship" + std::to_string(ship) + "_body")) / 100);
     EXPECT_GE(coverage.size(), 8u);
+}
+
+TEST_F(ArtTest, RecipesOfEveryKindDrawTheSamePixelsAsWhenTheirDigestsWereTaken) {
+    // Shapes of every kind with fills, gradients, strokes, shadows, glows, clips, copies, text and
+    // hue shifts, some reaching past the image's edge: the drawing must stay the same to the byte.
+    const std::pair<const char*, uint64_t> expected[] = {
+        {"kind_circle", 0xef1f126352baa780ull},
+        {"kind_ellipse_at_edge", 0xa41e163c3afb2ab8ull},
+        {"kind_rect", 0xb3015570020fa9baull},
+        {"kind_polygon_mirrored", 0xb3b2f47b9aed6583ull},
+        {"kind_star_ngon_repeat", 0xe542a8a033a5edf5ull},
+        {"kind_capsule_clip", 0x9ebae42e82e562acull},
+        {"kind_path", 0x2515276c5903e5b1ull},
+        {"kind_text", 0x72a01e6883f45bcaull},
+        {"kind_group_hue", 0x2a63da5722e63a29ull},
+        {"kind_group_hue_2", 0xc7100469b5c67e80ull},
+        {"kind_wide_glow", 0x07800fed8bb40bf2ull},
+        {"kind_big_shadow", 0xd87cf7f0023434acull},
+    };
+    for (const auto& [name, digest] : expected) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Art::Problems(name), std::vector<std::string>{});
+        SDL_Surface* s = Art::Surface(name);
+        ASSERT_NE(s, nullptr);
+        EXPECT_GT(OpaquePixels(s), 0);
+        const SpriteInfo* info = Art::Find(name);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(s->w, info->width);
+        EXPECT_EQ(s->h, info->height);
+        char got[32];
+        std::snprintf(got, sizeof got, "0x%016llxull", static_cast<unsigned long long>(Digest(s)));
+        EXPECT_EQ(Digest(s), digest) << "drawn now: " << got;
+    }
 }
 
 TEST_F(ArtTest, BrokenRecipesAreReportedAndStillDraw) {
