@@ -33,20 +33,46 @@ struct Affine {
     }
 };
 
-// Coverage 0..1 per pixel, with the box outside which everything is zero (x1, y1 exclusive), so
-// small shapes on a large image cost little.
-struct Mask {
+// Coverage 0..1 per pixel of a width x height image. Only pixels inside the box (x1, y1 exclusive)
+// can be other than zero, and only the box has storage, taken from a pool of buffers that later
+// masks reuse: a small shape on a large image costs its own size, not the image's.
+class Mask {
+public:
     int width = 0, height = 0;
-    std::vector<float> a;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
     Mask() = default;
-    Mask(int w, int h) : width(w), height(h), a(static_cast<size_t>(w) * h, 0.0f), x0(w), y0(h) {}
-    float At(int x, int y) const { return a[static_cast<size_t>(y) * width + x]; }
+    Mask(int w, int h) : width(w), height(h), x0(w), y0(h) {}
+    Mask(const Mask& o);
+    Mask& operator=(const Mask& o);
+    Mask(Mask&& o) noexcept;
+    Mask& operator=(Mask&& o) noexcept;
+    ~Mask();
+
+    float At(int x, int y) const {
+        if (x < sx0_ || y < sy0_ || x >= sx1_ || y >= sy1_) return 0.0f;
+        return a_[static_cast<size_t>(y - sy0_) * (sx1_ - sx0_) + (x - sx0_)];
+    }
     bool BoxEmpty() const { return x1 <= x0 || y1 <= y0; }
+    // Grows the box to take in this rectangle (clipped to the image).
     void Touch(int xa, int ya, int xb, int yb);
+    // Makes room for this rectangle (clipped to the image) without growing the box.
+    void Reserve(int xa, int ya, int xb, int yb);
     void Max(const Mask& o);
+    void Max(Mask&& o);
     void Multiply(const Mask& o);
+    // Every value times `factor`, at most 1.
+    void Scale(float factor);
     bool Empty() const;
+    // A pixel inside the reserved area.
+    float& Ref(int x, int y) { return a_[static_cast<size_t>(y - sy0_) * (sx1_ - sx0_) + (x - sx0_)]; }
+
+private:
+    bool Pristine() const { return x0 == width && y0 == height && x1 == 0 && y1 == 0 && a_.empty(); }
+    void Release();
+    // The reserved area; the box always lies inside it.
+    int sx0_ = 0, sy0_ = 0, sx1_ = 0, sy1_ = 0;
+    std::vector<float> a_;
 };
 
 enum class FillRule { NonZero, EvenOdd };

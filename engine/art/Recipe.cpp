@@ -479,8 +479,7 @@ void DrawLayer(const Json& layer, const Affine& parent, float parentOpacity, Can
         const Json& g = layer["glow"];
         Mask m = all;
         Blur(m, Num(g, "radius", 6));
-        float strength = Num(g, "strength", 1);
-        for (float& v : m.a) v = std::min(1.0f, v * strength);
+        m.Scale(Num(g, "strength", 1));
         Paint p;
         p.color = ParseColor(g.contains("color") ? g["color"] : Json("white"), ctx);
         canvas.Composite(m, p, opacity, data::Get(g, "blend", "normal") == "add" ? Blend::Add : Blend::Normal);
