@@ -1,6 +1,7 @@
 #include "engine/Web.h"
 
 #include "engine/EngineContext.h"
+#include "engine/LazyLibrary.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -29,6 +30,43 @@ double ClampTimeout(double seconds, double cap) {
     if (!(seconds > 0)) seconds = Web::DEFAULT_TIMEOUT;
     return std::min(seconds, cap);
 }
+
+// libcurl, opened on the first request: most runs never go on the web, and the library with the
+// two dozen others it pulls in would cost every start its share of the dynamic loader's work.
+struct CurlApi {
+    decltype(&::curl_global_init) global_init = nullptr;
+    decltype(&::curl_global_cleanup) global_cleanup = nullptr;
+    decltype(&::curl_multi_init) multi_init = nullptr;
+    decltype(&::curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&::curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&::curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&::curl_multi_perform) multi_perform = nullptr;
+    decltype(&::curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&::curl_easy_init) easy_init = nullptr;
+    decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&::curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&::curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&::curl_slist_append) slist_append = nullptr;
+    decltype(&::curl_slist_free_all) slist_free_all = nullptr;
+};
+
+// Null when libcurl cannot be had (logged once): requests then end as network errors.
+const CurlApi* Curl() {
+    // Once a process: a loaded library is not unloaded, whatever the engine restarts.
+    static CurlApi api;
+    static LazyLibrary library("web (libcurl)", {"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"});
+    bool ok = library.Load(std::pair{"curl_global_init", &api.global_init}, std::pair{"curl_global_cleanup", &api.global_cleanup},
+                           std::pair{"curl_multi_init", &api.multi_init}, std::pair{"curl_multi_cleanup", &api.multi_cleanup},
+                           std::pair{"curl_multi_add_handle", &api.multi_add_handle},
+                           std::pair{"curl_multi_remove_handle", &api.multi_remove_handle},
+                           std::pair{"curl_multi_perform", &api.multi_perform}, std::pair{"curl_multi_info_read", &api.multi_info_read},
+                           std::pair{"curl_easy_init", &api.easy_init}, std::pair{"curl_easy_cleanup", &api.easy_cleanup},
+                           std::pair{"curl_easy_setopt", &api.easy_setopt}, std::pair{"curl_easy_getinfo", &api.easy_getinfo},
+                           std::pair{"curl_easy_strerror", &api.easy_strerror}, std::pair{"curl_slist_append", &api.slist_append},
+                           std::pair{"curl_slist_free_all", &api.slist_free_all});
+    return ok ? &api : nullptr;
+}
 } // namespace
 
 struct WebInternals {
@@ -41,18 +79,19 @@ struct WebInternals {
 
     ~WebInternals() {
         for (auto& op : running) ReleaseEasy(*op);
-        if (multi) curl_multi_cleanup(multi);
-        if (curlReady) curl_global_cleanup();
+        if (multi) Curl()->multi_cleanup(multi);
+        if (curlReady) Curl()->global_cleanup();
     }
 
     static WebInternals& Get();
 
     bool EnsureCurl() {
+        if (!Curl()) return false;
         if (!curlReady) {
-            if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return false;
+            if (Curl()->global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return false;
             curlReady = true;
         }
-        if (!multi) multi = curl_multi_init();
+        if (!multi) multi = Curl()->multi_init();
         return multi != nullptr;
     }
 
@@ -93,40 +132,40 @@ struct WebInternals {
     static void ReleaseEasy(WebOperation& op) {
         if (!op.easy_) return;
         CURL* easy = static_cast<CURL*>(op.easy_);
-        if (auto& self = Get(); self.multi) curl_multi_remove_handle(self.multi, easy);
-        curl_easy_cleanup(easy);
+        if (auto& self = Get(); self.multi) Curl()->multi_remove_handle(self.multi, easy);
+        Curl()->easy_cleanup(easy);
         op.easy_ = nullptr;
     }
 
     // Sets up an easy handle for the request; null (with the response filled) when it cannot.
     static CURL* MakeEasy(WebOperation& op, double timeout, curl_slist** headerList) {
-        CURL* easy = curl_easy_init();
+        CURL* easy = Curl()->easy_init();
         if (!easy) {
             op.response_ = WebResponse::NetworkError("the request could not be set up");
             return nullptr;
         }
         const WebRequest& r = op.request_;
-        curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        Curl()->easy_setopt(easy, CURLOPT_URL, r.url.c_str());
+        Curl()->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        Curl()->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        Curl()->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         long ms = static_cast<long>(timeout * 1000.0);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, ms);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, ms);
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, "NebulaRaider");
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &op);
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &op);
+        Curl()->easy_setopt(easy, CURLOPT_TIMEOUT_MS, ms);
+        Curl()->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, ms);
+        Curl()->easy_setopt(easy, CURLOPT_USERAGENT, "NebulaRaider");
+        Curl()->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
+        Curl()->easy_setopt(easy, CURLOPT_WRITEDATA, &op);
+        Curl()->easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
+        Curl()->easy_setopt(easy, CURLOPT_HEADERDATA, &op);
         if (r.method == WebMethod::Post) {
-            curl_easy_setopt(easy, CURLOPT_POST, 1L);
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(r.body.size()));
-            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, r.body.c_str());
+            Curl()->easy_setopt(easy, CURLOPT_POST, 1L);
+            Curl()->easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(r.body.size()));
+            Curl()->easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, r.body.c_str());
             std::string type = "Content-Type: " + (r.contentType.empty() ? std::string("text/plain") : r.contentType);
-            *headerList = curl_slist_append(*headerList, type.c_str());
-            curl_easy_setopt(easy, CURLOPT_HTTPHEADER, *headerList);
+            *headerList = Curl()->slist_append(*headerList, type.c_str());
+            Curl()->easy_setopt(easy, CURLOPT_HTTPHEADER, *headerList);
         } else {
-            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+            Curl()->easy_setopt(easy, CURLOPT_HTTPGET, 1L);
         }
         return easy;
     }
@@ -134,10 +173,10 @@ struct WebInternals {
     static void Finish(WebOperation& op, CURLcode code) {
         CURL* easy = static_cast<CURL*>(op.easy_);
         if (code == CURLE_OK) {
-            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &op.response_.status);
+            Curl()->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &op.response_.status);
             ParseHeaders(op);
         } else {
-            op.response_ = WebResponse::NetworkError(curl_easy_strerror(code));
+            op.response_ = WebResponse::NetworkError(Curl()->easy_strerror(code));
         }
         op.done_ = true;
     }
@@ -148,7 +187,7 @@ namespace {
 struct RunningHeaders {
     std::vector<std::pair<WebOperation*, curl_slist*>> lists;
     ~RunningHeaders() {
-        for (auto& [op, list] : lists) curl_slist_free_all(list);
+        for (auto& [op, list] : lists) Curl()->slist_free_all(list);
     }
     void Add(WebOperation* op, curl_slist* list) {
         if (list) lists.emplace_back(op, list);
@@ -156,7 +195,7 @@ struct RunningHeaders {
     void Release(WebOperation* op) {
         for (auto it = lists.begin(); it != lists.end();) {
             if (it->first == op) {
-                curl_slist_free_all(it->second);
+                Curl()->slist_free_all(it->second);
                 it = lists.erase(it);
             } else {
                 ++it;
@@ -278,8 +317,8 @@ std::shared_ptr<WebOperation> Web::Send(WebRequest request) {
     }
     op->easy_ = easy;
     Headers().Add(op.get(), headerList);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, op.get());
-    if (curl_multi_add_handle(in.multi, easy) != CURLM_OK) {
+    Curl()->easy_setopt(easy, CURLOPT_PRIVATE, op.get());
+    if (Curl()->multi_add_handle(in.multi, easy) != CURLM_OK) {
         WebInternals::ReleaseEasy(*op);
         Headers().Release(op.get());
         op->response_ = WebResponse::NetworkError("the request could not be queued");
@@ -289,7 +328,7 @@ std::shared_ptr<WebOperation> Web::Send(WebRequest request) {
     in.running.push_back(op);
     // Start connecting now rather than a frame later; this never waits.
     int stillRunning = 0;
-    curl_multi_perform(in.multi, &stillRunning);
+    Curl()->multi_perform(in.multi, &stillRunning);
     return op;
 }
 
@@ -306,12 +345,12 @@ void Web::Poll() {
     }
     if (in.running.empty() || !in.multi) return;
     int stillRunning = 0;
-    curl_multi_perform(in.multi, &stillRunning);
+    Curl()->multi_perform(in.multi, &stillRunning);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(in.multi, &left)) {
+    while (CURLMsg* msg = Curl()->multi_info_read(in.multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         WebOperation* op = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&op));
+        Curl()->easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&op));
         if (!op) continue;
         WebInternals::Finish(*op, msg->data.result);
         WebInternals::ReleaseEasy(*op);
@@ -334,6 +373,8 @@ void Web::AbortAll() {
 }
 
 void Web::SetTransport(Transport fake) { WebInternals::Get().fake = std::move(fake); }
+
+bool Web::LibraryAvailable() { return Curl() != nullptr; }
 
 bool Web::HasFakeTransport() { return static_cast<bool>(WebInternals::Get().fake); }
 

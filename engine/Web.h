@@ -83,6 +83,9 @@ public:
     using Transport = std::function<WebResponse(const WebRequest&)>;
     static void SetTransport(Transport fake);
     static bool HasFakeTransport();
+    // Whether libcurl can be loaded with every function used (loads it if not yet; requests load
+    // it on their own when first sent).
+    static bool LibraryAvailable();
 
     // http:// or https:// with a host, and no blanks or control characters.
     static bool IsAllowedUrl(std::string_view url);

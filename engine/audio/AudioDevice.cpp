@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "engine/EngineContext.h"
+#include "engine/LazyLibrary.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
 
@@ -28,6 +29,37 @@ bool IsSilentDriver(const char* name) {
 
 int VolumeOf(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+// SDL_mixer, opened when a window first plays a sound: headless and silent runs never need it,
+// and it pulls in a dozen decoder libraries the dynamic loader would map at every start.
+struct MixerApi {
+    decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&::Mix_QuerySpec) QuerySpec = nullptr;
+    decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&::Mix_QuickLoad_RAW) QuickLoad_RAW = nullptr;
+    decltype(&::Mix_Playing) Playing = nullptr;
+    decltype(&::Mix_Volume) Volume = nullptr;
+    decltype(&::Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&::Mix_Pause) Pause = nullptr;
+    decltype(&::Mix_Resume) Resume = nullptr;
+};
+
+// Null when SDL_mixer cannot be had (logged once): the device then stays closed, without sound.
+const MixerApi* Mixer() {
+    // Once a process: a loaded library is not unloaded, whatever the engine restarts.
+    static MixerApi api;
+    static LazyLibrary library("sound (SDL_mixer)", {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"});
+    bool ok = library.Load(std::pair{"Mix_OpenAudio", &api.OpenAudio}, std::pair{"Mix_QuerySpec", &api.QuerySpec},
+                           std::pair{"Mix_AllocateChannels", &api.AllocateChannels}, std::pair{"Mix_CloseAudio", &api.CloseAudio},
+                           std::pair{"Mix_HaltChannel", &api.HaltChannel}, std::pair{"Mix_FreeChunk", &api.FreeChunk},
+                           std::pair{"Mix_QuickLoad_RAW", &api.QuickLoad_RAW}, std::pair{"Mix_Playing", &api.Playing},
+                           std::pair{"Mix_Volume", &api.Volume}, std::pair{"Mix_PlayChannel", &api.PlayChannel},
+                           std::pair{"Mix_Pause", &api.Pause}, std::pair{"Mix_Resume", &api.Resume});
+    return ok ? &api : nullptr;
+}
+
 } // namespace
 
 namespace {
@@ -35,6 +67,8 @@ EngineState<AudioDevice> device;
 }
 
 AudioDevice& AudioDevice::Get() { return device.get(); }
+
+bool AudioDevice::MixerAvailable() { return Mixer() != nullptr; }
 
 AudioDevice::~AudioDevice() { Close(); }
 
@@ -59,14 +93,19 @@ bool AudioDevice::Open(bool wanted) {
         startedSubsystem_ = false;
         return false;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warn("audio: the mixer did not open ({}); sources keep time without sound", Mix_GetError());
+    if (!Mixer()) {
         if (startedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         startedSubsystem_ = false;
         return false;
     }
-    Mix_QuerySpec(&frequency_, &format_, &channels_);
-    Mix_AllocateChannels(FIRST_CHANNELS);
+    if (Mixer()->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warn("audio: the mixer did not open ({}); sources keep time without sound", SDL_GetError());
+        if (startedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        startedSubsystem_ = false;
+        return false;
+    }
+    Mixer()->QuerySpec(&frequency_, &format_, &channels_);
+    Mixer()->AllocateChannels(FIRST_CHANNELS);
     channelSerial_.assign(FIRST_CHANNELS, 0);
     open_ = true;
     Log::Info("audio: {} Hz, {} channels, driver {}", frequency_, channels_, SDL_GetCurrentAudioDriver());
@@ -75,11 +114,11 @@ bool AudioDevice::Open(bool wanted) {
 
 void AudioDevice::Close() {
     if (open_) {
-        Mix_HaltChannel(-1);
+        Mixer()->HaltChannel(-1);
         for (auto& [key, c] : chunks_)
-            if (c.chunk) Mix_FreeChunk(c.chunk);
+            if (c.chunk) Mixer()->FreeChunk(c.chunk);
         chunks_.clear();
-        Mix_CloseAudio();
+        Mixer()->CloseAudio();
     }
     if (startedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     startedSubsystem_ = false;
@@ -118,7 +157,7 @@ Mix_Chunk* AudioDevice::ChunkFor(const AudioClip* clip, float pitch) {
     } else {
         c.bytes.resize(length);
     }
-    c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), static_cast<Uint32>(c.bytes.size()));
+    c.chunk = Mixer()->QuickLoad_RAW(c.bytes.data(), static_cast<Uint32>(c.bytes.size()));
     return c.chunk;
 }
 
@@ -130,16 +169,16 @@ Voice AudioDevice::Start(const AudioClip* clip, float pitch, bool loop, float ga
     int count = static_cast<int>(channelSerial_.size());
     int channel = -1;
     for (int ch = 0; ch < count && channel < 0; ++ch)
-        if (!Mix_Playing(ch)) channel = ch;
+        if (!Mixer()->Playing(ch)) channel = ch;
     if (channel < 0 && count < MAX_CHANNELS) {
         int grown = std::min(count * 2, MAX_CHANNELS);
-        Mix_AllocateChannels(grown);
+        Mixer()->AllocateChannels(grown);
         channelSerial_.resize(grown, 0);
         channel = count;
     }
     if (channel < 0) return {};
-    Mix_Volume(channel, VolumeOf(gain));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return {};
+    Mixer()->Volume(channel, VolumeOf(gain));
+    if (Mixer()->PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return {};
     channelSerial_[channel] = nextSerial_++;
     return {channel, channelSerial_[channel]};
 }
@@ -149,23 +188,23 @@ bool AudioDevice::Owns(Voice v) const {
 }
 
 void AudioDevice::SetGain(Voice v, float gain) {
-    if (Owns(v)) Mix_Volume(v.channel, VolumeOf(gain));
+    if (Owns(v)) Mixer()->Volume(v.channel, VolumeOf(gain));
 }
 
 void AudioDevice::Pause(Voice v) {
-    if (Owns(v)) Mix_Pause(v.channel);
+    if (Owns(v)) Mixer()->Pause(v.channel);
 }
 
 void AudioDevice::Resume(Voice v) {
-    if (Owns(v)) Mix_Resume(v.channel);
+    if (Owns(v)) Mixer()->Resume(v.channel);
 }
 
 void AudioDevice::Stop(Voice v) {
     if (!Owns(v)) return;
-    Mix_HaltChannel(v.channel);
+    Mixer()->HaltChannel(v.channel);
     channelSerial_[v.channel] = 0;
 }
 
-bool AudioDevice::IsSounding(Voice v) const { return Owns(v) && Mix_Playing(v.channel); }
+bool AudioDevice::IsSounding(Voice v) const { return Owns(v) && Mixer()->Playing(v.channel); }
 
 } // namespace engine::audio

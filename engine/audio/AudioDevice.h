@@ -31,6 +31,8 @@ public:
     bool Open(bool wanted);
     void Close();
     bool IsOpen() const { return open_; }
+    // Whether SDL_mixer can be loaded with every function the device calls (loads it if not yet).
+    static bool MixerAvailable();
     bool Tried() const { return tried_; }
 
     Voice Start(const AudioClip* clip, float pitch, bool loop, float gain);
