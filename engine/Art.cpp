@@ -61,7 +61,7 @@ void ReadFolder(const std::string& folder) {
         ss << in.rdbuf();
         auto json = Resources::ParseJson(ss.str(), f.string());
         if (!json) continue; // reported by the parser
-        lib().book.AddFile(*json, f.filename().string());
+        lib().book.AddFile(std::move(*json), f.filename().string());
     }
 }
 

@@ -14,21 +14,21 @@ namespace engine::art {
 
 // ---- the book ----
 
-void RecipeBook::AddFile(const Json& root, const std::string& file) {
-    const Json& sprites = root.is_object() && root.contains("sprites") ? root["sprites"] : root;
+void RecipeBook::AddFile(Json&& root, const std::string& file) {
+    Json& sprites = root.is_object() && root.contains("sprites") ? root["sprites"] : root;
     if (!sprites.is_object()) return;
     for (auto it = sprites.begin(); it != sprites.end(); ++it) {
         if (!it.value().is_object()) continue;
-        Json recipe = it.value();
+        Json recipe = std::move(it.value());
         if (recipe.contains("variants") && recipe["variants"].is_object()) {
             for (auto v = recipe["variants"].begin(); v != recipe["variants"].end(); ++v) {
-                Json variant = v.value().is_object() ? v.value() : Json::object();
+                Json variant = v.value().is_object() ? std::move(v.value()) : Json::object();
                 variant["base"] = it.key();
-                entries_[v.key()] = {variant, file};
+                entries_[v.key()] = {std::move(variant), file};
             }
             recipe.erase("variants");
         }
-        entries_[it.key()] = {recipe, file};
+        entries_[it.key()] = {std::move(recipe), file};
     }
 }
 

@@ -24,7 +24,9 @@ class RecipeBook {
 public:
     void Clear() { entries_.clear(); }
     // Adds the sprites of one recipe file ({"name": recipe, ...}, or {"sprites": {...}}).
-    void AddFile(const Json& root, const std::string& file);
+    void AddFile(const Json& root, const std::string& file) { AddFile(Json(root), file); }
+    // The same, taking the recipes over instead of copying them.
+    void AddFile(Json&& root, const std::string& file);
     bool Has(const std::string& name) const { return entries_.count(name) != 0; }
     // Names of the sprites (recipes marked "abstract" only serve as bases).
     std::vector<std::string> Names() const;
