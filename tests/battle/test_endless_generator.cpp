@@ -1,6 +1,7 @@
 // The endless mode's milestone tables, its generated sequences (seeded), its saved values and the
 // stand-ins for the waves the game does not ship yet.
 #include "helpers/EngineTest.h"
+#include "helpers/ScratchDir.h"
 
 #include "battle/EndlessLevelGenerator.h"
 
@@ -32,7 +33,7 @@ protected:
     // there counts), so the sequences come out as the tables make them.
     static const std::string& FullDataDir() {
         static const std::string dir = [] {
-            fs::path root = fs::temp_directory_path() / ("nr-endless-" + std::to_string(::getpid()));
+            fs::path root = ScratchDir("endless");
             fs::create_directories(root / "templates" / "DataBossCampaign");
             for (int level = 1; level <= 128; ++level) {
                 for (int wave = 1; wave <= 10; ++wave)
@@ -242,7 +243,7 @@ TEST_F(EndlessGeneratorTest, NoSequencePastTheLastMilestone) {
 
 TEST_F(EndlessGeneratorTest, WavesNotInTheGameArePlayedAsShippedCampaignWaves) {
     // A game that ships the waves of campaign levels 1 to 4 only, and the bosses of levels 4 and 8.
-    fs::path root = fs::temp_directory_path() / ("nr-endless-partial-" + std::to_string(::getpid()));
+    fs::path root = ScratchDir("endless-partial");
     fs::create_directories(root / "templates" / "DataBossCampaign");
     for (int level = 1; level <= 4; ++level)
         for (int wave = 1; wave <= 10; ++wave)

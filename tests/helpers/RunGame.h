@@ -1,5 +1,6 @@
 #pragma once
 #include "BuildPaths.h"
+#include "helpers/ScratchDir.h"
 // Runs the game binary as a child process and captures what it printed.
 #include <cstdio>
 #include <cstdlib>
@@ -26,9 +27,5 @@ inline GameRun RunGame(const std::string& args) {
     return run;
 }
 
-inline std::string TempDir(const std::string& name) {
-    std::string dir = std::string(::testing::TempDir()) + "nr-" + name + "-" + std::to_string(::getpid());
-    std::string cmd = "rm -rf '" + dir + "'";
-    [[maybe_unused]] int rc = std::system(cmd.c_str());
-    return dir;
-}
+// A save folder for one run of the game; it goes when the test process ends.
+inline std::string TempDir(const std::string& name) { return ScratchDir(name).string(); }
