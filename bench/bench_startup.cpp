@@ -38,10 +38,20 @@ struct Run {
 // Spawns the game with these arguments and reads what it prints.
 Run RunGame(const std::vector<std::string>& args, bool windowed) {
     Run run;
-    static const std::string saves = [] {
-        char folder[] = "/tmp/nr-bench-startup-XXXXXX";
-        return std::string(mkdtemp(folder) ? folder : "/tmp");
-    }();
+    // One save folder for every run of this program, gone when it ends.
+    static const struct SaveFolder {
+        std::string path;
+        SaveFolder() {
+            char folder[] = "/tmp/nr-bench-startup-XXXXXX";
+            if (mkdtemp(folder)) path = folder;
+        }
+        ~SaveFolder() {
+            std::error_code ec;
+            if (!path.empty()) std::filesystem::remove_all(path, ec);
+        }
+    } folder;
+    if (folder.path.empty()) return run;
+    const std::string& saves = folder.path;
     std::vector<std::string> argv{NR_GAME_BINARY};
     argv.insert(argv.end(), args.begin(), args.end());
     argv.insert(argv.end(), {"--log-level", "warn", "--save-dir", saves});
