@@ -263,7 +263,7 @@ double KindHealth(int kind) {
 
 Json EndOfFlight(Rng& rng, const std::string& end) {
     if (end == "jump")
-        return {{"jumpToChar", true}, {"durationHit", R2(rng.Range(1.8, 2.4))}, {"delayJump", R2(rng.Range(2.5, 4.0))}};
+        return {{"jumpToChar", true}, {"durationHit", R2(rng.Range(2.4, 3.0))}, {"delayJump", R2(rng.Range(4.0, 6.0))}};
     return {{"moveToChar", true}, {"durationMoveToChar", R2(rng.Range(3.5, 5.0))}, {"newType", true}};
 }
 
@@ -352,7 +352,7 @@ EnemyWave MakeEnemyWave(const Context& c, Rng& rng, Role role, const std::string
     std::vector<double> bands = Bands(groups);
     EnemyWave out;
     Json list = Json::array();
-    bool onlyJumpsOrAims = true, aimers = false;
+    bool onlyJumpsOrAims = true, aimers = false, jumpers = false;
     for (int g = 0; g < groups; ++g) {
         int count = std::max(3, static_cast<int>(std::lround(total / groups)));
         int kind = Lean(rng, fresh.kinds, all.kinds);
@@ -363,7 +363,7 @@ EnemyWave MakeEnemyWave(const Context& c, Rng& rng, Role role, const std::string
             while (kind == KIND_AIM) kind = rng.Pick(all.kinds);
         if (kind == KIND_AIM) {
             aimers = true;
-            count = std::min(count, 2 + c.level / 16);
+            count = std::min(count, 2 + c.level / 24);
         }
         std::string shape = Lean(rng, fresh.formations, all.formations);
         if (kind == KIND_AIM && shape == "column") shape = "line"; // a pair of columns would double them
@@ -382,6 +382,10 @@ EnemyWave MakeEnemyWave(const Context& c, Rng& rng, Role role, const std::string
             attack["weapon"] = Lean(rng, fresh.weapons, all.weapons);
         } else {
             std::string end = Lean(rng, fresh.ends, all.ends);
+            // One group of jumpers at most: each jump lands where the ship was, and a sky full of
+            // them leaves no place to be.
+            if (end == "jump" && jumpers) end = "hover";
+            if (end == "jump") jumpers = true;
             if (end != "jump") onlyJumpsOrAims = false;
             group["after"] = EndOfFlight(rng, end);
             if (!all.moves.empty() && role != Role::Calm && rng.Unit() < 0.4) {
