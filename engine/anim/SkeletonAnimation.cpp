@@ -20,10 +20,7 @@ void SkeletonAnimation::Initialize(bool overwrite) {
     skin_.clear();
     posed_ = true;
     if (!data_) return;
-    if (!initialSkinName.empty() && data_->FindSkin(initialSkinName)) skin_ = initialSkinName;
-    else if (!initialSkinName.empty()) {
-        Log::ErrorOnce("skeleton '" + data_->name + "' has no skin '" + initialSkinName + "'");
-    }
+    if (!initialSkinName.empty() && data_->CheckSkin(initialSkinName)) skin_ = initialSkinName;
     if (skin_.empty()) {
         if (data_->FindSkin("default")) skin_ = "default";
         else if (!data_->skins.empty()) skin_ = data_->skins.front().name;
@@ -38,10 +35,7 @@ void SkeletonAnimation::SetSkeletonData(const std::string& name) {
 
 bool SkeletonAnimation::SetSkin(const std::string& skinName) {
     if (!data_) return false;
-    if (!data_->FindSkin(skinName)) {
-        Log::ErrorOnce("skeleton '" + data_->name + "' has no skin '" + skinName + "'");
-        return false;
-    }
+    if (!data_->CheckSkin(skinName)) return false;
     skin_ = skinName;
     return true;
 }

@@ -39,6 +39,12 @@ const SkeletonSkin* SkeletonData::FindSkin(const std::string& skin) const {
     return nullptr;
 }
 
+bool SkeletonData::CheckSkin(const std::string& skin) const {
+    if (FindSkin(skin)) return true;
+    Log::ErrorOnce("skeleton '" + name + "' has no skin '" + skin + "'");
+    return false;
+}
+
 std::string SkeletonData::SpriteFor(const SkeletonPart& part, const SkeletonSkin* skin) const {
     if (part.slot.empty()) return part.sprite;
     if (skin) {

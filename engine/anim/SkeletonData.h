@@ -80,6 +80,9 @@ public:
 
     const SkeletonAnimationData* FindAnimation(const std::string& animation) const;
     const SkeletonSkin* FindSkin(const std::string& skin) const;
+    // Whether the skin can be worn; a missing one is logged once and refused (the wearer keeps
+    // the skin it had).
+    bool CheckSkin(const std::string& skin) const;
     // The sprite a part shows with a skin (the default skin fills slots the skin leaves out).
     std::string SpriteFor(const SkeletonPart& part, const SkeletonSkin* skin) const;
 

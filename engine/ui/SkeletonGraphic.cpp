@@ -1,7 +1,6 @@
 #include "engine/ui/SkeletonGraphic.h"
 
 #include "engine/Art.h"
-#include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/ui/RectTransform.h"
 
@@ -27,10 +26,7 @@ void SkeletonGraphic::Initialize() {
 
 bool SkeletonGraphic::SetSkin(const std::string& skinName) {
     if (!data_) return false;
-    if (!data_->FindSkin(skinName)) {
-        Log::ErrorOnce("skeleton '" + data_->name + "' has no skin '" + skinName + "'");
-        return false;
-    }
+    if (!data_->CheckSkin(skinName)) return false;
     skin_ = skinName;
     return true;
 }
