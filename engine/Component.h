@@ -45,6 +45,7 @@ public:
     void SetEnabled(bool value);
     // Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
+    bool IsDestroyed() const { return destroyed_; }
 
     // The registered type (set when the component is added); null for unregistered types.
     const TypeInfo* Type() const { return type_; }

@@ -66,6 +66,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
         localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
     }
+    OnHierarchyChanged();
 }
 
 Transform* Transform::root() {
@@ -88,9 +89,11 @@ void Transform::SetSiblingIndex(int index) {
     auto& list = parent_ ? parent_->children_ : World::Instance().RootsOf(object());
     auto it = std::find(list.begin(), list.end(), this);
     if (it == list.end()) return;
+    int old = static_cast<int>(it - list.begin());
     list.erase(it);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
+    if (index != old) OnHierarchyChanged();
 }
 
 Transform* Transform::Find(const std::string& path) const {

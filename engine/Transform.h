@@ -57,6 +57,10 @@ public:
 
     bool WantsUpdate() const override { return false; }
 
+protected:
+    // After the parent or the place among the siblings changed.
+    virtual void OnHierarchyChanged() {}
+
 private:
     friend class SceneObject;
     friend class World;

@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiChanges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,8 +65,10 @@ NR_COMPONENT(Mask) { type.Base<RectMask2D>().Field("showMaskGraphic", &Mask::sho
 namespace {
 struct Canvases {
     std::vector<Canvas*> enabled;
+    std::vector<CanvasGroup*> groups; // enabled ones
     int serial = 0;
     Vec2 screenSize{720, 1280};
+    uint64_t placedSerial = 0; // the mark the last placement took in
 };
 EngineState<Canvases> canvases;
 } // namespace
@@ -78,8 +81,39 @@ struct CanvasRegistry {
 namespace {
 
 Canvas* EnabledCanvasOn(SceneObject* go) {
-    for (auto* c : go->GetComponents<Canvas>())
-        if (c->enabled()) return c;
+    for (auto& comp : go->Components())
+        if (auto* c = ComponentCast<Canvas>(comp.get()); c && c->enabled() && !c->IsDestroyed()) return c;
+    return nullptr;
+}
+
+// Brings every rectangle of the subtree in step, parents first (their size places the children),
+// as the drawing walk does.
+void SyncTree(Transform* t, bool isCanvasRoot) {
+    SceneObject* go = t->object();
+    if (!go->activeInHierarchy()) return;
+    if (!isCanvasRoot)
+        if (Canvas* c = EnabledCanvasOn(go); c && c->overrideSorting) return; // placed as a canvas of its own
+    if (auto* rt = ComponentCast<RectTransform>(t)) rt->Sync();
+    for (Transform* child : t->Children()) SyncTree(child, false);
+}
+
+// The topmost hit under a node: later siblings and children are over earlier ones and their
+// parents, later graphics of an object over earlier ones.
+Graphic* TopHitIn(Transform* t, UiContext context, bool isCanvasRoot, Vec2 screen) {
+    SceneObject* go = t->object();
+    if (!go->activeInHierarchy()) return nullptr;
+    if (!isCanvasRoot)
+        if (Canvas* c = EnabledCanvasOn(go); c && c->overrideSorting) return nullptr;
+    context.EnterOwn(go, ComponentCast<RectTransform>(t));
+    // A mask only narrows: nothing below it is hit outside it.
+    if (context.clipped && !context.clip.Contains(screen)) return nullptr;
+    const std::vector<Transform*>& children = t->Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (Graphic* hit = TopHitIn(*it, context, false, screen)) return hit;
+    if (!context.catchesPointer) return nullptr;
+    const auto& comps = go->Components();
+    for (auto it = comps.rbegin(); it != comps.rend(); ++it)
+        if (auto* g = ComponentCast<Graphic>(it->get()); g && g->enabled() && g->Raycast(screen)) return g;
     return nullptr;
 }
 
@@ -90,12 +124,7 @@ void WalkNode(Transform* t, UiContext context, bool isCanvasRoot, const std::fun
         if (Canvas* c = EnabledCanvasOn(go); c && c->overrideSorting) return; // draws on its own
     auto* rt = ComponentCast<RectTransform>(t);
     if (rt) rt->Sync();
-    for (auto& comp : go->Components()) {
-        Component* c = comp.get();
-        if (!c->enabled()) continue;
-        if (auto* g = ComponentCast<CanvasGroup>(c)) context.EnterGroup(*g);
-        else if (rt && ComponentCast<RectMask2D>(c)) context.EnterMask(rt->WorldRect());
-    }
+    context.EnterOwn(go, rt);
     bool drawn = true;
     for (auto* m : go->GetComponents<Mask>())
         if (m->enabled() && !m->showMaskGraphic) drawn = false;
@@ -108,7 +137,11 @@ void WalkNode(Transform* t, UiContext context, bool isCanvasRoot, const std::fun
 } // namespace
 
 Vec2 Canvas::ScreenSize() { return canvases->screenSize; }
-void Canvas::SetScreenSize(Vec2 size) { canvases->screenSize = size; }
+void Canvas::SetScreenSize(Vec2 size) {
+    if (canvases->screenSize == size) return;
+    canvases->screenSize = size;
+    UiChanges::Mark();
+}
 
 RectTransform* Canvas::rectTransform() const { return ComponentCast<RectTransform>(transform()); }
 
@@ -177,6 +210,38 @@ void Canvas::UpdateRootRect() {
     if (rt->rotation() != 0) rt->SetRotation(0);
 }
 
+void Canvas::PlaceInterface() { PlaceInterface(DrawingCanvases()); }
+
+void Canvas::PlaceInterface(const std::vector<Canvas*>& drawing) {
+    for (Canvas* c : drawing)
+        if (c->isRootCanvas()) c->UpdateRootRect();
+    Canvases& state = *canvases;
+    if (state.placedSerial == UiChanges::Serial() && !LayoutRebuilder::InputsChanged()) return;
+    LayoutRebuilder::BeginWatch();
+    for (Canvas* c : drawing)
+        if (c->isRootCanvas()) LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
+    LayoutRebuilder::EndWatch();
+    for (Canvas* c : drawing)
+        if (c->isActiveAndEnabled())
+            if (auto* rt = c->rectTransform()) {
+                rt->SyncChain();
+                SyncTree(rt, true);
+            }
+    // What the layouts and placing changed is in place now.
+    state.placedSerial = UiChanges::Serial();
+}
+
+uint64_t Canvas::PointerSignature(const std::vector<Canvas*>& drawing) {
+    LayoutSignature s;
+    for (Canvas* c : drawing) {
+        s.Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(c))).Add(c->SortingLayerId()).Add(c->sortingOrder);
+        for (auto& comp : c->object()->Components())
+            if (auto* p = ComponentCast<CanvasPicker>(comp.get())) s.Add(p->enabled());
+    }
+    for (CanvasGroup* g : canvases->groups) s.Add(g->catchesPointer).Add(g->ignoreParentGroups);
+    return s.value();
+}
+
 void Canvas::OnCreate() { EnsureRectTransform(object()); }
 
 void Canvas::OnEnable() {
@@ -184,9 +249,28 @@ void Canvas::OnEnable() {
     CanvasRegistry::Enabled().push_back(this);
     PointerEvents::Install();
     UpdateRootRect();
+    UiChanges::Mark();
 }
 
-void Canvas::OnDisable() { std::erase(CanvasRegistry::Enabled(), this); }
+void Canvas::OnDisable() {
+    std::erase(CanvasRegistry::Enabled(), this);
+    UiChanges::Mark();
+}
+
+void CanvasFit::OnEnable() { UiChanges::Mark(); }
+void CanvasFit::OnDisable() { UiChanges::Mark(); }
+
+void CanvasGroup::OnEnable() {
+    canvases->groups.push_back(this);
+    UiChanges::Mark();
+}
+void CanvasGroup::OnDisable() {
+    std::erase(canvases->groups, this);
+    UiChanges::Mark();
+}
+
+void RectMask2D::OnEnable() { UiChanges::Mark(); }
+void RectMask2D::OnDisable() { UiChanges::Mark(); }
 
 void Canvas::Draw(DrawList& list) {
     if (SortingCanvas() != this) return; // drawn by the canvas it sorts with
@@ -236,20 +320,28 @@ void UiContext::EnterMask(const Rect& r) {
     clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+void UiContext::EnterOwn(SceneObject* go, RectTransform* rt) {
+    for (auto& comp : go->Components()) {
+        Component* c = comp.get();
+        if (!c->enabled()) continue;
+        if (auto* g = ComponentCast<CanvasGroup>(c)) EnterGroup(*g);
+        else if (rt && ComponentCast<RectMask2D>(c)) EnterMask(rt->WorldRect());
+    }
+}
+
 UiContext UiContext::At(Transform* t) {
     std::vector<Transform*> chain;
     for (Transform* n = t; n; n = n->parent()) chain.push_back(n);
     UiContext context;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        auto* rt = ComponentCast<RectTransform>(*it);
-        for (auto& comp : (*it)->object()->Components()) {
-            Component* c = comp.get();
-            if (!c->enabled()) continue;
-            if (auto* g = ComponentCast<CanvasGroup>(c)) context.EnterGroup(*g);
-            else if (rt && ComponentCast<RectMask2D>(c)) context.EnterMask(rt->WorldRect());
-        }
-    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) context.EnterOwn((*it)->object(), ComponentCast<RectTransform>(*it));
     return context;
+}
+
+Graphic* CanvasWalker::TopHit(Canvas* canvas, Vec2 screen) {
+    if (!canvas || !canvas->isActiveAndEnabled()) return nullptr;
+    Transform* t = canvas->transform();
+    UiContext above = t->parent() ? UiContext::At(t->parent()) : UiContext{};
+    return TopHitIn(t, above, true, screen);
 }
 
 void CanvasWalker::Walk(Canvas* canvas, const std::function<void(const Visit&)>& visit) {

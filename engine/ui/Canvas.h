@@ -40,6 +40,14 @@ public:
     static std::vector<Canvas*> DrawingCanvases();
     // Places the root canvas over the view (size, position and scale).
     void UpdateRootRect();
+    // The frame's interface step: places every root canvas over the view, and, when the
+    // interface was marked changed or a layout's input changed, rebuilds the layouts and brings
+    // every rectangle under the drawing canvases in step with its anchored position.
+    static void PlaceInterface();
+    static void PlaceInterface(const std::vector<Canvas*>& drawing);
+    // Follows what decides which canvas and group takes the pointer first (drawing order, canvas
+    // groups letting it through), for a pointer that did not move.
+    static uint64_t PointerSignature(const std::vector<Canvas*>& drawing);
 
     void OnCreate() override;
     void OnEnable() override;
@@ -66,6 +74,8 @@ public:
     float spritePixelsPerUnit = 100;
 
     float ComputeScale(Vec2 screen) const;
+    void OnEnable() override;
+    void OnDisable() override;
     bool WantsUpdate() const override { return false; }
 };
 
@@ -76,12 +86,16 @@ public:
     bool interactable = true;
     bool catchesPointer = true;
     bool ignoreParentGroups = false;
+    void OnEnable() override;
+    void OnDisable() override;
     bool WantsUpdate() const override { return false; }
 };
 
 // Clips the drawing and the pointer picking of its subtree to its rectangle.
 class RectMask2D : public Component {
 public:
+    void OnEnable() override;
+    void OnDisable() override;
     bool WantsUpdate() const override { return false; }
 };
 
@@ -103,6 +117,8 @@ struct UiContext {
     // Applies an object's own group and mask (the mask clips its children, not itself).
     void EnterGroup(const CanvasGroup& group);
     void EnterMask(const Rect& screenRect);
+    // Applies the enabled groups and masks of one object, in component order.
+    void EnterOwn(SceneObject* go, RectTransform* rt);
     // The context at an object, from the groups and masks of its ancestors (and its own group).
     static UiContext At(Transform* t);
 };
@@ -117,6 +133,9 @@ public:
         bool drawn; // false for a mask's hidden graphic
     };
     static void Walk(Canvas* canvas, const std::function<void(const Visit&)>& visitGraphic);
+    // The topmost graphic under a canvas that a screen point hits and that catches the pointer,
+    // as the frame's interface step placed them (null when none).
+    static Graphic* TopHit(Canvas* canvas, Vec2 screen);
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiChanges.h"
 
 namespace engine {
 
@@ -78,10 +79,13 @@ Color Graphic::FinalColor(Color base, float groupAlpha) const {
     return c;
 }
 
+void Graphic::OnEnable() { UiChanges::Mark(); }
+void Graphic::OnDisable() { UiChanges::Mark(); }
+
 bool Graphic::Raycast(Vec2 screen) {
     if (!catchesPointer || !isActiveAndEnabled()) return false;
     RectTransform* rt = rectTransform();
-    return rt && rt->ContainsScreenPoint(screen);
+    return rt && rt->ContainsPlacedScreenPoint(screen);
 }
 
 void Graphic::PopulateMesh(UiMesh& mesh) {

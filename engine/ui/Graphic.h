@@ -49,8 +49,11 @@ public:
     Color tint() const;
     float canvasAlpha() const;
 
-    // Whether a screen point hits this graphic's rectangle.
+    // Whether a screen point hits this graphic's rectangle, as the frame's interface step placed it.
     virtual bool Raycast(Vec2 screen);
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     // The mesh in local space; graphics override this.
     virtual void PopulateMesh(UiMesh& mesh);

@@ -130,6 +130,10 @@ void Image::Border(float out[4]) const {
     for (int i = 0; i < 4; ++i) out[i] = info->border[i] * k;
 }
 
+uint64_t Image::LayoutInputs() const {
+    return LayoutSignature().Add(sprite).Add(static_cast<int>(type)).Add(pixelsPerUnitMultiplier).value();
+}
+
 float Image::PreferredSize(int axis) {
     const SpriteInfo* info = spriteInfo();
     if (!info) return 0;

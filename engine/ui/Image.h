@@ -38,6 +38,7 @@ public:
     void PopulateMesh(UiMesh& mesh) override;
 
     float PreferredSize(int axis) override;
+    uint64_t LayoutInputs() const override;
 
 private:
     void SimpleMesh(UiMesh& mesh, Rect r);

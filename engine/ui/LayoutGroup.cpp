@@ -4,6 +4,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Registry.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiChanges.h"
 
 #include <climits>
 #include <cmath>
@@ -93,6 +94,45 @@ float SizeOf(const Rect& r, int axis) { return axis == 0 ? r.width : r.height; }
 // Lower bound wins over the upper one when they cross.
 float ClampMinFirst(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 } // namespace
+
+void LayoutGroup::OnEnable() { UiChanges::Mark(); }
+void LayoutGroup::OnDisable() { UiChanges::Mark(); }
+
+uint64_t LayoutGroup::LayoutSettings() const {
+    return LayoutSignature()
+        .Add(padding.left)
+        .Add(padding.right)
+        .Add(padding.top)
+        .Add(padding.bottom)
+        .Add(static_cast<int>(childAlignment))
+        .value();
+}
+
+uint64_t HorizontalOrVerticalLayoutGroup::LayoutSettings() const {
+    return LayoutSignature()
+        .Add(LayoutGroup::LayoutSettings())
+        .Add(spacing)
+        .Add(childForceExpandWidth)
+        .Add(childForceExpandHeight)
+        .Add(childControlWidth)
+        .Add(childControlHeight)
+        .Add(reverseArrangement)
+        .value();
+}
+
+uint64_t GridLayoutGroup::LayoutSettings() const {
+    return LayoutSignature()
+        .Add(LayoutGroup::LayoutSettings())
+        .Add(static_cast<int>(startCorner))
+        .Add(static_cast<int>(startAxis))
+        .Add(cellSize.x)
+        .Add(cellSize.y)
+        .Add(spacing.x)
+        .Add(spacing.y)
+        .Add(static_cast<int>(constraint))
+        .Add(constraintCount)
+        .value();
+}
 
 RectTransform* LayoutGroup::rectTransform() const { return ComponentCast<RectTransform>(transform()); }
 

@@ -38,6 +38,11 @@ public:
     float MinSize(int axis) override { return totalMin_[axis]; }
     float PreferredSize(int axis) override { return totalPreferred_[axis]; }
     float FlexibleSize(int axis) override { return totalFlexible_[axis]; }
+    // The sizes a group reports come from its children (watched themselves) and its settings.
+    uint64_t LayoutInputs() const override { return LayoutSettings(); }
+    uint64_t LayoutSettings() const override;
+    void OnEnable() override;
+    void OnDisable() override;
     bool WantsUpdate() const override { return false; }
 
 protected:
@@ -61,6 +66,8 @@ public:
     bool childControlWidth = true;
     bool childControlHeight = true;
     bool reverseArrangement = false;
+
+    uint64_t LayoutSettings() const override;
 
 protected:
     void CalcAlongAxis(int axis, bool isVertical);
@@ -99,6 +106,7 @@ public:
     int constraintCount = 2;
 
     ~GridLayoutGroup() override;
+    uint64_t LayoutSettings() const override;
     void CalculateLayoutInput(int axis) override;
     void SetLayout(int axis) override;
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiChanges.h"
 
 #include <algorithm>
 
@@ -65,6 +66,7 @@ void PointerEvents::OnEnable() {
 void PointerEvents::OnDisable() { std::erase(Systems(), this); }
 
 std::vector<Graphic*> PointerEvents::GraphicsAt(Vec2 screen) {
+    Canvas::PlaceInterface();
     std::vector<Graphic*> out;
     auto canvases = Canvas::DrawingCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
@@ -94,12 +96,21 @@ SceneObject* PickWorld(Vec2 screen) {
 }
 } // namespace
 
+Graphic* PointerEvents::TopGraphicAt(Vec2 screen) { return TopGraphicAt(screen, Canvas::DrawingCanvases()); }
+
+Graphic* PointerEvents::TopGraphicAt(Vec2 screen, const std::vector<Canvas*>& canvases) {
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+        if (CanvasCatchesPointer(*it))
+            if (Graphic* hit = CanvasWalker::TopHit(*it, screen)) return hit;
+    return nullptr;
+}
+
 SceneObject* PointerEvents::TopAt(Vec2 screen, bool* overUi) {
     if (overUi) *overUi = false;
-    auto hits = GraphicsAt(screen);
-    if (!hits.empty()) {
+    Canvas::PlaceInterface();
+    if (Graphic* hit = TopGraphicAt(screen)) {
         if (overUi) *overUi = true;
-        return hits.front()->object();
+        return hit->object();
     }
     return PickWorld(screen);
 }
@@ -117,11 +128,8 @@ void PointerEvents::SetSelectedObject(SceneObject* go) {
 void PointerEvents::Process() {
     if (!isActiveAndEnabled()) return;
     // Rectangles as they will be drawn this frame.
-    for (Canvas* c : Canvas::DrawingCanvases())
-        if (c->isRootCanvas()) {
-            c->UpdateRootRect();
-            LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
-        }
+    std::vector<Canvas*> canvases = Canvas::DrawingCanvases();
+    Canvas::PlaceInterface(canvases);
 
     Vec2 pos = Input::mousePosition();
     bool down = Input::GetMouseButton(0);
@@ -136,12 +144,25 @@ void PointerEvents::Process() {
     // Picking the world tests every collider: it is done when a press or release needs the target,
     // or for hover when the free pointer moved. A held finger (steering the ship) keeps the world
     // object it went down on, and objects moving under a still pointer give no enter or exit.
+    // The interface is picked again when the pointer moved, pressed or let go, or when something
+    // changed the interface or the order canvases take the pointer in (a popup opening under a
+    // still finger); otherwise what was under the pointer still is.
+    bool pointerChanged = moved || buttonChanged || quickTap;
+    uint64_t uiSerial = UiChanges::Serial();
+    uint64_t signature = Canvas::PointerSignature(canvases);
+    if (pointerChanged || !hasPick_ || uiSerial != pickedSerial_ || signature != pickedSignature_) {
+        Graphic* hit = TopGraphicAt(pos, canvases);
+        uiPick_ = Ref<SceneObject>(hit ? hit->object() : nullptr);
+        uiPicked_ = hit != nullptr;
+        hasPick_ = true;
+        pickedSerial_ = uiSerial;
+        pickedSignature_ = signature;
+    }
     bool ui = false;
     SceneObject* target = nullptr;
-    auto hits = GraphicsAt(pos);
-    if (!hits.empty()) {
+    if (uiPicked_ && Live(uiPick_.Get())) {
         ui = true;
-        target = hits.front()->object();
+        target = uiPick_.Get();
         worldPickStale_ = true;
     } else {
         if (buttonChanged || (moved && !down) || worldPickStale_) {

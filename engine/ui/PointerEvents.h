@@ -2,7 +2,8 @@
 // The one pointer dispatcher: every frame it reads the finger (mouse button 0), finds the topmost
 // interface object that catches the pointer (canvases by sorting order, then later siblings and
 // children over earlier ones; canvas groups can let the pointer through), and sends it the pointer
-// events. Where no interface object is hit, the world picker (set by the physics side) names the
+// events. The interface is picked again only when the finger moved, went down or up, or the
+// interface changed under it. Where no interface object is hit, the world picker (set by the physics side) names the
 // world objects under the finger, and they get the same events; the world is picked again only when
 // the finger goes down or up, or moves while up (hover), not while it is held.
 #include "engine/Component.h"
@@ -15,6 +16,7 @@
 
 namespace engine {
 
+class Canvas;
 class Graphic;
 
 // Marks a canvas whose graphics catch the pointer. A canvas without one catches it too, so this
@@ -41,6 +43,9 @@ public:
 
     // Interface graphics under a screen point, topmost first.
     static std::vector<Graphic*> GraphicsAt(Vec2 screen);
+    // The topmost interface graphic under the point that catches the pointer (null if none).
+    static Graphic* TopGraphicAt(Vec2 screen);
+    static Graphic* TopGraphicAt(Vec2 screen, const std::vector<Canvas*>& drawing);
     // The topmost interface object under the point, or else the first world object; null if none.
     static SceneObject* TopAt(Vec2 screen, bool* overUi = nullptr);
 
@@ -80,6 +85,11 @@ private:
     bool selecting_ = false;
     bool hasLast_ = false;
     Vec2 lastPosition_;
+    Ref<SceneObject> uiPick_;       // the last interface pick
+    bool uiPicked_ = false;
+    bool hasPick_ = false;
+    uint64_t pickedSerial_ = 0;    // the interface's change mark at that pick
+    uint64_t pickedSignature_ = 0; // and its canvas order
     Ref<SceneObject> worldTarget_;  // the last world pick
     bool worldPickStale_ = true;   // the interface covered the pointer since (or no pick yet)
 };

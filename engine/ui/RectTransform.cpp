@@ -2,6 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Registry.h"
+#include "engine/ui/UiChanges.h"
 
 
 namespace engine {
@@ -23,6 +24,26 @@ RectTransform* EnsureRectTransform(SceneObject* go) {
     if (!go) return nullptr;
     if (auto* r = ComponentCast<RectTransform>(go->transform())) return r;
     return go->AddComponent<RectTransform>();
+}
+
+// A new rectangle is placed by the next interface step, a gone one leaves its layout.
+RectTransform::RectTransform() { UiChanges::Mark(); }
+RectTransform::~RectTransform() { UiChanges::Mark(); }
+void RectTransform::OnEnable() { UiChanges::Mark(); }
+void RectTransform::OnDisable() { UiChanges::Mark(); }
+void RectTransform::OnHierarchyChanged() { UiChanges::Mark(); }
+
+template <typename F> void RectTransform::Change(F&& change) {
+    Sync();
+    const Vec2 before[] = {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta};
+    change();
+    const Vec2 after[] = {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta};
+    for (int i = 0; i < 5; ++i)
+        if (!(before[i] == after[i])) {
+            Write();
+            UiChanges::Mark();
+            return;
+        }
 }
 
 RectTransform* RectTransform::ParentRectTransform() const { return ComponentCast<RectTransform>(parent()); }
@@ -89,12 +110,17 @@ Vec2 RectTransform::GetAnchoredPosition() {
     return anchoredPosition;
 }
 
-void RectTransform::SetAnchorMin(Vec2 v) { Sync(); anchorMin = v; Write(); }
-void RectTransform::SetAnchorMax(Vec2 v) { Sync(); anchorMax = v; Write(); }
-void RectTransform::SetAnchors(Vec2 min, Vec2 max) { Sync(); anchorMin = min; anchorMax = max; Write(); }
-void RectTransform::SetPivot(Vec2 v) { Sync(); pivot = v; Write(); }
-void RectTransform::SetSizeDelta(Vec2 v) { Sync(); sizeDelta = v; Write(); }
-void RectTransform::SetAnchoredPosition(Vec2 v) { Sync(); anchoredPosition = v; Write(); }
+void RectTransform::SetAnchorMin(Vec2 v) { Change([&] { anchorMin = v; }); }
+void RectTransform::SetAnchorMax(Vec2 v) { Change([&] { anchorMax = v; }); }
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    Change([&] {
+        anchorMin = min;
+        anchorMax = max;
+    });
+}
+void RectTransform::SetPivot(Vec2 v) { Change([&] { pivot = v; }); }
+void RectTransform::SetSizeDelta(Vec2 v) { Change([&] { sizeDelta = v; }); }
+void RectTransform::SetAnchoredPosition(Vec2 v) { Change([&] { anchoredPosition = v; }); }
 
 Vec3 RectTransform::GetAnchoredPosition3D() {
     Vec2 a = GetAnchoredPosition();
@@ -116,41 +142,39 @@ Vec2 RectTransform::offsetMax() const {
 }
 
 void RectTransform::SetOffsetMin(Vec2 v) {
-    Sync();
-    Vec2 d = v - offsetMin();
-    sizeDelta -= d;
-    anchoredPosition += Vec2{d.x * (1 - pivot.x), d.y * (1 - pivot.y)};
-    Write();
+    Change([&] {
+        Vec2 d = v - offsetMin();
+        sizeDelta -= d;
+        anchoredPosition += Vec2{d.x * (1 - pivot.x), d.y * (1 - pivot.y)};
+    });
 }
 
 void RectTransform::SetOffsetMax(Vec2 v) {
-    Sync();
-    Vec2 d = v - offsetMax();
-    sizeDelta += d;
-    anchoredPosition += Vec2{d.x * pivot.x, d.y * pivot.y};
-    Write();
+    Change([&] {
+        Vec2 d = v - offsetMax();
+        sizeDelta += d;
+        anchoredPosition += Vec2{d.x * pivot.x, d.y * pivot.y};
+    });
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     int a = static_cast<int>(axis);
     Rect p = ParentRect();
     float parentSize = a == 0 ? p.width : p.height;
-    Sync();
-    At(sizeDelta, a) = size - parentSize * (At(anchorMax, a) - At(anchorMin, a));
-    Write();
+    Change([&] { At(sizeDelta, a) = size - parentSize * (At(anchorMax, a) - At(anchorMin, a)); });
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
     int a = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
     bool end = edge == Edge::Top || edge == Edge::Right;
-    Sync();
-    float anchor = end ? 1.0f : 0.0f;
-    At(anchorMin, a) = anchor;
-    At(anchorMax, a) = anchor;
-    At(sizeDelta, a) = size;
-    float p = At(pivot, a);
-    At(anchoredPosition, a) = end ? -inset - size * (1 - p) : inset + size * p;
-    Write();
+    Change([&] {
+        float anchor = end ? 1.0f : 0.0f;
+        At(anchorMin, a) = anchor;
+        At(anchorMax, a) = anchor;
+        At(sizeDelta, a) = size;
+        float p = At(pivot, a);
+        At(anchoredPosition, a) = end ? -inset - size * (1 - p) : inset + size * p;
+    });
 }
 
 std::array<Vec3, 4> RectTransform::GetWorldCorners() {
@@ -176,9 +200,14 @@ Vec2 RectTransform::ScreenToLocal(Vec2 screen) {
 }
 
 bool RectTransform::ContainsScreenPoint(Vec2 screen) {
+    SyncChain();
+    return ContainsPlacedScreenPoint(screen);
+}
+
+bool RectTransform::ContainsPlacedScreenPoint(Vec2 screen) const {
     Vec3 s = lossyScale();
     if (s.x == 0 || s.y == 0) return false;
-    return rect().Contains(ScreenToLocal(screen));
+    return rect().Contains(InverseTransformPoint({screen.x, screen.y, 0}).xy());
 }
 
 } // namespace engine

@@ -16,11 +16,15 @@ namespace engine {
 
 class RectTransform : public Transform {
 public:
+    RectTransform();
+    ~RectTransform() override;
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
-    // The values as files give them. Writing them directly is fine: the local position catches up
-    // at the next Sync (every frame, and whenever a rectangle is asked for).
+    // The values as files give them. Code sets them through the operations below: those mark the
+    // interface changed, so the frame's interface step places the rectangles under this one again
+    // (a value written directly is placed only when something else is marked, or this rectangle
+    // asked for).
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -55,6 +59,9 @@ public:
     Rect WorldRect();
     // Whether a world (screen) point falls inside the rectangle.
     bool ContainsScreenPoint(Vec2 screen);
+    // The same for a rectangle placed already (by the frame's interface step), without syncing
+    // the rectangles above it first.
+    bool ContainsPlacedScreenPoint(Vec2 screen) const;
     // A world point in this rectangle's local space (relative to the pivot).
     Vec2 ScreenToLocal(Vec2 screen);
 
@@ -75,7 +82,15 @@ public:
     };
     LayoutCache layoutCache;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    void OnHierarchyChanged() override;
+
 private:
+    // Runs a change of the values and marks the interface changed when one of them moved.
+    template <typename F> void Change(F&& change);
     // The parent's rectangle (local to the parent), or an empty one at its origin.
     Rect ParentRect() const;
     void Write();

@@ -70,6 +70,21 @@ Vec2 Text::Measure(float wrapWidth) {
     return measured_.size;
 }
 
+uint64_t Text::LayoutInputs() const {
+    return LayoutSignature()
+        .Add(text)
+        .Add(fontSize)
+        .Add(static_cast<int>(fontStyle))
+        .Add(static_cast<int>(alignment))
+        .Add(richText)
+        .Add(bestFit)
+        .Add(minSize)
+        .Add(maxSize)
+        .Add(lineSpacing)
+        .Add(static_cast<int>(horizontalOverflow))
+        .value();
+}
+
 float Text::preferredWidth() { return Measure(0).x; }
 
 float Text::preferredHeight() {

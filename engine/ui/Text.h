@@ -33,6 +33,7 @@ public:
     float preferredHeight();
 
     float PreferredSize(int axis) override { return axis == 0 ? preferredWidth() : preferredHeight(); }
+    uint64_t LayoutInputs() const override;
     bool Raycast(Vec2 screen) override;
     void DrawInto(DrawList& list, const UiContext& context, int sortingLayer, int sortingOrder) override;
 

@@ -1,6 +1,9 @@
 #include "UiTestHelpers.h"
 #include "helpers/LogCapture.h"
 
+#include "engine/tween/Tweens.h"
+
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -60,7 +63,146 @@ Rect FromTopLeft(RectTransform* group, RectTransform* child) {
 
 } // namespace
 
-class LayoutTest : public UiTest {};
+namespace {
+
+// One small interface that every change below works on. Positions are read through the plain
+// transform, which nothing syncs on the way: only the frame's own step can have placed them.
+struct Interface {
+    RectTransform* frame;  // 200x100 in the middle of the view: x 260..460, y 590..690
+    RectTransform* corner; // pinned to the frame's upper right corner
+    RectTransform* row;    // 300x100 at x 210..510, y 290..390: children 50x40 from its upper left
+    RectTransform* first;
+    RectTransform* second;
+    RectTransform* loose;  // 50x40 elsewhere on the canvas
+    RectTransform* bar;    // pinned to the top of the view
+    RectTransform* line;   // 600x100 at x 60..660, y 890..990: a text, then a 50x40 box
+    Text* label;
+    RectTransform* afterLabel;
+};
+
+RectTransform* Element(RectTransform* rt, float width, float height) {
+    auto* e = rt->object()->AddComponent<LayoutElement>();
+    e->preferredWidth = width;
+    e->preferredHeight = height;
+    return rt;
+}
+
+HorizontalLayoutGroup* Row(RectTransform* rt) {
+    auto* row = rt->object()->AddComponent<HorizontalLayoutGroup>();
+    row->childForceExpandWidth = row->childForceExpandHeight = false;
+    return row;
+}
+
+} // namespace
+
+class LayoutTest : public UiTest {
+protected:
+    static Interface Build();
+};
+
+Interface LayoutTest::Build() {
+    Interface ui;
+    SceneObject* canvas = MakeCanvas("Canvas");
+    ui.frame = MakeRect("Frame", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
+    ui.corner = MakeRect("Corner", ui.frame->object(), {1, 1}, {1, 1}, {0, 0}, {10, 10});
+    ui.row = MakeRect("Row", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -300}, {300, 100});
+    Row(ui.row);
+    ui.first = Element(MakeRect("First", ui.row->object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10}), 50, 40);
+    ui.second = Element(MakeRect("Second", ui.row->object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10}), 50, 40);
+    ui.loose = Element(MakeRect("Loose", canvas, {0, 0}, {0, 0}, {100, 100}, {50, 40}), 50, 40);
+    ui.bar = MakeRect("Bar", canvas, {0.5f, 1}, {0.5f, 1}, {0, 0}, {100, 50}, {0.5f, 1});
+    ui.line = MakeRect("Line", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {600, 100});
+    Row(ui.line);
+    RectTransform* labelRect = MakeRect("Label", ui.line->object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    ui.label = labelRect->object()->AddComponent<Text>();
+    ui.label->fontSize = 20;
+    ui.label->text = "ab";
+    ui.afterLabel = Element(MakeRect("AfterLabel", ui.line->object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10}), 50, 40);
+    return ui;
+}
+
+namespace {
+
+struct ChangeCase {
+    const char* name;
+    // The change, made between frames the way game code makes it; returns the rectangle to look
+    // at and where its pivot must be once the frames after it ran.
+    std::function<std::pair<RectTransform*, Vec2>(Interface&)> change;
+};
+
+const ChangeCase CHANGE_CASES[] = {
+    {"a tween grows a rectangle and the child pinned to its corner follows",
+     [](Interface& ui) {
+         RectTransform* frame = ui.frame;
+         Tweens::To([frame] { return frame->sizeDelta.x; }, [frame](float w) { frame->SetSizeDelta({w, frame->sizeDelta.y}); },
+                    400.0f, 0.05f);
+         return std::pair{ui.corner, Vec2{560, 690}};
+     }},
+    {"a tween moves a child of a row and the row puts it back",
+     [](Interface& ui) {
+         Tweens::LocalMove(ui.second, {0, -300, 0}, 0.05f);
+         return std::pair{ui.second, Vec2{285, 370}};
+     }},
+    {"a width written into a layout element moves the next child along",
+     [](Interface& ui) {
+         ui.first->object()->GetComponent<LayoutElement>()->preferredWidth = 120;
+         return std::pair{ui.second, Vec2{355, 370}};
+     }},
+    {"a spacing written into a row moves its second child",
+     [](Interface& ui) {
+         ui.row->object()->GetComponent<HorizontalLayoutGroup>()->spacing = 30;
+         return std::pair{ui.second, Vec2{315, 370}};
+     }},
+    {"a child switched off leaves its place to the next",
+     [](Interface& ui) {
+         ui.first->object()->SetActive(false);
+         return std::pair{ui.second, Vec2{235, 370}};
+     }},
+    {"a rectangle moved into a row takes the next place",
+     [](Interface& ui) {
+         ui.loose->SetParent(ui.row, false);
+         return std::pair{ui.loose, Vec2{335, 370}};
+     }},
+    {"a rectangle moved first in a row pushes the others along",
+     [](Interface& ui) {
+         ui.second->SetAsFirstSibling();
+         return std::pair{ui.first, Vec2{285, 370}};
+     }},
+    {"a taller screen moves the bar pinned to its top",
+     [](Interface& ui) {
+         Canvas::SetScreenSize({720, 1560});
+         return std::pair{ui.bar, Vec2{360, 1560}};
+     }},
+    {"a longer text written into a label pushes the next child along",
+     [](Interface& ui) {
+         ui.label->text = "a much longer line of text";
+         return std::pair{ui.afterLabel, Vec2{60 + ui.label->preferredWidth() + 25, 970}};
+     }},
+};
+
+} // namespace
+
+// The frame's step places rectangles and rebuilds layouts only after a change it can see: each
+// of these is made between frames, most without any operation of the interface being called.
+TEST_F(LayoutTest, ChangesBetweenFramesArePlacedByTheNextFrames) {
+    for (const ChangeCase& c : CHANGE_CASES) {
+        Interface ui = Build();
+        Frames(2);
+        // As built, before the change.
+        EXPECT_NEAR(ui.corner->position().x, 460, 1e-3f) << c.name;
+        EXPECT_NEAR(ui.second->position().x, 285, 1e-3f) << c.name;
+        EXPECT_NEAR(ui.bar->position().y, 1280, 1e-3f) << c.name;
+        float shortLabel = ui.label->preferredWidth();
+        EXPECT_NEAR(ui.afterLabel->position().x, 60 + shortLabel + 25, 1e-3f) << c.name;
+
+        auto [probe, expected] = c.change(ui);
+        Frames(10);
+        EXPECT_NEAR(probe->position().x, expected.x, 1e-3f) << c.name;
+        EXPECT_NEAR(probe->position().y, expected.y, 1e-3f) << c.name;
+        TearDown();
+        SetUp();
+    }
+}
 
 TEST_F(LayoutTest, RowsAndColumnsPlaceTheirChildren) {
     for (const GroupCase& gc : GROUP_CASES) {

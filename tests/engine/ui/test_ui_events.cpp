@@ -2,6 +2,7 @@
 
 #include "engine/Registry.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -175,6 +176,48 @@ TEST_F(UiEventsTest, DraggingGoesToTheDragHandlerAndEndsOnRelease) {
     // An object that takes both the press and the drag still gets its click (it can tell from
     // e.dragging); a press taken over by another object's drag does not (see the button tests).
     EXPECT_EQ(core, (std::vector<std::string>{"A:down", "A:begin", "A:drag", "A:up", "A:click", "A:end"}));
+}
+
+// The interface is picked again under a finger that does not move only when something changed
+// it: each of these puts a panel over the button the finger went down on.
+TEST_F(UiEventsTest, APanelComingOverAStillFingerTakesItFromTheButton) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject* panel, SceneObject* top)> before, change;
+    };
+    const Case cases[] = {
+        {"the panel is shown", [](SceneObject* panel, SceneObject*) { panel->SetActive(false); },
+         [](SceneObject* panel, SceneObject*) { panel->SetActive(true); }},
+        {"the panel's group starts catching the pointer",
+         [](SceneObject*, SceneObject* top) { top->AddComponent<CanvasGroup>()->catchesPointer = false; },
+         [](SceneObject*, SceneObject* top) { top->GetComponent<CanvasGroup>()->catchesPointer = true; }},
+        {"the panel's canvas is brought to the front",
+         [](SceneObject*, SceneObject* top) { top->GetComponent<Canvas>()->sortingOrder = -5; },
+         [](SceneObject*, SceneObject* top) { top->GetComponent<Canvas>()->sortingOrder = 10; }},
+        {"the panel is made under the finger",
+         [](SceneObject* panel, SceneObject*) { World::Instance().DestroyImmediate(panel); },
+         [](SceneObject*, SceneObject* top) { ImageBox("Panel", top, {360, 640}, {300, 300})->AddComponent<EventLog>(); }},
+    };
+    for (const Case& c : cases) {
+        SceneObject* low = MakeCanvas("Low", 0);
+        SceneObject* top = MakeCanvas("Top", 5);
+        ImageBox("Button", low, {360, 640}, {200, 200})->AddComponent<EventLog>();
+        SceneObject* panel = ImageBox("Panel", top, {360, 640}, {300, 300});
+        panel->AddComponent<EventLog>();
+        c.before(panel, top);
+        Finger({360, 640}, true, 2);
+        EXPECT_EQ(Take(), (std::vector<std::string>{"Button:enter", "Button:down"})) << c.name;
+        c.change(panel, top);
+        Finger({360, 640}, true, 2);
+        EXPECT_EQ(Take(), (std::vector<std::string>{"Button:exit", "Panel:enter"})) << c.name;
+        // The button pressed still hears the finger lift, but the click is nobody's.
+        Finger({360, 640}, false);
+        EXPECT_EQ(Take(), (std::vector<std::string>{"Button:up"})) << c.name;
+        Tap({360, 640});
+        EXPECT_EQ(Take(), (std::vector<std::string>{"Panel:down", "Panel:up", "Panel:click"})) << c.name;
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(UiEventsTest, WorldObjectsGetTheEventsWhereNoInterfaceIsHit) {
