@@ -41,6 +41,9 @@ constexpr float ESCAPE_DISTANCE_COST = 0.05f; // of two safe places the nearer
 constexpr float UNSAFE = 1000.0f;             // any danger weighs more than any way round
 constexpr float STICK = 0.8f;                 // how much better a new way out must be
 constexpr int LOOK_EVERY_FRAMES = 3;
+// A threat kept further than this from every place the ship can be cannot come within the
+// clearance (the margin covers rounding), so it is left out of the reckoning.
+constexpr float OUT_OF_REACH = SHIP_RADIUS + CLEARANCE + 1e-3f;
 
 Player* LiveShip() {
     Player* ship = Player::Instance();
@@ -50,10 +53,12 @@ Player* LiveShip() {
 
 std::optional<Vec2> ScriptedFinger::Next(float dt) {
     if (parked_) return std::nullopt;
+    nearValid_ = false;
     Player* ship = LiveShip();
     // Looking over the whole field is the costly part; a player's eye is no quicker than this.
     age_ += dt;
     if (frame_++ % LOOK_EVERY_FRAMES == 0) {
+        TakeCensus();
         LookOverThreats();
         age_ = 0;
         huntTarget_ = hunt ? NearestEnemyX() : std::nullopt;
@@ -135,11 +140,43 @@ float ScriptedFinger::Toward(float x) const {
     return std::fabs(gap) < CLOSE_ENOUGH ? 0.0f : (gap > 0 ? 1.0f : -1.0f);
 }
 
+void ScriptedFinger::TakeCensus() {
+    Census& n = census_;
+    n.colliders.clear();
+    n.enemies.clear();
+    n.beams.clear();
+    n.lines.clear();
+    n.bonuses.clear();
+    n.miniBonuses.clear();
+    enum : uint8_t { COLLIDER = 1, ENEMY = 2, BEAM = 4, LINE = 8, BONUS = 16, MINI_BONUS = 32, UNKNOWN = 0xff };
+    for (const auto& o : World::Instance().Objects()) {
+        if (o->IsDestroyed() || !o->activeInHierarchy()) continue;
+        for (const auto& comp : o->Components()) {
+            Component* c = comp.get();
+            if (c->IsDestroyed()) continue;
+            uint32_t id = c->ClassId();
+            if (id >= kindsByClass_.size()) kindsByClass_.resize(id + 1, UNKNOWN);
+            uint8_t& kinds = kindsByClass_[id];
+            if (kinds == UNKNOWN)
+                kinds = (ComponentCast<Collider>(c) ? COLLIDER : 0) | (ComponentCast<Enemy>(c) ? ENEMY : 0) |
+                        (ComponentCast<QXLaserMatrixBeam>(c) ? BEAM : 0) | (ComponentCast<LineBeamAnimator>(c) ? LINE : 0) |
+                        (ComponentCast<BonusController>(c) ? BONUS : 0) | (ComponentCast<BonusMiniController>(c) ? MINI_BONUS : 0);
+            if (!kinds) continue;
+            if (kinds & COLLIDER) n.colliders.push_back(ComponentCast<Collider>(c));
+            if (kinds & ENEMY) n.enemies.push_back(ComponentCast<Enemy>(c));
+            if (kinds & BEAM) n.beams.push_back(ComponentCast<QXLaserMatrixBeam>(c));
+            if (kinds & LINE) n.lines.push_back(ComponentCast<LineBeamAnimator>(c));
+            if (kinds & BONUS) n.bonuses.push_back(ComponentCast<BonusController>(c));
+            if (kinds & MINI_BONUS) n.miniBonuses.push_back(ComponentCast<BonusMiniController>(c));
+        }
+    }
+}
+
 void ScriptedFinger::LookOverThreats() {
     shots_.clear();
     std::unordered_map<uint64_t, Vec3> seen;
     const float lookGap = LOOK_EVERY_FRAMES * Time::STEP;
-    for (Collider* c : FindComponents<Collider>()) {
+    for (Collider* c : census_.colliders) {
         if (!c->enabled() || !c->object()->activeInHierarchy() || !c->object()->CompareTag("Ebull")) continue;
         if (c->GetComponent<Enemy>()) continue; // an enemy's body: reckoned with the enemies below
         Rect box = c->bounds();
@@ -157,7 +194,7 @@ void ScriptedFinger::LookOverThreats() {
     }
     // An enemy flying onto the ship ends it as surely as a bullet; the bosses stay above. One
     // whose body is switched off for a moment is kept clear of too: it comes back on at any time.
-    for (Enemy* e : FindComponents<Enemy>()) {
+    for (Enemy* e : census_.enemies) {
         if (e->boss || e->hp <= 0 || !e->object()->activeInHierarchy()) continue;
         Collider* c = e->GetComponent<Collider>();
         if (!c) continue;
@@ -170,10 +207,10 @@ void ScriptedFinger::LookOverThreats() {
         shots_.push_back({p, v, {box.width / 2, box.height / 2}, true});
     }
     // A charging laser is a lane about to be deadly.
-    for (QXLaserMatrixBeam* beam : FindComponents<QXLaserMatrixBeam>())
+    for (QXLaserMatrixBeam* beam : census_.beams)
         if (SceneObject* warn = beam->laser.Get(); warn && warn->activeInHierarchy())
             shots_.push_back({warn->transform()->position(), {0, 0}, {0.3f, 8}});
-    for (LineBeamAnimator* line : FindComponents<LineBeamAnimator>())
+    for (LineBeamAnimator* line : census_.lines)
         if (line->object()->activeInHierarchy() && line->object()->name() == "Warn")
             shots_.push_back({line->endPos, {0, 0}, {0.3f, 1.5f}});
     lastSeen_ = std::move(seen);
@@ -191,12 +228,10 @@ float ScriptedFinger::Danger(float direction) const {
     return DangerTo(direction == 0 ? here : direction * FIELD_EDGE * 2);
 }
 
-float ScriptedFinger::DangerTo(float goal) const {
-    Player* ship = LiveShip();
-    if (!ship) return 0;
-    Vec3 s = ship->transform()->position();
-    float shipSpeed = speed / PIXELS_PER_UNIT;
-    float danger = 0;
+void ScriptedFinger::GatherNear(Vec3 s) const {
+    near_.clear();
+    if (moments_.empty())
+        for (float t = 0; t <= LOOK_TIME; t += LOOK_STEP) moments_.push_back(t);
     for (const Shot& seen : shots_) {
         // Where it is now, from where it was at the last look.
         Shot b = seen;
@@ -205,11 +240,36 @@ float ScriptedFinger::DangerTo(float goal) const {
         float dy = b.position.y - s.y;
         if (dy - b.half.y > LOOK_AHEAD || dy + b.half.y < -LOOK_BELOW) continue;
         if (dy + b.half.y < -SHIP_RADIUS && b.velocity.y <= 0) continue; // gone past below
+        float lastMoment = moments_.back();
+        float y0 = b.position.y, y1 = b.position.y + b.velocity.y * lastMoment;
+        float yGap = std::max({0.0f, std::min(y0, y1) - s.y, s.y - std::max(y0, y1)}) - b.half.y;
+        if (yGap >= OUT_OF_REACH) continue; // never comes level with the ship in time
+        float x0 = b.position.x, x1 = b.position.x + b.velocity.x * lastMoment;
+        near_.push_back({b.position, b.velocity, b.half, std::min(x0, x1), std::max(x0, x1)});
+    }
+    nearShip_ = s;
+    nearValid_ = true;
+}
+
+float ScriptedFinger::DangerTo(float goal) const {
+    Player* ship = LiveShip();
+    if (!ship) return 0;
+    Vec3 s = ship->transform()->position();
+    float shipSpeed = speed / PIXELS_PER_UNIT;
+    if (!nearValid_ || !(nearShip_ == s)) GatherNear(s);
+    pathX_.clear();
+    for (float t : moments_) pathX_.push_back(PathX(s.x, goal, shipSpeed, t));
+    auto [pathMin, pathMax] = std::minmax_element(pathX_.begin(), pathX_.end());
+    float danger = 0;
+    for (const Near& b : near_) {
+        float xGap = std::max({0.0f, b.minX - *pathMax, *pathMin - b.maxX}) - b.half.x;
+        if (xGap >= OUT_OF_REACH) continue; // stays to the side of the ship's way
+
         // The closest it comes over the next moments, both moving, its shape against the ship's;
         // a hit counts for more than a graze, and the sooner the more.
         float closest = CLEARANCE, first = -1;
-        for (float t = 0; t <= LOOK_TIME; t += LOOK_STEP) {
-            float x = PathX(s.x, goal, shipSpeed, t);
+        for (size_t i = 0; i < moments_.size(); ++i) {
+            float t = moments_[i], x = pathX_[i];
             float gx = std::max(0.0f, std::fabs(b.position.x + b.velocity.x * t - x) - b.half.x);
             float gy = std::max(0.0f, std::fabs(b.position.y + b.velocity.y * t - s.y) - b.half.y);
             float miss = std::sqrt(gx * gx + gy * gy) - SHIP_RADIUS;
@@ -255,21 +315,21 @@ std::optional<float> ScriptedFinger::ReachablePickupX() const {
             x = p.x;
         }
     };
-    for (BonusController* b : FindComponents<BonusController>())
+    for (BonusController* b : census_.bonuses)
         if (b->object()->activeInHierarchy()) consider(b->transform()->position(), b->speed);
-    for (BonusMiniController* b : FindComponents<BonusMiniController>())
+    for (BonusMiniController* b : census_.miniBonuses)
         if (b->object()->activeInHierarchy()) consider(b->transform()->position(), b->speed);
     return x;
 }
 
-std::optional<float> ScriptedFinger::NearestEnemyX() {
+std::optional<float> ScriptedFinger::NearestEnemyX() const {
     Player* ship = LiveShip();
     if (!ship) return std::nullopt;
     float shipX = ship->transform()->position().x;
     std::optional<float> x;
     float nearest = 1e9f;
     int inReach = 0;
-    for (Enemy* e : FindComponents<Enemy>()) {
+    for (Enemy* e : census_.enemies) {
         if (!e->object()->activeInHierarchy() || e->hp <= 0) continue;
         Vec3 p = e->transform()->position();
         if (p.y > FIELD_TOP) continue;

@@ -11,6 +11,15 @@
 #include <unordered_map>
 #include <vector>
 
+class BonusController;
+class BonusMiniController;
+class Enemy;
+class LineBeamAnimator;
+class QXLaserMatrixBeam;
+namespace engine {
+class Collider;
+}
+
 namespace app {
 
 class ScriptedFinger {
@@ -44,7 +53,7 @@ private:
     float DangerTo(float goal) const;
     static float PathX(float from, float goal, float shipSpeed, float t);
     std::optional<float> NextBulletX() const;
-    static std::optional<float> NearestEnemyX();
+    std::optional<float> NearestEnemyX() const;
     // Where to wait for the first pickup the ship can still get under.
     std::optional<float> ReachablePickupX() const;
 
@@ -58,7 +67,36 @@ private:
         bool enemy = false; // an enemy's body rather than something it fired
     };
     void LookOverThreats();
+    // What a look sees, gathered in one pass over the field's live objects (in the world's order,
+    // as one search per kind would list them); good for the frame of the look only.
+    struct Census {
+        std::vector<engine::Collider*> colliders;
+        std::vector<Enemy*> enemies;
+        std::vector<QXLaserMatrixBeam*> beams;
+        std::vector<LineBeamAnimator*> lines;
+        std::vector<BonusController*> bonuses;
+        std::vector<BonusMiniController*> miniBonuses;
+    };
+    void TakeCensus();
+    Census census_;
+    // By component class id: which of the census's kinds the class is (bit per kind), learnt on
+    // first meeting; 0xff not known yet. Most components on the field are none of them.
+    std::vector<uint8_t> kindsByClass_;
     std::vector<Shot> shots_;
+    // The threats near enough the ship's row to matter this frame, where they are now, and the
+    // moments looked ahead at: the same for every place DangerTo weighs in a frame.
+    struct Near {
+        engine::Vec3 position;
+        engine::Vec2 velocity;
+        engine::Vec2 half;
+        float minX, maxX; // where it can be across over the moments looked ahead at
+    };
+    void GatherNear(engine::Vec3 ship) const;
+    mutable std::vector<Near> near_;
+    mutable std::vector<float> moments_;
+    mutable std::vector<float> pathX_;
+    mutable bool nearValid_ = false;
+    mutable engine::Vec3 nearShip_{};
     // Where each threat was at the last look, to tell its velocity.
     std::unordered_map<uint64_t, engine::Vec3> lastSeen_;
     std::optional<float> huntTarget_;
