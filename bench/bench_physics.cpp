@@ -2,10 +2,13 @@
 // our physics and, on the same positions, through two Box2D 2.4.1 peers:
 // - its whole world (dynamic sensor bodies: Box2D reports no sensor contact between kinematic
 //   bodies), which pays for its contact manager and solver;
-// - its dynamic tree with its exact overlap tests alone, used the way our step works: every moved
-//   proxy updated in the tree, each bullet's box queried against it, the overlapping pairs sorted
-//   and compared with the last step's for enters and exits. This is the honest peer.
-// Each of our figures carries both peers' figures and the ratios (peer / ours: above 1, ours is
+// - its dynamic tree with its exact overlap tests alone, the overlapping pairs sorted and compared
+//   with the last step's for enters and exits, in two forms: every shape in one tree, each moved
+//   proxy updated and each bullet's box queried against the whole tree (as its own broad phase
+//   keeps them); and the enemies alone in the tree, the bullets' boxes queried against it, as our
+//   grid indexes only the smaller side of a layer pair. The second is the faster and the peer
+//   to beat.
+// Each of our figures carries the peers' figures and the ratios (peer / ours: above 1, ours is
 // faster).
 #include "engine/Instantiate.h"
 #include "engine/Prefs.h"
@@ -21,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #if __has_include(<box2d/box2d.h>)
@@ -143,7 +147,7 @@ struct Box2DScene {
     Box2DCounter listener;
     std::vector<b2Body*> bullets;
 
-    Box2DScene(const Layout& l, bool bulletsEndAtHit) {
+    Box2DScene(const Layout& l, bool bulletsEndAtHit, bool = false) {
         listener.endsAtHit = bulletsEndAtHit;
         world.SetContactListener(&listener);
         auto add = [&](Vec2 p, bool bullet) {
@@ -200,9 +204,11 @@ struct Box2DTreeScene {
     std::vector<uint64_t> pairs, previous;
     std::vector<size_t> spent;
     bool endsAtHit;
+    bool bulletsInTree;
     int events = 0;
 
-    Box2DTreeScene(const Layout& l, bool bulletsEndAtHit) : endsAtHit(bulletsEndAtHit) {
+    Box2DTreeScene(const Layout& l, bool bulletsEndAtHit, bool bulletsInTree_ = false)
+        : endsAtHit(bulletsEndAtHit), bulletsInTree(bulletsInTree_) {
         circle.m_radius = BULLET_RADIUS;
         box.SetAsBox(ENEMY_SIZE / 2, ENEMY_SIZE / 2);
         for (Vec2 p : l.enemies) Add({p.x, p.y}, false);
@@ -220,13 +226,13 @@ struct Box2DTreeScene {
     void Add(b2Vec2 p, bool bullet) {
         bodies.push_back({p, bullet, b2_nullNode});
         Body& b = bodies.back();
-        b.proxy = tree.CreateProxy(BoxOf(b), reinterpret_cast<void*>(bodies.size() - 1));
+        if (!bullet || bulletsInTree) b.proxy = tree.CreateProxy(BoxOf(b), reinterpret_cast<void*>(bodies.size() - 1));
     }
     void MoveTo(size_t i, b2Vec2 to) {
         Body& b = bodies[i];
         b2Vec2 moved = to - b.position;
         b.position = to;
-        tree.MoveProxy(b.proxy, BoxOf(b), moved);
+        if (b.proxy != b2_nullNode) tree.MoveProxy(b.proxy, BoxOf(b), moved);
     }
 
     // The tree's query callback: an enemy under the bullet's box, tested exactly.
@@ -279,20 +285,21 @@ template <typename Scene> double MeanMilliseconds(Scene& scene, int steps) {
 }
 
 // Mean milliseconds of a step of a peer at this load, measured once per run and kind of load.
-template <typename Scene> double PeerMilliseconds(bool bulletsEndAtHit, int steps) {
+template <typename Scene, bool Variant = false> double PeerMilliseconds(bool bulletsEndAtHit, int steps) {
     static double measured[2] = {-1, -1};
     double& m = measured[bulletsEndAtHit ? 1 : 0];
     if (m >= 0) return m;
-    Scene scene(MakeLayout(), bulletsEndAtHit);
+    Scene scene(MakeLayout(), bulletsEndAtHit, Variant);
     m = MeanMilliseconds(scene, steps);
     return m;
 }
 #endif
 
-void RunOurStep(benchmark::State& state, BroadPhase2D kind, bool bulletsEndAtHit) {
+void RunOurStep(benchmark::State& state, BroadPhase2D kind, bool bulletsEndAtHit, float cellSize = 0) {
     Prefs::OpenInMemory();
     OurScene scene(MakeLayout(), bulletsEndAtHit);
     Physics2D::SetBroadPhase(kind);
+    Physics2D::SetGridCellSize(cellSize);
     for (int i = 0; i < 10; ++i) scene.Step();
     contactEvents = 0;
     double total = 0;
@@ -310,9 +317,11 @@ void RunOurStep(benchmark::State& state, BroadPhase2D kind, bool bulletsEndAtHit
     int peerSteps = state.iterations() > 50 ? 300 : 20;
     double world = PeerMilliseconds<Box2DScene>(bulletsEndAtHit, peerSteps);
     double tree = PeerMilliseconds<Box2DTreeScene>(bulletsEndAtHit, peerSteps);
+    double wholeTree = PeerMilliseconds<Box2DTreeScene, true>(bulletsEndAtHit, peerSteps);
     state.counters["ours_ms"] = ours;
     state.counters["box2d_world_ms"] = world;
     state.counters["box2d_tree_ms"] = tree;
+    state.counters["box2d_tree_all_ms"] = wholeTree;
     state.counters["tree_over_ours"] = ours > 0 ? tree / ours : 0;
     state.counters["world_over_ours"] = ours > 0 ? world / ours : 0;
     state.SetLabel("aim: faster than Box2D's tree (tree_over_ours above 1)");
@@ -346,6 +355,13 @@ static void BM_TriggerStep_BulletsPassThrough_Sweep(benchmark::State& state) {
 }
 BENCHMARK(BM_TriggerStep_BulletsPassThrough_Sweep)->Unit(benchmark::kMicrosecond);
 
+// The grid with cells of a set size (in hundredths) instead of its own choice (about one enemy per
+// cell, 0.6 here), on both loads (second argument 1: bullets end at their hit).
+static void BM_TriggerStep_GridCell(benchmark::State& state) {
+    RunOurStep(state, BroadPhase2D::Grid, state.range(1) != 0, static_cast<float>(state.range(0)) / 100);
+}
+BENCHMARK(BM_TriggerStep_GridCell)->ArgsProduct({{30, 120, 240}, {1, 0}})->Unit(benchmark::kMicrosecond);
+
 #ifdef NR_BENCH_BOX2D
 static void BM_Box2DStep(benchmark::State& state) {
     Box2DScene scene(MakeLayout(), state.range(0) != 0);
@@ -356,14 +372,16 @@ static void BM_Box2DStep(benchmark::State& state) {
 }
 BENCHMARK(BM_Box2DStep)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
+// Second argument: 0 the enemies alone in the tree, 1 every shape in it.
 static void BM_Box2DTreeStep(benchmark::State& state) {
-    Box2DTreeScene scene(MakeLayout(), state.range(0) != 0);
+    Box2DTreeScene scene(MakeLayout(), state.range(0) != 0, state.range(1) != 0);
     for (int i = 0; i < 10; ++i) scene.Step();
     for (auto _ : state) scene.Step();
     state.counters["contacts"] = static_cast<double>(scene.previous.size());
-    state.SetLabel(state.range(0) ? "bullets end at hit" : "bullets pass through");
+    state.SetLabel(std::string(state.range(0) ? "bullets end at hit" : "bullets pass through") +
+                   (state.range(1) ? ", every shape in the tree" : ", the enemies in the tree"));
 }
-BENCHMARK(BM_Box2DTreeStep)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Box2DTreeStep)->Args({1, 0})->Args({0, 0})->Args({1, 1})->Args({0, 1})->Unit(benchmark::kMicrosecond);
 #endif
 
 BENCHMARK_MAIN();
