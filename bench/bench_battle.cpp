@@ -29,6 +29,7 @@
 // ship 10 at power 12 firing (its bullets count among the ship bullets) and pattern bullets topped
 // up from the top of the field. Counted as BM_BattleFrame. Aim: under 1 ms a frame at the full load.
 #include "BuildPaths.h"
+#include "QuietLevel.h"
 #include "app/LevelRun.h"
 
 #include "battle/BulletController.h"
@@ -85,11 +86,6 @@ constexpr float FIELD_HALF_X = 3.5f;
 constexpr float SHIP_X = -3.4f, SHIP_Y = -5.8f;
 
 using State = GameManager::State;
-
-bool InLevel() {
-    return SceneLoader::Instance().ActiveScene().name() == "Level" && GameManager::Instance() &&
-           LevelManager::Existing() && PlayerController::Instance();
-}
 
 double WallSeconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -173,7 +169,7 @@ void BM_LevelRun(benchmark::State& state) {
         auto start = std::chrono::steady_clock::now();
         double gameStart = Time::unscaledTimeAsDouble();
         run.Start(1, 0);
-        if (!run.RunUntil(InLevel, 10)) {
+        if (!run.RunUntil(bench::InLevel, 10)) {
             state.SkipWithError("the scene switcher never reached the play scene");
             return;
         }
@@ -218,19 +214,12 @@ public:
     BattleLoad(int enemies_, int playerBullets_, int enemyBullets_)
         : enemies(enemies_), playerBullets(playerBullets_), enemyBullets(enemyBullets_) {}
 
-    // Quiets the level: no waves, nothing of theirs left, the ship aside, unkillable and silent.
+    // Quiets the level: no waves, nothing of theirs left, no ship shots, the ship aside, unkillable
+    // and silent.
     static bool Quiet() {
-        LevelManager* lm = LevelManager::Existing();
+        if (!bench::QuietLevel()) return false;
         PlayerController* ship = PlayerController::Instance();
-        Player* body = Player::Instance();
-        if (!lm || !ship || !body) return false;
-        for (auto& wave : lm->levelWaveObjs)
-            if (SceneObject* w = wave.Get()) w->SetActive(false);
-        lm->object()->SetActive(false);
-        for (Enemy* e : FindComponents<Enemy>(true)) PoolUtils::Despawn(e->transform());
-        for (EBull* b : FindComponents<EBull>(true)) PoolUtils::Despawn(b->transform());
         for (BulletController* b : FindComponents<BulletController>(true)) PoolUtils::Despawn(b->transform());
-        body->canDie = false;
         ship->isFrozen = true; // holds the ship's own fire
         ship->transform()->SetPosition({SHIP_X, SHIP_Y, 0});
         Pool& pool = PoolUtils::Pool();
@@ -297,7 +286,7 @@ private:
 // when it does not get there.
 bool EnterQuietLevel(e2e::LevelRun& run, benchmark::State& state) {
     run.Start(1, 0);
-    if (!run.RunUntil(InLevel, 10)) {
+    if (!run.RunUntil(bench::InLevel, 10)) {
         state.SkipWithError("the scene switcher never reached the play scene");
         return false;
     }

@@ -9,6 +9,7 @@
 // Counters: the boss's modules and the enemy bullets in flight when the last timed step began.
 // Aim: under 1 ms a frame.
 #include "BuildPaths.h"
+#include "QuietLevel.h"
 #include "app/LevelRun.h"
 
 #include "battle/BulletController.h"
@@ -47,23 +48,10 @@ constexpr std::array<const char*, 3> BOSSES = {
 };
 constexpr double WARM_UP_SECONDS = 8;
 
-bool InLevel() {
-    return SceneLoader::Instance().ActiveScene().name() == "Level" && GameManager::Instance() && LevelManager::Existing() &&
-           PlayerController::Instance();
-}
-
-// The level without its waves: only the boss and the ship fight.
+// The level without its waves: only the boss and the ship fight, the ship at full power under it.
 bool Quiet() {
-    LevelManager* lm = LevelManager::Existing();
+    if (!bench::QuietLevel()) return false;
     PlayerController* ship = PlayerController::Instance();
-    Player* body = Player::Instance();
-    if (!lm || !ship || !body) return false;
-    for (auto& wave : lm->levelWaveObjs)
-        if (SceneObject* w = wave.Get()) w->SetActive(false);
-    lm->object()->SetActive(false);
-    for (Enemy* e : FindComponents<Enemy>(true)) PoolUtils::Despawn(e->transform());
-    for (EBull* b : FindComponents<EBull>(true)) PoolUtils::Despawn(b->transform());
-    body->canDie = false;
     ship->DownBull(PlayerController::MAX_LEVEL);
     ship->transform()->SetPosition({0, -4.6f, 0});
     return true;
@@ -80,7 +68,7 @@ void BM_BossFightFrame(benchmark::State& state) {
     // Ship 1 may be raised to the top power level.
     Prefs::SetInt("LimitPower1", PlayerController::MAX_LEVEL - 9);
     run.Start(1, 2); // the hardest campaign difficulty; the boss template carries its own
-    if (!run.RunUntil(InLevel, 10) || !run.RunUntil([] { return GameManager::countMove == 2; }, 5) || !Quiet()) {
+    if (!run.RunUntil(bench::InLevel, 10) || !run.RunUntil([] { return GameManager::countMove == 2; }, 5) || !Quiet()) {
         state.SkipWithError("the play scene was not reached");
         return;
     }
