@@ -28,16 +28,32 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 
 Vec3 Transform::TransformDirection(Vec3 local) const { return RotateZ(local, rotation()); }
 
-Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+namespace {
+// A root that only moves its children (a pool, a wave): no turn, no scale. The sums below are the
+// very ones the general path computes for it.
+bool PlainRoot(const Transform* t, Vec3 scale, float rotation) {
+    return !t->parent() && rotation == 0 && scale == Vec3::One();
+}
+} // namespace
+
+Vec3 Transform::position() const {
+    if (!parent_) return localPosition_;
+    if (PlainRoot(parent_, parent_->localScale_, parent_->localRotation_)) return parent_->localPosition_ + localPosition_;
+    return parent_->TransformPoint(localPosition_);
+}
 
 void Transform::SetPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    if (!parent_) localPosition_ = world;
+    else if (PlainRoot(parent_, parent_->localScale_, parent_->localRotation_)) localPosition_ = world - parent_->localPosition_;
+    else localPosition_ = parent_->InverseTransformPoint(world);
+    Touch();
 }
 
 float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
 
 void Transform::SetRotation(float worldDegrees) {
     localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+    Touch();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -59,12 +75,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     float worldRot = rotation();
     Vec3 worldScale = lossyScale();
     World::Instance().Reparent(this, newParent);
+    Touch();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::One();
         auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
         localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+        Touch();
     }
     OnHierarchyChanged();
 }
@@ -137,6 +155,7 @@ void Transform::AdoptFrom(Transform& old) {
     auto& list = parent_ ? parent_->children_ : World::Instance().RootsOf(old.object());
     std::replace(list.begin(), list.end(), &old, this);
     old.parent_ = nullptr;
+    Touch();
 }
 
 } // namespace engine

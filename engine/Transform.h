@@ -2,7 +2,9 @@
 // Position, rotation about z (degrees, counter-clockwise) and scale, in a tree of ordered children.
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/StaticReset.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,13 +15,22 @@ public:
     enum class Space { Self, World };
 
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Touch();
+    }
     float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        Touch();
+    }
     Vec3 localEulerAngles() const { return {0, 0, localRotation_}; }
-    void SetLocalEulerAngles(Vec3 e) { localRotation_ = e.z; }
+    void SetLocalEulerAngles(Vec3 e) { SetLocalRotation(e.z); }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Touch();
+    }
 
     Vec3 position() const;
     void SetPosition(Vec3 world);
@@ -35,7 +46,7 @@ public:
     Vec3 InverseTransformPoint(Vec3 world) const;
     Vec3 TransformDirection(Vec3 local) const;
     void Translate(Vec3 delta, Space space = Space::Self);
-    void Rotate(float degrees) { localRotation_ += degrees; }
+    void Rotate(float degrees) { SetLocalRotation(localRotation_ + degrees); }
 
     Transform* parent() const { return parent_; }
     // Keeps the world position, rotation and scale unless worldPositionStays is false.
@@ -57,6 +68,11 @@ public:
 
     bool WantsUpdate() const override { return false; }
 
+    // When its position, rotation, scale or parent last changed, on a clock that only runs forward:
+    // a world shape built from a chain of transforms holds while none of them changed after it.
+    uint64_t changedAt() const { return changedAt_; }
+    static uint64_t ChangeClock() { return changeClock_; }
+
 protected:
     // After the parent or the place among the siblings changed.
     virtual void OnHierarchyChanged() {}
@@ -71,6 +87,11 @@ private:
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    uint64_t changedAt_ = 0;
+    // Back to 0 only with a restart, which destroys every object first.
+    static inline uint64_t changeClock_ = 0;
+    static inline StaticReset statics_{changeClock_};
+    void Touch() { changedAt_ = ++changeClock_; }
 };
 
 } // namespace engine

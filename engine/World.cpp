@@ -53,6 +53,7 @@ std::vector<Transform*>& World::RootsOf(const SceneObject* object) {
 
 void World::Reparent(Transform* child, Transform* newParent) {
     SceneObject* go = child->object();
+    child->Touch();
     if (child->parent_) {
         std::erase(child->parent_->children_, child);
     } else {

@@ -10,6 +10,10 @@ public:
 
 protected:
     bool BuildShape(const Affine2& world, ShapeBuffer& buffer, WorldShape& out) const override;
+    bool KeptSettings(Vec2& out) const override {
+        out = size;
+        return true;
+    }
 };
 
 } // namespace engine

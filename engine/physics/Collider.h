@@ -70,14 +70,22 @@ public:
 
 protected:
     virtual bool BuildShape(const Affine2& world, ShapeBuffer& buffer, WorldShape& out) const = 0;
+    // The shape's own settings beside the offset, for shapes whose world shape can be kept from one
+    // step to the next (a circle's radius, a box's size); false for the others.
+    virtual bool KeptSettings(Vec2&) const { return false; }
 
 private:
     friend class PhysicsWorld;
-    // World mapping of the object's transform; also tells whether the object or a parent is about to be
-    // destroyed (such colliders take no part in contacts or queries).
-    Affine2 WorldAffine(bool* destroyPending) const;
+    // World mapping of the object's transform.
+    Affine2 WorldAffine() const;
     // The shape under a given world mapping, bounds included.
     bool BuildWorldShape(const Affine2& world, ShapeBuffer& buffer, WorldShape& out) const;
+    // Whether the object or a parent is about to be destroyed; also the latest change of a transform
+    // on the chain.
+    bool ChainState(uint64_t& changedAt) const;
+    // The world shape for a step: the last step's when nothing on the chain changed after it was
+    // built (changedAt from ChainState) and the settings are the same, else built anew.
+    bool StepShape(uint64_t changedAt, ShapeBuffer& buffer, WorldShape& out);
     Rigidbody2D* CachedBody() const {
         if (bodyEpoch_ != bodyEpochNow_) ResolveBody();
         return body_;
@@ -95,6 +103,12 @@ private:
     uint32_t serial_ = 0;               // registration order, for the order of deliveries
     bool registered_ = false;
     std::vector<uint32_t> retiredIds_;  // earlier registrations whose exits are still to be delivered
+    // The world shape kept from an earlier step, with what it was built from.
+    bool kept_ = false;
+    uint64_t keptAt_ = 0;
+    Vec2 keptOffset_, keptSettings_;
+    WorldShape keptShape_;
+    Vec2 keptCorners_[4];
 };
 
 } // namespace engine

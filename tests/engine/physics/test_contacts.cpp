@@ -2,6 +2,7 @@
 // more, enter / stay / exit sequences, who receives them, and which pairs report at all.
 #include "PhysicsFixture.h"
 
+#include "engine/Pool.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 
@@ -437,5 +438,79 @@ TEST_F(Contacts, BroadPhasesFindExactlyTheOverlappingPairs) {
         int found = 0;
         for (auto& [a, b] : touching) found += Physics2D::IsTouching(a, b) ? 1 : 0;
         EXPECT_EQ(found, expected);
+    }
+}
+
+// A collider whose shape the step keeps while nothing moved must still be found wherever a change
+// took it: through a parent or grandparent, while it was switched off, by a reparenting, by a pool
+// that put it away and handed it out somewhere else, or on a layer it was moved to.
+TEST_F(Contacts, ACollidersShapeFollowsEveryWayItCanBeMoved) {
+    struct Case {
+        const char* what;
+        std::function<void(SceneObject* grand, SceneObject* parent, SceneObject* subject)> change;
+        bool touching;
+    };
+    // The target sits at (0, 3); the subject starts at (3, 0) under a parent and a grandparent at
+    // the origin, touching nothing.
+    const Case cases[] = {
+        {"its parent moved", [](SceneObject*, SceneObject* p, SceneObject*) { p->transform()->SetPosition({-3, 3}); }, true},
+        {"its grandparent turned", [](SceneObject* g, SceneObject*, SceneObject*) { g->transform()->SetRotation(90); }, true},
+        {"its parent shrunk and moved up",
+         [](SceneObject*, SceneObject* p, SceneObject*) {
+             p->transform()->SetLocalScale({0.1f, 0.1f, 1});
+             p->transform()->SetLocalPosition({0, 3, 0});
+         },
+         true},
+        {"moved while switched off, then on again",
+         [](SceneObject*, SceneObject*, SceneObject* s) {
+             auto* box = s->GetComponent<BoxCollider2D>();
+             box->SetEnabled(false);
+             Frames(1);
+             s->transform()->SetPosition({0, 3});
+             box->SetEnabled(true);
+         },
+         true},
+        {"moved under a parent elsewhere without keeping its place",
+         [](SceneObject*, SceneObject*, SceneObject* s) {
+             SceneObject* other = SceneObject::Create("Other");
+             other->transform()->SetPosition({-3, 3});
+             s->transform()->SetParent(other->transform(), false);
+         },
+         true},
+        {"taken back by the pool and handed out at the target",
+         [](SceneObject*, SceneObject*, SceneObject*) {
+             Pool& pool = Pool::Get();
+             SceneObject* copy = pool.Spawn("PoolProbe", {3, 0, 0}, 0);
+             copy->SetLayer(LayerMask::NameToLayer("Bullet"));
+             copy->AddComponent<BoxCollider2D>()->size = {0.5f, 0.5f};
+             Frames(2);
+             pool.Despawn(copy);
+             EXPECT_EQ(pool.Spawn("PoolProbe", {0, 3, 0}, 0), copy) << "the same copy, reused";
+         },
+         true},
+        {"moved onto the target, then onto a layer that does not meet the target's",
+         [](SceneObject*, SceneObject*, SceneObject* s) {
+             s->transform()->SetPosition({0, 3});
+             Frames(1);
+             s->SetLayer(LayerMask::NameToLayer("Enemy"));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Circle("Target", {0, 3}, 0.5f, "Enemy", false);
+        SceneObject* grand = SceneObject::Create("Grand");
+        SceneObject* parent = World::Instance().CreateObject("Parent", grand->transform());
+        SceneObject* subject = World::Instance().CreateObject("Subject", parent->transform());
+        subject->transform()->SetLocalPosition({3, 0, 0});
+        subject->SetLayer(LayerMask::NameToLayer("Bullet"));
+        subject->AddComponent<BoxCollider2D>()->size = {0.5f, 0.5f};
+        Frames(3); // long enough for the step to keep the shapes
+        ASSERT_EQ(Physics2D::LastStepStats().contacts, 0);
+
+        c.change(grand, parent, subject);
+        Frames(1);
+        EXPECT_EQ(Physics2D::LastStepStats().contacts, c.touching ? 1 : 0);
+        World::Instance().Reset();
     }
 }
