@@ -19,15 +19,6 @@ constexpr uint32_t INDEX_MASK = (1u << (32 - GENERATION_BITS)) - 1;
 constexpr int MAX_CELLS = 16384;
 // Below this many pairs a plain double loop beats building a grid.
 constexpr size_t BRUTE_FORCE_PAIRS = 96;
-// How many list entries ahead the step asks for the memory it will read.
-constexpr size_t PREFETCH_AHEAD = 6;
-
-// Asks for the first cache lines of an object (a hint only: the address may be stale).
-inline void PrefetchLines(const void* at, int lines) {
-    if (!at) return;
-    const char* p = static_cast<const char*>(at);
-    for (int k = 0; k < lines; ++k) __builtin_prefetch(p + 64 * k);
-}
 
 uint32_t IndexOf(uint32_t id) { return id >> GENERATION_BITS; }
 uint32_t GenerationOf(uint32_t id) { return id & GENERATION_MASK; }
@@ -116,7 +107,6 @@ void PhysicsWorld::Register(Collider* c) {
     c->registered_ = true;
     c->enabledIndex_ = static_cast<int32_t>(enabled_.size());
     enabled_.push_back(c);
-    members_.push_back({c, c->object(), c->object()->transform(), nullptr});
     c->bodyEpoch_ = ~Collider::bodyEpochNow_; // it may have moved under another parent while it was off
 }
 
@@ -125,10 +115,8 @@ void PhysicsWorld::Unregister(Collider* c) {
     int32_t i = c->enabledIndex_;
     if (i >= 0 && i < static_cast<int32_t>(enabled_.size()) && enabled_[i] == c) {
         enabled_[i] = enabled_.back();
-        members_[i] = members_.back();
         enabled_[i]->enabledIndex_ = i;
         enabled_.pop_back();
-        members_.pop_back();
     }
     c->enabledIndex_ = -1;
     slots_[IndexOf(c->id_)].live = false;
@@ -210,13 +198,12 @@ void PhysicsWorld::Step(float dt) {
     if (dt > 0) {
         const size_t n = bodies_.size();
         for (size_t i = 0; i < n; ++i) {
-            // The bodies, their objects and transforms lie all over the heap: ask for them ahead,
-            // all at once (their addresses are in the list), before the integration needs them.
-            if (i + PREFETCH_AHEAD < n) {
-                const BodyMember& ahead = bodies_[i + PREFETCH_AHEAD];
-                PrefetchLines(ahead.body, 3);
-                PrefetchLines(ahead.transform, 3);
-            }
+            // The bodies, their objects and transforms lie all over the heap: ask for them ahead.
+            // (Asking for several lines of each at once measured slower: the requests crowd out the
+            // ones the step is waiting for.)
+            if (i + 8 < n) __builtin_prefetch(bodies_[i + 8].body);
+            if (i + 4 < n) __builtin_prefetch(bodies_[i + 4].body->object());
+            if (i + 2 < n) __builtin_prefetch(bodies_[i + 2].body->object()->transform());
             Rigidbody2D* b = bodies_[i].body;
             if (b->simulated) b->Integrate(dt, gravity);
         }
@@ -243,22 +230,21 @@ void PhysicsWorld::BuildProxies() {
     WorldShape ws;
     const size_t n = enabled_.size();
     for (size_t i = 0; i < n; ++i) {
-        // The colliders, their objects, transforms and bodies lie all over the heap: ask for them
-        // ahead, all at once.
-        if (i + PREFETCH_AHEAD < n) {
-            const Member& ahead = members_[i + PREFETCH_AHEAD];
-            PrefetchLines(ahead.collider, 4);
-            PrefetchLines(ahead.object, 3);
-            PrefetchLines(ahead.transform, 3);
-            PrefetchLines(ahead.body, 3);
+        // The colliders, their objects and transforms lie all over the heap: ask for them ahead.
+        if (i + 8 < n) __builtin_prefetch(enabled_[i + 8]);
+        if (i + 4 < n) {
+            const Collider* ahead = enabled_[i + 4];
+            __builtin_prefetch(ahead->object());
+            if (const Rigidbody2D* b = ahead->body_) {
+                __builtin_prefetch(&b->simulated);
+                __builtin_prefetch(&b->index_);
+            }
         }
+        if (i + 2 < n) __builtin_prefetch(enabled_[i + 2]->object()->transform());
         Collider* c = enabled_[i];
         uint64_t changedAt = 0;
         if (c->ChainState(changedAt)) continue; // about to be destroyed
         Rigidbody2D* body = c->CachedBody();
-        Member& member = members_[i];
-        member.body = body;
-        member.transform = c->object()->transform();
         if (body && !BodyLive(body)) body = nullptr;
         if (body && !body->simulated) continue;
         if (!c->StepShape(changedAt, shapes_, ws)) continue;
