@@ -263,7 +263,7 @@ double KindHealth(int kind) {
 
 Json EndOfFlight(Rng& rng, const std::string& end) {
     if (end == "jump")
-        return {{"jumpToChar", true}, {"durationHit", R2(rng.Range(2.4, 3.0))}, {"delayJump", R2(rng.Range(4.0, 6.0))}};
+        return {{"jumpToChar", true}, {"durationHit", R2(rng.Range(2.4, 3.0))}, {"delayJump", R2(rng.Range(6.0, 8.0))}};
     return {{"moveToChar", true}, {"durationMoveToChar", R2(rng.Range(3.5, 5.0))}, {"newType", true}};
 }
 
@@ -363,7 +363,7 @@ EnemyWave MakeEnemyWave(const Context& c, Rng& rng, Role role, const std::string
             while (kind == KIND_AIM) kind = rng.Pick(all.kinds);
         if (kind == KIND_AIM) {
             aimers = true;
-            count = std::min(count, 2 + c.level / 24);
+            count = std::min(count, 2 + c.level / 32);
         }
         std::string shape = Lean(rng, fresh.formations, all.formations);
         if (kind == KIND_AIM && shape == "column") shape = "line"; // a pair of columns would double them
@@ -382,15 +382,18 @@ EnemyWave MakeEnemyWave(const Context& c, Rng& rng, Role role, const std::string
             attack["weapon"] = Lean(rng, fresh.weapons, all.weapons);
         } else {
             std::string end = Lean(rng, fresh.ends, all.ends);
-            // One group of jumpers at most: each jump lands where the ship was, and a sky full of
-            // them leaves no place to be.
-            if (end == "jump" && jumpers) end = "hover";
+            // One group of jumpers at most, the top one: each jump lands where the ship was, a sky
+            // full of them leaves no place to be, and from the top band a jump is seen coming longest.
+            if (end == "jump" && (jumpers || g > 0)) end = "hover";
             if (end == "jump") jumpers = true;
             if (end != "jump") onlyJumpsOrAims = false;
             group["after"] = EndOfFlight(rng, end);
             if (!all.moves.empty() && role != Role::Calm && rng.Unit() < 0.4) {
                 attack["move"] = Lean(rng, fresh.moves, all.moves);
-                attack["chance"] = R2(d.moveChance.At(c.level));
+                // A blinker keeps blinking for as long as it lives, each time somewhere new: fewer
+                // of them are armed than divers, which dive once and are gone.
+                double chance = d.moveChance.At(c.level) * (attack["move"] == "teleport" ? 0.5 : 1.0);
+                attack["chance"] = R2(chance);
             }
         }
         if (!attack.empty()) group["attack"] = attack;
