@@ -1,7 +1,7 @@
 // Every level the game can name: the level tool writes exactly the checked-in files, the same bytes
 // on every run, and refuses a broken design; every level, wave and wave data file loads, and no
-// wave can wait forever for a ship that stays where it is; the endless, duel and tournament
-// sequences name only waves that are there.
+// wave can wait forever for a ship that stays where it is or sends more than its top group jumping
+// at it; the endless, duel and tournament sequences name only waves that are there.
 #include "helpers/EngineTest.h"
 
 #include "battle/EndlessLevelGenerator.h"
@@ -157,6 +157,10 @@ protected:
         ASSERT_FALSE(enemies->empty()) << wave;
         ASSERT_EQ(enemies->size(), paths->size()) << wave;
         std::vector<WaveData::WaveAttack> attacks = WaveData::ReadAttacks(data);
+        // The jumpers of a wave are one group, the first (top) one: each jump lands where the ship
+        // was, and two groups of them leave it no place to be.
+        std::set<std::pair<float, float>> jumps;
+        bool pastJumpers = false;
         for (size_t i = 0; i < enemies->size(); ++i) {
             EnemyObject e;
             EnemyFlyObject f;
@@ -166,7 +170,14 @@ protected:
             bool aims = e.typeEnemy == 12 && i < attacks.size() && !attacks[i].weapon.empty();
             EXPECT_TRUE(aims || f.moveToChar || f.jumpToChar) << wave << " row " << i << " would wait for the ship forever";
             EXPECT_FALSE(f.loopPath) << wave << " row " << i;
+            if (f.jumpToChar) {
+                jumps.insert({f.durationHit, f.delayJump});
+                EXPECT_FALSE(pastJumpers) << wave << " row " << i << " jumps from a lower group";
+            } else {
+                pastJumpers = true;
+            }
         }
+        EXPECT_LE(jumps.size(), 1u) << wave << " sends more than one group of jumpers";
     }
 };
 
