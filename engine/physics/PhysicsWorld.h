@@ -58,15 +58,8 @@ private:
     template <typename T> friend class EngineState;
     PhysicsWorld();
 
-    // Where an enabled collider's and a body's data lie, read straight from these lists so the step
-    // can ask for all of it at once instead of one pointer after another. The transform and body
-    // addresses are hints for those requests only: the step itself goes through the object.
-    struct Member {
-        Collider* collider;
-        SceneObject* object;
-        const void* transform;
-        const void* body;
-    };
+    // A body beside its transform, read straight from this list so the step can ask for the
+    // transform's memory ahead; the address is a hint for that request only.
     struct BodyMember {
         Rigidbody2D* body;
         const void* transform;
@@ -136,7 +129,6 @@ private:
     std::vector<uint32_t> freeSlots_;
     std::vector<uint32_t> retiring_; // ids unregistered since the last step
     std::vector<Collider*> enabled_;
-    std::vector<Member> members_; // beside enabled_, in the same order
     std::vector<BodyMember> bodies_;
     bool systemsAdded_ = false;
     bool stepping_ = false;
