@@ -155,7 +155,9 @@ TEST(BossTool, RefusesABadDescription) {
                   bossgen::Json& phases = d["designs"]["Fortress"]["phases"];
                   while (phases.size() < 4) phases.push_back(phases[0]);
               }},
-             {"an event past its shot", [](bossgen::Json& d) { d["designs"]["Fortress"]["phases"][0][0]["ev"].push_back({99, "fire", "TurretL"}); }}}) {
+             {"an event past its shot", [](bossgen::Json& d) { d["designs"]["Fortress"]["phases"][0][0]["ev"].push_back({99, "fire", "TurretL"}); }},
+             {"a tier playing more laser steps than there are", [](bossgen::Json& d) { d["designs"]["LaserGrid"]["lasers"][0]["stepsByTier"] = {1, 9}; }},
+             {"a tier playing no laser step", [](bossgen::Json& d) { d["designs"]["LaserGrid"]["lasers"][0]["stepsByTier"] = 0; }}}) {
         bossgen::Json spoilt = description;
         c.spoil(spoilt);
         std::vector<bossgen::Output> files;

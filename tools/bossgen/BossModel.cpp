@@ -133,10 +133,22 @@ bool ReadDesign(const std::string& name, const Json& j, DesignSpec& d, std::stri
             l.life = Num(lj, "life", 0.9);
             l.gap = Num(lj, "gap", 0.3);
             l.y = Num(lj, "y", -0.6);
+            if (lj.contains("charge") && lj["charge"].is_array()) l.chargeByTier = lj["charge"];
+            if (lj.contains("stepsByTier")) {
+                l.stepsByTier = lj["stepsByTier"];
+                for (const Json& n : l.stepsByTier.is_array() ? l.stepsByTier : Json::array({l.stepsByTier}))
+                    if (!n.is_number() || n.get<double>() < 1 || n.get<double>() > static_cast<double>(l.steps.size()))
+                        return Fail(error, name + ": a tier plays one to all of the laser's steps");
+            }
             d.lasers.push_back(l);
         }
     if (j.contains("lineBeams"))
-        for (const Json& bj : j["lineBeams"]) d.lineBeams.push_back({Text(bj, "name", "Beam"), Text(bj, "from")});
+        for (const Json& bj : j["lineBeams"]) {
+            LineBeamSpec b{Text(bj, "name", "Beam"), Text(bj, "from")};
+            if (bj.contains("warn")) b.warn = bj["warn"];
+            if (bj.contains("aim")) b.aim = bj["aim"];
+            d.lineBeams.push_back(b);
+        }
     if (j.contains("rotors"))
         for (const Json& r : j["rotors"]) d.rotors.push_back(r.get<std::string>());
     d.rotorSpeed = j.value("rotorSpeed", Json(40));
@@ -170,6 +182,16 @@ bool ReadScale(const Json& description, BossScale& s, std::string& error) {
         return Fail(error, "scale: three difficulties");
     for (const Json& d : j["difficulty"]) s.difficulty.push_back(d);
     return true;
+}
+
+LaserSpec LaserAt(const LaserSpec& l, int tier) {
+    LaserSpec out = l;
+    if (!l.chargeByTier.is_null()) out.charge = TierValue(l.chargeByTier, tier, l.charge);
+    if (!l.stepsByTier.is_null()) {
+        size_t n = static_cast<size_t>(TierValue(l.stepsByTier, tier, static_cast<double>(l.steps.size())));
+        out.steps.resize(std::min(n, l.steps.size()));
+    }
+    return out;
 }
 
 std::string ControllerName(const DesignSpec& d, int tier) { return "Bosses/" + d.name + "_T" + std::to_string(tier); }

@@ -69,11 +69,15 @@ struct LaserSpec {
     std::vector<std::vector<int>> steps;       // beams fired together, step by step
     double charge = 0.6, life = 0.9, gap = 0.3;
     double y = -0.6;
+    Json chargeByTier;   // "charge" given as a tier list: a grid may warn longer at its first tiers
+    Json stepsByTier;    // how many of the steps a tier plays (all when absent)
 };
 
 struct LineBeamSpec {
     std::string name;
     std::string from; // the part the beam comes out of
+    Json warn = 0.9;  // seconds the beam's line shows before it fires, by tier
+    Json aim;         // by tier, seconds the beam follows the ship before it holds still (its whole life when absent)
 };
 
 struct DesignSpec {
@@ -113,6 +117,9 @@ struct BossPlan {
 
 bool ReadDesigns(const Json& description, std::map<std::string, DesignSpec>& designs, std::string& error);
 bool ReadScale(const Json& description, BossScale& scale, std::string& error);
+
+// A laser grid as a tier plays it: its charge and its steps taken for that tier.
+LaserSpec LaserAt(const LaserSpec& l, int tier);
 
 // The controller asset's name for a design at a tier ("Bosses/Fortress_T2").
 std::string ControllerName(const DesignSpec& d, int tier);

@@ -276,7 +276,7 @@ struct ClipBuilder {
 };
 
 // Adds a shot's events, leaving out those of parts the boss does not have at this tier.
-void AddShotEvents(ClipBuilder& clip, const DesignSpec& d, const std::vector<const PartSpec*>& parts, const ShotSpec& shot) {
+void AddShotEvents(ClipBuilder& clip, const DesignSpec& d, int tier, const std::vector<const PartSpec*>& parts, const ShotSpec& shot) {
     auto partPath = [&](const Json& arg) -> std::optional<std::string> {
         if (!arg.is_string()) return std::nullopt;
         const PartSpec* p = FindPart(parts, arg.get<std::string>());
@@ -305,7 +305,7 @@ void AddShotEvents(ClipBuilder& clip, const DesignSpec& d, const std::vector<con
         } else if (k == "laser") {
             for (const LaserSpec& l : d.lasers)
                 if (e.arg.is_string() && l.name == e.arg.get<std::string>()) {
-                    double end = std::min(e.t + LaserSeconds(l) + 0.05, shot.length - 0.05);
+                    double end = std::min(e.t + LaserSeconds(LaserAt(l, tier)) + 0.05, shot.length - 0.05);
                     clip.Event(e.t, "OnUseBeam", "int", 1);
                     clip.Event(e.t, "OnEnableObject", "string", l.name);
                     clip.Event(end, "OnDisableObject", "string", l.name);
@@ -314,9 +314,11 @@ void AddShotEvents(ClipBuilder& clip, const DesignSpec& d, const std::vector<con
         } else if (k == "beam") {
             for (const LineBeamSpec& b : d.lineBeams) {
                 if (!e.arg.is_string() || b.name != e.arg.get<std::string>() || !FindPart(parts, b.from)) continue;
-                double warn = 0.9, fire = std::min(1.6, shot.length - e.t - 1.0);
+                double warn = TierValue(b.warn, tier, 0.9);
+                double fire = std::min({1.6, shot.length - e.t - 1.0, shot.length - e.t - warn - 0.1});
                 clip.Event(e.t, "OnUseBeam", "int", 1);
-                clip.Event(e.t, "OnBossTrackX", "float", R(warn + fire));
+                double aim = std::min(TierValue(b.aim, tier, warn + fire), warn + fire);
+                clip.Event(e.t, "OnBossTrackX", "float", R(aim));
                 clip.Event(e.t, "OnEnableObject", "string", b.name + "/Warn");
                 clip.Event(e.t + warn, "OnDisableObject", "string", b.name + "/Warn");
                 clip.Event(e.t + warn, "OnEnableObject", "string", b.name + "/Ray");
@@ -395,7 +397,7 @@ Json BuildBossTemplate(const BossPlan& plan) {
         shield["scale"] = Json::array({R(s["size"][0].get<double>() / 1.6), R(s["size"][1].get<double>() / 0.5), 1});
         bossChildren.push_back(shield);
     }
-    for (const LaserSpec& l : d.lasers) bossChildren.push_back(LaserNode(d, l));
+    for (const LaserSpec& l : d.lasers) bossChildren.push_back(LaserNode(d, LaserAt(l, plan.tier)));
     for (const LineBeamSpec& b : d.lineBeams)
         if (FindPart(parts, b.from)) bossChildren.push_back(LineBeamNode(b, parts));
     bossChildren.push_back(At(Node("Track"), 0, -11));
@@ -548,7 +550,7 @@ Json BuildController(const DesignSpec& d, int tier) {
             std::string name = P + "_S" + std::to_string(k);
             ClipBuilder c;
             if (k == 0) c.Event(0, "OnMainShotStart");
-            AddShotEvents(c, d, parts, shot);
+            AddShotEvents(c, d, tier, parts, shot);
             c.Event(shot.length - EVENT_END_GAP, "OnShotTypeEnd", "string", "");
             addState(name, p, c.Clip(name, shot.length, k == 0), k == 0 ? Json(nullptr) : Json(P + "_S0"));
             if (k > 0) {
