@@ -88,10 +88,6 @@ protected:
         Frames(2);
         ASSERT_NE(OnlyBossTypeManager::instance(), nullptr);
     }
-    std::string DialogText() {
-        DialogConfirm* d = TopPopup<DialogConfirm>();
-        return d && d->textContent ? d->textContent->text : "<no dialog>";
-    }
     void CloseDialog() {
         if (DialogConfirm* d = TopPopup<DialogConfirm>()) d->OnClickOk();
         Seconds(0.5);

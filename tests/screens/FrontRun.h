@@ -3,6 +3,7 @@
 // opened as the scene switcher would, taps where the buttons are drawn, the back key.
 #include "ScreenRun.h"
 
+#include "core/DialogConfirm.h"
 #include "core/MissingOwner.h"
 #include "economy/AchivermentManager.h"
 #include "core/WaitScene.h"
@@ -27,6 +28,11 @@ protected:
         engine::Prefs::SetInt("Level", level);
         engine::Prefs::SetInt("levelPassCampaignMode", level - 1);
         AchivermentManager::levelPassCampaignMode = level - 1;
+    }
+    // What the confirm dialog on top says, if one is there.
+    static std::string DialogText() {
+        DialogConfirm* d = TopPopup<DialogConfirm>();
+        return d && d->textContent ? d->textContent->text : "<no dialog>";
     }
     static std::string PopupChild(const char* popup, const std::string& child) { return PopupPath(popup) + "/" + child; }
     static std::string MapNode(int level) { return "Canvas/Campaign/Viewport/Map/Level" + std::to_string(level); }

@@ -37,10 +37,6 @@ protected:
         auto* g = Find("Canvas/Cards/Card" + std::to_string(card) + "/Frame")->GetComponent<engine::SkeletonGraphic>();
         return g ? g->SkinName() : "<none>";
     }
-    std::string DialogText() {
-        DialogConfirm* d = TopPopup<DialogConfirm>();
-        return d && d->textContent ? d->textContent->text : "<no dialog>";
-    }
     void CloseDialog() {
         if (DialogConfirm* d = TopPopup<DialogConfirm>()) d->OnClickNo();
         Seconds(0.4);

@@ -46,10 +46,6 @@ protected:
         ASSERT_NE(IconPickUpgrade::instance(), nullptr);
     }
     std::string ShownCP() { return TextAt("Canvas/CombatPower/Value"); }
-    std::string DialogText() {
-        DialogConfirm* d = TopPopup<DialogConfirm>();
-        return d && d->textContent ? d->textContent->text : "<no dialog>";
-    }
     void CloseDialog() {
         if (DialogConfirm* d = TopPopup<DialogConfirm>()) d->OnClickNo();
         Seconds(0.4);

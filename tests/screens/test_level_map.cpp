@@ -41,10 +41,6 @@ protected:
         return Map().LevelHeight();
     }
     void Settle(double seconds = 2.5) { Seconds(seconds); }
-    std::string DialogText() {
-        DialogConfirm* d = TopPopup<DialogConfirm>();
-        return d && d->textContent ? d->textContent->text : "<no dialog>";
-    }
 };
 
 TEST_F(LevelMapTest, TheMapHoldsOneNodePerLevelInOrderAndTheMissionNodes) {

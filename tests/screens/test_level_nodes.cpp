@@ -32,10 +32,6 @@ protected:
             if (s->Get()->sprite == stars->activeSpr) ++lit;
         return lit;
     }
-    std::string DialogText() {
-        DialogConfirm* d = TopPopup<DialogConfirm>();
-        return d && d->textContent ? d->textContent->text : "<no dialog>";
-    }
 };
 
 TEST_F(LevelNodeTest, AFreshPlayerSeesLevelOneOpenAndCurrent) {

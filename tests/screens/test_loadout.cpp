@@ -42,10 +42,6 @@ protected:
         ASSERT_NE(UICustomItem::Existing(), nullptr);
     }
     bool TapLoadout(const std::string& child) { return Tap(PopupChild(LOADOUT, child)); }
-    std::string DialogText() {
-        DialogConfirm* d = TopPopup<DialogConfirm>();
-        return d && d->textContent ? d->textContent->text : "<no dialog>";
-    }
     void Answer(bool yes) {
         if (DialogConfirm* d = TopPopup<DialogConfirm>()) yes ? d->OnClickYes() : d->OnClickNo();
         Seconds(0.4);

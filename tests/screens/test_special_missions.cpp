@@ -30,10 +30,6 @@ protected:
         Seconds(0.5);
         ASSERT_NE(UILevelSpecial::Existing(), nullptr);
     }
-    std::string DialogText() {
-        DialogConfirm* d = TopPopup<DialogConfirm>();
-        return d && d->textContent ? d->textContent->text : "<no dialog>";
-    }
     static UILevelSpecialItem* NodeOf(int mission) {
         for (auto& ref : UIChooseLevel::instance()->listLevelSpecial)
             if (auto* node = ref.Get()->GetComponent<UILevelSpecialItem>(); node && node->level == mission) return node;
