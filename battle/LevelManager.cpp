@@ -394,6 +394,16 @@ void LevelManager::ShowPvPWave() {
 
 // --- Driving ------------------------------------------------------------------------------------
 
+int LevelManager::WavesInList() const {
+    // The endless mode ends at its milestone, one step past its list: it is not cut short here.
+    switch (mPlayMode) {
+    case GamePlayMode::PVP: return static_cast<int>(PvPLevelGenerator::Instance()->pvpLevelData.size());
+    case GamePlayMode::Tournament:
+        return std::min(static_cast<int>(TournamentLevelGenerator::Instance()->levels.size()), TOURNAMENT_WAVES);
+    default: return waveLength;
+    }
+}
+
 bool LevelManager::BatchPending() const {
     return lastLoadedIndex != 0 && lastLoadedIndex == waveIndex && waveIndex < waveLength;
 }
@@ -483,7 +493,7 @@ void LevelManager::SpawnNextWave() {
     nextWaveSpawed = false;
     waveAssigned_ = false;
     waveIndex += 1;
-    if (waveIndex >= waveLength) {
+    if (waveIndex >= waveLength || waveIndex >= WavesInList()) {
         EnterWaitWin("last wave over");
         return;
     }

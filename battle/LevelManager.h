@@ -111,6 +111,9 @@ private:
     engine::Routine IDelayShowWave(float delay);
 
     void AssignWave();
+    // How many waves the run's list really holds: a duel's or a tournament's generated list is
+    // shorter than its nominal length; every other mode plays waveLength.
+    int WavesInList() const;
     bool BatchPending() const;
     void HandleUnplayableWave();
     void EnterWaitWin(const char* why);

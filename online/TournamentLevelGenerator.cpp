@@ -22,7 +22,8 @@ void TournamentLevelGenerator::Init(CPRange cPRange) {
     if (range < 1 || range > BRACKETS) {
         // The full-skill bracket of the versus mode has no league of its own here.
         int clamped = std::clamp(range, 1, BRACKETS);
-        engine::Log::Info("tournament: bracket {} plays as bracket {}", range, clamped);
+        if (notedBracket != range) engine::Log::Info("tournament: bracket {} plays as bracket {}", range, clamped);
+        notedBracket = range;
         range = clamped;
     }
     cPRangeIndex = range - 1;

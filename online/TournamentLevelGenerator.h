@@ -49,6 +49,8 @@ public:
     int invalideBossWaveCount = 1;
     int cPRangeIndex = 0;
     std::vector<TourLevelInfo> levels;
+    // The bracket whose stand-in league was last noted: every batch of waves selects it again.
+    int notedBracket = 0;
 
     void OnCreate() override;
     const std::vector<TourLevelInfo>& Levels() const { return levels; }

@@ -15,6 +15,8 @@
 #include "online/TournamentLevelGenerator.h"
 #include "screens/ingame/UIGameplay.h"
 #include "helpers/EngineTest.h"
+#include "helpers/LogCapture.h"
+#include "battle/PvPGameManager.h"
 #include "state/ItemManager.h"
 
 #include "engine/SceneObject.h"
@@ -365,5 +367,58 @@ TEST_F(LevelManagerTest, GeneratedTournamentAndDuelLevelsCreateTheirWaves) {
     EXPECT_EQ(lm->levelWaveObjs[0]->name(), "Level7-1");
     EXPECT_EQ(lm->levelWaveObjs[1]->name(), "DataBossCampaign/LevelBoss4-2");
     EXPECT_EQ(lm->waveLength, 3);
+    duel.clear();
+}
+
+// A duel's or a tournament's generated list ends the run right after its last wave, as a campaign
+// level does, without claiming that a wave past the list is missing; a list with nothing in it is
+// still an error. The full-skill bracket's stand-in league is noted once, not at every batch.
+TEST_F(LevelManagerTest, AGeneratedListEndsRightAfterItsLastWave) {
+    WriteWave("Level7-1");
+    WriteWave("Level7-2");
+    WriteWave("Level7-3");
+    auto* gm = SceneObject::Create("GameManager")->AddComponent<GameManager>();
+    auto& duel = PvPLevelGenerator::Instance()->pvpLevelData;
+    ItemManager::isPvpFullSkill = true;
+    PvPGameManager::playerData.life = 3;
+    struct Case {
+        const char* what;
+        bool tournament;
+        int waves; // 0: an empty list
+    };
+    for (const Case& c : {Case{"tournament", true, 3}, Case{"duel", false, 3}, Case{"empty duel list", false, 0}}) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        GameManager::state = GameManager::State::Playing;
+        gm->isTournament = c.tournament;
+        gm->multiPlayer = !c.tournament;
+        auto* generator = TournamentLevelGenerator::Instance();
+        generator->isLevelCreated = true;
+        generator->levels.clear();
+        duel.clear();
+        for (int i = 1; i <= c.waves; ++i) {
+            if (c.tournament) generator->levels.push_back(TourLevelInfo{"Level7-" + std::to_string(i), 10, 0});
+            else duel.push_back(PvPLevelData{7, i, false});
+        }
+        LevelManager* lm = MakeLevel(0, 0);
+        // A batch of one wave at a time: the tournament selects its bracket again at every batch.
+        lm->TOURNAMENT_PRELOAD_DURATION = lm->PVP_PRELOAD_DURATION = 1;
+        lm->startPVPGameCalled = true;
+        Record r = Play(lm, 0.5, engine::Time::timeAsDouble() + 60);
+        ASSERT_GE(r.waitWin, 0);
+        EXPECT_EQ(r.ends.size(), static_cast<size_t>(c.waves));
+        if (c.waves > 0) {
+            EXPECT_LE(r.waitWin - r.ends.back(), 3 * FRAME);
+            EXPECT_FALSE(log.Has("was never created")) << "the normal end of the list is no error";
+        } else {
+            EXPECT_TRUE(log.Has("[error]", "wave 1 of", "was never created"));
+        }
+        if (c.tournament) {
+            EXPECT_EQ(log.Count("bracket 6 plays as bracket 5"), 1u);
+        }
+        engine::Destroy(lm->object());
+        Frames(1);
+    }
+    ItemManager::isPvpFullSkill = false;
     duel.clear();
 }
