@@ -7,6 +7,7 @@
 #include "battle/Player.h"
 #include "battle/PlayerController.h"
 #include "battle/VlyBullet.h"
+#include "bosses/parts/MiniBossTwin.h"
 #include "bosses/parts/QXLasers.h"
 
 #include "engine/SceneObject.h"
@@ -146,9 +147,10 @@ void ScriptedFinger::TakeCensus() {
     n.enemies.clear();
     n.beams.clear();
     n.lines.clear();
+    n.twins.clear();
     n.bonuses.clear();
     n.miniBonuses.clear();
-    enum : uint8_t { COLLIDER = 1, ENEMY = 2, BEAM = 4, LINE = 8, BONUS = 16, MINI_BONUS = 32, UNKNOWN = 0xff };
+    enum : uint8_t { COLLIDER = 1, ENEMY = 2, BEAM = 4, LINE = 8, BONUS = 16, MINI_BONUS = 32, TWIN = 64, UNKNOWN = 0xff };
     for (const auto& o : World::Instance().Objects()) {
         if (o->IsDestroyed() || !o->activeInHierarchy()) continue;
         for (const auto& comp : o->Components()) {
@@ -160,12 +162,14 @@ void ScriptedFinger::TakeCensus() {
             if (kinds == UNKNOWN)
                 kinds = (ComponentCast<Collider>(c) ? COLLIDER : 0) | (ComponentCast<Enemy>(c) ? ENEMY : 0) |
                         (ComponentCast<QXLaserMatrixBeam>(c) ? BEAM : 0) | (ComponentCast<LineBeamAnimator>(c) ? LINE : 0) |
-                        (ComponentCast<BonusController>(c) ? BONUS : 0) | (ComponentCast<BonusMiniController>(c) ? MINI_BONUS : 0);
+                        (ComponentCast<BonusController>(c) ? BONUS : 0) | (ComponentCast<BonusMiniController>(c) ? MINI_BONUS : 0) |
+                        (ComponentCast<MiniBossTwin>(c) ? TWIN : 0);
             if (!kinds) continue;
             if (kinds & COLLIDER) n.colliders.push_back(ComponentCast<Collider>(c));
             if (kinds & ENEMY) n.enemies.push_back(ComponentCast<Enemy>(c));
             if (kinds & BEAM) n.beams.push_back(ComponentCast<QXLaserMatrixBeam>(c));
             if (kinds & LINE) n.lines.push_back(ComponentCast<LineBeamAnimator>(c));
+            if (kinds & TWIN) n.twins.push_back(ComponentCast<MiniBossTwin>(c));
             if (kinds & BONUS) n.bonuses.push_back(ComponentCast<BonusController>(c));
             if (kinds & MINI_BONUS) n.miniBonuses.push_back(ComponentCast<BonusMiniController>(c));
         }
@@ -213,6 +217,15 @@ void ScriptedFinger::LookOverThreats() {
     for (LineBeamAnimator* line : census_.lines)
         if (line->object()->activeInHierarchy() && line->object()->name() == "Warn")
             shots_.push_back({line->endPos, {0, 0}, {0.3f, 1.5f}});
+    // Twins that leave their edges close in on the lanes their lightning will strike down.
+    for (MiniBossTwin* twin : census_.twins) {
+        if (twin->isCheck) continue;
+        const std::pair<Transform*, float> lanes[] = {{twin->enemy1.Get(), twin->randomX},
+                                                      {twin->enemy2.Get(), MiniBossTwin::PartnerX(twin->randomX)}};
+        for (auto [one, x] : lanes)
+            if (one && std::fabs(one->position().x) < MiniBossTwin::EDGE_X - 0.05f)
+                shots_.push_back({{x, one->position().y - 5.5f, 0}, {0, 0}, {0.3f, 5.5f}});
+    }
     lastSeen_ = std::move(seen);
 }
 

@@ -15,6 +15,7 @@ class BonusController;
 class BonusMiniController;
 class Enemy;
 class LineBeamAnimator;
+class MiniBossTwin;
 class QXLaserMatrixBeam;
 namespace engine {
 class Collider;
@@ -74,6 +75,7 @@ private:
         std::vector<Enemy*> enemies;
         std::vector<QXLaserMatrixBeam*> beams;
         std::vector<LineBeamAnimator*> lines;
+        std::vector<MiniBossTwin*> twins;
         std::vector<BonusController*> bonuses;
         std::vector<BonusMiniController*> miniBonuses;
     };

@@ -244,6 +244,24 @@ TEST_F(EnemySpecialTest, AnAimingEnemyShootsAtTheShipInsteadOfStraightDown) {
     }
 }
 
+// A ring from an aimer is turned so that one of its nine bullets flies at the ship: a ship that
+// stays where it is never sits in a gap of it for ever.
+TEST_F(EnemySpecialTest, AnAimersRingSendsOneOfItsBulletsAtTheShip) {
+    Enemy* e = Spawn({3, 3, 0}, Enemy::KIND_AIM);
+    e->ApplyWaveAttack({"ring", "", 0});
+    EndPath(e);
+    std::vector<VlyBullet*> shots = VlyBullet::Moving();
+    ASSERT_EQ(shots.size(), 9u);
+    Vec3 dir = Vec3{0, -5, 0} - Vec3{3, 3, 0};
+    float want = -VlyUtil::Get360Angle(std::atan2(dir.x, dir.y) * RAD2DEG);
+    int atShip = 0;
+    for (VlyBullet* b : shots) {
+        float off = VlyUtil::Get360Angle(b->Heading() - want);
+        atShip += off < 1e-2f || off > 360 - 1e-2f;
+    }
+    EXPECT_EQ(atShip, 1);
+}
+
 TEST_F(EnemySpecialTest, TheBombDropsInSwingsDownAndBurstsWithoutDying) {
     for (int spawn = 0; spawn < 2; ++spawn) {
         SCOPED_TRACE(spawn);
@@ -339,6 +357,7 @@ TEST_F(EnemySpecialTest, AWaveGivesItsEnemiesAPatternWeaponAndAMoveWithItsChance
     };
     const Case cases[] = {
         {"a five-way fan instead of the template's single shot", Enemy::KIND_AIM, {"fan5", "", 0}, true, 5, false, false, false},
+        {"a ring of nine", Enemy::KIND_AIM, {"ring", "", 0}, true, 9, false, false, false},
         {"an unknown weapon keeps the template's", Enemy::KIND_AIM, {"laser", "", 0}, true, 1, false, false, false},
         {"a sure dive", 0, {"", "dive", 100}, true, 0, true, false, false},
         {"a sure teleport", 0, {"", "teleport", 100}, true, 0, false, true, false},

@@ -2,9 +2,16 @@
 // on every run, and refuses a broken design; every level, wave and wave data file loads, and no
 // wave can wait forever for a ship that stays where it is or sends more than its top group jumping
 // at it; the endless, duel and tournament sequences name only waves that are there.
+#include "ShipTest.h"
 #include "helpers/EngineTest.h"
 
 #include "battle/EndlessLevelGenerator.h"
+#include "battle/Enemy.h"
+#include "battle/SpawnEnemy.h"
+#include "battle/ThunderEffect.h"
+#include "battle/VlyBullet.h"
+#include "battle/VlyShotCtrl.h"
+#include "bosses/parts/MiniBossTwin.h"
 #include "battle/WaveData.h"
 #include "online/PvPLevelGenerator.h"
 #include "online/TournamentLevelGenerator.h"
@@ -93,7 +100,8 @@ TEST(LevelTool, RefusesABrokenDesign) {
              {"an unknown kind", [](levelgen::Json& d) { d["chapters"][1]["kinds"] = {7}; }},
              {"an unknown path", [](levelgen::Json& d) { d["chapters"][1]["paths"] = {"spiral"}; }},
              {"an aimer without a weapon", [](levelgen::Json& d) { d["chapters"][0]["kinds"].push_back(12); }},
-             {"a ring for the aimers", [](levelgen::Json& d) { d["chapters"][2]["weapons"] = {"ring"}; }},
+             {"an unknown weapon for the aimers", [](levelgen::Json& d) { d["chapters"][2]["weapons"] = {"laser"}; }},
+             {"an unknown move", [](levelgen::Json& d) { d["chapters"][4]["moves"] = {"spin"}; }},
              {"a first chapter without an end of flight", [](levelgen::Json& d) { d["chapters"][0].erase("ends"); }},
              {"nine waves a level", [](levelgen::Json& d) { d["waves"]["other"] = 9; }},
              {"falling levels in a curve", [](levelgen::Json& d) { d["curve"]["hp"] = {{10, 5}, {4, 8}}; }},
@@ -111,6 +119,96 @@ TEST(LevelTool, RefusesABrokenDesign) {
     }
 }
 
+// The kinds the later chapters bring in, each in the first wave the level tool writes it into,
+// played from the shipped files in a battle whose ship cannot be hurt: the aimers fire their ring,
+// the flyers carry the fly move with its chance, the twins come down and strike.
+class LevelToolKinds : public ShipTest {};
+
+TEST_F(LevelToolKinds, TheFirstWaveOfEachLaterKindPlays) {
+    levelgen::Plan plan;
+    std::string error;
+    ASSERT_TRUE(levelgen::Build(Design(), plan, error)) << error;
+    auto groupWith = [&](const std::string& key, const std::string& value) {
+        for (const auto& w : plan.waves["waves"])
+            for (const auto& g : w.value("groups", levelgen::Json::array()))
+                if (g.contains("attack") && g["attack"].value(key, std::string()) == value) return w["name"].get<std::string>();
+        return std::string();
+    };
+    std::string twinWave;
+    for (const auto& t : plan.templates)
+        if (twinWave.empty() && t.content.value("template", std::string()) == "MiniBossTwin") twinWave = t.content["name"];
+
+    SceneObject* go = SceneObject::Create("GameManager");
+    go->AddComponent<GameManager>()->isCampaign = true;
+    go->GetComponent<GameManager>()->SetEnabled(false); // only its mode flags are read
+    GameManager::difficultLevelCampaign = 0;
+    ItemManager::isSpecialMode = false;
+    ItemManager::isInvi = true;
+    MakeShip({0, -5, 0}, true);
+
+    struct Case {
+        const char* what;
+        std::string wave;
+        std::function<void(SceneObject* wave, int& seen)> watch; // each frame
+        int want;                                                // what it must have seen
+    };
+    const Case cases[] = {
+        {"ring aimers", groupWith("weapon", "ring"),
+         [](SceneObject* w, int& most) {
+             int aimers = 0, rings = 0;
+             for (Enemy* e : w->GetComponentsInChildren<Enemy>(false))
+                 if (e->typeEnemy == Enemy::KIND_AIM) {
+                     ++aimers;
+                     rings += e->vlyAimFire && e->vlyAimFire->object()->name() == "ring";
+                 }
+             if (aimers > 0 && rings == aimers) most = std::max(most, VlyBullet::MovingCount());
+         },
+         9},
+        {"flyers", groupWith("move", "fly"),
+         [](SceneObject* w, int& armed) {
+             int n = 0;
+             for (Enemy* e : w->GetComponentsInChildren<Enemy>(false)) n += e->maxFlyAttack > 0;
+             armed = std::max(armed, n);
+         },
+         1},
+        {"lightning twins", twinWave,
+         [](SceneObject* w, int& strikes) {
+             for (ThunderEffect* t : w->GetComponentsInChildren<ThunderEffect>(false)) strikes += t->object()->activeInHierarchy();
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.wave.empty()) << "the design brings it in nowhere";
+        const engine::Template* t = Resources::LoadTemplate(c.wave);
+        ASSERT_NE(t, nullptr) << c.wave;
+        Ref<SceneObject> wave = Instantiate(t, Vec3{0, 0, 0}, 0, nullptr);
+        ASSERT_TRUE(wave);
+        Frames(1);
+        // Its turn comes, as the sequencer gives it.
+        wave->SetActive(true);
+        if (SpawnEnemy* s = wave->GetComponent<SpawnEnemy>()) s->StartSpawn();
+        int seen = 0;
+        for (int frame = 0; frame < 60 * 12 && wave; ++frame) {
+            Frames(1);
+            if (wave) c.watch(wave.Get(), seen);
+        }
+        EXPECT_GE(seen, c.want) << c.wave;
+        if (c.wave == twinWave && wave) {
+            // The wave ends with the pair, once both twins are down.
+            for (MiniBossTwin* twin : wave->GetComponentsInChildren<MiniBossTwin>(false))
+                for (Transform* one : {twin->enemy1.Get(), twin->enemy2.Get()})
+                    if (one) one->object()->GetComponent<Enemy>()->TakeDame(100000);
+            Seconds(3);
+            EXPECT_FALSE(wave) << "the twins' wave would wait for ever";
+        }
+        if (wave) engine::Destroy(wave.Get());
+        for (VlyBullet* b : VlyBullet::Moving()) b->object()->SetActive(false);
+        Frames(2);
+    }
+    ItemManager::isInvi = false;
+}
+
 namespace {
 
 class ShippedLevels : public EngineTest {
@@ -123,6 +221,10 @@ protected:
     static levelgen::Json File(const std::string& templateName) {
         std::ifstream in(RESOURCES / "templates" / (templateName + ".json"));
         return in ? levelgen::Json::parse(in, nullptr, false) : levelgen::Json();
+    }
+    // Whether a wave template is a boss of the boss tool (a mini boss may be a wave by itself too).
+    static bool HoldsBoss(const levelgen::Json& t) {
+        return t.is_object() && t.value("template", std::string()).rfind("DataBossCampaign/", 0) == 0;
     }
     static const levelgen::Json* Component(const levelgen::Json& t, const std::string& type) {
         if (!t.is_object() || !t.contains("components")) return nullptr;
@@ -218,12 +320,14 @@ TEST_F(ShippedLevels, EveryLevelAndWaveLoadsAndNoWaveWaitsForever) {
                 if (t.contains("template")) EXPECT_EQ(t["template"], "DataBossCampaign/LevelBoss" + std::to_string(L) + "-1");
                 continue;
             }
-            EXPECT_FALSE(t.contains("template")) << "a boss in the middle of a level";
+            EXPECT_FALSE(HoldsBoss(t)) << "a boss in the middle of a level";
             if (const levelgen::Json* spawner = Component(t, "SpawnEnemy")) {
                 CheckEnemyWave(wave, (*spawner)["nameData"]);
             } else if (const levelgen::Json* rocks = Component(t, "SpawnRock")) {
                 std::vector<StoneObject> rows = WaveData::ReadRocks((*rocks)["nameData"]);
                 EXPECT_GE(rows.size(), 6u);
+            } else if (t.contains("template")) {
+                EXPECT_EQ(t["template"], "MiniBossTwin") << "only the twins are a wave by themselves";
             } else {
                 ASSERT_TRUE(t.contains("children")) << "a wave holds enemies, rocks or a mini boss";
                 EXPECT_EQ(t["children"].size(), 1u);
@@ -281,6 +385,6 @@ TEST_F(ShippedLevels, EveryDuelAndTournamentLevelNamesOnlyShippedWaves) {
         SCOPED_TRACE(name);
         ASSERT_NE(Resources::LoadTemplate(name), nullptr);
         // A level's last wave holds its boss: an ordinary wave of the list must not be one.
-        if (!boss) EXPECT_FALSE(File(name).contains("template")) << "a boss where an ordinary wave was drawn";
+        if (!boss) EXPECT_FALSE(HoldsBoss(File(name))) << "a boss where an ordinary wave was drawn";
     }
 }

@@ -55,8 +55,9 @@ const std::set<std::string> ENDS = {"hover", "jump"};
 const std::set<std::string> MOVES = {"dive", "teleport", "fly"};
 const std::set<std::string> SPECIALS = {"shield", "frozen", "bomb"};
 const std::set<std::string> MINI_BOSSES = {"MiniBossStone", "MiniBossTwin", "MiniBossMama", "MiniBossShit"};
-// Aimers only carry weapons that lock on to the ship: a ring can leave a still ship in its gap.
-const std::set<std::string> AIMED_WEAPONS = {"single", "fan3", "fan5", "stream", "spray"};
+// Aimers only carry weapons that lock on to the ship, so that a ship that stays where it is is hit;
+// the ring too sends one of its bullets at the ship.
+const std::set<std::string> AIMED_WEAPONS = {"single", "fan3", "fan5", "stream", "spray", "ring"};
 constexpr int KIND_BOMB = 11, KIND_AIM = 12;
 
 struct Chapter {
@@ -390,9 +391,10 @@ EnemyWave MakeEnemyWave(const Context& c, Rng& rng, Role role, const std::string
             group["after"] = EndOfFlight(rng, end);
             if (!all.moves.empty() && role != Role::Calm && rng.Unit() < 0.4) {
                 attack["move"] = Lean(rng, fresh.moves, all.moves);
-                // A blinker keeps blinking for as long as it lives, each time somewhere new: fewer
-                // of them are armed than divers, which dive once and are gone.
-                double chance = d.moveChance.At(c.level) * (attack["move"] == "teleport" ? 0.5 : 1.0);
+                // A blinker or a flyer keeps at it for as long as it lives, each time somewhere new
+                // (a flyer sweeps the field firing): fewer of them are armed than divers, which
+                // dive once and are gone.
+                double chance = d.moveChance.At(c.level) * (attack["move"] == "dive" ? 1.0 : 0.5);
                 attack["chance"] = R2(chance);
             }
         }
@@ -505,8 +507,12 @@ void CampaignLevel(const Design& d, int level, Plan& plan) {
             // The chapter's own mini boss when it brings one, else one of those met before, in turn.
             const auto& mbs = ch.fresh.miniBosses.empty() ? ch.all.miniBosses : ch.fresh.miniBosses;
             const std::string& mb = mbs[static_cast<size_t>(level / 4) % mbs.size()];
-            plan.templates.push_back(
-                {"templates/" + name + ".json", {{"name", name}, {"children", Json::array({{{"template", mb}, {"position", {0, 9.5}}}})}}});
+            // A mini boss that dies ends the wave it sits in; the twins' pair goes by itself once both
+            // are down, so the pair is the wave.
+            Json wave = mb == "MiniBossTwin"
+                            ? Json{{"name", name}, {"template", mb}}
+                            : Json{{"name", name}, {"children", Json::array({{{"template", mb}, {"position", {0, 9.5}}}})}};
+            plan.templates.push_back({"templates/" + name + ".json", wave});
         } else if (w == rockWave) {
             AddWave(plan, name, c, rng, Role::Mixed, "rocks");
         } else if (w == specialWave) {
