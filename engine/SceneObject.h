@@ -72,6 +72,7 @@ public:
 private:
     friend class World;
     friend class Transform;
+    friend class PhysicsWorld; // asks for the memory of the fields its step reads ahead
     explicit SceneObject(std::string name);
 
     void ActivateHierarchy();   // runs OnCreate and OnEnable down the tree where newly active

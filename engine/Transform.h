@@ -80,14 +80,16 @@ protected:
 private:
     friend class SceneObject;
     friend class World;
+    friend class PhysicsWorld; // asks for the memory of the fields its step reads ahead
     void AdoptFrom(Transform& old); // a RectTransform taking the place of a plain one
 
+    // What finding the world place reads, together in one stretch of memory.
+    Transform* parent_ = nullptr;
+    uint64_t changedAt_ = 0;
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
-    Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    uint64_t changedAt_ = 0;
     // Back to 0 only with a restart, which destroys every object first.
     static inline uint64_t changeClock_ = 0;
     static inline StaticReset statics_{changeClock_};

@@ -107,40 +107,6 @@ bool Collider::BuildWorldShape(const Affine2& world, ShapeBuffer& buffer, WorldS
     return true;
 }
 
-bool Collider::ChainState(uint64_t& changedAt) const {
-    bool pending = false;
-    uint64_t latest = 0;
-    for (const Transform* t = object()->transform(); t; t = t->parent()) {
-        pending = pending || t->object()->IsDestroyPending();
-        latest = std::max(latest, t->changedAt());
-    }
-    changedAt = latest;
-    return pending;
-}
-
-bool Collider::StepShape(uint64_t changedAt, ShapeBuffer& buffer, WorldShape& out) {
-    Vec2 settings;
-    const bool keepable = KeptSettings(settings);
-    if (kept_ && keepable && changedAt <= keptAt_ && settings == keptSettings_ && offset == keptOffset_) {
-        out = keptShape_;
-        if (!out.circle) out.firstPiece = buffer.AddConvex(keptCorners_, 4);
-        return true;
-    }
-    kept_ = false;
-    if (!BuildWorldShape(WorldAffine(), buffer, out)) return false;
-    if (!keepable) return true;
-    if (!out.circle) {
-        if (out.pieceCount != 1 || buffer.pieces[out.firstPiece].count != 4) return true;
-        std::copy_n(&buffer.vertices[buffer.pieces[out.firstPiece].start], 4, keptCorners_);
-    }
-    kept_ = true;
-    keptAt_ = Transform::ChangeClock();
-    keptSettings_ = settings;
-    keptOffset_ = offset;
-    keptShape_ = out;
-    return true;
-}
-
 bool Collider::ComputeWorldShape(ShapeBuffer& buffer, WorldShape& out) const {
     if (!object()) return false;
     return BuildWorldShape(WorldAffine(), buffer, out);

@@ -39,6 +39,11 @@ struct WorldShape {
 };
 
 class Collider : public Component {
+    // Earlier registrations whose exits are still to be delivered. Cold, so it goes first: the
+    // fields the physics step reads each time, and a shape's own settings after them, then share
+    // a cache line.
+    std::vector<uint32_t> retiredIds_;
+
 public:
     // Reports trigger contacts; a pair where neither side is a trigger reports nothing (no collision response).
     bool isTrigger = false;
@@ -80,12 +85,6 @@ private:
     Affine2 WorldAffine() const;
     // The shape under a given world mapping, bounds included.
     bool BuildWorldShape(const Affine2& world, ShapeBuffer& buffer, WorldShape& out) const;
-    // Whether the object or a parent is about to be destroyed; also the latest change of a transform
-    // on the chain.
-    bool ChainState(uint64_t& changedAt) const;
-    // The world shape for a step: the last step's when nothing on the chain changed after it was
-    // built (changedAt from ChainState) and the settings are the same, else built anew.
-    bool StepShape(uint64_t changedAt, ShapeBuffer& buffer, WorldShape& out);
     Rigidbody2D* CachedBody() const {
         if (bodyEpoch_ != bodyEpochNow_) ResolveBody();
         return body_;
@@ -95,20 +94,13 @@ private:
     static inline uint32_t bodyEpochNow_ = 1;
     static inline StaticReset statics_{bodyEpochNow_};
 
-    mutable float cachedRotation_ = 0, cachedCos_ = 1, cachedSin_ = 0;
     mutable Rigidbody2D* body_ = nullptr;
     mutable uint32_t bodyEpoch_ = 0xffffffffu;
-    int32_t enabledIndex_ = -1;         // place in the physics world's list of enabled colliders
     uint32_t id_ = 0;                   // registration id while enabled (slot and generation)
     uint32_t serial_ = 0;               // registration order, for the order of deliveries
+    int32_t enabledIndex_ = -1;         // place in the physics world's list of enabled colliders
     bool registered_ = false;
-    std::vector<uint32_t> retiredIds_;  // earlier registrations whose exits are still to be delivered
-    // The world shape kept from an earlier step, with what it was built from.
-    bool kept_ = false;
-    uint64_t keptAt_ = 0;
-    Vec2 keptOffset_, keptSettings_;
-    WorldShape keptShape_;
-    Vec2 keptCorners_[4];
+    mutable float cachedRotation_ = 0, cachedCos_ = 1, cachedSin_ = 0;
 };
 
 } // namespace engine

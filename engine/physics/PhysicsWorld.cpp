@@ -12,6 +12,8 @@
 
 namespace engine {
 namespace {
+// How many list entries ahead the step asks for memory.
+constexpr size_t AHEAD = 6;
 // An id is a slot index and a generation; the index leads, so pairs sort by slot (creation) order.
 constexpr uint32_t GENERATION_BITS = 8;
 constexpr uint32_t GENERATION_MASK = (1u << GENERATION_BITS) - 1;
@@ -107,6 +109,12 @@ void PhysicsWorld::Register(Collider* c) {
     c->registered_ = true;
     c->enabledIndex_ = static_cast<int32_t>(enabled_.size());
     enabled_.push_back(c);
+    // Not kept: it may have moved under another parent or changed while it was off.
+    Member m{};
+    m.collider = c;
+    m.object = c->object();
+    m.transformAhead = &m.object->transform()->changedAt_;
+    members_.push_back(m);
     c->bodyEpoch_ = ~Collider::bodyEpochNow_; // it may have moved under another parent while it was off
 }
 
@@ -117,6 +125,8 @@ void PhysicsWorld::Unregister(Collider* c) {
         enabled_[i] = enabled_.back();
         enabled_[i]->enabledIndex_ = i;
         enabled_.pop_back();
+        members_[i] = members_.back();
+        members_.pop_back();
     }
     c->enabledIndex_ = -1;
     slots_[IndexOf(c->id_)].live = false;
@@ -151,7 +161,7 @@ void PhysicsWorld::RegisterBody(Rigidbody2D* b) {
     if (b->index_ >= 0) return;
     EnsureSystems();
     b->index_ = static_cast<int32_t>(bodies_.size());
-    bodies_.push_back({b, b->transform()});
+    bodies_.push_back({b, b->object(), &b->transform()->localPosition_});
 }
 
 void PhysicsWorld::UnregisterBody(Rigidbody2D* b) {
@@ -198,14 +208,19 @@ void PhysicsWorld::Step(float dt) {
     if (dt > 0) {
         const size_t n = bodies_.size();
         for (size_t i = 0; i < n; ++i) {
-            // The bodies, their objects and transforms lie all over the heap: ask for them ahead.
-            // (Asking for several lines of each at once measured slower: the requests crowd out the
-            // ones the step is waiting for.)
-            if (i + 8 < n) __builtin_prefetch(bodies_[i + 8].body);
-            if (i + 4 < n) __builtin_prefetch(bodies_[i + 4].body->object());
-            if (i + 2 < n) __builtin_prefetch(bodies_[i + 2].body->object()->transform());
-            Rigidbody2D* b = bodies_[i].body;
+            // The bodies, their objects and transforms lie all over the heap: ask for them ahead,
+            // all at once, from addresses this list holds.
+            if (i + AHEAD < n) {
+                const BodyMember& ahead = bodies_[i + AHEAD];
+                __builtin_prefetch(ahead.body);
+                __builtin_prefetch(&ahead.body->simulated);
+                __builtin_prefetch(&ahead.object->transform_);
+                __builtin_prefetch(ahead.transformAhead);
+            }
+            BodyMember& m = bodies_[i];
+            Rigidbody2D* b = m.body;
             if (b->simulated) b->Integrate(dt, gravity);
+            m.transformAhead = &m.object->transform()->localPosition_;
         }
     }
     stats.bodies = static_cast<int>(bodies_.size());
@@ -222,35 +237,90 @@ void PhysicsWorld::Step(float dt) {
     stepping_ = false;
 }
 
+bool PhysicsWorld::ChainState(const Member& m, uint64_t& changedAt) {
+    bool pending = m.object->IsDestroyPending();
+    const Transform* t = m.object->transform();
+    uint64_t latest = t->changedAt();
+    for (t = t->parent(); t; t = t->parent()) {
+        pending = pending || t->object()->IsDestroyPending();
+        latest = std::max(latest, t->changedAt());
+    }
+    changedAt = latest;
+    return pending;
+}
+
+bool PhysicsWorld::StepShape(Member& m, uint64_t changedAt, WorldShape& out) {
+    const Collider* c = m.collider;
+    Vec2 settings;
+    const bool keepable = c->KeptSettings(settings);
+    if (m.kept && keepable && changedAt <= m.keptAt && settings == m.keptSettings && c->offset == m.keptOffset) {
+        out = {};
+        out.circle = m.circle;
+        out.centre = {m.cx, m.cy};
+        out.radius = m.radius;
+        out.minX = m.minX;
+        out.minY = m.minY;
+        out.maxX = m.maxX;
+        out.maxY = m.maxY;
+        if (!out.circle) {
+            out.firstPiece = shapes_.AddConvex(m.corners, 4);
+            out.pieceCount = 1;
+        }
+        return true;
+    }
+    m.kept = false;
+    if (!c->BuildWorldShape(c->WorldAffine(), shapes_, out)) return false;
+    if (!keepable) return true;
+    if (!out.circle) {
+        if (out.pieceCount != 1 || shapes_.pieces[out.firstPiece].count != 4) return true;
+        std::copy_n(&shapes_.vertices[shapes_.pieces[out.firstPiece].start], 4, m.corners);
+    }
+    m.kept = true;
+    m.keptAt = Transform::ChangeClock();
+    m.keptSettings = settings;
+    m.keptOffset = c->offset;
+    m.circle = out.circle;
+    m.cx = out.centre.x;
+    m.cy = out.centre.y;
+    m.radius = out.radius;
+    m.minX = out.minX;
+    m.minY = out.minY;
+    m.maxX = out.maxX;
+    m.maxY = out.maxY;
+    return true;
+}
+
 void PhysicsWorld::BuildProxies() {
     shapes_.Clear();
     proxies_.clear();
     boxes_.clear();
     for (auto& list : byLayer_) list.clear();
     WorldShape ws;
-    const size_t n = enabled_.size();
+    const size_t n = members_.size();
     for (size_t i = 0; i < n; ++i) {
-        // The colliders, their objects and transforms lie all over the heap: ask for them ahead.
-        if (i + 8 < n) __builtin_prefetch(enabled_[i + 8]);
-        if (i + 4 < n) {
-            const Collider* ahead = enabled_[i + 4];
-            __builtin_prefetch(ahead->object());
-            if (const Rigidbody2D* b = ahead->body_) {
-                __builtin_prefetch(&b->simulated);
-                __builtin_prefetch(&b->index_);
-            }
+        // The colliders, their objects, transforms and bodies lie all over the heap: ask for them
+        // ahead, all at once, from addresses this list holds.
+        if (i + AHEAD < n) {
+            const Member& ahead = members_[i + AHEAD];
+            __builtin_prefetch(ahead.collider);
+            __builtin_prefetch(&ahead.collider->isTrigger);
+            __builtin_prefetch(&ahead.object->destroyPending_);
+            __builtin_prefetch(ahead.transformAhead);
+            if (ahead.bodyAhead) __builtin_prefetch(ahead.bodyAhead);
         }
-        if (i + 2 < n) __builtin_prefetch(enabled_[i + 2]->object()->transform());
-        Collider* c = enabled_[i];
+        Member& m = members_[i];
+        Collider* c = m.collider;
         uint64_t changedAt = 0;
-        if (c->ChainState(changedAt)) continue; // about to be destroyed
+        if (ChainState(m, changedAt)) continue; // about to be destroyed
+        m.transformAhead = &m.object->transform()->changedAt_;
         Rigidbody2D* body = c->CachedBody();
+        m.bodyAhead = body ? &body->simulated : nullptr;
         if (body && !BodyLive(body)) body = nullptr;
         if (body && !body->simulated) continue;
-        if (!c->StepShape(changedAt, shapes_, ws)) continue;
+        if (!StepShape(m, changedAt, ws)) continue;
         if (!(std::isfinite(ws.minX) && std::isfinite(ws.maxX) && std::isfinite(ws.minY) && std::isfinite(ws.maxY)))
             continue;
-        int layer = c->object()->layer();
+        int layer = m.object->layer();
         if (layer < 0 || layer > 31) layer = 0;
         Proxy p;
         p.id = c->id_;
@@ -263,7 +333,7 @@ void PhysicsWorld::BuildProxies() {
         p.cy = ws.centre.y;
         p.radius = ws.radius;
         p.body = body;
-        p.owner = body ? static_cast<const void*>(body) : static_cast<const void*>(c->object());
+        p.owner = body ? static_cast<const void*>(body) : static_cast<const void*>(m.object);
         p.collider = c;
         byLayer_[layer].push_back(static_cast<uint32_t>(proxies_.size()));
         proxies_.push_back(p);

@@ -58,11 +58,31 @@ private:
     template <typename T> friend class EngineState;
     PhysicsWorld();
 
-    // A body beside its transform, read straight from this list so the step can ask for the
-    // transform's memory ahead; the address is a hint for that request only.
+    // A body beside its object and the place of its transform's fields, read straight from this
+    // list so the step can ask for their memory ahead without waiting for the body's. The place is
+    // a hint for that request only, never read through: an object may be given another transform.
     struct BodyMember {
         Rigidbody2D* body;
-        const void* transform;
+        const SceneObject* object;
+        const void* transformAhead;
+    };
+    // An enabled collider as the step reads it, at the same place as in the list of enabled
+    // colliders: its object, the places of its transform's and body's fields as they were last
+    // seen (hints for asking their memory ahead, as above), and the world shape kept from an
+    // earlier step with what it was built from. Kept here rather than in the collider, the step
+    // walks it in one sweep of memory.
+    struct Member {
+        Collider* collider;
+        const SceneObject* object;
+        const void* transformAhead;
+        const void* bodyAhead;
+        uint64_t keptAt;
+        Vec2 keptOffset, keptSettings;
+        float minX, minY, maxX, maxY;
+        float cx, cy, radius;
+        bool kept;
+        bool circle;
+        Vec2 corners[4];
     };
 
     struct Slot {
@@ -106,6 +126,12 @@ private:
     // The collider when alive, else null.
     Collider* AliveCollider(uint32_t id) const;
     void BuildProxies();
+    // Whether the object or a parent is about to be destroyed; also the latest change of a
+    // transform on the chain.
+    static bool ChainState(const Member& m, uint64_t& changedAt);
+    // The world shape for a step: the last step's when nothing on the chain changed after it was
+    // built (changedAt from ChainState) and the settings are the same, else built anew.
+    bool StepShape(Member& m, uint64_t changedAt, WorldShape& out);
     void FindPairs();
     void BuildGrid(const std::vector<uint32_t>& members, Grid& grid);
     Grid& GridFor(int layer); // built once per step, on first use
@@ -129,6 +155,7 @@ private:
     std::vector<uint32_t> freeSlots_;
     std::vector<uint32_t> retiring_; // ids unregistered since the last step
     std::vector<Collider*> enabled_;
+    std::vector<Member> members_; // beside enabled_, index for index
     std::vector<BodyMember> bodies_;
     bool systemsAdded_ = false;
     bool stepping_ = false;

@@ -514,3 +514,45 @@ TEST_F(Contacts, ACollidersShapeFollowsEveryWayItCanBeMoved) {
         World::Instance().Reset();
     }
 }
+
+// Switching colliders off and on reorders the step's list of live colliders; each must keep its own
+// kept shape through that, never take over another's.
+TEST_F(Contacts, KeptShapesStayWithTheirCollidersAsOthersAreSwitchedOffAndOn) {
+    constexpr int N = 6;
+    std::vector<Collider*> enemies, probes;
+    for (int i = 0; i < N; ++i) {
+        Vec2 at{2.0f * static_cast<float>(i), 0};
+        enemies.push_back(Box("Enemy", at, {0.5f, 0.5f}, 0, "Enemy", false)->GetComponent<Collider>());
+        probes.push_back(Circle("Probe", at, 0.1f, "Bullet", false)->GetComponent<Collider>());
+    }
+    auto expectTouching = [&](const std::vector<bool>& on) {
+        int count = 0;
+        for (int i = 0; i < N; ++i)
+            for (int j = 0; j < N; ++j) {
+                bool want = i == j && on[i];
+                count += want ? 1 : 0;
+                EXPECT_EQ(Physics2D::IsTouching(enemies[i], probes[j]), want) << "enemy " << i << ", probe " << j;
+            }
+        EXPECT_EQ(Physics2D::LastStepStats().contacts, count);
+    };
+    Frames(3); // long enough for the step to keep the shapes
+    expectTouching(std::vector<bool>(N, true));
+
+    // Two leave the list and the last ones take their places, each a shape of the same kind and size:
+    // one that took over the shape kept for its new place would be found where the other was.
+    probes[0]->SetEnabled(false);
+    enemies[2]->SetEnabled(false);
+    Frames(1);
+    expectTouching({false, true, false, true, true, true});
+    Frames(1);
+    expectTouching({false, true, false, true, true, true});
+
+    // Back in another order, beside a probe moved away from its enemy.
+    probes[5]->transform()->SetPosition({1, 5});
+    enemies[2]->SetEnabled(true);
+    probes[0]->SetEnabled(true);
+    Frames(1);
+    expectTouching({true, true, true, true, true, false});
+    Frames(1);
+    expectTouching({true, true, true, true, true, false});
+}
