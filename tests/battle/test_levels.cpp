@@ -109,6 +109,11 @@ TEST(LevelTool, RefusesABrokenDesign) {
              {"nine special missions", [](levelgen::Json& d) { d["specials"]["missions"].erase(9); }},
              {"a tutorial wave the wave tool refuses", [](levelgen::Json& d) { d["tutorial"]["waves"][0]["enemy"]["hp"] = 0; }},
              {"an unknown mini boss", [](levelgen::Json& d) { d["chapters"][0]["miniBoss"] = "MiniBossNobody"; }},
+             {"an ease that is not an object", [](levelgen::Json& d) { d["chapters"][4]["ease"] = 0.5; }},
+             {"an unknown ease", [](levelgen::Json& d) { d["chapters"][4]["ease"] = {{"fireShare", 0.5}}; }},
+             {"no moves at all", [](levelgen::Json& d) { d["chapters"][4]["ease"] = {{"moveChance", 0}}; }},
+             {"more moves than the curve", [](levelgen::Json& d) { d["chapters"][4]["ease"] = {{"moveChance", 1.5}}; }},
+             {"a move chance in words", [](levelgen::Json& d) { d["chapters"][4]["ease"] = {{"moveChance", "half"}}; }},
          }) {
         levelgen::Json d = Design();
         c.spoil(d);

@@ -64,6 +64,8 @@ struct Chapter {
     std::string name;
     Pool fresh; // what this chapter brings in
     Pool all;   // with everything before it
+    // The chapter's own easing, for its levels only: the share of the move chance its groups keep.
+    double moveEase = 1;
 };
 
 template <class T> void AddAll(std::vector<T>& to, const std::vector<T>& from) {
@@ -188,6 +190,16 @@ bool ReadDesign(const Json& j, Design& d, std::string& error) {
             std::string mb = cj["miniBoss"].is_string() ? cj["miniBoss"].get<std::string>() : "";
             if (!MINI_BOSSES.count(mb)) return Fail(error, where + ": unknown mini boss " + cj["miniBoss"].dump());
             ch.fresh.miniBosses.push_back(mb);
+        }
+        if (cj.contains("ease")) {
+            const Json& ease = cj["ease"];
+            if (!ease.is_object()) return Fail(error, where + ": \"ease\" must be an object");
+            for (const auto& [key, v] : ease.items()) {
+                if (key != "moveChance") return Fail(error, where + ": unknown ease \"" + key + "\"");
+                if (!v.is_number() || v.get<double>() <= 0 || v.get<double>() > 1)
+                    return Fail(error, where + ": ease \"moveChance\" is a share above 0 and at most 1");
+                ch.moveEase = v.get<double>();
+            }
         }
         ch.fresh.rocks = cj.value("rocks", false);
         ch.fresh.sway = cj.value("sway", false);
@@ -394,7 +406,7 @@ EnemyWave MakeEnemyWave(const Context& c, Rng& rng, Role role, const std::string
                 // A blinker or a flyer keeps at it for as long as it lives, each time somewhere new
                 // (a flyer sweeps the field firing): fewer of them are armed than divers, which
                 // dive once and are gone.
-                double chance = d.moveChance.At(c.level) * (attack["move"] == "dive" ? 1.0 : 0.5);
+                double chance = d.moveChance.At(c.level) * c.ch.moveEase * (attack["move"] == "dive" ? 1.0 : 0.5);
                 attack["chance"] = R2(chance);
             }
         }
