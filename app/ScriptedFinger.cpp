@@ -29,7 +29,11 @@ constexpr float FIELD_TOP = 6.0f;      // enemies above this are not in reach ye
 constexpr float CLOSE_ENOUGH = 0.15f;
 constexpr int HUNT_BELOW = 3;
 constexpr float FIELD_EDGE = PlayerController::MAX_SHIP_X; // the ship stops here
-constexpr float SWEEP_X = FIELD_EDGE - 0.2f;                // the ship's turning points
+// The last stretch by a side wall leaves the ship only one way out: it goes there for a pickup
+// or an enemy only, and turns its sweep before it.
+constexpr float WALL_ROOM = 0.5f;
+constexpr float WALL_COST = 0.5f; // of two safe places the one with room on both sides
+constexpr float SWEEP_X = FIELD_EDGE - WALL_ROOM;           // the ship's turning points
 constexpr float LOOK_AHEAD = 4.0f;  // bullets closer than this above the ship are watched
 constexpr float SHIP_RADIUS = 0.28f; // the ship's body as bullets meet it
 constexpr float CLEARANCE = 0.15f;  // a threat passing nearer than this to the body is a danger
@@ -42,6 +46,9 @@ constexpr float ESCAPE_DISTANCE_COST = 0.05f; // of two safe places the nearer
 constexpr float UNSAFE = 1000.0f;             // any danger weighs more than any way round
 constexpr float STICK = 0.8f;                 // how much better a new way out must be
 constexpr int LOOK_EVERY_FRAMES = 3;
+// A warned lane is not deadly yet: a ship inside it that leaves this soon is safe, and a way out
+// is told from staying put.
+constexpr float WARNING_LEAD = 0.4f;
 // A threat kept further than this from every place the ship can be cannot come within the
 // clearance (the margin covers rounding), so it is left out of the reckoning.
 constexpr float OUT_OF_REACH = SHIP_RADIUS + CLEARANCE + 1e-3f;
@@ -91,9 +98,14 @@ std::optional<Vec2> ScriptedFinger::Next(float dt) {
             // after) that the threats leave alone; when none is, the least dangerous one.
             float here = ship->transform()->position().x;
             float anchor = pickupTarget_ ? *pickupTarget_ : here;
+            std::optional<float> wanted = pickupTarget_ ? pickupTarget_ : huntTarget_;
+            auto cornered = [&](float x) {
+                return std::fabs(x) > FIELD_EDGE - WALL_ROOM && !(wanted && std::fabs(*wanted - x) < WALL_ROOM);
+            };
             auto cost = [&](float x, float weight = 1) {
                 float danger = DangerTo(x);
-                return (danger > 0 ? UNSAFE + danger * weight : 0) + std::fabs(x - anchor) * ESCAPE_DISTANCE_COST * weight;
+                return (danger > 0 ? UNSAFE + danger * weight : 0) + std::fabs(x - anchor) * ESCAPE_DISTANCE_COST * weight +
+                       (cornered(x) ? WALL_COST * weight : 0);
             };
             // The way out taken last keeps its place unless another is clearly better: a finger
             // that changes its mind every frame runs into what it was avoiding.
@@ -213,10 +225,17 @@ void ScriptedFinger::LookOverThreats() {
     // A charging laser is a lane about to be deadly.
     for (QXLaserMatrixBeam* beam : census_.beams)
         if (SceneObject* warn = beam->laser.Get(); warn && warn->activeInHierarchy())
-            shots_.push_back({warn->transform()->position(), {0, 0}, {0.3f, 8}});
-    for (LineBeamAnimator* line : census_.lines)
-        if (line->object()->activeInHierarchy() && line->object()->name() == "Warn")
-            shots_.push_back({line->endPos, {0, 0}, {0.3f, 1.5f}});
+            shots_.push_back({warn->transform()->position(), {0, 0}, {0.3f, 8}, false, WARNING_LEAD});
+    // A warned beam runs from its start to its end: the lane to keep out of is where it crosses
+    // the ship's row, which its end may lie far below.
+    Player* ship = LiveShip();
+    for (LineBeamAnimator* line : census_.lines) {
+        if (!line->object()->activeInHierarchy() || line->object()->name() != "Warn") continue;
+        Vec3 from = line->startPos, to = line->endPos;
+        float rowY = ship ? ship->transform()->position().y : to.y;
+        float along = std::fabs(to.y - from.y) > 1e-3f ? std::clamp((rowY - from.y) / (to.y - from.y), 0.0f, 1.0f) : 1.0f;
+        shots_.push_back({{from.x + (to.x - from.x) * along, from.y + (to.y - from.y) * along, 0}, {0, 0}, {0.3f, 1.5f}, false, WARNING_LEAD});
+    }
     // Twins that leave their edges close in on the lanes their lightning will strike down.
     for (MiniBossTwin* twin : census_.twins) {
         if (twin->isCheck) continue;
@@ -258,7 +277,7 @@ void ScriptedFinger::GatherNear(Vec3 s) const {
         float yGap = std::max({0.0f, std::min(y0, y1) - s.y, s.y - std::max(y0, y1)}) - b.half.y;
         if (yGap >= OUT_OF_REACH) continue; // never comes level with the ship in time
         float x0 = b.position.x, x1 = b.position.x + b.velocity.x * lastMoment;
-        near_.push_back({b.position, b.velocity, b.half, std::min(x0, x1), std::max(x0, x1)});
+        near_.push_back({b.position, b.velocity, b.half, std::min(x0, x1), std::max(x0, x1), b.deadlyFrom});
     }
     nearShip_ = s;
     nearValid_ = true;
@@ -283,6 +302,7 @@ float ScriptedFinger::DangerTo(float goal) const {
         float closest = CLEARANCE, first = -1;
         for (size_t i = 0; i < moments_.size(); ++i) {
             float t = moments_[i], x = pathX_[i];
+            if (t < b.deadlyFrom) continue;
             float gx = std::max(0.0f, std::fabs(b.position.x + b.velocity.x * t - x) - b.half.x);
             float gy = std::max(0.0f, std::fabs(b.position.y + b.velocity.y * t - s.y) - b.half.y);
             float miss = std::sqrt(gx * gx + gy * gy) - SHIP_RADIUS;

@@ -2,8 +2,9 @@
 // A scripted finger for unattended play (tests, scenarios, benchmarks). By default it plays as a
 // player would: it sweeps the ship across the field under a wave, goes after the last few enemies
 // one by one, catches the pickups it can reach, and turns away before the ship flies into an
-// enemy bullet. As a careless player it steers the ship into the fire instead (and plays on while
-// nothing fires); or it parks the ship at an x and lets go.
+// enemy bullet, keeping off the side walls, where a ship has only one way out, unless a pickup or
+// an enemy it hunts is there. As a careless player it steers the ship into the fire instead (and
+// plays on while nothing fires); or it parks the ship at an x and lets go.
 #include "engine/Math.h"
 
 #include <cstdint>
@@ -66,6 +67,7 @@ private:
         engine::Vec2 velocity;
         engine::Vec2 half;
         bool enemy = false; // an enemy's body rather than something it fired
+        float deadlyFrom = 0; // seconds from now
     };
     void LookOverThreats();
     // What a look sees, gathered in one pass over the field's live objects (in the world's order,
@@ -92,6 +94,7 @@ private:
         engine::Vec2 velocity;
         engine::Vec2 half;
         float minX, maxX; // where it can be across over the moments looked ahead at
+        float deadlyFrom;
     };
     void GatherNear(engine::Vec3 ship) const;
     mutable std::vector<Near> near_;
