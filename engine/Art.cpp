@@ -59,9 +59,8 @@ void ReadFolder(const std::string& folder) {
         std::ifstream in(f, std::ios::binary);
         std::stringstream ss;
         ss << in.rdbuf();
-        auto json = Resources::ParseJson(ss.str(), f.string());
-        if (!json) continue; // reported by the parser
-        lib().book.AddFile(std::move(*json), f.filename().string());
+        // A file the parser refuses is reported by it and adds nothing.
+        lib().book.AddFileText(std::move(ss).str(), f.filename().string(), f.string());
     }
 }
 

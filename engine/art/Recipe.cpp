@@ -1,6 +1,9 @@
 #include "engine/art/Recipe.h"
 
 #include "engine/DataCheck.h"
+#include "engine/JsonScan.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/art/Geometry.h"
 #include "engine/art/Raster.h"
 
@@ -32,10 +35,97 @@ void RecipeBook::AddFile(Json&& root, const std::string& file) {
     }
 }
 
+namespace {
+// Whether the members hold "abstract": true.
+bool MarkedAbstract(const std::vector<JsonScan::Member>& members) {
+    for (const auto& m : members)
+        if (m.key == "abstract") return m.kind == 't';
+    return false;
+}
+} // namespace
+
+bool RecipeBook::AddFileText(std::string text, const std::string& file, const std::string& fileForErrors) {
+    // Most of a file's recipes are never drawn in a run: only where each lies is noted now. The
+    // entries are made as AddFile makes them, in the same order, so the same one wins a name.
+    auto shared = std::make_shared<const std::string>(std::move(text));
+    std::string_view t = *shared;
+    struct Planned {
+        std::string name;
+        Entry entry;
+    };
+    std::vector<Planned> planned;
+    auto indexed = [&]() -> bool {
+        auto whole = JsonScan::Whole(t);
+        if (!whole) return false;
+        if (t[whole->begin] != '{') return true; // no recipes, as AddFile finds none
+        auto root = JsonScan::Members(t, *whole);
+        if (!root) return false;
+        auto wrapped = std::find_if(root->begin(), root->end(), [](const auto& m) { return m.key == "sprites"; });
+        if (wrapped != root->end()) {
+            if (wrapped->kind != '{') return true;
+            root = JsonScan::Members(t, JsonScan::Span(wrapped->value));
+            if (!root) return false;
+        }
+        for (const auto& recipe : *root) {
+            if (recipe.kind != '{') continue;
+            auto fields = JsonScan::Members(t, recipe.value);
+            if (!fields) return false;
+            for (const auto& f : *fields) {
+                if (f.key != "variants" || f.kind != '{') continue;
+                auto variants = JsonScan::Members(t, f.value);
+                if (!variants) return false;
+                for (const auto& v : *variants) {
+                    Entry e{std::nullopt, file, shared, v.value.begin, v.value.end, recipe.key, false};
+                    if (v.kind == '{') {
+                        auto own = JsonScan::Members(t, v.value);
+                        if (!own) return false;
+                        e.abstract = MarkedAbstract(*own);
+                    } else {
+                        e.json = Json{{"base", recipe.key}};
+                    }
+                    planned.push_back({v.key, std::move(e)});
+                }
+            }
+            planned.push_back({recipe.key, {std::nullopt, file, shared, recipe.value.begin, recipe.value.end, {}, MarkedAbstract(*fields)}});
+        }
+        return true;
+    };
+    if (!indexed()) {
+        // Anything the quick look does not vouch for is read in full, with the parser's report.
+        auto json = Resources::ParseJson(*shared, fileForErrors);
+        if (!json) return false;
+        AddFile(std::move(*json), file);
+        return true;
+    }
+    for (auto& p : planned) entries_[p.name] = std::move(p.entry);
+    return true;
+}
+
+bool RecipeBook::IsAbstract(const Json& recipe) { return recipe.contains("abstract") && recipe["abstract"] == true; }
+
+const Json* RecipeBook::JsonOf(const std::string& name, Entry& e) const {
+    if (e.json) return &*e.json;
+    const char* text = e.text->data();
+    Json json = Json::parse(text + e.begin, text + e.end, nullptr, false, true);
+    if (json.is_discarded()) {
+        // The quick look accepted what the parser refuses: a fault of ours, not of the file.
+        Log::ErrorOnce("art " + e.file + ": the recipe " + name + " could not be read");
+        return nullptr;
+    }
+    if (e.variantOf.empty()) {
+        if (json.contains("variants") && json["variants"].is_object()) json.erase("variants");
+    } else {
+        json["base"] = e.variantOf;
+    }
+    e.json = std::move(json);
+    e.text.reset();
+    return &*e.json;
+}
+
 std::vector<std::string> RecipeBook::Names() const {
     std::vector<std::string> out;
     for (const auto& [name, e] : entries_)
-        if (!(e.json.contains("abstract") && e.json["abstract"] == true)) out.push_back(name);
+        if (e.json ? !IsAbstract(*e.json) : !e.abstract) out.push_back(name);
     return out;
 }
 
@@ -59,7 +149,12 @@ std::optional<Json> RecipeBook::ResolveDepth(const std::string& name, std::strin
         error = "the bases of " + name + " go round in a circle";
         return std::nullopt;
     }
-    const Json& raw = it->second.json;
+    const Json* read = JsonOf(name, it->second);
+    if (!read) {
+        error = "the recipe " + name + " could not be read";
+        return std::nullopt;
+    }
+    const Json& raw = *read;
     if (!raw.contains("base")) {
         Json out = raw;
         if (out.contains("add") && out["add"].is_array()) {

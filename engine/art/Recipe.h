@@ -12,6 +12,7 @@
 #include "engine/FieldCodec.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     void AddFile(const Json& root, const std::string& file) { AddFile(Json(root), file); }
     // The same, taking the recipes over instead of copying them.
     void AddFile(Json&& root, const std::string& file);
+    // The same from the file's text: each recipe is read when it is first asked for. False when
+    // the text could not be read (the parser's error is logged under `fileForErrors`).
+    bool AddFileText(std::string text, const std::string& file, const std::string& fileForErrors);
     bool Has(const std::string& name) const { return entries_.count(name) != 0; }
     // Names of the sprites (recipes marked "abstract" only serve as bases).
     std::vector<std::string> Names() const;
@@ -34,12 +38,20 @@ public:
     std::optional<Json> Resolve(const std::string& name, std::string& error) const;
 
 private:
+    // A recipe read, or where to read it from in its file's text.
     struct Entry {
-        Json json;
+        std::optional<Json> json;
         std::string file;
+        std::shared_ptr<const std::string> text;
+        size_t begin = 0, end = 0;
+        std::string variantOf; // a variant: its recipe's name, which becomes its base
+        bool abstract = false;  // known from the text before the recipe is read
     };
+    // The recipe as its file gives it; null when its text could not be read after all (logged).
+    const Json* JsonOf(const std::string& name, Entry& entry) const;
+    static bool IsAbstract(const Json& recipe);
     std::optional<Json> ResolveDepth(const std::string& name, std::string& error, int depth) const;
-    std::map<std::string, Entry> entries_;
+    mutable std::map<std::string, Entry> entries_;
 };
 
 // Size, pivot, border and pixels per unit of a resolved recipe.

@@ -3,14 +3,21 @@
 #include "BuildPaths.h"
 #include "helpers/EngineTest.h"
 
+#include "helpers/LogCapture.h"
+
 #include "engine/Art.h"
 #include "engine/Resources.h"
+#include "engine/art/Recipe.h"
 
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -156,4 +163,85 @@ TEST_F(ArtTest, FirstUseThroughARendererLoadsTheRecipesSafely) {
     Art::ReleaseTextures(renderer);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
+}
+
+TEST_F(ArtTest, RecipesReadWhenFirstAskedForAreTheSameAsRecipesReadAtOnce) {
+    // The book notes where each recipe of a file lies and reads it on first use; whatever the
+    // file holds, it must know the same names and give the same recipes as a book that read the
+    // whole file at once.
+    struct Case {
+        std::string what, text;
+        std::vector<std::string> alsoAsk; // abstract bases and names that must stay unknown
+    };
+    std::vector<Case> cases = {
+        {"the later of two recipes of one name wins; a variant of a recipe's name loses to it",
+         R"({"a": {"size": [8, 8], "variants": {"b": {"hueShift": 10}, "a": {"hueShift": 5}, "gone": {}}},
+             "b2": {"base": "a"}, "a": {"size": [4, 4], "variants": {"v": {}}}, "b": {"size": [2, 2]}})",
+         {"v", "gone"}},
+        {"a wrapped file, variants of every kind, abstract bases",
+         R"({"sprites": {"base": {"abstract": true, "size": [8, 8], "layers": []},
+                         "kid": {"base": "base", "add": [{"shape": "circle"}], "abstract": false,
+                                 "variants": {"k1": {}, "k2": {"abstract": true}, "k3": {"palette": {"main": "red"}}, "k1": 3}},
+                         "not_a_recipe": 5, "one": {"abstract": true, "size": [1, 1], "abstract": 1}}, "other": {"size": [1, 1]}})",
+         {"base", "k2", "other"}},
+        {"a file whose \"sprites\" is no object", R"({"sprites": [1, 2], "a": {"size": [8, 8]}})", {"a"}},
+        {"a list, not an object", R"([{"a": 1}])", {"a"}},
+        {"white space, escapes in values, numbers of every form",
+         "\n\t{ \"a\" : { \"text\" : \"q\\\"\\u00e9\\n\" , \"n\" : [-0.5e-3, 1E+2, 0, -12, 1.25] } ,\r\n\"b\":{}}  ",
+         {}},
+        {"a key with an escape, read in full", R"({"a\u0062": {"size": [8, 8]}, "c": {}})", {"ab"}},
+        {"comments, read in full", "{\"a\": {\"size\": [8, 8]} // the ship\n, \"b\": {/* none */}}", {}},
+        {"text past ASCII, read in full", "{\"a\": {\"text\": \"\xc3\xa9\"}}", {}},
+        {"numbers near a double's end, read in full", R"({"a": {"n": 1e300, "m": 123456789012345678901234567890}})", {}},
+    };
+    std::string shipped = std::string(NR_SOURCE_DIR) + "/resources/art";
+    for (const auto& f : std::filesystem::directory_iterator(shipped)) {
+        if (f.path().extension() != ".json") continue;
+        std::ifstream in(f.path(), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        cases.push_back({f.path().filename().string(), ss.str(), {}});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto parsed = Resources::ParseJson(c.text, "x.json");
+        ASSERT_TRUE(parsed);
+        art::RecipeBook atOnce, onUse;
+        atOnce.AddFile(*parsed, "x.json");
+        ASSERT_TRUE(onUse.AddFileText(c.text, "x.json", "art/x.json"));
+        ASSERT_EQ(onUse.Names(), atOnce.Names());
+        std::vector<std::string> asked = atOnce.Names();
+        asked.insert(asked.end(), c.alsoAsk.begin(), c.alsoAsk.end());
+        for (const std::string& name : asked) {
+            SCOPED_TRACE(name);
+            ASSERT_EQ(onUse.Has(name), atOnce.Has(name));
+            std::string errorOnUse, errorAtOnce;
+            auto a = onUse.Resolve(name, errorOnUse);
+            auto b = atOnce.Resolve(name, errorAtOnce);
+            ASSERT_EQ(a.has_value(), b.has_value());
+            EXPECT_EQ(errorOnUse, errorAtOnce);
+            if (a) EXPECT_EQ(a->dump(), b->dump());
+        }
+    }
+}
+
+TEST_F(ArtTest, ABrokenRecipeFileIsReportedAndTheOthersStillServe) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::path(::testing::TempDir()) / ("nr-broken-art-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "art");
+    std::ofstream(dir / "art/a_broken.json") << "{\"lost\": {\"size\": [8, 8]},\n \"cut\": {\"size\": [8, ";
+    std::ofstream(dir / "art/b_good.json") << R"({"kept": {"size": [8, 8], "layers": [{"shape": "circle", "radius": 3, "fill": "red"}]}})";
+    Resources::SetDataDir(dir.string());
+    LogCapture log;
+    EXPECT_NE(Art::Find("kept"), nullptr);
+    EXPECT_NE(Art::Find("ship1_body"), nullptr); // the game's own recipes under the folder's
+    EXPECT_FALSE(Art::Has("lost"));
+    EXPECT_TRUE(log.Has("a_broken.json:2:", "malformed JSON"));
+    // The folder's files are read again when another folder is chosen.
+    std::ofstream(dir / "art/a_broken.json") << R"({"mended": {"size": [8, 8]}})";
+    Resources::SetDataDir(NR_TEST_DIR "/data");
+    EXPECT_FALSE(Art::Has("mended"));
+    Resources::SetDataDir(dir.string());
+    EXPECT_TRUE(Art::Has("mended"));
+    fs::remove_all(dir);
 }
