@@ -262,6 +262,7 @@ float ScriptedFinger::Danger(float direction) const {
 
 void ScriptedFinger::GatherNear(Vec3 s) const {
     near_.clear();
+    levels_.clear();
     if (moments_.empty())
         for (float t = 0; t <= LOOK_TIME; t += LOOK_STEP) moments_.push_back(t);
     for (const Shot& seen : shots_) {
@@ -277,7 +278,14 @@ void ScriptedFinger::GatherNear(Vec3 s) const {
         float yGap = std::max({0.0f, std::min(y0, y1) - s.y, s.y - std::max(y0, y1)}) - b.half.y;
         if (yGap >= OUT_OF_REACH) continue; // never comes level with the ship in time
         float x0 = b.position.x, x1 = b.position.x + b.velocity.x * lastMoment;
-        near_.push_back({b.position, b.velocity, b.half, std::min(x0, x1), std::max(x0, x1), b.deadlyFrom});
+        auto first = static_cast<uint32_t>(levels_.size());
+        for (size_t i = 0; i < moments_.size(); ++i) {
+            float t = moments_[i];
+            float gy = std::max(0.0f, std::fabs(b.position.y + b.velocity.y * t - s.y) - b.half.y);
+            if (gy < OUT_OF_REACH) levels_.push_back({static_cast<uint32_t>(i), b.position.x + b.velocity.x * t, gy});
+        }
+        near_.push_back({b.position, b.velocity, b.half, std::min(x0, x1), std::max(x0, x1), b.deadlyFrom, first,
+                         static_cast<uint32_t>(levels_.size()) - first});
     }
     nearShip_ = s;
     nearValid_ = true;
@@ -299,14 +307,16 @@ float ScriptedFinger::DangerTo(float goal) const {
 
         // The closest it comes over the next moments, both moving, its shape against the ship's;
         // a hit counts for more than a graze, and the sooner the more.
+        // Moments further than the clearance leave `closest` and `first` as they are: only those
+        // within it, across and up, are measured.
         float closest = CLEARANCE, first = -1;
-        for (size_t i = 0; i < moments_.size(); ++i) {
-            float t = moments_[i], x = pathX_[i];
-            if (t < b.deadlyFrom) continue;
-            float gx = std::max(0.0f, std::fabs(b.position.x + b.velocity.x * t - x) - b.half.x);
-            float gy = std::max(0.0f, std::fabs(b.position.y + b.velocity.y * t - s.y) - b.half.y);
-            float miss = std::sqrt(gx * gx + gy * gy) - SHIP_RADIUS;
-            if (miss < CLEARANCE && first < 0) first = t;
+        for (uint32_t k = b.firstLevel; k < b.firstLevel + b.levelCount; ++k) {
+            const Level& l = levels_[k];
+            if (moments_[l.moment] < b.deadlyFrom) continue;
+            float gx = std::max(0.0f, std::fabs(l.x - pathX_[l.moment]) - b.half.x);
+            if (gx >= OUT_OF_REACH) continue;
+            float miss = std::sqrt(gx * gx + l.gapY * l.gapY) - SHIP_RADIUS;
+            if (miss < CLEARANCE && first < 0) first = moments_[l.moment];
             closest = std::min(closest, miss);
         }
         if (first >= 0) danger += ((CLEARANCE - std::max(closest, 0.0f)) + (closest <= 0 ? HIT : 0)) / (first + 0.1f);

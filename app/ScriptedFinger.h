@@ -95,7 +95,15 @@ private:
         engine::Vec2 half;
         float minX, maxX; // where it can be across over the moments looked ahead at
         float deadlyFrom;
+        uint32_t firstLevel, levelCount; // its moments near the ship's row, in levels_
     };
+    // A moment at which a threat is near enough the ship's row to meet it: where it is across
+    // then and how far above or below the ship's body it is. The rest never count.
+    struct Level {
+        uint32_t moment;
+        float x, gapY;
+    };
+    mutable std::vector<Level> levels_;
     void GatherNear(engine::Vec3 ship) const;
     mutable std::vector<Near> near_;
     mutable std::vector<float> moments_;
