@@ -16,9 +16,11 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace app {
 using namespace engine;
@@ -153,48 +155,77 @@ float ScriptedFinger::Toward(float x) const {
     return std::fabs(gap) < CLOSE_ENOUGH ? 0.0f : (gap > 0 ? 1.0f : -1.0f);
 }
 
-void ScriptedFinger::TakeCensus() {
-    Census& n = census_;
-    n.colliders.clear();
-    n.enemies.clear();
-    n.beams.clear();
-    n.lines.clear();
-    n.twins.clear();
-    n.bonuses.clear();
-    n.miniBonuses.clear();
-    enum : uint8_t { COLLIDER = 1, ENEMY = 2, BEAM = 4, LINE = 8, BONUS = 16, MINI_BONUS = 32, TWIN = 64, UNKNOWN = 0xff };
-    for (const auto& o : World::Instance().Objects()) {
-        if (o->IsDestroyed() || !o->activeInHierarchy()) continue;
-        for (const auto& comp : o->Components()) {
-            Component* c = comp.get();
-            if (c->IsDestroyed()) continue;
-            uint32_t id = c->ClassId();
-            if (id >= kindsByClass_.size()) kindsByClass_.resize(id + 1, UNKNOWN);
-            uint8_t& kinds = kindsByClass_[id];
-            if (kinds == UNKNOWN)
-                kinds = (ComponentCast<Collider>(c) ? COLLIDER : 0) | (ComponentCast<Enemy>(c) ? ENEMY : 0) |
-                        (ComponentCast<QXLaserMatrixBeam>(c) ? BEAM : 0) | (ComponentCast<LineBeamAnimator>(c) ? LINE : 0) |
-                        (ComponentCast<BonusController>(c) ? BONUS : 0) | (ComponentCast<BonusMiniController>(c) ? MINI_BONUS : 0) |
-                        (ComponentCast<MiniBossTwin>(c) ? TWIN : 0);
-            if (!kinds) continue;
-            if (kinds & COLLIDER) n.colliders.push_back(ComponentCast<Collider>(c));
-            if (kinds & ENEMY) n.enemies.push_back(ComponentCast<Enemy>(c));
-            if (kinds & BEAM) n.beams.push_back(ComponentCast<QXLaserMatrixBeam>(c));
-            if (kinds & LINE) n.lines.push_back(ComponentCast<LineBeamAnimator>(c));
-            if (kinds & TWIN) n.twins.push_back(ComponentCast<MiniBossTwin>(c));
-            if (kinds & BONUS) n.bonuses.push_back(ComponentCast<BonusController>(c));
-            if (kinds & MINI_BONUS) n.miniBonuses.push_back(ComponentCast<BonusMiniController>(c));
-        }
+namespace {
+bool OnTheField(const Component* c) {
+    const SceneObject* o = c->object();
+    return !c->IsDestroyed() && !o->IsDestroyed() && o->activeInHierarchy();
+}
+
+// Where a walk of the whole world meets a component: at its object's place, then at its own place
+// among the object's components.
+uint64_t WorldOrderOf(const Component* c) {
+    const SceneObject* o = c->object();
+    uint32_t own = 0;
+    for (const auto& other : o->Components()) {
+        if (other.get() == c) break;
+        ++own;
     }
+    return static_cast<uint64_t>(o->worldOrder()) << 32 | own;
+}
+} // namespace
+
+void ScriptedFinger::TakeCensus() {
+    // The lists of the kinds' classes and the physics world's enabled colliders hold far fewer
+    // components than the field has; sorted into the order a walk of every object would meet
+    // them, they give the finger what that walk gave it, so it decides the same.
+    enum : uint8_t { ENEMY = 1, BEAM = 2, LINE = 4, BONUS = 8, MINI_BONUS = 16, TWIN = 32, UNKNOWN = 0xff };
+    World& world = World::Instance();
+    uint32_t classes = world.ClassCount();
+    if (kindsByClass_.size() < classes) kindsByClass_.resize(classes, UNKNOWN);
+    for (uint32_t id = 1; id < classes; ++id) {
+        uint8_t& kinds = kindsByClass_[id];
+        const std::vector<Component*>& members = world.ComponentsOfClass(id);
+        if (kinds != UNKNOWN || members.empty()) continue;
+        Component* c = members.front();
+        kinds = (ComponentCast<Enemy>(c) ? ENEMY : 0) | (ComponentCast<QXLaserMatrixBeam>(c) ? BEAM : 0) |
+                (ComponentCast<LineBeamAnimator>(c) ? LINE : 0) |
+                (ComponentCast<BonusController>(c) ? BONUS : 0) | (ComponentCast<BonusMiniController>(c) ? MINI_BONUS : 0) |
+                (ComponentCast<MiniBossTwin>(c) ? TWIN : 0);
+    }
+    auto inWorldOrder = [&](auto& out) {
+        using T = std::remove_pointer_t<typename std::decay_t<decltype(out)>::value_type>;
+        std::sort(order_.begin(), order_.end());
+        out.clear();
+        for (const auto& [key, c] : order_) out.push_back(ComponentCast<T>(c));
+        order_.clear();
+    };
+    auto gather = [&](uint8_t kind, auto& out) {
+        for (uint32_t id = 1; id < classes; ++id) {
+            if (kindsByClass_[id] == UNKNOWN || !(kindsByClass_[id] & kind)) continue;
+            for (Component* c : world.ComponentsOfClass(id))
+                if (OnTheField(c)) order_.emplace_back(WorldOrderOf(c), c);
+        }
+        inWorldOrder(out);
+    };
+    // Enemy bullets: tagged so, switched on, and no enemy's body.
+    static const std::string BULLET_TAG = "Ebull";
+    for (Collider* c : PhysicsWorld::Instance().EnabledColliders())
+        if (OnTheField(c) && c->enabled() && c->CompareTag(BULLET_TAG) && !c->GetComponent<Enemy>())
+            order_.emplace_back(WorldOrderOf(c), c);
+    inWorldOrder(census_.bullets);
+    gather(ENEMY, census_.enemies);
+    gather(BEAM, census_.beams);
+    gather(LINE, census_.lines);
+    gather(TWIN, census_.twins);
+    gather(BONUS, census_.bonuses);
+    gather(MINI_BONUS, census_.miniBonuses);
 }
 
 void ScriptedFinger::LookOverThreats() {
     shots_.clear();
-    std::unordered_map<uint64_t, Vec3> seen;
+    seen_.clear();
     const float lookGap = LOOK_EVERY_FRAMES * Time::STEP;
-    for (Collider* c : census_.colliders) {
-        if (!c->enabled() || !c->object()->activeInHierarchy() || !c->object()->CompareTag("Ebull")) continue;
-        if (c->GetComponent<Enemy>()) continue; // an enemy's body: reckoned with the enemies below
+    for (Collider* c : census_.bullets) {
         Rect box = c->bounds();
         Vec3 p{box.x + box.width / 2, box.y + box.height / 2, 0};
         Vec2 v{0, 0};
@@ -202,10 +233,10 @@ void ScriptedFinger::LookOverThreats() {
         if (VlyBullet* b = c->GetComponent<VlyBullet>(); b && b->_Shooting()) {
             float h = b->Heading() * DEG2RAD;
             v = {-std::sin(h) * b->Speed(), std::cos(h) * b->Speed()};
-        } else if (auto it = lastSeen_.find(c->InstanceId()); it != lastSeen_.end() && v.x == 0 && v.y == 0) {
-            v = {(p.x - it->second.x) / lookGap, (p.y - it->second.y) / lookGap};
+        } else if (const Vec3* last = LastSeen(c->InstanceId()); last && v.x == 0 && v.y == 0) {
+            v = {(p.x - last->x) / lookGap, (p.y - last->y) / lookGap};
         }
-        seen[c->InstanceId()] = p;
+        seen_.emplace_back(c->InstanceId(), p);
         shots_.push_back({p, v, {box.width / 2, box.height / 2}});
     }
     // An enemy flying onto the ship ends it as surely as a bullet; the bosses stay above. One
@@ -217,9 +248,9 @@ void ScriptedFinger::LookOverThreats() {
         Rect box = c->bounds();
         Vec3 p{box.x + box.width / 2, box.y + box.height / 2, 0};
         Vec2 v{0, 0};
-        if (auto it = lastSeen_.find(c->InstanceId()); it != lastSeen_.end())
-            v = {(p.x - it->second.x) / lookGap, (p.y - it->second.y) / lookGap};
-        seen[c->InstanceId()] = p;
+        if (const Vec3* last = LastSeen(c->InstanceId()))
+            v = {(p.x - last->x) / lookGap, (p.y - last->y) / lookGap};
+        seen_.emplace_back(c->InstanceId(), p);
         shots_.push_back({p, v, {box.width / 2, box.height / 2}, true});
     }
     // A charging laser is a lane about to be deadly.
@@ -245,7 +276,13 @@ void ScriptedFinger::LookOverThreats() {
             if (one && std::fabs(one->position().x) < MiniBossTwin::EDGE_X - 0.05f)
                 shots_.push_back({{x, one->position().y - 5.5f, 0}, {0, 0}, {0.3f, 5.5f}});
     }
-    lastSeen_ = std::move(seen);
+    std::stable_sort(seen_.begin(), seen_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::swap(lastSeen_, seen_);
+}
+
+const Vec3* ScriptedFinger::LastSeen(uint64_t id) const {
+    auto after = std::upper_bound(lastSeen_.begin(), lastSeen_.end(), id, [](uint64_t key, const auto& e) { return key < e.first; });
+    return after != lastSeen_.begin() && std::prev(after)->first == id ? &std::prev(after)->second : nullptr;
 }
 
 float ScriptedFinger::PathX(float from, float goal, float shipSpeed, float t) {

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 class BonusController;
@@ -20,6 +19,7 @@ class MiniBossTwin;
 class QXLaserMatrixBeam;
 namespace engine {
 class Collider;
+class Component;
 }
 
 namespace app {
@@ -70,10 +70,10 @@ private:
         float deadlyFrom = 0; // seconds from now
     };
     void LookOverThreats();
-    // What a look sees, gathered in one pass over the field's live objects (in the world's order,
-    // as one search per kind would list them); good for the frame of the look only.
+    // What a look sees on the field, each kind in the world's order (as a search of every object
+    // would list them); good for the frame of the look only.
     struct Census {
-        std::vector<engine::Collider*> colliders;
+        std::vector<engine::Collider*> bullets; // enemy bullets' shapes (an enemy's body is no bullet)
         std::vector<Enemy*> enemies;
         std::vector<QXLaserMatrixBeam*> beams;
         std::vector<LineBeamAnimator*> lines;
@@ -86,6 +86,8 @@ private:
     // By component class id: which of the census's kinds the class is (bit per kind), learnt on
     // first meeting; 0xff not known yet. Most components on the field are none of them.
     std::vector<uint8_t> kindsByClass_;
+    std::vector<std::pair<uint64_t, engine::Component*>> order_; // a kind's finds by world order
+
     std::vector<Shot> shots_;
     // The threats near enough the ship's row to matter this frame, where they are now, and the
     // moments looked ahead at: the same for every place DangerTo weighs in a frame.
@@ -110,8 +112,10 @@ private:
     mutable std::vector<float> pathX_;
     mutable bool nearValid_ = false;
     mutable engine::Vec3 nearShip_{};
-    // Where each threat was at the last look, to tell its velocity.
-    std::unordered_map<uint64_t, engine::Vec3> lastSeen_;
+    // Where each threat was at the last look, to tell its velocity: by instance id, sorted (of
+    // one seen twice, the later). seen_ is filled for the next look.
+    std::vector<std::pair<uint64_t, engine::Vec3>> lastSeen_, seen_;
+    const engine::Vec3* LastSeen(uint64_t id) const;
     std::optional<float> huntTarget_;
     std::optional<float> pickupTarget_;
     unsigned frame_ = 0;

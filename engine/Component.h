@@ -131,6 +131,7 @@ private:
     bool destroyed_ = false;
     int updateSlot_ = -1;       // index in the world's update list while enabled and active
     int drawSlot_ = -1;         // index in the world's draw list while enabled and active
+    int classSlot_ = -1;        // index in the world's list of the components of its class
     std::vector<std::weak_ptr<RoutineState>> routines_;
     uint8_t contactEvents_ = ContactEvent::ALL | ContactEvent::UNKNOWN;
     static inline uint8_t contactHandlersMade_ = 0;

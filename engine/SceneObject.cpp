@@ -41,6 +41,7 @@ Component* SceneObject::AddComponentInstance(std::unique_ptr<Component> componen
         return c;
     }
     components_.push_back(std::move(component));
+    World::Instance().JoinClass(c);
     if (uint8_t events = c->handledContacts()) {
         contactEvents_ |= events;
         contactHandlers_.push_back(c);

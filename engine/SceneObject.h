@@ -33,6 +33,9 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
+    // Its place in the world's list of objects, the order in which a walk of the whole world
+    // meets objects; it changes when an object goes.
+    int worldOrder() const { return worldSlot_; }
     void SetActive(bool active);
 
     Transform* transform() const { return transform_; }

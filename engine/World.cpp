@@ -172,6 +172,7 @@ void World::Forget(SceneObject* go) {
     if (slot < 0 || slot >= static_cast<int>(objects_.size()) || objects_[slot].get() != go) return;
     for (auto& c : go->components_) {
         Untrack(c.get());
+        LeaveClass(c.get());
         c->ReleaseHandle();
     }
     go->ReleaseHandle();
@@ -200,6 +201,7 @@ void World::DestroyComponentNow(Component* c) {
     c->MarkEnding();
     if (c->created_) c->OnDestroy();
     Untrack(c);
+    LeaveClass(c);
     c->ReleaseHandle();
     auto it = std::find_if(go->components_.begin(), go->components_.end(),
                            [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -233,6 +235,28 @@ void World::ProcessDestroys() {
             else if (auto* c = dynamic_cast<Component*>(block->object)) DestroyComponentNow(c);
         }
     }
+}
+
+void World::JoinClass(Component* c) {
+    uint32_t id = c->classId_;
+    if (id >= byClass_.size()) byClass_.resize(id + 1);
+    c->classSlot_ = static_cast<int>(byClass_[id].size());
+    byClass_[id].push_back(c);
+}
+
+void World::LeaveClass(Component* c) {
+    int slot = c->classSlot_;
+    if (slot < 0) return;
+    std::vector<Component*>& members = byClass_[c->classId_];
+    members[slot] = members.back();
+    members[slot]->classSlot_ = slot;
+    members.pop_back();
+    c->classSlot_ = -1;
+}
+
+const std::vector<Component*>& World::ComponentsOfClass(uint32_t classId) const {
+    static const std::vector<Component*> none;
+    return classId < byClass_.size() ? byClass_[classId] : none;
 }
 
 void World::Track(Component* c) {

@@ -56,6 +56,12 @@ public:
     template <typename T> T* FindComponent(bool includeInactive = false) const;
     template <typename T> std::vector<T*> FindComponents(bool includeInactive = false) const;
     const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects_; }
+    // The components of one class (ClassId) on the objects of this world, active or not, until
+    // they are destroyed; transforms aside, in no particular order. A search for a few kinds goes
+    // through these instead of every object.
+    const std::vector<Component*>& ComponentsOfClass(uint32_t classId) const;
+    // One past the highest class id of a component in this world so far.
+    uint32_t ClassCount() const { return static_cast<uint32_t>(byClass_.size()); }
     SceneObject* FindRoot(const std::string& name, bool includeInactive) const;
     // An object by path from a root ("Canvas/Panel/Button"), in the active or the kept scene.
     SceneObject* FindByPath(const std::string& path, bool includeInactive) const;
@@ -82,6 +88,8 @@ public:
     // Bookkeeping called by SceneObject and Component.
     void Track(Component* c);   // active and enabled: update and, once, start
     void Untrack(Component* c);
+    void JoinClass(Component* c); // on an object (but a transform)
+    void LeaveClass(Component* c);
     size_t UpdateCount() const { return updateList_.size() - updateHoles_; }
     // Active, enabled renderers in the order they were enabled (entries may be null: skip them).
     const std::vector<Component*>& Renderers() const { return drawList_; }
@@ -117,6 +125,7 @@ private:
     size_t updateHoles_ = 0;
     std::vector<Component*> drawList_;
     size_t drawHoles_ = 0;
+    std::vector<std::vector<Component*>> byClass_;
     std::vector<Ref<Component>> startQueue_;
     std::vector<std::shared_ptr<HandleBlock>> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;

@@ -3,6 +3,7 @@
 #include "engine/Instantiate.h"
 #include "engine/Registry.h"
 
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -164,6 +165,34 @@ TEST_F(Lifecycle, DelayedDestroyAndComponentDestroy) {
     EXPECT_FALSE(comp);
     EXPECT_EQ(other->GetComponent<Recorder>(), nullptr);
     (void)r;
+}
+
+TEST_F(Lifecycle, TheListOfAClassHoldsItsLiveComponentsOnly) {
+    auto members = [](uint32_t id) {
+        const auto& list = World::Instance().ComponentsOfClass(id);
+        return std::set<Component*>(list.begin(), list.end());
+    };
+    SceneObject* parent = SceneObject::Create("p");
+    SceneObject* child = World::Instance().CreateObject("c", parent->transform());
+    SceneObject* hidden = World::Instance().CreateObject("h", nullptr, false);
+    SceneObject* other = SceneObject::Create("o");
+    Recorder* a = parent->AddComponent<Recorder>();
+    Recorder* b = child->AddComponent<Recorder>();
+    Recorder* c = hidden->AddComponent<Recorder>();
+    Recorder* d = other->AddComponent<Recorder>();
+    Recorder* e = other->AddComponent<Recorder>();
+    uint32_t id = a->ClassId();
+    EXPECT_EQ(members(id), (std::set<Component*>{a, b, c, d, e})); // inactive ones too
+    EXPECT_EQ(members(parent->transform()->ClassId()), std::set<Component*>{});
+    World::Instance().DestroyImmediate(d);
+    EXPECT_EQ(members(id), (std::set<Component*>{a, b, c, e}));
+    Destroy(e);
+    Destroy(parent); // and its child with it, at the end of the frame
+    EXPECT_EQ(members(id), (std::set<Component*>{a, b, c, e}));
+    Frames(1);
+    EXPECT_EQ(members(id), (std::set<Component*>{c}));
+    World::Instance().BeginScene("next");
+    EXPECT_EQ(members(id), std::set<Component*>{});
 }
 
 TEST_F(Lifecycle, DestroyingAParentDestroysItsChildren) {
