@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -67,17 +68,24 @@ AudioClip* AudioClip::Load(const std::string& name) {
     if (auto it = store.loaded.find(key); it != store.loaded.end()) return it->second.get();
     auto clip = std::make_unique<AudioClip>();
     clip->name_ = name;
-    if (file.empty()) {
-        Log::ErrorOnce("audio clip name reaches outside the audio folder: " + name);
-    } else if (!ReadWav(file, clip->pcm_, clip->channels_, clip->frequency_)) {
-        Log::ErrorOnce("audio clip not found or unreadable: " + file + " (" + SDL_GetError() + "); it plays nothing");
-        clip->pcm_.clear();
-        clip->channels_ = 1;
-        clip->frequency_ = 22050;
-    }
+    std::error_code ec;
+    if (file.empty()) Log::ErrorOnce("audio clip name reaches outside the audio folder: " + name);
+    else if (!std::filesystem::is_regular_file(file, ec)) Log::ErrorOnce("audio clip not found or unreadable: " + file + " (no such file); it plays nothing");
+    else clip->unread_ = file;
     AudioClip* raw = clip.get();
     store.loaded[key] = std::move(clip);
     return raw;
+}
+
+void AudioClip::ReadFile() const {
+    std::string file = std::move(unread_);
+    unread_.clear();
+    if (!ReadWav(file, pcm_, channels_, frequency_)) {
+        Log::ErrorOnce("audio clip not found or unreadable: " + file + " (" + SDL_GetError() + "); it plays nothing");
+        pcm_.clear();
+        channels_ = 1;
+        frequency_ = 22050;
+    }
 }
 
 AudioClip* AudioClip::Create(const std::string& name, std::vector<int16_t> pcm, int channels, int frequency) {

@@ -14,25 +14,36 @@ class AudioClip {
 public:
     const std::string& name() const { return name_; }
     // Seconds at pitch 1.
-    float length() const { return frequency_ > 0 && channels_ > 0 ? static_cast<float>(samples()) / frequency_ : 0; }
-    int frequency() const { return frequency_; }
-    int channels() const { return channels_; }
+    float length() const {
+        int n = samples();
+        return frequency_ > 0 && channels_ > 0 ? static_cast<float>(n) / frequency_ : 0;
+    }
+    int frequency() const { return Read().frequency_; }
+    int channels() const { return Read().channels_; }
     // Sample frames.
-    int samples() const { return channels_ > 0 ? static_cast<int>(pcm_.size() / channels_) : 0; }
-    bool loaded() const { return !pcm_.empty(); }
+    int samples() const { return Read().channels_ > 0 ? static_cast<int>(pcm_.size() / channels_) : 0; }
+    bool loaded() const { return !Read().pcm_.empty(); }
     // Interleaved signed 16-bit samples.
-    const std::vector<int16_t>& pcm() const { return pcm_; }
+    const std::vector<int16_t>& pcm() const { return Read().pcm_; }
 
-    // The clip of this name (null for an empty name). Never freed: pointers stay valid.
+    // The clip of this name (null for an empty name). Never freed: pointers stay valid. Its file
+    // is read when the clip is first asked about: a scene names many clips it never plays.
     static AudioClip* Load(const std::string& name);
     // A clip made in code; Load finds it by name from then on.
     static AudioClip* Create(const std::string& name, std::vector<int16_t> pcm, int channels, int frequency);
 
 private:
+    const AudioClip& Read() const {
+        if (!unread_.empty()) ReadFile();
+        return *this;
+    }
+    void ReadFile() const;
+
     std::string name_;
-    std::vector<int16_t> pcm_;
-    int channels_ = 1;
-    int frequency_ = 22050;
+    mutable std::string unread_; // the file still to be read
+    mutable std::vector<int16_t> pcm_;
+    mutable int channels_ = 1;
+    mutable int frequency_ = 22050;
 };
 
 // Scene files name clips: "clip": "Enemy_Die".

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -211,6 +212,20 @@ TEST_F(AudioTest, SourcesReadFromSceneFiles) {
     auto* copied = copy->GetComponent<AudioSource>();
     EXPECT_EQ(copied->clip, source->clip);
     EXPECT_EQ(copied->outputAudioMixerGroup, source->outputAudioMixerGroup);
+}
+
+TEST_F(AudioTest, AClipIsReadFromTheFolderItWasNamedIn) {
+    // Its samples are read when first asked for, from the file its name found then.
+    namespace fs = std::filesystem;
+    fs::path dir = fs::path(::testing::TempDir()) / ("nr-clip-folder-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "audio");
+    fs::copy_file(NR_SOURCE_DIR "/resources/audio/Bullet10.wav", dir / "audio/OnlyHere.wav", fs::copy_options::overwrite_existing);
+    Resources::SetDataDir(dir.string());
+    AudioClip* clip = AudioClip::Load("OnlyHere");
+    Resources::SetDataDir(NR_TEST_DIR "/data");
+    EXPECT_TRUE(clip->loaded());
+    EXPECT_GT(clip->length(), 0);
+    fs::remove_all(dir);
 }
 
 TEST(AudioClips, EveryClipTheGamePlaysIsShippedSmall) {
