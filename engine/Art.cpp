@@ -5,14 +5,13 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/StartupClock.h"
+#include "engine/TextFile.h"
 #include "engine/art/Recipe.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <unordered_map>
 
 namespace engine::Art {
@@ -56,11 +55,9 @@ void ReadFolder(const std::string& folder) {
         if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
     std::sort(files.begin(), files.end());
     for (const auto& f : files) {
-        std::ifstream in(f, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        // A file the parser refuses is reported by it and adds nothing.
-        lib().book.AddFileText(std::move(ss).str(), f.filename().string(), f.string());
+        // A file that cannot be read or that the parser refuses is reported and adds nothing.
+        auto text = ReadTextFile(f.string());
+        lib().book.AddFileText(text ? std::move(*text) : std::string(), f.filename().string(), f.string());
     }
 }
 

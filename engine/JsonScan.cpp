@@ -1,7 +1,5 @@
 #include "engine/JsonScan.h"
 
-#include <unordered_map>
-
 namespace engine::JsonScan {
 namespace {
 
@@ -9,38 +7,45 @@ namespace {
 constexpr int MAX_DEPTH = 150;
 // A number whose digits before the point plus its exponent stay under this is a finite double.
 constexpr int MAX_MAGNITUDE = 300;
+// Objects with more members than this find a repeated key through a table.
+constexpr size_t FEW_MEMBERS = 16;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
-// Recursive descent over the grammar, building nothing.
+// Recursive descent over the grammar, building nothing but the outline.
 class Checker {
 public:
-    explicit Checker(std::string_view text) : t_(text) {}
+    Checker(std::string_view text, int depth, Outline& outline) : t_(text), outlineDepth_(depth), out_(outline) {}
 
-    bool Document(Span& span) {
+    bool Document() {
         SkipSpace();
-        span.begin = p_;
-        if (!Value(0)) return false;
-        span.end = p_;
+        out_.whole.begin = p_;
+        if (!Value(0, 1)) return false;
+        out_.whole.end = p_;
         SkipSpace();
-        return p_ == t_.size();
+        return p_ == t_.size() && !escapedKey_;
     }
 
 private:
     std::string_view t_;
     size_t p_ = 0;
+    int outlineDepth_;
+    Outline& out_;
+    bool escaped_ = false;    // the last string held an escape
+    bool escapedKey_ = false; // a key of an outlined object did
 
     bool At(char c) const { return p_ < t_.size() && t_[p_] == c; }
     void SkipSpace() {
         while (p_ < t_.size() && IsSpace(t_[p_])) ++p_;
     }
 
-    bool Value(int depth) {
+    // `level`: the object level this value would be outlined at, or 0.
+    bool Value(int depth, int level) {
         if (p_ >= t_.size()) return false;
         switch (t_[p_]) {
-        case '{': return Object(depth + 1);
+        case '{': return Object(depth + 1, level);
         case '[': return Array(depth + 1);
         case '"': return String();
         case 't': return Word("true");
@@ -56,23 +61,58 @@ private:
         return true;
     }
 
-    bool Object(int depth) {
+    bool Object(int depth, int level) {
         if (depth > MAX_DEPTH) return false;
-        ++p_;
+        bool outlined = level > 0 && level <= outlineDepth_;
+        int inner = outlined && level < outlineDepth_ ? level + 1 : 0;
+        std::vector<Member> members;
+        std::vector<std::string_view> keys;
+        std::unordered_map<std::string_view, size_t> at;
+        size_t begin = p_++;
         SkipSpace();
-        if (At('}')) return ++p_, true;
-        while (true) {
-            SkipSpace();
-            if (!At('"') || !String()) return false;
-            SkipSpace();
-            if (!At(':')) return false;
-            ++p_;
-            SkipSpace();
-            if (!Value(depth)) return false;
-            SkipSpace();
-            if (At('}')) return ++p_, true;
-            if (!At(',')) return false;
-            ++p_;
+        if (!At('}')) {
+            while (true) {
+                SkipSpace();
+                size_t keyBegin = p_;
+                if (!At('"') || !String()) return false;
+                std::string_view key = t_.substr(keyBegin + 1, p_ - keyBegin - 2);
+                if (outlined && escaped_) escapedKey_ = true;
+                SkipSpace();
+                if (!At(':')) return false;
+                ++p_;
+                SkipSpace();
+                size_t valueBegin = p_;
+                if (!Value(depth, inner)) return false;
+                if (outlined) Note(members, keys, at, key, {valueBegin, p_}, t_[valueBegin]);
+                SkipSpace();
+                if (At('}')) break;
+                if (!At(',')) return false;
+                ++p_;
+            }
+        }
+        ++p_;
+        if (outlined) out_.objects[begin] = std::move(members);
+        return true;
+    }
+
+    // `keys` are the members' keys as they stand in the text (which outlives the table of them).
+    static void Note(std::vector<Member>& members, std::vector<std::string_view>& keys,
+                     std::unordered_map<std::string_view, size_t>& at, std::string_view key, Span value, char kind) {
+        size_t found = members.size();
+        if (members.size() <= FEW_MEMBERS) {
+            for (size_t i = 0; i < members.size(); ++i)
+                if (keys[i] == key) found = i;
+        } else {
+            if (at.empty())
+                for (size_t i = 0; i < keys.size(); ++i) at.emplace(keys[i], i);
+            if (auto [it, added] = at.emplace(key, members.size()); !added) found = it->second;
+        }
+        if (found < members.size()) {
+            members[found].value = value;
+            members[found].kind = kind;
+        } else {
+            members.push_back({std::string(key), value, kind});
+            keys.push_back(key);
         }
     }
 
@@ -83,7 +123,7 @@ private:
         if (At(']')) return ++p_, true;
         while (true) {
             SkipSpace();
-            if (!Value(depth)) return false;
+            if (!Value(depth, 0)) return false;
             SkipSpace();
             if (At(']')) return ++p_, true;
             if (!At(',')) return false;
@@ -92,6 +132,7 @@ private:
     }
 
     bool String() {
+        escaped_ = false;
         ++p_;
         while (p_ < t_.size()) {
             auto c = static_cast<unsigned char>(t_[p_]);
@@ -100,6 +141,7 @@ private:
             // full parser's check of their encoding.
             if (c < 0x20 || c >= 0x80) return false;
             if (c == '\\') {
+                escaped_ = true;
                 if (++p_ >= t_.size()) return false;
                 char e = t_[p_];
                 if (e == 'u') {
@@ -151,62 +193,12 @@ private:
     }
 };
 
-// Past the value at `p` in text already accepted.
-size_t SkipValue(std::string_view t, size_t p) {
-    int depth = 0;
-    while (p < t.size()) {
-        char c = t[p];
-        if (c == '"') {
-            for (++p; t[p] != '"'; ++p)
-                if (t[p] == '\\') ++p;
-            ++p;
-            if (depth == 0) return p;
-            continue;
-        }
-        if (depth == 0 && (c == ',' || c == '}' || c == ']' || IsSpace(c))) return p; // a number's or a word's end
-        if (c == '{' || c == '[') {
-            ++depth;
-        } else if (c == '}' || c == ']') {
-            if (--depth == 0) return p + 1;
-        }
-        ++p;
-    }
-    return p;
-}
-
-size_t SkipSpace(std::string_view t, size_t p) {
-    while (p < t.size() && IsSpace(t[p])) ++p;
-    return p;
-}
-
 } // namespace
 
-std::optional<Span> Whole(std::string_view text) {
-    Span span;
-    if (!Checker(text).Document(span)) return std::nullopt;
-    return span;
-}
-
-bool Accepts(std::string_view text) { return Whole(text).has_value(); }
-
-std::optional<std::vector<Member>> Members(std::string_view text, Span value) {
-    if (value.end <= value.begin || text[value.begin] != '{') return std::nullopt;
-    std::vector<Member> out;
-    std::unordered_map<std::string_view, size_t> at;
-    size_t p = SkipSpace(text, value.begin + 1);
-    while (p < value.end && text[p] == '"') {
-        size_t keyEnd = text.find('"', p + 1);
-        std::string_view key = text.substr(p + 1, keyEnd - p - 1);
-        if (key.find('\\') != std::string_view::npos) return std::nullopt;
-        p = SkipSpace(text, keyEnd + 1) + 1; // past the colon
-        p = SkipSpace(text, p);
-        Span v{p, SkipValue(text, p)};
-        if (auto [it, added] = at.emplace(key, out.size()); added) out.push_back({std::string(key), v, text[p]});
-        else out[it->second].value = v, out[it->second].kind = text[p];
-        p = SkipSpace(text, v.end);
-        if (p < value.end && text[p] == ',') p = SkipSpace(text, p + 1);
-    }
-    return out;
+std::optional<Outline> OutlineOf(std::string_view text, int depth) {
+    Outline outline;
+    if (!Checker(text, depth, outline).Document()) return std::nullopt;
+    return outline;
 }
 
 } // namespace engine::JsonScan

@@ -3,13 +3,12 @@
 
 #include "engine/EngineContext.h"
 #include "engine/Log.h"
+#include "engine/TextFile.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -21,13 +20,7 @@ struct Loaded {
 };
 EngineState<Loaded> loaded;
 
-std::optional<std::string> ReadFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+std::optional<std::string> ReadFile(const std::string& file) { return ReadTextFile(file); }
 
 void ReportMissing(const std::string& what) { Log::ErrorOnce("missing resource: " + what); }
 

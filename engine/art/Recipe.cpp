@@ -27,11 +27,11 @@ void RecipeBook::AddFile(Json&& root, const std::string& file) {
             for (auto v = recipe["variants"].begin(); v != recipe["variants"].end(); ++v) {
                 Json variant = v.value().is_object() ? std::move(v.value()) : Json::object();
                 variant["base"] = it.key();
-                entries_[v.key()] = {std::move(variant), file};
+                entries_[v.key()] = {std::move(variant), file, nullptr, 0, 0, {}, false};
             }
             recipe.erase("variants");
         }
-        entries_[it.key()] = {std::move(recipe), file};
+        entries_[it.key()] = {std::move(recipe), file, nullptr, 0, 0, {}, false};
     }
 }
 
@@ -48,36 +48,32 @@ bool RecipeBook::AddFileText(std::string text, const std::string& file, const st
     // Most of a file's recipes are never drawn in a run: only where each lies is noted now. The
     // entries are made as AddFile makes them, in the same order, so the same one wins a name.
     auto shared = std::make_shared<const std::string>(std::move(text));
-    std::string_view t = *shared;
     struct Planned {
         std::string name;
         Entry entry;
     };
     std::vector<Planned> planned;
     auto indexed = [&]() -> bool {
-        auto whole = JsonScan::Whole(t);
-        if (!whole) return false;
-        if (t[whole->begin] != '{') return true; // no recipes, as AddFile finds none
-        auto root = JsonScan::Members(t, *whole);
-        if (!root) return false;
-        auto wrapped = std::find_if(root->begin(), root->end(), [](const auto& m) { return m.key == "sprites"; });
-        if (wrapped != root->end()) {
-            if (wrapped->kind != '{') return true;
-            root = JsonScan::Members(t, JsonScan::Span(wrapped->value));
-            if (!root) return false;
-        }
-        for (const auto& recipe : *root) {
+        // Levels of objects: the file, its "sprites", a recipe, its variants, a variant.
+        auto outline = JsonScan::OutlineOf(*shared, 5);
+        if (!outline) return false;
+        const std::vector<JsonScan::Member>* recipes = outline->MembersOf(outline->whole);
+        if (!recipes) return true; // no object: no recipes, as AddFile finds none
+        auto wrapped = std::find_if(recipes->begin(), recipes->end(), [](const auto& m) { return m.key == "sprites"; });
+        if (wrapped != recipes->end()) recipes = wrapped->kind == '{' ? outline->MembersOf(wrapped->value) : nullptr;
+        if (!recipes) return true;
+        for (const auto& recipe : *recipes) {
             if (recipe.kind != '{') continue;
-            auto fields = JsonScan::Members(t, recipe.value);
+            const auto* fields = outline->MembersOf(recipe.value);
             if (!fields) return false;
             for (const auto& f : *fields) {
                 if (f.key != "variants" || f.kind != '{') continue;
-                auto variants = JsonScan::Members(t, f.value);
+                const auto* variants = outline->MembersOf(f.value);
                 if (!variants) return false;
                 for (const auto& v : *variants) {
                     Entry e{std::nullopt, file, shared, v.value.begin, v.value.end, recipe.key, false};
                     if (v.kind == '{') {
-                        auto own = JsonScan::Members(t, v.value);
+                        const auto* own = outline->MembersOf(v.value);
                         if (!own) return false;
                         e.abstract = MarkedAbstract(*own);
                     } else {

@@ -194,6 +194,13 @@ TEST_F(ArtTest, RecipesReadWhenFirstAskedForAreTheSameAsRecipesReadAtOnce) {
         {"text past ASCII, read in full", "{\"a\": {\"text\": \"\xc3\xa9\"}}", {}},
         {"numbers near a double's end, read in full", R"({"a": {"n": 1e300, "m": 123456789012345678901234567890}})", {}},
     };
+    {
+        // Many recipes, one given twice: a repeated name is found among many as among few.
+        std::string many = "{";
+        for (int i = 0; i < 40; ++i) many += "\"r" + std::to_string(i) + "\": {\"size\": [" + std::to_string(i + 1) + ", 8]}, ";
+        many += R"("r7": {"size": [2, 2], "variants": {"r7b": {}}}, "r8": 5})";
+        cases.push_back({"many recipes, two given twice", many, {"r8"}});
+    }
     std::string shipped = std::string(NR_SOURCE_DIR) + "/resources/art";
     for (const auto& f : std::filesystem::directory_iterator(shipped)) {
         if (f.path().extension() != ".json") continue;

@@ -1,0 +1,28 @@
+#pragma once
+// A whole file read into a string in one go (sized from the file, not grown through a stream).
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+inline std::optional<std::string> ReadTextFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    std::string text;
+    std::streamoff size = in.tellg();
+    if (size >= 0) {
+        text.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        in.read(text.data(), size);
+        text.resize(static_cast<size_t>(in.gcount()));
+    } else {
+        // Not a plain file (a pipe): read to its end.
+        in.clear();
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return text;
+}
+
+} // namespace engine
