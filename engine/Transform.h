@@ -84,11 +84,11 @@ private:
     void AdoptFrom(Transform& old); // a RectTransform taking the place of a plain one
 
     // What finding the world place reads, together in one stretch of memory.
-    Transform* parent_ = nullptr;
-    uint64_t changedAt_ = 0;
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
+    Transform* parent_ = nullptr;
+    uint64_t changedAt_ = 0;
     std::vector<Transform*> children_;
     // Back to 0 only with a restart, which destroys every object first.
     static inline uint64_t changeClock_ = 0;
