@@ -20,8 +20,6 @@ struct Loaded {
 };
 EngineState<Loaded> loaded;
 
-std::optional<std::string> ReadFile(const std::string& file) { return ReadTextFile(file); }
-
 void ReportMissing(const std::string& what) { Log::ErrorOnce("missing resource: " + what); }
 
 std::string Lower(std::string s) {
@@ -56,7 +54,7 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
     for (const char* ext : {".json", ".txt", ".tsv", ".csv", ""}) {
         std::error_code ec;
         if (fs::is_regular_file(base + ext, ec))
-            if (auto text = ReadFile(base + ext)) return text;
+            if (auto text = ReadTextFile(base + ext)) return text;
     }
     ReportMissing("data/" + path);
     return std::nullopt;
@@ -145,7 +143,7 @@ const Template* Resources::LoadTemplate(const std::string& path) {
     std::unique_ptr<Template> tmpl;
     std::string file = SafeJoin(loaded->dataDir + "/templates", path);
     if (!file.empty()) file += ".json";
-    if (auto text = file.empty() ? std::nullopt : ReadFile(file)) {
+    if (auto text = file.empty() ? std::nullopt : ReadTextFile(file)) {
         if (auto j = ParseJson(*text, "templates/" + path + ".json")) {
             tmpl = std::make_unique<Template>();
             tmpl->name = path;
