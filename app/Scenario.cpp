@@ -10,13 +10,12 @@
 #include "engine/Registry.h"
 #include "engine/Resources.h"
 #include "engine/SceneLoader.h"
+#include "engine/TextFile.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace app {
 using namespace engine;
@@ -81,14 +80,12 @@ StepResult CheckPref(const Json& step, bool set) {
 void Scenario::RegisterStep(const std::string& kind, StepHandler handler) { handlers()[kind] = std::move(handler); }
 
 bool Scenario::Load(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    auto text = ReadTextFile(file);
+    if (!text) {
         Log::Error("cannot open scenario {}", file);
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    auto json = Resources::ParseJson(ss.str(), file);
+    auto json = Resources::ParseJson(*text, file);
     if (!json) return false;
     return LoadFromJson(*json, file);
 }

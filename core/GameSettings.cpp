@@ -4,13 +4,12 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
+#include "engine/TextFile.h"
 
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace {
 struct SettingsState {
@@ -34,10 +33,12 @@ const engine::Json& File() {
     std::filesystem::path path = std::filesystem::path(dir) / "data" / "settings.json";
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return s.file;
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = engine::Resources::ParseJson(text.str(), path.string());
+    auto text = engine::ReadTextFile(path.string());
+    if (!text) {
+        engine::Log::Error("{}: cannot be read; using no settings", path.string());
+        return s.file;
+    }
+    auto parsed = engine::Resources::ParseJson(*text, path.string());
     if (parsed && parsed->is_object()) s.file = std::move(*parsed);
     else if (parsed) engine::Log::Error("{}: expected an object of settings; using none", path.string());
     return s.file;

@@ -3,6 +3,7 @@
 #include "engine/EngineContext.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/TextFile.h"
 #include "engine/World.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/LineRenderer.h"
@@ -11,9 +12,7 @@
 #include "engine/anim/TrailRenderer.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -96,11 +95,8 @@ const Json* LoadAnimationFile(const std::string& folder, const std::string& name
     auto it = cache.find(file);
     if (it != cache.end()) return it->second.get();
     std::unique_ptr<Json> parsed;
-    std::ifstream in(file, std::ios::binary);
-    if (in) {
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        if (auto j = Resources::ParseJson(ss.str(), folder + "/" + name + ".json")) parsed = std::make_unique<Json>(std::move(*j));
+    if (auto text = ReadTextFile(file)) {
+        if (auto j = Resources::ParseJson(*text, folder + "/" + name + ".json")) parsed = std::make_unique<Json>(std::move(*j));
     } else {
         Log::ErrorOnce("missing resource: " + folder + "/" + name);
     }
