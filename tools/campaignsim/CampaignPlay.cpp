@@ -47,8 +47,16 @@ Result Play(const std::string& resources, int level, int difficulty) {
     double end = start + MAX_LEVEL_SECONDS;
     r.result = "stalled";
     double bossStart = -1;
+    double waveStart = start;
     while (engine::Time::timeAsDouble() < end) {
         LevelManager* lm = LevelManager::Existing();
+        if (lm && lm->coutWave > static_cast<int>(r.waveSeconds.size())) {
+            double now = engine::Time::timeAsDouble();
+            if (!r.waveSeconds.empty()) r.waveSeconds.back() = now - waveStart;
+            waveStart = now;
+            r.waveSeconds.resize(static_cast<size_t>(lm->coutWave), 0.0);
+            r.waveDeaths.resize(static_cast<size_t>(lm->coutWave), 0);
+        }
         if (bossStart < 0 && level % 4 == 0 && lm && lm->coutWave == lm->waveLength) bossStart = engine::Time::timeAsDouble();
         if (GameManager::state == State::Win) {
             r.result = "won";
@@ -61,13 +69,18 @@ Result Play(const std::string& resources, int level, int difficulty) {
         }
         if (ui && UIGameplay::IsShown(ui->dialogSaveMe)) {
             ++r.deaths;
+            if (!r.waveDeaths.empty()) ++r.waveDeaths.back();
             ui->HideSaveMe();
             GameManager::Instance()->Relife();
             run.fingerDown = true;
         }
         run.Step();
     }
-    if (r.result == "lost") ++r.deaths;
+    if (r.result == "lost") {
+        ++r.deaths;
+        if (!r.waveDeaths.empty()) ++r.waveDeaths.back();
+    }
+    if (!r.waveSeconds.empty()) r.waveSeconds.back() = engine::Time::timeAsDouble() - waveStart;
     r.wave = LevelManager::Existing() ? LevelManager::Existing()->coutWave : 0;
     r.seconds = engine::Time::timeAsDouble() - start;
     if (bossStart >= 0) r.boss = engine::Time::timeAsDouble() - bossStart;
@@ -84,6 +97,18 @@ std::string Row(const Result& r) {
     std::snprintf(line, sizeof line, "| %5d | %-8s | %4d | %6.0f | %4s | %6d | %6d | %5d |", r.level, r.result.c_str(), r.wave,
                   r.seconds, boss.c_str(), r.deaths, r.gold, r.stars);
     return line;
+}
+
+std::string WaveRow(const Result& r) {
+    std::string out = "level " + std::to_string(r.level) + ":";
+    char part[48];
+    for (size_t i = 0; i < r.waveSeconds.size(); ++i) {
+        int deaths = i < r.waveDeaths.size() ? r.waveDeaths[i] : 0;
+        std::snprintf(part, sizeof part, "%s w%zu %.0fs", i ? "," : "", i + 1, r.waveSeconds[i]);
+        out += part;
+        if (deaths) out += " " + std::to_string(deaths) + "d";
+    }
+    return out;
 }
 
 } // namespace campaignsim

@@ -1,11 +1,12 @@
-// campaignsim [--levels A-B|A,B,...] [--difficulty D] [--jobs N] [--table FILE] [--resources DIR]
+// campaignsim [--levels A-B|A,B,...] [--difficulty D] [--jobs N] [--table FILE] [--resources DIR] [--waves]
 //
 // Plays campaign levels headless as a player who has just reached each of them: a fresh save
 // that has cleared the levels before, no upgrades, ship 1, the scripted finger steering, dodging
 // and collecting pickups, and every revive the run offers taken (as the free video gives it). Each
 // level runs in a process of its own, N at a time, through the game's scene switcher, scene and
 // templates. Prints one row per level (and writes the table to FILE): result, game time, deaths,
-// gold earned and stars. Exits with 0 only when every level was won.
+// gold earned and stars; with --waves also each level's time and deaths wave by wave. Exits with 0
+// only when every level was won.
 #include "BuildPaths.h"
 #include "tools/campaignsim/CampaignPlay.h"
 
@@ -59,7 +60,10 @@ Child Spawn(const std::string& resources, int level, int difficulty) {
         close(fds[0]);
         Result r = campaignsim::Play(resources, level, difficulty);
         std::string line = r.result + " " + std::to_string(r.seconds) + " " + std::to_string(r.deaths) + " " +
-                           std::to_string(r.gold) + " " + std::to_string(r.stars) + " " + std::to_string(r.wave) + " " + std::to_string(r.boss) + "\n";
+                           std::to_string(r.gold) + " " + std::to_string(r.stars) + " " + std::to_string(r.wave) + " " + std::to_string(r.boss);
+        for (size_t i = 0; i < r.waveSeconds.size(); ++i)
+            line += " " + std::to_string(r.waveSeconds[i]) + ":" + std::to_string(i < r.waveDeaths.size() ? r.waveDeaths[i] : 0);
+        line += "\n";
         ssize_t written = write(fds[1], line.data(), line.size());
         close(fds[1]);
         _exit(written == static_cast<ssize_t>(line.size()) ? 0 : 1);
@@ -81,8 +85,15 @@ Result Collect(const Child& c) {
     std::stringstream in(text);
     Result parsed;
     parsed.level = c.level;
-    if (in >> parsed.result >> parsed.seconds >> parsed.deaths >> parsed.gold >> parsed.stars >> parsed.wave >> parsed.boss) return parsed;
-    return r;
+    if (!(in >> parsed.result >> parsed.seconds >> parsed.deaths >> parsed.gold >> parsed.stars >> parsed.wave >> parsed.boss)) return r;
+    double seconds = 0;
+    char colon = 0;
+    int deaths = 0;
+    while (in >> seconds >> colon >> deaths && colon == ':') {
+        parsed.waveSeconds.push_back(seconds);
+        parsed.waveDeaths.push_back(deaths);
+    }
+    return parsed;
 }
 
 } // namespace
@@ -90,6 +101,7 @@ Result Collect(const Child& c) {
 int main(int argc, char** argv) {
     std::string resources = NR_SOURCE_DIR "/resources", table, levelsText = "1-68";
     int difficulty = 0, jobs = 3;
+    bool waves = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
@@ -98,8 +110,9 @@ int main(int argc, char** argv) {
         else if (a == "--jobs") jobs = std::max(1, std::atoi(next().c_str()));
         else if (a == "--table") table = next();
         else if (a == "--resources") resources = next();
+        else if (a == "--waves") waves = true;
         else {
-            std::cerr << "usage: campaignsim [--levels A-B|A,B,...] [--difficulty D] [--jobs N] [--table FILE] [--resources DIR]\n";
+            std::cerr << "usage: campaignsim [--levels A-B|A,B,...] [--difficulty D] [--jobs N] [--table FILE] [--resources DIR] [--waves]\n";
             return 2;
         }
     }
@@ -118,6 +131,7 @@ int main(int argc, char** argv) {
         Result r = Collect(c);
         results[r.level] = r;
         std::cout << Row(r) << std::endl;
+        if (waves) std::cout << "  " << WaveRow(r) << std::endl;
     }
     std::ostringstream out;
     out << "Campaign levels played headless at difficulty " << difficulty
