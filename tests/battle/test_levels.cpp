@@ -124,6 +124,76 @@ TEST(LevelTool, RefusesABrokenDesign) {
     }
 }
 
+namespace {
+
+// What a design makes, by name: each template's content and each wave's rows for the wave tool.
+std::map<std::string, levelgen::Json> Made(const levelgen::Json& design) {
+    levelgen::Plan plan;
+    std::string error;
+    EXPECT_TRUE(levelgen::Build(design, plan, error)) << error;
+    std::map<std::string, levelgen::Json> made;
+    for (const auto& t : plan.templates) made[t.path] = t.content;
+    for (const auto& w : plan.waves["waves"]) made["wave " + w["name"].get<std::string>()] = w;
+    return made;
+}
+
+// The campaign level a name belongs to ("Level12-3", "templates/Level12.json"), or 0.
+int LevelOf(const std::string& name) {
+    size_t at = name.find("/Level");
+    at = at == std::string::npos ? name.find(" Level") : at;
+    if (at == std::string::npos || !std::isdigit(static_cast<unsigned char>(name[at + 6]))) return 0;
+    return std::stoi(name.substr(at + 6));
+}
+
+} // namespace
+
+// A change to one chapter stays there: each wave draws on its own, so an easing of one chapter
+// leaves every other level byte for byte, and a move brought in earlier changes later levels only
+// in the attacks that now take it up.
+TEST(LevelTool, AChangeToOneChapterChangesOnlyWhereItReaches) {
+    const levelgen::Json design = Design();
+    const auto before = Made(design);
+
+    levelgen::Json eased = design;
+    eased["chapters"][9]["ease"] = {{"moveChance", 0.5}}; // levels 37..40
+    int changed = 0;
+    for (const auto& [name, content] : Made(eased)) {
+        if (before.at(name) == content) continue;
+        ++changed;
+        int level = LevelOf(name);
+        // The special mission that opens at level 37 flies that chapter's waves too.
+        bool mission = name.find("LevelSpecial8") != std::string::npos;
+        EXPECT_TRUE(mission || (level >= 37 && level <= 40)) << name << " changed";
+    }
+    EXPECT_GT(changed, 0) << "the ease reached no wave";
+
+    levelgen::Json flyEarlier = design;
+    flyEarlier["chapters"][13]["moves"] = {"fly"}; // from level 53, four chapters early
+    int flyers = 0;
+    for (const auto& [name, content] : Made(flyEarlier)) {
+        const levelgen::Json& old = before.at(name);
+        if (old == content) continue;
+        int level = LevelOf(name);
+        // The last special mission flies the waves of level 62.
+        bool mission = name.find("LevelSpecial10") != std::string::npos;
+        EXPECT_TRUE(mission || level >= 53) << name << " changed before the move comes in";
+        ASSERT_TRUE(content.contains("groups")) << name << ": only enemy waves carry moves";
+        ASSERT_EQ(content["groups"].size(), old["groups"].size()) << name;
+        for (size_t g = 0; g < content["groups"].size(); ++g) {
+            levelgen::Json now = content["groups"][g], was = old["groups"][g];
+            if (now == was) continue;
+            levelgen::Json attack = now.value("attack", levelgen::Json::object());
+            now.erase("attack");
+            was.erase("attack");
+            EXPECT_EQ(now, was) << name << " group " << g << " changed more than its attack";
+            // Past the chapter's first level the move's own draw is the same, and only fly can win it.
+            if (level > 53 && level < 68) EXPECT_EQ(attack.value("move", std::string()), "fly") << name << " group " << g;
+            flyers += attack.value("move", std::string()) == "fly";
+        }
+    }
+    EXPECT_GT(flyers, 0) << "no group took up the move";
+}
+
 // The kinds the later chapters bring in, each in the first wave the level tool writes it into,
 // played from the shipped files in a battle whose ship cannot be hurt: the aimers fire their ring,
 // the flyers carry the fly move with its chance, the twins come down and strike.

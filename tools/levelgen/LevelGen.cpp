@@ -28,10 +28,42 @@ public:
     double Unit() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
     double Range(double a, double b) { return a + (b - a) * Unit(); }
     int Int(int a, int b) { return a + static_cast<int>(Next() % static_cast<uint64_t>(b - a + 1)); }
-    template <class T> const T& Pick(const std::vector<T>& v) { return v[Next() % v.size()]; }
+    // One entry of a list, picked so that a list that grows keeps its old picks wherever the new
+    // entry does not win: each entry scores a draw of its own and the highest score is taken.
+    template <class T> const T& Pick(const std::vector<T>& v) {
+        uint64_t draw = Next();
+        size_t best = 0;
+        uint64_t bestScore = 0;
+        for (size_t i = 0; i < v.size(); ++i) {
+            uint64_t score = Rng(draw ^ Key(v[i])).Next();
+            if (i == 0 || score > bestScore) best = i, bestScore = score;
+        }
+        return v[best];
+    }
+
+    static uint64_t Key(const std::string& s) {
+        uint64_t h = 1469598103934665603ull;
+        for (unsigned char ch : s) h = (h ^ ch) * 1099511628211ull;
+        return h;
+    }
+    static uint64_t Key(int n) { return Key("#" + std::to_string(n)); }
 
 private:
     uint64_t s_;
+};
+
+// The draws of one wave. Every decision in it (a group's kind, its formation, its path ...) draws
+// from a stream of its own, keyed by what it decides and for which group, so that a change to one
+// decision, or to the lists it picks from, leaves the others as they were.
+class Draws {
+public:
+    explicit Draws(uint64_t seed) : seed_(seed) {}
+    Rng For(const char* what, int group = 0) const {
+        return Rng(Rng(seed_ ^ Rng::Key(what)).Next() + static_cast<uint64_t>(group) * 0x632BE59BD9B4E019ull);
+    }
+
+private:
+    uint64_t seed_;
 };
 
 // Two decimals are plenty for a designer's number and keep the files short.
@@ -344,7 +376,7 @@ struct EnemyWave {
     bool sway = false;
 };
 
-EnemyWave MakeEnemyWave(const Context& c, Rng& rng, Role role, const std::string& special) {
+EnemyWave MakeEnemyWave(const Context& c, const Draws& draws, Role role, const std::string& special) {
     const Design& d = c.d;
     const Pool& all = c.ch.all;
     const Pool& fresh = c.first ? c.ch.fresh : Pool{};
@@ -368,41 +400,56 @@ EnemyWave MakeEnemyWave(const Context& c, Rng& rng, Role role, const std::string
     bool onlyJumpsOrAims = true, aimers = false, jumpers = false;
     for (int g = 0; g < groups; ++g) {
         int count = std::max(3, static_cast<int>(std::lround(total / groups)));
-        int kind = Lean(rng, fresh.kinds, all.kinds);
+        Rng kindDraw = draws.For("kind", g);
+        int kind = Lean(kindDraw, fresh.kinds, all.kinds);
         // One small group of aimers at most: their locked-on volleys add up fast.
         bool noAimer = aimers || special == "shield" || special == "frozen" || all.kinds.size() == 1;
         if (special == "bomb") kind = KIND_BOMB;
-        else if (noAimer)
-            while (kind == KIND_AIM) kind = rng.Pick(all.kinds);
+        else if (noAimer && kind == KIND_AIM) {
+            std::vector<int> others;
+            for (int k : all.kinds)
+                if (k != KIND_AIM) others.push_back(k);
+            kind = kindDraw.Pick(others);
+        }
         if (kind == KIND_AIM) {
             aimers = true;
             count = std::min(count, 2 + c.level / 32);
         }
-        std::string shape = Lean(rng, fresh.formations, all.formations);
+        Rng formationDraw = draws.For("formation", g);
+        std::string shape = Lean(formationDraw, fresh.formations, all.formations);
         if (kind == KIND_AIM && shape == "column") shape = "line"; // a pair of columns would double them
-        std::string pathShape = Lean(rng, fresh.paths, all.paths);
-        bool fires = rng.Unit() < fireShare;
-        Json timing = {{"start", g == 0 ? 0.0 : R2(g * rng.Range(1.4, 2.2))},
-                       {"interval", R2(std::max(0.12, rng.Range(0.18, 0.32) - c.level * 0.0008))}};
-        Json group = {{"formation", Formation(shape, count, bands[static_cast<size_t>(g)])},
-                      {"path", Path(rng, pathShape, shape == "column" ? "left" : rng.Unit() < 0.7 ? "alternate" : rng.Unit() < 0.5 ? "left" : "right")},
+        Json formation = Formation(shape, count, bands[static_cast<size_t>(g)]);
+        Rng pathDraw = draws.For("path", g);
+        std::string pathShape = Lean(pathDraw, fresh.paths, all.paths);
+        bool fires = draws.For("fires", g).Unit() < fireShare;
+        Rng timingDraw = draws.For("timing", g);
+        Json timing = {{"start", g == 0 ? 0.0 : R2(g * timingDraw.Range(1.4, 2.2))},
+                       {"interval", R2(std::max(0.12, timingDraw.Range(0.18, 0.32) - c.level * 0.0008))}};
+        Rng sideDraw = draws.For("side", g);
+        std::string side = shape == "column" ? "left" : sideDraw.Unit() < 0.7 ? "alternate" : sideDraw.Unit() < 0.5 ? "left" : "right";
+        Rng enemyDraw = draws.For("enemy", g);
+        Json group = {{"formation", formation},
+                      {"path", Path(pathDraw, pathShape, side)},
                       {"timing", timing},
-                      {"enemy", Enemy(c, rng, kind, role, fires)}};
-        if (special == "shield") group["enemy"]["shield"] = R2(rng.Range(2.0, 3.0));
+                      {"enemy", Enemy(c, enemyDraw, kind, role, fires)}};
+        if (special == "shield") group["enemy"]["shield"] = R2(draws.For("shield", g).Range(2.0, 3.0));
         if (special == "frozen") group["enemy"]["frozen"] = true;
         Json attack = Json::object();
         if (kind == KIND_AIM) {
-            attack["weapon"] = Lean(rng, fresh.weapons, all.weapons);
+            Rng weaponDraw = draws.For("weapon", g);
+            attack["weapon"] = Lean(weaponDraw, fresh.weapons, all.weapons);
         } else {
-            std::string end = Lean(rng, fresh.ends, all.ends);
+            Rng endDraw = draws.For("end", g);
+            std::string end = Lean(endDraw, fresh.ends, all.ends);
             // One group of jumpers at most, the top one: each jump lands where the ship was, a sky
             // full of them leaves no place to be, and from the top band a jump is seen coming longest.
             if (end == "jump" && (jumpers || g > 0)) end = "hover";
             if (end == "jump") jumpers = true;
             if (end != "jump") onlyJumpsOrAims = false;
-            group["after"] = EndOfFlight(rng, end);
-            if (!all.moves.empty() && role != Role::Calm && rng.Unit() < 0.4) {
-                attack["move"] = Lean(rng, fresh.moves, all.moves);
+            group["after"] = EndOfFlight(endDraw, end);
+            Rng moveDraw = draws.For("move", g);
+            if (!all.moves.empty() && role != Role::Calm && moveDraw.Unit() < 0.4) {
+                attack["move"] = Lean(moveDraw, fresh.moves, all.moves);
                 // A blinker or a flyer keeps at it for as long as it lives, each time somewhere new
                 // (a flyer sweeps the field firing): fewer of them are armed than divers, which
                 // dive once and are gone.
@@ -427,13 +474,16 @@ EnemyWave MakeEnemyWave(const Context& c, Rng& rng, Role role, const std::string
     bool anyFire = std::any_of(list.begin(), list.end(), [](const Json& g) {
         return g["enemy"].contains("fire") || (g.contains("attack") && g["attack"].contains("weapon"));
     });
-    if (role != Role::Calm && !anyFire) list[0]["enemy"]["fire"] = Enemy(c, rng, 0, role, true)["fire"];
+    if (role != Role::Calm && !anyFire) {
+        Rng fireDraw = draws.For("fire");
+        list[0]["enemy"]["fire"] = Enemy(c, fireDraw, 0, role, true)["fire"];
+    }
     out.data = {{"groups", list}};
-    out.sway = all.sway && onlyJumpsOrAims && role != Role::Calm && rng.Unit() < 0.5;
+    out.sway = all.sway && onlyJumpsOrAims && role != Role::Calm && draws.For("sway").Unit() < 0.5;
     return out;
 }
 
-Json RockWave(const Context& c, Rng& rng) {
+Json RockWave(const Context& c, Rng rng) {
     const Design& d = c.d;
     static const std::vector<double> LANES = {-3.0, -2.0, -1.0, 0.0, 1.0, 2.0, 3.0};
     std::vector<double> lanes = LANES;
@@ -456,7 +506,7 @@ Json RockWave(const Context& c, Rng& rng) {
                {"point", static_cast<int>(std::lround(d.point.At(c.level) / 20) * 10)}}}}};
 }
 
-Json SpawnerTemplate(const std::string& name, bool sway, Rng& rng) {
+Json SpawnerTemplate(const std::string& name, bool sway, Rng rng) {
     Json components = Json::array({{{"type", "SpawnEnemy"}, {"nameData", name}, {"randomTimeShot", 0.5}}});
     if (sway) {
         double reach = R2(rng.Range(0.7, 1.2));
@@ -481,19 +531,19 @@ Json LevelTemplate(const std::string& name, int level, int waves) {
 }
 
 // One enemy or rock wave: its template, and its rows for the wave tool.
-void AddWave(Plan& plan, const std::string& name, const Context& c, Rng& rng, Role role, const std::string& special) {
+void AddWave(Plan& plan, const std::string& name, const Context& c, const Draws& draws, Role role, const std::string& special) {
     if (special == "rocks") {
-        Json w = RockWave(c, rng);
+        Json w = RockWave(c, draws.For("rocks"));
         w["name"] = name;
         plan.waves["waves"].push_back(std::move(w));
         plan.templates.push_back({"templates/" + name + ".json", RockTemplate(name)});
         return;
     }
-    EnemyWave w = MakeEnemyWave(c, rng, role, special);
+    EnemyWave w = MakeEnemyWave(c, draws, role, special);
     Json named = {{"name", name}};
     for (auto& [k, v] : w.data.items()) named[k] = v;
     plan.waves["waves"].push_back(std::move(named));
-    plan.templates.push_back({"templates/" + name + ".json", SpawnerTemplate(name, w.sway, rng)});
+    plan.templates.push_back({"templates/" + name + ".json", SpawnerTemplate(name, w.sway, draws.For("spawner"))});
 }
 
 uint64_t Seed(int salt, int level, int wave) { return static_cast<uint64_t>(salt) * 1000003ull + static_cast<uint64_t>(level) * 101ull + wave; }
@@ -511,7 +561,7 @@ void CampaignLevel(const Design& d, int level, Plan& plan) {
     int specialWave = !ch.all.specials.empty() && waves >= 8 ? (rockWave == 7 ? 6 : 7) : 0;
     for (int w = 1; w <= waves; ++w) {
         std::string name = levelName + "-" + Num(w);
-        Rng rng(Seed(1, level, w));
+        Draws draws(Seed(1, level, w));
         Context c{d, level, w, first, ch};
         if (bossLevel && w == waves) {
             plan.templates.push_back({"templates/" + name + ".json", bossgen::BossWave(level, name)});
@@ -526,12 +576,13 @@ void CampaignLevel(const Design& d, int level, Plan& plan) {
                             : Json{{"name", name}, {"children", Json::array({{{"template", mb}, {"position", {0, 9.5}}}})}};
             plan.templates.push_back({"templates/" + name + ".json", wave});
         } else if (w == rockWave) {
-            AddWave(plan, name, c, rng, Role::Mixed, "rocks");
+            AddWave(plan, name, c, draws, Role::Mixed, "rocks");
         } else if (w == specialWave) {
-            AddWave(plan, name, c, rng, Role::Special, Lean(rng, first ? ch.fresh.specials : std::vector<std::string>{}, ch.all.specials));
+            Rng specialDraw = draws.For("special");
+            AddWave(plan, name, c, draws, Role::Special, Lean(specialDraw, first ? ch.fresh.specials : std::vector<std::string>{}, ch.all.specials));
         } else {
             Role role = w == 1 ? Role::Calm : w == lastNormal ? Role::Finale : Role::Mixed;
-            AddWave(plan, name, c, rng, role, "");
+            AddWave(plan, name, c, draws, role, "");
         }
     }
 }
@@ -542,11 +593,11 @@ void SpecialMission(const Design& d, const Design::Mission& m, Plan& plan) {
     const Chapter& ch = d.ChapterOf(m.level);
     for (int w = 1; w <= m.waves; ++w) {
         std::string name = levelName + "-" + Num(w);
-        Rng rng(Seed(2, m.mission, w));
+        Draws draws(Seed(2, m.mission, w));
         Context c{d, m.level, w, false, ch};
-        if (w == 3 && ch.all.rocks) AddWave(plan, name, c, rng, Role::Mixed, "rocks");
-        else if (w == m.waves - 1 && !ch.all.specials.empty()) AddWave(plan, name, c, rng, Role::Special, rng.Pick(ch.all.specials));
-        else AddWave(plan, name, c, rng, w == 1 ? Role::Calm : w == m.waves ? Role::Finale : Role::Mixed, "");
+        if (w == 3 && ch.all.rocks) AddWave(plan, name, c, draws, Role::Mixed, "rocks");
+        else if (w == m.waves - 1 && !ch.all.specials.empty()) AddWave(plan, name, c, draws, Role::Special, draws.For("special").Pick(ch.all.specials));
+        else AddWave(plan, name, c, draws, w == 1 ? Role::Calm : w == m.waves ? Role::Finale : Role::Mixed, "");
     }
 }
 
@@ -581,8 +632,7 @@ void WavesAsGiven(const Json& rows, const std::string& prefix, int seedKind, Pla
         Json wave = rows[static_cast<size_t>(w - 1)];
         wave["name"] = name;
         plan.waves["waves"].push_back(wave);
-        Rng rng(Seed(seedKind, 0, w));
-        plan.templates.push_back({"templates/" + name + ".json", SpawnerTemplate(name, false, rng)});
+        plan.templates.push_back({"templates/" + name + ".json", SpawnerTemplate(name, false, Draws(Seed(seedKind, 0, w)).For("spawner"))});
     }
 }
 

@@ -16,7 +16,10 @@
 // templates/LevelTutorial.json and LevelTutorial-{w}.json, templates/DataEvent/Level{n}.json,
 // templates/LevelSpecial{n}.json and LevelSpecial{n}-{w}.json, and the wave data of every enemy
 // and rock wave, written by the wave tool into data/DataEnemy and data/DataRockWave. The same
-// design gives the same bytes; a file whose content would not change is left untouched.
+// design gives the same bytes; a file whose content would not change is left untouched. Each wave
+// draws from streams of its own, keyed by its level, its place and what each draw decides, and picks
+// from a list in a way that a longer list changes only the picks its new entries win: a change to
+// one chapter changes its own levels, and later levels only where they take up what it brings in.
 #include "tools/bossgen/BossGen.h"
 #include "tools/wavegen/WaveGen.h"
 
