@@ -194,6 +194,27 @@ TEST(LevelTool, AChangeToOneChapterChangesOnlyWhereItReaches) {
     EXPECT_GT(flyers, 0) << "no group took up the move";
 }
 
+// Aimers keep to their number whatever shape they fly in (2, and one more every 32 levels), and a
+// wave sends one group of jumpers at most: a pair of columns is two groups.
+TEST(LevelTool, AWaveKeepsItsAimersAndJumpersFew) {
+    levelgen::Plan plan;
+    std::string error;
+    ASSERT_TRUE(levelgen::Build(Design(), plan, error)) << error;
+    for (const auto& w : plan.waves["waves"]) {
+        const std::string name = w["name"];
+        int level = LevelOf(" " + name);
+        if (level == 0 || !w.contains("groups")) continue;
+        int jumping = 0;
+        for (const auto& g : w["groups"]) {
+            const auto& f = g["formation"];
+            int holds = f["shape"] == "grid" ? f["rows"].get<int>() * f["cols"].get<int>() : f["count"].get<int>();
+            if (g["enemy"].value("type", 0) == 12) EXPECT_LE(holds, 2 + level / 32) << name << " has too many aimers in a group";
+            jumping += g.contains("after") && g["after"].value("jumpToChar", false);
+        }
+        EXPECT_LE(jumping, 1) << name << " sends more than one group of jumpers";
+    }
+}
+
 // The kinds the later chapters bring in, each in the first wave the level tool writes it into,
 // played from the shipped files in a battle whose ship cannot be hurt: the aimers fire their ring,
 // the flyers carry the fly move with its chance, the twins come down and strike.

@@ -312,7 +312,13 @@ Json EndOfFlight(Rng& rng, const std::string& end) {
     return {{"moveToChar", true}, {"durationMoveToChar", R2(rng.Range(3.5, 5.0))}, {"newType", true}};
 }
 
-// One group's formation around height y, its enemies no more than count.
+// How many enemies a formation holds.
+int Holds(const Json& formation) {
+    return formation["shape"] == "grid" ? formation["rows"].get<int>() * formation["cols"].get<int>() : formation["count"].get<int>();
+}
+
+// One group's formation around height y, of about count enemies: each shape has a smallest size of
+// its own (a V of three, a grid of two by two, an arc of five), a line has any.
 Json Formation(const std::string& shape, int count, double y) {
     if (shape == "grid") {
         int rows = count >= 12 ? 3 : 2;
@@ -331,7 +337,7 @@ Json Formation(const std::string& shape, int count, double y) {
         int n = std::clamp(count, 3, 5);
         return {{"shape", "column"}, {"count", n}, {"center", {0, R2(y)}}, {"spacing", 0.75}};
     }
-    int n = std::clamp(count, 3, 8);
+    int n = std::clamp(count, 1, 8);
     return {{"shape", "line"}, {"count", n}, {"center", {0, R2(y)}}, {"spacing", R2(std::min(0.9, 6.0 / (n - 1)))}};
 }
 
@@ -417,8 +423,13 @@ EnemyWave MakeEnemyWave(const Context& c, const Draws& draws, Role role, const s
         }
         Rng formationDraw = draws.For("formation", g);
         std::string shape = Lean(formationDraw, fresh.formations, all.formations);
-        if (kind == KIND_AIM && shape == "column") shape = "line"; // a pair of columns would double them
         Json formation = Formation(shape, count, bands[static_cast<size_t>(g)]);
+        // Aimers keep to their number: a pair of columns would double them, and a shape whose
+        // smallest size is above it would raise it, so they fly in a line instead.
+        if (kind == KIND_AIM && (shape == "column" || Holds(formation) > count)) {
+            shape = "line";
+            formation = Formation(shape, count, bands[static_cast<size_t>(g)]);
+        }
         Rng pathDraw = draws.For("path", g);
         std::string pathShape = Lean(pathDraw, fresh.paths, all.paths);
         bool fires = draws.For("fires", g).Unit() < fireShare;
@@ -443,7 +454,8 @@ EnemyWave MakeEnemyWave(const Context& c, const Draws& draws, Role role, const s
             std::string end = Lean(endDraw, fresh.ends, all.ends);
             // One group of jumpers at most, the top one: each jump lands where the ship was, a sky
             // full of them leaves no place to be, and from the top band a jump is seen coming longest.
-            if (end == "jump" && (jumpers || g > 0)) end = "hover";
+            // A pair of columns would be two groups of jumpers.
+            if (end == "jump" && (jumpers || g > 0 || shape == "column")) end = "hover";
             if (end == "jump") jumpers = true;
             if (end != "jump") onlyJumpsOrAims = false;
             group["after"] = EndOfFlight(endDraw, end);
