@@ -103,7 +103,10 @@ TEST(LevelTool, RefusesABrokenDesign) {
              {"an unknown weapon for the aimers", [](levelgen::Json& d) { d["chapters"][2]["weapons"] = {"laser"}; }},
              {"an unknown move", [](levelgen::Json& d) { d["chapters"][4]["moves"] = {"spin"}; }},
              {"a first chapter without an end of flight", [](levelgen::Json& d) { d["chapters"][0].erase("ends"); }},
-             {"nine waves a level", [](levelgen::Json& d) { d["waves"]["other"] = 9; }},
+             {"a level of five waves", [](levelgen::Json& d) { d["waves"] = {{1, 5}, {140, 10}}; }},
+             {"a level of eleven waves", [](levelgen::Json& d) { d["waves"] = {{1, 6}, {140, 11}}; }},
+             {"no warm-up", [](levelgen::Json& d) { d["curve"].erase("warmup"); }},
+             {"a crowd saw of three", [](levelgen::Json& d) { d["curve"]["crowdSaw"].erase(0); }},
              {"falling levels in a curve", [](levelgen::Json& d) { d["curve"]["hp"] = {{10, 5}, {4, 8}}; }},
              {"a saw of three", [](levelgen::Json& d) { d["curve"]["saw"].erase(0); }},
              {"nine special missions", [](levelgen::Json& d) { d["specials"]["missions"].erase(9); }},
@@ -398,8 +401,11 @@ TEST_F(ShippedLevels, EveryLevelAndWaveLoadsAndNoWaveWaitsForever) {
         int L = lm->value("level", 0);
         if (level.rfind("Level", 0) == 0 && std::isdigit(static_cast<unsigned char>(level[5]))) {
             EXPECT_EQ(L, std::stoi(level.substr(5)));
-            // The modes draw waves 1..10 of every level from 4 on.
-            EXPECT_TRUE(L < 4 ? n >= 6 : n == 10) << n << " waves";
+            // A boss level's boss is its tenth wave.
+            EXPECT_TRUE(n >= 6 && n <= 10 && (L % 4 != 0 || n == 10)) << n << " waves";
+            // The modes draw waves 1..10 of every level from 4 on, whatever the level plays of them.
+            for (int w = n + 1; L >= 4 && w <= 10; ++w)
+                EXPECT_NE(Resources::LoadTemplate(level + "-" + std::to_string(w)), nullptr) << "wave " << w;
         }
         if (level.rfind("DataEvent/", 0) == 0) {
             ASSERT_TRUE(lm->contains("levelEvent"));

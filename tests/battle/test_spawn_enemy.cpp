@@ -244,7 +244,7 @@ TEST_F(SpawnEnemyTest, ChangeConfigHPAndSpeed) {
 TEST_F(SpawnEnemyTest, ShippedCampaignWavesSpawnEveryRow) {
     engine::Resources::SetDataDir(NR_SOURCE_DIR "/resources");
     engine::Resources::ClearCache();
-    for (const char* name : {"Level1-1", "Level2-8", "Level3-9"}) {
+    for (const char* name : {"Level1-1", "Level2-7", "Level3-8"}) {
         SCOPED_TRACE(name);
         const engine::Json* file = WaveData::LoadEnemyRows(name);
         ASSERT_TRUE(file && file->size() >= 3);

@@ -172,7 +172,7 @@ TEST_F(WaveGenTest, BadDescriptionsAreRefused) {
 
 TEST_F(WaveGenTest, OutputFollowsTheReadersRulesAndLevelsGetHarder) {
     ASSERT_TRUE(GenerateLevels(root));
-    const int waves[] = {6, 8, 9};
+    const int waves[] = {6, 7, 8};
     double meanHp[3] = {}, meanFireGap[3] = {};
     std::set<std::string> shapesSeen;
     for (int level = 1; level <= 3; ++level) {

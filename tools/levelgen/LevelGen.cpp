@@ -147,9 +147,9 @@ bool ReadCurve(const Json& parent, const char* key, Curve& out, const std::strin
 
 struct Design {
     Curve hp, enemies, groups, fireShare, fireInterval, fireSpeed, percentDrop, point, moveChance, rockCount, rockHp, rockSpeed;
-    std::vector<double> saw;
-    std::vector<int> earlyWaves; // waves of levels 1, 2, 3 ...
-    int waves = 10;              // ... and of every other level
+    Curve warmup; // by the wave's place in its level: the share of the level's health its enemies have
+    std::vector<double> saw, crowdSaw; // health and numbers by a level's place in its chapter
+    Curve waves; // the waves a level plays, but for a boss level: its ten, the boss the tenth
     std::vector<Chapter> chapters;
     Curve eventWaves, eventFrom, eventTo, eventBoss;
     struct Mission {
@@ -163,10 +163,9 @@ struct Design {
         size_t i = static_cast<size_t>((level - 1) / 4);
         return chapters[std::min(i, chapters.size() - 1)];
     }
-    int WavesOf(int level) const {
-        if (level >= 1 && level <= static_cast<int>(earlyWaves.size())) return earlyWaves[static_cast<size_t>(level - 1)];
-        return waves;
-    }
+    int PlayedOf(int level) const { return level % 4 == 0 ? 10 : static_cast<int>(std::lround(waves.At(level))); }
+    // The modes draw waves 1..10 of every level from 4 on, whatever the level plays of them.
+    int WavesOf(int level) const { return level < 4 ? PlayedOf(level) : 10; }
 };
 
 bool ReadDesign(const Json& j, Design& d, std::string& error) {
@@ -179,23 +178,19 @@ bool ReadDesign(const Json& j, Design& d, std::string& error) {
     for (Named n : {Named{"hp", &d.hp}, {"enemies", &d.enemies}, {"groups", &d.groups}, {"fireShare", &d.fireShare},
                     {"fireInterval", &d.fireInterval}, {"fireSpeed", &d.fireSpeed}, {"percentDrop", &d.percentDrop},
                     {"point", &d.point}, {"moveChance", &d.moveChance}, {"rockCount", &d.rockCount}, {"rockHp", &d.rockHp},
-                    {"rockSpeed", &d.rockSpeed}})
+                    {"rockSpeed", &d.rockSpeed}, {"warmup", &d.warmup}})
         if (!ReadCurve(c, n.key, *n.curve, "curve", error)) return false;
-    if (!c.contains("saw") || !c["saw"].is_array() || c["saw"].size() != 4)
-        return Fail(error, "curve: \"saw\" has one factor for each level of a chapter");
-    for (const Json& v : c["saw"]) {
-        if (!v.is_number() || v.get<double>() <= 0) return Fail(error, "curve: saw factors are numbers above 0");
-        d.saw.push_back(v.get<double>());
+    for (auto [key, saw] : {std::pair{"saw", &d.saw}, {"crowdSaw", &d.crowdSaw}}) {
+        if (!c.contains(key) || !c[key].is_array() || c[key].size() != 4)
+            return Fail(error, std::string("curve: \"") + key + "\" has one factor for each level of a chapter");
+        for (const Json& v : c[key]) {
+            if (!v.is_number() || v.get<double>() <= 0) return Fail(error, std::string("curve: ") + key + " factors are numbers above 0");
+            saw->push_back(v.get<double>());
+        }
     }
-    const Json& w = j.value("waves", Json::object());
-    for (int level = 1; w.contains(Num(level)); ++level) {
-        int n = w[Num(level)].is_number_integer() ? w[Num(level)].get<int>() : 0;
-        if (n < 3 || n > 10) return Fail(error, "waves: a level has 3 to 10 waves");
-        d.earlyWaves.push_back(n);
-    }
-    d.waves = w.value("other", 0);
-    // The modes draw waves 1..10 of the levels from 4 on, and every fourth level's tenth is its boss.
-    if (d.waves != 10 || d.earlyWaves.size() > 3) return Fail(error, "waves: every level from 4 on has 10 waves");
+    if (!ReadCurve(j, "waves", d.waves, "design", error)) return false;
+    for (int level = 1; level <= LAST_LEVEL; ++level)
+        if (d.PlayedOf(level) < 6 || d.PlayedOf(level) > 10) return Fail(error, "waves: a level plays 6 to 10 waves");
 
     if (!j.contains("chapters") || !j["chapters"].is_array() || j["chapters"].empty())
         return Fail(error, "chapters: a list of chapters");
@@ -357,7 +352,7 @@ Json Path(Rng& rng, const std::string& shape, const std::string& side) {
 
 Json Enemy(const Context& c, Rng& rng, int kind, Role role, bool fires) {
     const Design& d = c.d;
-    double hp = d.hp.At(c.level) * d.saw[static_cast<size_t>((c.level - 1) % 4)] * (1 + 0.015 * (c.wave - 1)) * KindHealth(kind);
+    double hp = d.hp.At(c.level) * d.saw[static_cast<size_t>((c.level - 1) % 4)] * d.warmup.At(c.wave) * KindHealth(kind);
     if (role == Role::Calm) hp *= 0.85;
     Json e = {{"hp", std::max(1, static_cast<int>(std::lround(hp)))},
               {"point", static_cast<int>(std::lround(d.point.At(c.level) / 10) * 10)},
@@ -387,7 +382,7 @@ EnemyWave MakeEnemyWave(const Context& c, const Draws& draws, Role role, const s
     const Pool& all = c.ch.all;
     const Pool& fresh = c.first ? c.ch.fresh : Pool{};
     int groups = std::clamp(static_cast<int>(std::lround(d.groups.At(c.level))), 1, 3);
-    double total = d.enemies.At(c.level) * (1 + 0.02 * (c.wave - 1));
+    double total = d.enemies.At(c.level) * d.crowdSaw[static_cast<size_t>((c.level - 1) % 4)] * (1 + 0.02 * (c.wave - 1));
     if (role == Role::Calm) {
         groups = 1;
         total *= 0.7;
@@ -561,16 +556,18 @@ void AddWave(Plan& plan, const std::string& name, const Context& c, const Draws&
 uint64_t Seed(int salt, int level, int wave) { return static_cast<uint64_t>(salt) * 1000003ull + static_cast<uint64_t>(level) * 101ull + wave; }
 
 void CampaignLevel(const Design& d, int level, Plan& plan) {
-    int waves = d.WavesOf(level);
+    int waves = d.WavesOf(level), played = d.PlayedOf(level);
     bool bossLevel = level % 4 == 0;
-    int lastNormal = bossLevel ? waves - 1 : waves;
+    // The waves past those the level plays are there for the modes.
+    int lastNormal = bossLevel ? played - 1 : played;
     const Chapter& ch = d.ChapterOf(level);
     bool first = (level - 1) % 4 == 0;
     std::string levelName = "Level" + Num(level);
-    plan.templates.push_back({"templates/" + levelName + ".json", LevelTemplate(levelName, level, waves)});
+    plan.templates.push_back({"templates/" + levelName + ".json", LevelTemplate(levelName, level, played)});
     int miniBossWave = bossLevel && !ch.all.miniBosses.empty() ? 5 : 0;
     int rockWave = ch.all.rocks && level >= 2 ? (miniBossWave == 5 ? 7 : 5) : 0;
-    int specialWave = !ch.all.specials.empty() && waves >= 8 ? (rockWave == 7 ? 6 : 7) : 0;
+    // A level with a mini boss has had its special wave.
+    int specialWave = !ch.all.specials.empty() && played >= 8 && !miniBossWave ? 7 : 0;
     for (int w = 1; w <= waves; ++w) {
         std::string name = levelName + "-" + Num(w);
         Draws draws(Seed(1, level, w));

@@ -2,10 +2,13 @@
 // Writes every level of the game from one reviewed design (tools/levelgen/campaign.json): the
 // campaign's chapters say what each stretch of four levels brings in (enemy kinds, formations,
 // paths, how the enemies end their flight, special moves, pattern weapons, rocks, shield, frozen
-// and bomb waves, sways, mini bosses), the curve says how health, numbers, fire and drops rise,
-// and the generator lays out the waves of levels 1..140 from them: a calm wave showing what is
-// new, then mixes of the new with the old, a rock wave and a special wave now and then, a mini
-// boss on boss levels, and the boss of the boss tool as the tenth wave of every fourth level.
+// and bomb waves, sways, mini bosses), the curve says how health, numbers, fire and drops rise
+// and how many waves a level plays (a level's first waves are lighter, for a ship that has not
+// yet collected its power), and the generator lays out the waves of levels 1..140 from them: a
+// calm wave showing what is new, then mixes of the new with the old, a rock wave and a special
+// wave now and then, a mini boss on boss levels, and the boss of the boss tool as the tenth wave
+// of every fourth level. From level 4 on every level has ten waves, as the other modes draw them,
+// of which it plays its own number.
 // Event levels pick their waves from the campaign's; special missions get waves of their own;
 // the tutorial's waves are given in the design as they are.
 //
