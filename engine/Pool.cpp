@@ -171,6 +171,7 @@ bool Pool::Add(const SceneObject* prefab, int preload, const std::string& name) 
 int Pool::AddEntry(PoolTemplate settings, const Template* tmpl) {
     Entry e;
     e.tmpl = tmpl;
+    e.countedAt = World::Instance().DestroyedObjects();
     e.prefabId = settings.prefab ? settings.prefab->InstanceId() : 0;
     e.settings = std::move(settings);
     int index = static_cast<int>(entries_.size());
@@ -264,6 +265,7 @@ SceneObject* Pool::SpawnFrom(int entry, Vec3 position, float rotation, Transform
     CopyRecord& record = copies_[go->InstanceId()];
     record.spawned = true;
     ++record.serial;
+    ++entries_[entry].spawned;
     Ref<SceneObject> ref(go);
     // A put-away copy someone switched on still gets its enable step afresh.
     if (go->activeSelf()) go->SetActive(false);
@@ -326,6 +328,7 @@ bool Pool::Despawn(SceneObject* go, bool resetParent) {
     record.spawned = false;
     ++record.serial;
     int entry = record.entry;
+    --entries_[entry].spawned;
     Ref<SceneObject> ref(go);
     go->SendToComponents(&Component::OnDespawned);
     if (ref && resetParent) go->transform()->SetParent(transform(), false);
@@ -378,15 +381,22 @@ bool Pool::IsSpawned(const SceneObject* go) const {
     return it != copies_.end() && it->second.spawned && it->second.object;
 }
 
-int Pool::SpawnedCount(const std::string& name) const {
-    auto e = byName_.find(name);
-    if (e == byName_.end()) return 0;
+int Pool::CountSpawned(Entry& e) const {
+    uint64_t destroyed = World::Instance().DestroyedObjects();
+    if (e.countedAt == destroyed) return e.spawned;
     int n = 0;
-    for (uint64_t id : entries_[e->second].copies) {
+    for (uint64_t id : e.copies) {
         auto it = copies_.find(id);
         if (it != copies_.end() && it->second.object && it->second.spawned) ++n;
     }
+    e.spawned = n;
+    e.countedAt = destroyed;
     return n;
+}
+
+int Pool::SpawnedCount(const std::string& name) const {
+    auto e = byName_.find(name);
+    return e == byName_.end() ? 0 : CountSpawned(entries_[e->second]);
 }
 
 int Pool::FreeCount(const std::string& name) const {
@@ -402,8 +412,7 @@ int Pool::FreeCount(const std::string& name) const {
 
 int Pool::SpawnedCount() const {
     int n = 0;
-    for (const auto& [id, record] : copies_)
-        if (record.object && record.spawned) ++n;
+    for (Entry& e : entries_) n += CountSpawned(e);
     return n;
 }
 

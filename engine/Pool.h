@@ -106,6 +106,10 @@ private:
         bool scaleKnown = false;
         std::vector<uint64_t> copies; // every copy made, by instance id
         std::vector<uint64_t> free;   // put away, newest last
+        // Copies handed out and not put back, counted as they go; a copy destroyed while out is
+        // only found by counting again, once the world has destroyed something since.
+        int spawned = 0;
+        uint64_t countedAt = 0; // the world's destroyed objects when `spawned` was last exact
     };
     struct CopyRecord {
         Ref<SceneObject> object;
@@ -128,9 +132,10 @@ private:
     SceneObject* SpawnFrom(int entry, Vec3 position, float rotation, Transform* parent);
     Transform* Holder();
     void Prune(Entry& e);
+    int CountSpawned(Entry& e) const;
 
     std::string registeredName_;
-    std::vector<Entry> entries_;
+    mutable std::vector<Entry> entries_; // a count is brought up to date when asked for
     std::unordered_map<std::string, int> byName_;
     std::unordered_map<uint64_t, CopyRecord> copies_;
     std::vector<PendingDespawn> pending_;

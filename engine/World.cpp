@@ -170,6 +170,7 @@ void World::DestroyNow(SceneObject* go) {
 void World::Forget(SceneObject* go) {
     int slot = go->worldSlot_;
     if (slot < 0 || slot >= static_cast<int>(objects_.size()) || objects_[slot].get() != go) return;
+    ++destroyedObjects_;
     for (auto& c : go->components_) {
         Untrack(c.get());
         LeaveClass(c.get());

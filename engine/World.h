@@ -62,6 +62,9 @@ public:
     const std::vector<Component*>& ComponentsOfClass(uint32_t classId) const;
     // One past the highest class id of a component in this world so far.
     uint32_t ClassCount() const { return static_cast<uint32_t>(byClass_.size()); }
+    // Grows with every object of this world destroyed: a count kept of some objects holds while it
+    // stands still.
+    uint64_t DestroyedObjects() const { return destroyedObjects_; }
     SceneObject* FindRoot(const std::string& name, bool includeInactive) const;
     // An object by path from a root ("Canvas/Panel/Button"), in the active or the kept scene.
     SceneObject* FindByPath(const std::string& path, bool includeInactive) const;
@@ -131,6 +134,7 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<DelayedCall> delayedCalls_;
     std::vector<System> systems_;
+    uint64_t destroyedObjects_ = 0;
     bool inStep_ = false;
 };
 

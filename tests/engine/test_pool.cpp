@@ -175,6 +175,14 @@ TEST_F(PoolTest, CountsLiveAndFreeCopiesAndAMissingTemplateGivesNull) {
     Destroy(copies[0]);
     Frames(1);
     EXPECT_EQ(pool.SpawnedCount("PoolProbe"), 1) << "a destroyed copy no longer counts";
+    // The count kept across spawns and put-aways holds after a copy out is destroyed between them.
+    Destroy(copies[2]);
+    Frames(1);
+    SceneObject* again = pool.Spawn("PoolProbe", {}, 0);
+    EXPECT_EQ(pool.SpawnedCount("PoolProbe"), 1);
+    pool.Despawn(again);
+    EXPECT_EQ(pool.SpawnedCount("PoolProbe"), 0);
+    EXPECT_EQ(pool.SpawnedCount(), 0);
 
     EXPECT_EQ(pool.Spawn("NoSuchTemplate", {}, 0), nullptr);
     EXPECT_EQ(pool.Spawn("NoSuchTemplate", {}, 0), nullptr);
