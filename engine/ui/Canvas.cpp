@@ -63,12 +63,44 @@ NR_COMPONENT(RectMask2D) {}
 NR_COMPONENT(Mask) { type.Base<RectMask2D>().Field("showMaskGraphic", &Mask::showMaskGraphic); }
 
 namespace {
+// What a pick under one canvas looks at, as a flat list taken from its tree: the shown rectangles
+// that hold a graphic or lead to one, with the groups, masks and graphics of each in component
+// order. It holds while the interface is not marked changed, since showing, hiding, making,
+// destroying, reparenting or reordering a rectangle and switching any of these components marks
+// it. What is read live at each pick: the groups' settings, the masks' places, each graphic's own
+// test and the nested canvases' sorting switch, which popups write directly; and each rectangle's
+// number of children, which tells when an object without a rectangle (which marks nothing) came
+// in. Under a canvas that holds such an object, the pick walks the tree instead.
+struct PickList {
+    struct Node {
+        RectTransform* rt;
+        uint32_t own, ownEnd;         // into `own`: its groups and masks
+        uint32_t graphics, graphicsEnd; // into `graphics`
+        uint32_t children, childrenEnd; // into `children`: the nodes of its kept children
+    };
+    struct Own {
+        Component* component;
+        bool isGroup; // else a mask
+    };
+    Canvas* canvas = nullptr;
+    bool walk = false;
+    int root = -1; // the canvas's own node, -1 when nothing under it can be hit
+    std::vector<Node> nodes;
+    std::vector<Own> own;
+    std::vector<Graphic*> graphics;
+    std::vector<uint32_t> children;
+    std::vector<std::pair<Transform*, size_t>> childCounts; // every shown rectangle met
+    std::vector<std::pair<Canvas*, bool>> nested;           // nested canvases and their switch
+};
+
 struct Canvases {
     std::vector<Canvas*> enabled;
     std::vector<CanvasGroup*> groups; // enabled ones
     int serial = 0;
     Vec2 screenSize{720, 1280};
     uint64_t placedSerial = 0; // the mark the last placement took in
+    uint64_t pickSerial = 0;   // the mark the pick lists were taken in
+    std::vector<PickList> picks;
 };
 EngineState<Canvases> canvases;
 } // namespace
@@ -115,6 +147,105 @@ Graphic* TopHitIn(Transform* t, UiContext context, bool isCanvasRoot, Vec2 scree
     for (auto it = comps.rbegin(); it != comps.rend(); ++it)
         if (auto* g = ComponentCast<Graphic>(it->get()); g && g->enabled() && g->Raycast(screen)) return g;
     return nullptr;
+}
+
+// Takes the subtree into the list; the node's index, or -1 when nothing in it can be hit.
+int TakeNode(PickList& list, Transform* t, bool isCanvasRoot) {
+    SceneObject* go = t->object();
+    if (!go->activeInHierarchy()) return -1;
+    Canvas* nested = isCanvasRoot ? nullptr : EnabledCanvasOn(go);
+    if (nested) {
+        list.nested.emplace_back(nested, nested->overrideSorting);
+        if (nested->overrideSorting) return -1;
+    }
+    auto* rt = ComponentCast<RectTransform>(t);
+    if (!rt) {
+        list.walk = true;
+        return -1;
+    }
+    list.childCounts.emplace_back(t, t->Children().size());
+    std::vector<uint32_t> kept;
+    for (Transform* child : t->Children()) {
+        int index = TakeNode(list, child, false);
+        if (list.walk) return -1;
+        if (index >= 0) kept.push_back(static_cast<uint32_t>(index));
+    }
+    PickList::Node node{rt, 0, 0, 0, 0, 0, 0};
+    node.graphics = static_cast<uint32_t>(list.graphics.size());
+    for (auto& comp : go->Components())
+        if (auto* g = ComponentCast<Graphic>(comp.get()); g && g->enabled()) list.graphics.push_back(g);
+    node.graphicsEnd = static_cast<uint32_t>(list.graphics.size());
+    if (kept.empty() && node.graphics == node.graphicsEnd) return -1;
+    node.own = static_cast<uint32_t>(list.own.size());
+    for (auto& comp : go->Components()) {
+        Component* c = comp.get();
+        if (!c->enabled()) continue;
+        if (ComponentCast<CanvasGroup>(c)) list.own.push_back({c, true});
+        else if (ComponentCast<RectMask2D>(c)) list.own.push_back({c, false});
+    }
+    node.ownEnd = static_cast<uint32_t>(list.own.size());
+    node.children = static_cast<uint32_t>(list.children.size());
+    list.children.insert(list.children.end(), kept.begin(), kept.end());
+    node.childrenEnd = static_cast<uint32_t>(list.children.size());
+    list.nodes.push_back(node);
+    return static_cast<int>(list.nodes.size()) - 1;
+}
+
+PickList TakePickList(Canvas* canvas) {
+    PickList list;
+    list.canvas = canvas;
+    list.root = TakeNode(list, canvas->transform(), true);
+    if (list.walk) {
+        list.nodes.clear();
+        list.root = -1;
+    }
+    return list;
+}
+
+// Whether nothing the list took in changed without marking the interface.
+bool StillHolds(const PickList& list) {
+    for (const auto& [t, count] : list.childCounts)
+        if (t->Children().size() != count) return false;
+    for (const auto& [c, overrides] : list.nested)
+        if (c->overrideSorting != overrides) return false;
+    return true;
+}
+
+// As TopHitIn, over the list.
+Graphic* TopHitInList(const PickList& list, uint32_t index, UiContext context, Vec2 screen) {
+    const PickList::Node& node = list.nodes[index];
+    for (uint32_t i = node.own; i < node.ownEnd; ++i) {
+        const PickList::Own& o = list.own[i];
+        if (o.isGroup) context.EnterGroup(*static_cast<CanvasGroup*>(o.component));
+        else context.EnterMask(node.rt->WorldRect());
+    }
+    if (context.clipped && !context.clip.Contains(screen)) return nullptr;
+    for (uint32_t i = node.childrenEnd; i > node.children; --i)
+        if (Graphic* hit = TopHitInList(list, list.children[i - 1], context, screen)) return hit;
+    if (!context.catchesPointer) return nullptr;
+    for (uint32_t i = node.graphicsEnd; i > node.graphics; --i) {
+        Graphic* g = list.graphics[i - 1];
+        if (g->enabled() && g->Raycast(screen)) return g;
+    }
+    return nullptr;
+}
+
+// The canvas's list, taken again when the interface was marked or the list no longer holds;
+// null when the pick must walk.
+const PickList* PickListOf(Canvas* canvas) {
+    Canvases& state = *canvases;
+    if (state.pickSerial != UiChanges::Serial()) {
+        state.picks.clear();
+        state.pickSerial = UiChanges::Serial();
+    }
+    auto it = std::find_if(state.picks.begin(), state.picks.end(), [&](const PickList& l) { return l.canvas == canvas; });
+    if (it != state.picks.end() && !it->walk && !StillHolds(*it)) {
+        *it = TakePickList(canvas);
+    } else if (it == state.picks.end()) {
+        state.picks.push_back(TakePickList(canvas));
+        it = state.picks.end() - 1;
+    }
+    return it->walk ? nullptr : &*it;
 }
 
 void WalkNode(Transform* t, UiContext context, bool isCanvasRoot, const std::function<void(const CanvasWalker::Visit&)>& visit) {
@@ -338,6 +469,16 @@ UiContext UiContext::At(Transform* t) {
 }
 
 Graphic* CanvasWalker::TopHit(Canvas* canvas, Vec2 screen) {
+    if (!canvas || !canvas->isActiveAndEnabled()) return nullptr;
+    const PickList* list = PickListOf(canvas);
+    if (!list) return TopHitByWalk(canvas, screen);
+    if (list->root < 0) return nullptr;
+    Transform* t = canvas->transform();
+    UiContext above = t->parent() ? UiContext::At(t->parent()) : UiContext{};
+    return TopHitInList(*list, static_cast<uint32_t>(list->root), above, screen);
+}
+
+Graphic* CanvasWalker::TopHitByWalk(Canvas* canvas, Vec2 screen) {
     if (!canvas || !canvas->isActiveAndEnabled()) return nullptr;
     Transform* t = canvas->transform();
     UiContext above = t->parent() ? UiContext::At(t->parent()) : UiContext{};

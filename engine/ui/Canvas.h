@@ -136,6 +136,8 @@ public:
     // The topmost graphic under a canvas that a screen point hits and that catches the pointer,
     // as the frame's interface step placed them (null when none).
     static Graphic* TopHit(Canvas* canvas, Vec2 screen);
+    // The same pick, walking the whole tree under the canvas (TopHit keeps a flat list of it).
+    static Graphic* TopHitByWalk(Canvas* canvas, Vec2 screen);
 };
 
 } // namespace engine

@@ -38,8 +38,10 @@ bool CanvasCatchesPointer(Canvas* canvas) {
 }
 
 void FrameStep() {
-    bool wanted = !Canvas::DrawingCanvases().empty() || static_cast<bool>(PointerEvents::worldPicker);
-    if (PointerEvents* es = PointerEvents::Current(wanted)) es->Process();
+    PointerEvents* es = PointerEvents::Current(false);
+    // One is made only when something can take the pointer.
+    if (!es) es = PointerEvents::Current(!Canvas::DrawingCanvases().empty() || static_cast<bool>(PointerEvents::worldPicker));
+    if (es) es->Process();
 }
 } // namespace
 

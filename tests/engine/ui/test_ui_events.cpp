@@ -220,6 +220,73 @@ TEST_F(UiEventsTest, APanelComingOverAStillFingerTakesItFromTheButton) {
     }
 }
 
+// The pick keeps a flat list of what it walks; after every kind of change, marked or not, it must
+// find what a walk of the whole tree finds, everywhere on the screen.
+TEST_F(UiEventsTest, ThePickFindsWhatAWalkOfTheTreeFinds) {
+    SceneObject* low = MakeCanvas("Low", 0);
+    SceneObject* high = MakeCanvas("High", 5);
+    ImageBox("Back", low, {360, 640}, {600, 1000});
+    SceneObject* panel = MakeRect("Panel", low, {0, 0}, {1, 1}, {0, 0}, {0, 0})->object();
+    auto* group = panel->AddComponent<CanvasGroup>();
+    SceneObject* a = ImageBox("A", panel, {300, 600}, {200, 200});
+    SceneObject* b = ImageBox("B", panel, {360, 640}, {200, 200});
+    ImageBox("BChild", b, {180, 20}, {120, 60}); // sticks out of B to the right
+    SceneObject* hidden = ImageBox("Hidden", panel, {360, 640}, {400, 400});
+    hidden->SetActive(false);
+    SceneObject* window = ImageBox("Window", low, {500, 300}, {200, 200});
+    window->AddComponent<RectMask2D>();
+    SceneObject* wide = ImageBox("Wide", window, {100, 100}, {500, 50});
+    ImageBox("Inner", wide, {250, 25}, {40, 40});
+    MakeBox("Label", low, {200, 1000}, {300, 80})->AddComponent<Text>()->text = "Play";
+    SceneObject* nested = MakeRect("Nested", low, {0, 0}, {1, 1}, {0, 0}, {0, 0})->object();
+    Canvas* nestedCanvas = nested->AddComponent<Canvas>();
+    ImageBox("InNested", nested, {360, 200}, {300, 100});
+    SceneObject* over = ImageBox("Over", high, {360, 700}, {100, 500});
+    SceneObject* stray = SceneObject::Create("Stray"); // no rectangle, outside any canvas
+    ImageBox("StrayButton", stray, {360, 900}, {200, 100});
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}},
+        {"an object shown", [&] { hidden->SetActive(true); }},
+        {"an object hidden again", [&] { hidden->SetActive(false); }},
+        {"a group stops catching, written directly", [&] { group->catchesPointer = false; }},
+        {"a group below ignores its parents", [&] { b->AddComponent<CanvasGroup>()->ignoreParentGroups = true; }},
+        {"the group catches again", [&] { group->catchesPointer = true; }},
+        {"a graphic stops catching", [&] { a->GetComponent<Image>()->catchesPointer = false; }},
+        {"a graphic switched off", [&] { b->GetComponent<Image>()->SetEnabled(false); }},
+        {"a sibling moved first", [&] { b->transform()->SetAsFirstSibling(); }},
+        {"the masked window slid through its plain transform",
+         [&] { window->transform()->SetLocalPosition(window->transform()->localPosition() + Vec3{-150, 80, 0}); }},
+        {"an object moved into the window", [&] { a->transform()->SetParent(window->transform(), false); }},
+        {"the nested canvas starts drawing on its own, written directly", [&] { nestedCanvas->overrideSorting = true; }},
+        {"and stops again", [&] { nestedCanvas->overrideSorting = false; }},
+        {"an object without a rectangle brought in with a button",
+         [&] { stray->transform()->SetParent(panel->transform(), false); }},
+        {"the object without a rectangle sent away", [&] { stray->transform()->SetParent(nullptr, false); }},
+        {"a picture made", [&] { ImageBox("New", panel, {360, 640}, {80, 80}); }},
+        {"a picture destroyed", [&] { World::Instance().DestroyImmediate(over); }},
+        {"the mask switched off", [&] { window->GetComponent<RectMask2D>()->SetEnabled(false); }},
+        {"a canvas switched off", [&] { low->GetComponent<Canvas>()->SetEnabled(false); }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        Finger({1, 1}, false); // the frame places the interface; its own pick takes the lists
+        for (Canvas* canvas : Canvas::DrawingCanvases())
+            for (float y = 5; y < 1280; y += 10)
+                for (float x = 5; x < 720; x += 10) {
+                    Graphic* walked = CanvasWalker::TopHitByWalk(canvas, {x, y});
+                    Graphic* picked = CanvasWalker::TopHit(canvas, {x, y});
+                    ASSERT_EQ(picked, walked) << c.name << " at " << x << "," << y << " under " << canvas->name()
+                                              << ": picked " << (picked ? picked->name() : "nothing")
+                                              << ", the walk finds " << (walked ? walked->name() : "nothing");
+                }
+    }
+}
+
 TEST_F(UiEventsTest, WorldObjectsGetTheEventsWhereNoInterfaceIsHit) {
     SceneObject* ship = SceneObject::Create("Ship");
     ship->AddComponent<EventLog>();
