@@ -2,6 +2,7 @@
 #include "engine/Resources.h"
 
 #include "engine/EngineContext.h"
+#include "engine/JsonQuick.h"
 #include "engine/Log.h"
 #include "engine/TextFile.h"
 
@@ -110,6 +111,7 @@ std::optional<Json> Resources::ParseJson(const std::string& text, const std::str
         Log::Error("{}:{}:{}: malformed JSON: lists and objects nest deeper than {}", file, line, column, MAX_JSON_DEPTH);
         return std::nullopt;
     }
+    if (auto quick = JsonQuick::Read(text)) return quick;
     try {
         return Json::parse(text, nullptr, true, true);
     } catch (const Json::parse_error& e) {
