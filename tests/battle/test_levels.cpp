@@ -25,6 +25,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -82,13 +83,46 @@ TEST(LevelTool, WritesTheCheckedInFilesAndTheSameBytesAgain) {
     // A second run changes nothing.
     log.clear();
     ASSERT_TRUE(levelgen::Write(plan, out, log));
-    for (const std::string& line : log) EXPECT_EQ(line.rfind("wrote", 0), std::string::npos) << line;
+    for (const std::string& line : log) {
+        EXPECT_EQ(line.rfind("wrote", 0), std::string::npos) << line;
+        EXPECT_EQ(line.rfind("removed", 0), std::string::npos) << line;
+    }
+
+    // What an older design made and this one does not goes; what is not the tool's stays.
+    std::string quiet; // a wave that fires no attacks, so has no attack file
+    for (const auto& [path, text] : written)
+        if (path.rfind("data/DataEnemy/Level", 0) == 0 && !written.count("data/DataEnemy/Attacks/" + path.substr(15))) {
+            quiet = path.substr(15);
+            break;
+        }
+    ASSERT_FALSE(quiet.empty());
+    const std::vector<std::string> stale = {"templates/Level141.json", "templates/LevelSpecial11-1.json", "templates/DataEvent/Level21.json",
+                                            "data/DataEnemy/Level141-3.json", "data/DataEnemy/Paths/Level141-3.json",
+                                            "data/DataEnemy/Attacks/" + quiet, "data/DataRockWave/Level141-4.json"};
+    const std::vector<std::string> foreign = {"templates/LevelSelect.json", "templates/DataBossCampaign/Level141.json",
+                                              "data/DataEnemy/Attacks/Notes.json", "data/DataEnemy/Level141-3.json.bak",
+                                              "data/Level141-3.json"};
+    for (const std::string& f : stale) std::ofstream(out / f) << "[]\n";
+    for (const std::string& f : foreign) {
+        fs::create_directories((out / f).parent_path());
+        std::ofstream(out / f) << "[]\n";
+    }
+    log.clear();
+    ASSERT_TRUE(levelgen::Write(plan, out, log));
+    for (const std::string& f : stale) {
+        EXPECT_FALSE(fs::exists(out / f)) << f << " is left behind";
+        EXPECT_NE(std::find(log.begin(), log.end(), "removed " + f), log.end()) << f;
+    }
+    for (const std::string& f : foreign) EXPECT_TRUE(fs::exists(out / f)) << f << " is not the tool's to remove";
+    EXPECT_EQ(Tree(out).size(), written.size() + foreign.size());
     fs::remove_all(out);
 
     for (const auto& [path, text] : written) EXPECT_TRUE(Read(RESOURCES / path) == text) << path << " is out of date: run the level_data target";
     // Nothing left over from an older design.
     for (const auto& [path, text] : Tree(RESOURCES))
-        if (LevelFile(path)) EXPECT_TRUE(written.count(path)) << path << " is no longer made by the level tool";
+        if (LevelFile(path)) {
+            EXPECT_TRUE(written.count(path)) << path << " is no longer made by the level tool";
+        }
 }
 
 TEST(LevelTool, RefusesABrokenDesign) {
@@ -190,7 +224,9 @@ TEST(LevelTool, AChangeToOneChapterChangesOnlyWhereItReaches) {
             was.erase("attack");
             EXPECT_EQ(now, was) << name << " group " << g << " changed more than its attack";
             // Past the chapter's first level the move's own draw is the same, and only fly can win it.
-            if (level > 53 && level < 68) EXPECT_EQ(attack.value("move", std::string()), "fly") << name << " group " << g;
+            if (level > 53 && level < 68) {
+                EXPECT_EQ(attack.value("move", std::string()), "fly") << name << " group " << g;
+            }
             flyers += attack.value("move", std::string()) == "fly";
         }
     }
@@ -211,7 +247,9 @@ TEST(LevelTool, AWaveKeepsItsAimersAndJumpersFew) {
         for (const auto& g : w["groups"]) {
             const auto& f = g["formation"];
             int holds = f["shape"] == "grid" ? f["rows"].get<int>() * f["cols"].get<int>() : f["count"].get<int>();
-            if (g["enemy"].value("type", 0) == 12) EXPECT_LE(holds, 2 + level / 32) << name << " has too many aimers in a group";
+            if (g["enemy"].value("type", 0) == 12) {
+                EXPECT_LE(holds, 2 + level / 32) << name << " has too many aimers in a group";
+            }
             jumping += g.contains("after") && g["after"].value("jumpToChar", false);
         }
         EXPECT_LE(jumping, 1) << name << " sends more than one group of jumpers";
@@ -419,7 +457,9 @@ TEST_F(ShippedLevels, EveryLevelAndWaveLoadsAndNoWaveWaitsForever) {
             levelgen::Json t = File(wave);
             if (boss) {
                 // The boss waves' bosses are the boss tool's, checked with its templates.
-                if (t.contains("template")) EXPECT_EQ(t["template"], "DataBossCampaign/LevelBoss" + std::to_string(L) + "-1");
+                if (t.contains("template")) {
+                    EXPECT_EQ(t["template"], "DataBossCampaign/LevelBoss" + std::to_string(L) + "-1");
+                }
                 continue;
             }
             EXPECT_FALSE(HoldsBoss(t)) << "a boss in the middle of a level";
@@ -487,6 +527,8 @@ TEST_F(ShippedLevels, EveryDuelAndTournamentLevelNamesOnlyShippedWaves) {
         SCOPED_TRACE(name);
         ASSERT_NE(Resources::LoadTemplate(name), nullptr);
         // A level's last wave holds its boss: an ordinary wave of the list must not be one.
-        if (!boss) EXPECT_FALSE(HoldsBoss(File(name))) << "a boss where an ordinary wave was drawn";
+        if (!boss) {
+            EXPECT_FALSE(HoldsBoss(File(name))) << "a boss where an ordinary wave was drawn";
+        }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
 #include <set>
 
 namespace levelgen {
@@ -683,10 +684,73 @@ bool Build(const Json& design, Plan& plan, std::string& error) {
     return true;
 }
 
+namespace {
+
+// The names this tool gives its files: a level, a special mission or the tutorial, and their waves.
+bool OwnFileName(const std::string& file) {
+    static const std::regex name(R"(Level(\d+|Special\d+|Tutorial)(-\d+)?\.json)");
+    return std::regex_match(file, name);
+}
+
+// Every file a run of the plan leaves below the resources folder, as the wave tool lays them out.
+std::set<std::filesystem::path> MadeFiles(const Plan& plan, const std::filesystem::path& resources) {
+    namespace fs = std::filesystem;
+    std::set<fs::path> made;
+    for (const Output& t : plan.templates) made.insert(resources / t.path);
+    const fs::path enemies = resources / "data" / "DataEnemy";
+    for (const Json& wave : plan.waves["waves"]) {
+        std::string file = wave["name"].get<std::string>() + ".json";
+        if (wave.contains("rocks")) {
+            made.insert(resources / "data" / "DataRockWave" / file);
+            continue;
+        }
+        Json rows, paths, attacks;
+        std::string error;
+        if (!wavegen::BuildWave(wave, rows, paths, attacks, error)) continue;
+        made.insert(enemies / file);
+        made.insert(enemies / "Paths" / file);
+        // A wave without attacks has no attack file, however its older self had one.
+        if (std::any_of(attacks.begin(), attacks.end(), [](const Json& a) { return !a.empty(); }))
+            made.insert(enemies / "Attacks" / file);
+    }
+    return made;
+}
+
+// A design that stops making a file must not leave the old one behind for the game to read. Only
+// this tool's folders and names are touched: whatever else lives there stays.
+bool RemoveStale(const Plan& plan, const std::filesystem::path& resources, std::vector<std::string>& log) {
+    namespace fs = std::filesystem;
+    const std::set<fs::path> made = MadeFiles(plan, resources);
+    bool ok = true;
+    for (const fs::path& folder : {resources / "templates", resources / "templates" / "DataEvent", resources / "data" / "DataEnemy",
+                                   resources / "data" / "DataEnemy" / "Paths", resources / "data" / "DataEnemy" / "Attacks",
+                                   resources / "data" / "DataRockWave"}) {
+        std::error_code ec;
+        if (fs::is_symlink(fs::symlink_status(folder, ec)) || !fs::is_directory(folder, ec)) continue;
+        std::vector<fs::path> stale;
+        for (const auto& e : fs::directory_iterator(folder, ec))
+            if (e.is_regular_file(ec) && !e.is_symlink(ec) && OwnFileName(e.path().filename().string()) && !made.count(e.path()))
+                stale.push_back(e.path());
+        for (const fs::path& f : stale) {
+            std::string shown = fs::relative(f, resources, ec).generic_string();
+            if (fs::remove(f, ec)) {
+                log.push_back("removed " + shown);
+            } else {
+                log.push_back("error: could not remove " + shown);
+                ok = false;
+            }
+        }
+    }
+    return ok;
+}
+
+} // namespace
+
 bool Write(const Plan& plan, const std::filesystem::path& resources, std::vector<std::string>& log) {
     bool ok = bossgen::Write(plan.templates, resources, log, FileText);
     ok = wavegen::Generate(plan.waves, resources / "data" / "DataEnemy", resources / "data" / "DataRockWave", log) && ok;
-    return ok;
+    // After a failed write the plan is not what lies on disk; nothing is removed on its word.
+    return ok && RemoveStale(plan, resources, log);
 }
 
 } // namespace levelgen

@@ -19,7 +19,8 @@
 // templates/LevelTutorial.json and LevelTutorial-{w}.json, templates/DataEvent/Level{n}.json,
 // templates/LevelSpecial{n}.json and LevelSpecial{n}-{w}.json, and the wave data of every enemy
 // and rock wave, written by the wave tool into data/DataEnemy and data/DataRockWave. The same
-// design gives the same bytes; a file whose content would not change is left untouched. Each wave
+// design gives the same bytes; a file whose content would not change is left untouched, and a file
+// of the tool's own naming in those folders that the design no longer makes is removed. Each wave
 // draws from streams of its own, keyed by its level, its place and what each draw decides, and picks
 // from a list in a way that a longer list changes only the picks its new entries win: a change to
 // one chapter changes its own levels, and later levels only where they take up what it brings in.
@@ -51,7 +52,9 @@ struct Plan {
 bool Build(const Json& design, Plan& plan, std::string& error);
 
 // Writes the templates and, through the wave tool, the wave data below the resources folder.
-// Messages (one per file written, and every error) go to log. False when anything failed.
+// Then removes what an older design made and this one does not (only files of the tool's naming,
+// only in its folders). Messages (one per file written or removed, and every error) go to log.
+// False when anything failed.
 bool Write(const Plan& plan, const std::filesystem::path& resources, std::vector<std::string>& log);
 
 // The text a template file holds: two-space indentation and a final newline.

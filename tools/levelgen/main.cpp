@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     size_t written = 0;
     for (const std::string& line : log) {
         if (line.rfind("error", 0) == 0) std::cerr << line << "\n";
-        else if (line.rfind("wrote", 0) == 0) ++written;
+        else if (line.rfind("wrote", 0) == 0 || line.rfind("removed", 0) == 0) ++written;
     }
     std::cout << plan.templates.size() << " templates and " << plan.waves["waves"].size() << " waves, " << written
               << " files changed\n";
