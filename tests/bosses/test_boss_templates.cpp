@@ -150,6 +150,8 @@ TEST(BossTool, RefusesABadDescription) {
     for (const Case& c : std::vector<Case>{
              {"a short campaign", [](bossgen::Json& d) { d["campaign"].erase(0); }},
              {"an unknown design", [](bossgen::Json& d) { d["campaign"][0]["design"] = "Nobody"; }},
+             {"a boss without health", [](bossgen::Json& d) { d["campaign"][16]["hp"] = 0; }},
+             {"a boss's health factor in words", [](bossgen::Json& d) { d["campaign"][16]["hp"] = "half"; }},
              {"an unknown gun", [](bossgen::Json& d) { d["designs"]["Fortress"]["parts"][0]["gun"] = "none"; }},
              {"a fourth phase", [](bossgen::Json& d) {
                   bossgen::Json& phases = d["designs"]["Fortress"]["phases"];
@@ -164,5 +166,45 @@ TEST(BossTool, RefusesABadDescription) {
         std::string error;
         EXPECT_FALSE(bossgen::Build(spoilt, NR_SOURCE_DIR "/resources", files, error)) << c.what;
         EXPECT_FALSE(error.empty()) << c.what;
+    }
+}
+
+namespace {
+
+// The health a built boss's controller gives it.
+double ControllerHp(const bossgen::Json& node) {
+    if (node.is_object()) {
+        if (node.value("type", std::string()) == "QXBossController") return node.value("hp", 0.0);
+        for (const auto& [key, child] : node.items())
+            if (double hp = ControllerHp(child); hp > 0) return hp;
+    } else if (node.is_array()) {
+        for (const auto& child : node)
+            if (double hp = ControllerHp(child); hp > 0) return hp;
+    }
+    return 0;
+}
+
+double BossHp(const bossgen::Json& description, int number, int difficulty) {
+    bossgen::Json boss, controller;
+    std::string error;
+    EXPECT_TRUE(bossgen::BuildCampaignBoss(description, number, difficulty, boss, controller, error)) << error;
+    return ControllerHp(boss);
+}
+
+} // namespace
+
+// A boss's own health factor scales that boss alone, at every difficulty.
+TEST(BossTool, ABossOwnHealthFactorScalesThatBossAlone) {
+    std::ifstream in(NR_SOURCE_DIR "/tools/bossgen/bosses.json");
+    bossgen::Json plain = bossgen::Json::parse(in);
+    for (bossgen::Json& e : plain["campaign"]) e.erase("hp");
+    bossgen::Json halved = plain;
+    halved["campaign"][9]["hp"] = 0.5;
+    for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+        double before = BossHp(plain, 10, difficulty);
+        ASSERT_GT(before, 0) << difficulty;
+        EXPECT_NEAR(BossHp(halved, 10, difficulty), before / 2, 0.01 * before) << difficulty;
+        EXPECT_EQ(BossHp(halved, 9, difficulty), BossHp(plain, 9, difficulty)) << difficulty;
+        EXPECT_EQ(BossHp(halved, 11, difficulty), BossHp(plain, 11, difficulty)) << difficulty;
     }
 }

@@ -19,6 +19,9 @@ bool Fail(std::string& error, const std::string& what) {
 struct CampaignEntry {
     std::string design;
     int tier = 1;
+    // Its own health factor, for a boss whose fight runs far longer or shorter than its
+    // neighbours' at the same health.
+    double hp = 1;
 };
 
 bool ReadCampaign(const Json& description, const std::map<std::string, DesignSpec>& designs, std::vector<CampaignEntry>& out,
@@ -29,18 +32,22 @@ bool ReadCampaign(const Json& description, const std::map<std::string, DesignSpe
         CampaignEntry c{e.value("design", std::string()), e.value("tier", 1)};
         if (!designs.count(c.design)) return Fail(error, "campaign: unknown design " + c.design);
         if (c.tier < 1 || c.tier > 5) return Fail(error, "campaign: tiers run from 1 to 5");
+        if (e.contains("hp")) {
+            if (!e["hp"].is_number() || !(e["hp"].get<double>() > 0)) return Fail(error, "campaign: a boss's hp factor is a number above 0");
+            c.hp = e["hp"].get<double>();
+        }
         out.push_back(c);
     }
     return true;
 }
 
-BossPlan Plan(const DesignSpec& d, int tier, int number, int difficulty, const BossScale& s) {
+BossPlan Plan(const DesignSpec& d, const CampaignEntry& e, int number, int difficulty, const BossScale& s) {
     const Json& diff = s.difficulty[static_cast<size_t>(difficulty - 1)];
     double n = number - 1;
     BossPlan p;
     p.design = &d;
-    p.tier = tier;
-    p.totalHp = R((s.hpBase + s.hpPerBoss * n) * std::pow(s.hpGrowth, n) * diff.value("hp", 1.0));
+    p.tier = e.tier;
+    p.totalHp = R((s.hpBase + s.hpPerBoss * n) * std::pow(s.hpGrowth, n) * diff.value("hp", 1.0) * e.hp);
     p.bulletSpeedMult = R(diff.value("bullet", 1.0) * (1 + s.bulletPerBoss * n));
     p.animSpeedMult = R(std::min(s.maxAnim, diff.value("anim", 1.0) * (1 + s.animPerBoss * n)));
     p.templateName = "LevelBoss" + std::to_string(4 * number) + "-" + std::to_string(difficulty);
@@ -72,7 +79,7 @@ bool BuildCampaignBoss(const Json& description, int number, int difficulty, Json
     if (number < 1 || number > CAMPAIGN_BOSSES || difficulty < 1 || difficulty > 3) return Fail(error, "no such boss");
     const CampaignEntry& e = campaign[static_cast<size_t>(number - 1)];
     const DesignSpec& d = designs.at(e.design);
-    bossTemplate = BuildBossTemplate(Plan(d, e.tier, number, difficulty, scale));
+    bossTemplate = BuildBossTemplate(Plan(d, e, number, difficulty, scale));
     controller = BuildController(d, e.tier);
     return true;
 }
@@ -94,7 +101,7 @@ bool Build(const Json& description, const std::filesystem::path& /*resources*/, 
         const CampaignEntry& e = campaign[static_cast<size_t>(n - 1)];
         const DesignSpec& d = designs.at(e.design);
         for (int diff = 1; diff <= 3; ++diff) {
-            BossPlan plan = Plan(d, e.tier, n, diff, scale);
+            BossPlan plan = Plan(d, e, n, diff, scale);
             files.push_back({"templates/DataBossCampaign/" + plan.templateName + ".json", BuildBossTemplate(plan)});
         }
         addController(d, e.tier);
