@@ -114,8 +114,8 @@ void BulletController::Reset() {
     if (SceneObject* fx = fxSkill10.Get(); fx && fx->activeSelf()) fx->SetActive(false);
     if (mSpriteRenderer_) mSpriteRenderer_->SetEnabled(true);
     if (mRigidbody2D_) {
-        mRigidbody2D_->gravityScale = 0;
-        mRigidbody2D_->velocity = {};
+        mRigidbody2D_->SetGravityScale(0);
+        mRigidbody2D_->SetVelocity({});
     }
 }
 
@@ -171,7 +171,7 @@ void BulletController::setBull(int img, int box, float damage, float sp, Transfo
         isSkill10 = true;
         if (SceneObject* fx = fxSkill10.Get()) fx->SetActive(true);
     }
-    if (mRigidbody2D_) mRigidbody2D_->gravityScale = type == 30 ? -5.0f : type == NIGHT_MARE ? -0.05f : 0.0f;
+    if (mRigidbody2D_) mRigidbody2D_->SetGravityScale(type == 30 ? -5.0f : type == NIGHT_MARE ? -0.05f : 0.0f);
     if (type == 30 || type == NIGHT_MARE) {
         StartMove(nullptr, FALL_UP_FACTOR, 0);
     } else if (type == BULLET_SKILL10) {
@@ -244,7 +244,7 @@ void BulletController::setBulletRocketMini(float damage, float sp, Transform* di
 // --- Movement ----------------------------------------------------------------------------------
 
 void BulletController::SetStraightVelocity(float factor) {
-    if (mRigidbody2D_) mRigidbody2D_->velocity = (UpOf(mTransform_->rotation()) * (speed * factor)).xy();
+    if (mRigidbody2D_) mRigidbody2D_->SetVelocity((UpOf(mTransform_->rotation()) * (speed * factor)).xy());
 }
 
 void BulletController::AimAt(Transform* target, float dirMaxDelta) {
@@ -280,7 +280,7 @@ Routine BulletController::Homing(Ref<Transform> target, float dirMaxDelta) {
         }
         // The stored speed of a wingman rocket is already halved; every other homing bullet flies
         // at twice its straight speed.
-        if (mRigidbody2D_) mRigidbody2D_->velocity = (UpOf(mTransform_->rotation()) * speed).xy();
+        if (mRigidbody2D_) mRigidbody2D_->SetVelocity((UpOf(mTransform_->rotation()) * speed).xy());
         co_await NextFrame();
     }
 }
@@ -288,13 +288,13 @@ Routine BulletController::Homing(Ref<Transform> target, float dirMaxDelta) {
 void BulletController::Move() {
     if (isMove) return;
     isMove = true;
-    if (mRigidbody2D_) mRigidbody2D_->velocity = (mTransform_->up() * (speed * STRAIGHT_FACTOR)).xy();
+    if (mRigidbody2D_) mRigidbody2D_->SetVelocity((mTransform_->up() * (speed * STRAIGHT_FACTOR)).xy());
 }
 
 void BulletController::Stop() {
     if (!isMove) return;
     isMove = false;
-    if (mRigidbody2D_) mRigidbody2D_->velocity = {};
+    if (mRigidbody2D_) mRigidbody2D_->SetVelocity({});
 }
 
 float BulletController::Get360Angle(float angle) {
@@ -344,7 +344,7 @@ void BulletController::End() {
     for (auto& c : coll)
         if (Collider* col = c.Get()) col->SetEnabled(false);
     mTransform_->SetRotation(0);
-    if (mRigidbody2D_) mRigidbody2D_->velocity = {};
+    if (mRigidbody2D_) mRigidbody2D_->SetVelocity({});
     if (homingRoutine_.IsRunning()) StopRoutine(homingRoutine_);
     isMove = false;
     SceneObject* go = object();

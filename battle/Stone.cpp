@@ -115,7 +115,7 @@ void Stone::Init() {
     maxFireSpecial = 0;
     if (chicken) {
         CallLater(&Stone::StartAnim, Random::Range(0.3f, 2.0f));
-        if (Collider* c = mCollider2D.Get()) c->isTrigger = true;
+        if (Collider* c = mCollider2D.Get()) c->SetIsTrigger(true);
     }
 }
 

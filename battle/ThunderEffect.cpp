@@ -33,7 +33,7 @@ void ThunderEffect::Start() {
     go->SetLayer(GameLayers::ENEMY_SHIELD);
     go->transform()->SetParent(line ? line->transform() : transform(), false);
     BoxCollider2D* box = go->AddComponent<BoxCollider2D>();
-    box->isTrigger = true;
+    box->SetIsTrigger(true);
     box->SetEnabled(false);
     lineCollider = box;
 }
@@ -91,7 +91,7 @@ void ThunderEffect::AddColliderToLine(LineRenderer*, Vec3 startPoint, Vec3 endPo
     BoxCollider2D* box = lineCollider.Get();
     if (!box) return;
     if (!box->enabled()) box->SetEnabled(true);
-    box->size = {Vec3::Distance(startPoint, endPoint), 0.5f};
+    box->SetSize({Vec3::Distance(startPoint, endPoint), 0.5f});
     Transform* t = box->transform();
     t->SetPosition((startPoint + endPoint) * 0.5f);
     float angle = std::atan2(endPoint.y - startPoint.y, endPoint.x - startPoint.x) * RAD2DEG;

@@ -78,7 +78,7 @@ void VlyDestroyArea::CheckObject(SceneObject* go) {
 void VlySimpleBullet::OnEnable() {
     if (Rigidbody2D* body = GetComponent<Rigidbody2D>()) {
         Vec3 up = transform()->up();
-        body->velocity = {up.x * _Speed, up.y * _Speed};
+        body->SetVelocity({up.x * _Speed, up.y * _Speed});
     }
 }
 

@@ -91,8 +91,8 @@ struct OurScene {
             e->SetLayer(enemyLayer);
             e->transform()->SetPosition(p);
             auto* box = e->AddComponent<BoxCollider2D>();
-            box->size = {ENEMY_SIZE, ENEMY_SIZE};
-            box->isTrigger = true;
+            box->SetSize({ENEMY_SIZE, ENEMY_SIZE});
+            box->SetIsTrigger(true);
             e->AddComponent<HitCounter>();
         }
         for (Vec2 p : l.bullets) {
@@ -100,11 +100,11 @@ struct OurScene {
             b->SetLayer(bulletLayer);
             b->transform()->SetPosition(p);
             auto* body = b->AddComponent<Rigidbody2D>();
-            body->bodyType = RigidbodyType2D::Kinematic;
-            body->velocity = {0, BULLET_SPEED};
+            body->SetBodyType(RigidbodyType2D::Kinematic);
+            body->SetVelocity({0, BULLET_SPEED});
             auto* c = b->AddComponent<CircleCollider2D>();
-            c->radius = BULLET_RADIUS;
-            c->isTrigger = true;
+            c->SetRadius(BULLET_RADIUS);
+            c->SetIsTrigger(true);
             b->AddComponent<HitCounter>()->endsAtHit = bulletsEndAtHit;
             bullets.push_back(b->transform());
         }

@@ -85,15 +85,15 @@ void MotionShowcaseDriver::FinishPathLeg(bool outward, Vec3 end) {
 void MotionShowcaseDriver::Update() {
     if (Rigidbody2D* body = faller.Get(); body && fallerKnown_ && body->position().y < fallerFloorY) {
         body->SetPosition(fallerStart_);
-        body->velocity = Vec2{};
-        body->angularVelocity = 0;
+        body->SetVelocity(Vec2{});
+        body->SetAngularVelocity(0);
     }
     for (auto& ref : bouncers) {
         Rigidbody2D* body = ref.Get();
         if (!body) continue;
         float x = body->position().x;
-        if ((x > bounceX && body->velocity.x > 0) || (x < -bounceX && body->velocity.x < 0))
-            body->velocity.x = -body->velocity.x;
+        Vec2 v = body->velocity();
+        if ((x > bounceX && v.x > 0) || (x < -bounceX && v.x < 0)) body->SetVelocity({-v.x, v.y});
     }
 }
 

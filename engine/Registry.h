@@ -88,6 +88,24 @@ public:
         return *this;
     }
 
+    // A field behind a getter and a setter: read through the setter, so what it keeps in step
+    // with the value follows.
+    template <typename F>
+    TypeBuilder& Field(const std::string& name, F (T::*get)() const, void (T::*set)(F)) {
+        info_.fields.push_back({name,
+            [get, set, name](Component* c, const Json& j, BuildContext& ctx) {
+                ctx.field = name;
+                T* self = static_cast<T*>(c);
+                F value = (self->*get)();
+                FieldCodec<F>::Read(j, value, ctx);
+                (self->*set)(value);
+            },
+            [get](const Component* c, WriteContext& ctx) {
+                return FieldCodec<F>::Write((static_cast<const T*>(c)->*get)(), ctx);
+            }});
+        return *this;
+    }
+
     TypeBuilder& Method(const std::string& name, void (T::*fn)()) {
         info_.methods[name] = {name, [fn](Component* c, const MethodArg&) { (static_cast<T*>(c)->*fn)(); }};
         return *this;

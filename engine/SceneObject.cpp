@@ -3,6 +3,9 @@
 #include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
 
@@ -18,8 +21,16 @@ Scene* SceneObject::scene() const {
     return t->object()->scene_;
 }
 
-void SceneObject::SetLayerRecursively(int layer) {
+void SceneObject::SetLayer(int layer) {
+    if (layer_ == layer) return;
     layer_ = layer;
+    // The physics step keeps its own copy of its colliders' layers.
+    for (auto& c : components_)
+        if (auto* collider = ComponentCast<Collider>(c.get())) collider->Republish();
+}
+
+void SceneObject::SetLayerRecursively(int layer) {
+    SetLayer(layer);
     for (Transform* c : transform_->Children()) c->object()->SetLayerRecursively(layer);
 }
 
@@ -38,6 +49,12 @@ Component* SceneObject::AddComponentInstance(std::unique_ptr<Component> componen
             components_.insert(components_.begin(), std::move(component));
         }
         transform_ = t;
+        // The physics step reaches the transform straight from its lists.
+        for (auto& existing : components_)
+            if (ComponentCast<Collider>(existing.get()) || ComponentCast<Rigidbody2D>(existing.get())) {
+                PhysicsWorld::Instance().TransformReplaced(this);
+                break;
+            }
         return c;
     }
     components_.push_back(std::move(component));

@@ -28,7 +28,7 @@ public:
     void SetTag(const std::string& tag) { tag_ = tag; }
     bool CompareTag(const std::string& tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer);
     void SetLayerRecursively(int layer);
 
     bool activeSelf() const { return activeSelf_; }

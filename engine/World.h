@@ -45,6 +45,9 @@ public:
     void DestroyImmediate(SceneObject* object);
     void DestroyImmediate(Component* component);
     void KeepAcrossScenes(SceneObject* object);
+    // Whether anything waits to be destroyed at the end of the frame (an object marked by Destroy
+    // is until then).
+    bool DestroysPending() const { return !destroyQueue_.empty(); }
 
     Scene& ActiveScene() { return *activeScene_; }
     Scene& PersistentScene() { return *persistentScene_; }

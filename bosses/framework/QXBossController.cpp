@@ -433,7 +433,7 @@ void QXBossController::ObjBossDesSteps() {
         float b = QXUtils::GetRandomPosOrNeg(0.5f, 1);
         float f = Random::Range(0.7f, 1.0f);
         if (Rigidbody2D* body = piece->GetComponent<Rigidbody2D>()) {
-            body->gravityScale = 0;
+            body->SetGravityScale(0);
             body->AddForce({a * expForce * f, b * expForce * f}, ForceMode2D::Impulse);
             body->AddTorque(Random::Value() > 0.5f ? 2.0f : -2.0f, ForceMode2D::Impulse);
         }

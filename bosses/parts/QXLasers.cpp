@@ -215,6 +215,6 @@ void QXBoxCol2DLine::UpdateLine() {
     Vec3 d = t->position() - b->transform()->position();
     float length = d.Length();
     VlyTransformExtention::LookAt2D(b->transform(), t);
-    b->size = {length, width};
-    b->offset = {length / 2, 0};
+    b->SetSize({length, width});
+    b->SetOffset({length / 2, 0});
 }

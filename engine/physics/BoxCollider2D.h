@@ -6,14 +6,18 @@ namespace engine {
 
 class BoxCollider2D : public Collider {
 public:
-    Vec2 size{1, 1};
+    Vec2 size() const { return size_; }
+    void SetSize(Vec2 size);
 
 protected:
     bool BuildShape(const Affine2& world, ShapeBuffer& buffer, WorldShape& out) const override;
-    bool KeptSettings(Vec2& out) const override {
-        out = size;
-        return true;
+    ShapeKind Kind(Vec2& settings) const override {
+        settings = size_;
+        return ShapeKind::Box;
     }
+
+private:
+    Vec2 size_{1, 1};
 };
 
 } // namespace engine

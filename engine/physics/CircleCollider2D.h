@@ -6,14 +6,18 @@ namespace engine {
 
 class CircleCollider2D : public Collider {
 public:
-    float radius = 0.5f;
+    float radius() const { return radius_; }
+    void SetRadius(float radius);
 
 protected:
     bool BuildShape(const Affine2& world, ShapeBuffer& buffer, WorldShape& out) const override;
-    bool KeptSettings(Vec2& out) const override {
-        out = {radius, 0};
-        return true;
+    ShapeKind Kind(Vec2& settings) const override {
+        settings = {radius_, 0};
+        return ShapeKind::Circle;
     }
+
+private:
+    float radius_ = 0.5f;
 };
 
 } // namespace engine

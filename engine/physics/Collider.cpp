@@ -53,24 +53,20 @@ Affine2 LocalAffine(const Transform* t, float cs, float sn) {
 }
 } // namespace
 
-Collider::~Collider() { PhysicsWorld::Instance().Forget(this); }
-
-void Collider::OnEnable() { PhysicsWorld::Instance().Register(this); }
-void Collider::OnDisable() { PhysicsWorld::Instance().Unregister(this); }
-
-int Collider::layer() const { return object() ? object()->layer() : 0; }
-
-Affine2 Collider::WorldAffine() const {
-    const Transform* t = object()->transform();
+Affine2 WorldAffineOf(const Transform* t, TurnCache& turn) {
     float rot = t->localRotation();
-    if (rot != cachedRotation_) {
-        // Bullets keep one heading for their whole flight: the sine and cosine are worth keeping.
-        cachedRotation_ = rot;
-        float r = rot * DEG2RAD;
-        cachedCos_ = std::cos(r);
-        cachedSin_ = std::sin(r);
+    float cs = 1, sn = 0;
+    if (rot != 0) {
+        if (rot != turn.rotation) {
+            turn.rotation = rot;
+            float r = rot * DEG2RAD;
+            turn.cos = std::cos(r);
+            turn.sin = std::sin(r);
+        }
+        cs = turn.cos;
+        sn = turn.sin;
     }
-    Affine2 m = LocalAffine(t, cachedCos_, cachedSin_);
+    Affine2 m = LocalAffine(t, cs, sn);
     for (const Transform* p = t->parent(); p; p = p->parent()) {
         float pr = p->localRotation();
         if (pr == 0) {
@@ -89,6 +85,39 @@ Affine2 Collider::WorldAffine() const {
     }
     return m;
 }
+
+Collider::~Collider() { PhysicsWorld::Instance().Forget(this); }
+
+void Collider::OnEnable() { PhysicsWorld::Instance().Register(this); }
+void Collider::OnDisable() { PhysicsWorld::Instance().Unregister(this); }
+
+void Collider::SetIsTrigger(bool trigger) {
+    isTrigger_ = trigger;
+    Republish();
+}
+
+void Collider::SetOffset(Vec2 offset) {
+    offset_ = offset;
+    Republish();
+}
+
+void Collider::Republish() {
+    if (registered_) PhysicsWorld::Instance().Republish(this);
+}
+
+void CircleCollider2D::SetRadius(float radius) {
+    radius_ = radius;
+    Republish();
+}
+
+void BoxCollider2D::SetSize(Vec2 size) {
+    size_ = size;
+    Republish();
+}
+
+int Collider::layer() const { return object() ? object()->layer() : 0; }
+
+Affine2 Collider::WorldAffine() const { return WorldAffineOf(object()->transform(), turn_); }
 
 void Collider::ResolveBody() const {
     bodyEpoch_ = bodyEpochNow_;
@@ -138,14 +167,21 @@ bool Collider::IsTouching(const Collider* other) const { return PhysicsWorld::In
 
 // ---- shapes ----
 
-bool CircleCollider2D::BuildShape(const Affine2& world, ShapeBuffer&, WorldShape& out) const {
+bool BuildCircleShape(const Affine2& world, Vec2 offset, float radius, WorldShape& out) {
+    out = {};
     out.circle = true;
     out.centre = world.Apply(offset);
     out.radius = std::fabs(radius) * world.MaxAxisScale();
-    return std::isfinite(out.centre.x) && std::isfinite(out.centre.y) && std::isfinite(out.radius);
+    if (!(std::isfinite(out.centre.x) && std::isfinite(out.centre.y) && std::isfinite(out.radius))) return false;
+    out.minX = out.centre.x - out.radius;
+    out.maxX = out.centre.x + out.radius;
+    out.minY = out.centre.y - out.radius;
+    out.maxY = out.centre.y + out.radius;
+    return true;
 }
 
-bool BoxCollider2D::BuildShape(const Affine2& world, ShapeBuffer& buffer, WorldShape& out) const {
+bool BuildBoxShape(const Affine2& world, Vec2 offset, Vec2 size, ShapeBuffer& buffer, WorldShape& out) {
+    out = {};
     float hx = std::fabs(size.x) * 0.5f, hy = std::fabs(size.y) * 0.5f;
     if (hx <= 0 || hy <= 0) return false;
     float det = world.Determinant();
@@ -158,7 +194,16 @@ bool BoxCollider2D::BuildShape(const Affine2& world, ShapeBuffer& buffer, WorldS
     out.circle = false;
     out.firstPiece = buffer.AddConvex(corners, 4);
     out.pieceCount = 1;
+    FinishBounds(buffer, out);
     return true;
+}
+
+bool CircleCollider2D::BuildShape(const Affine2& world, ShapeBuffer&, WorldShape& out) const {
+    return BuildCircleShape(world, offset(), radius_, out);
+}
+
+bool BoxCollider2D::BuildShape(const Affine2& world, ShapeBuffer& buffer, WorldShape& out) const {
+    return BuildBoxShape(world, offset(), size_, buffer, out);
 }
 
 void PolygonCollider2D::RefreshPieces() const {
@@ -189,7 +234,7 @@ bool PolygonCollider2D::BuildShape(const Affine2& world, ShapeBuffer& buffer, Wo
     for (const auto& piece : pieces_) {
         auto start = static_cast<uint32_t>(buffer.vertices.size());
         for (uint32_t k = 0; k < piece.count; ++k) {
-            Vec2 v = world.Apply(pieceVertices_[piece.start + k] + offset);
+            Vec2 v = world.Apply(pieceVertices_[piece.start + k] + offset());
             if (!std::isfinite(v.x) || !std::isfinite(v.y)) {
                 buffer.vertices.resize(start);
                 buffer.pieces.resize(out.firstPiece);
@@ -206,21 +251,24 @@ bool PolygonCollider2D::BuildShape(const Affine2& world, ShapeBuffer& buffer, Wo
 // Every physics type registers here, so a scene that names only colliders in its files still finds
 // the body type too (and the other way round).
 NR_COMPONENT_NAMED(Collider, "Collider2D") {
-    type.Field("isTrigger", &Collider::isTrigger).Field("offset", &Collider::offset);
+    type.Field("isTrigger", &Collider::isTrigger, &Collider::SetIsTrigger)
+        .Field("offset", &Collider::offset, &Collider::SetOffset);
 }
-NR_COMPONENT(CircleCollider2D) { type.Base<Collider>().Field("radius", &CircleCollider2D::radius); }
-NR_COMPONENT(BoxCollider2D) { type.Base<Collider>().Field("size", &BoxCollider2D::size); }
+NR_COMPONENT(CircleCollider2D) {
+    type.Base<Collider>().Field("radius", &CircleCollider2D::radius, &CircleCollider2D::SetRadius);
+}
+NR_COMPONENT(BoxCollider2D) { type.Base<Collider>().Field("size", &BoxCollider2D::size, &BoxCollider2D::SetSize); }
 NR_COMPONENT(PolygonCollider2D) { type.Base<Collider>().Field("points", &PolygonCollider2D::points); }
 NR_COMPONENT(Rigidbody2D) {
-    type.Field("bodyType", &Rigidbody2D::bodyType)
-        .Field("velocity", &Rigidbody2D::velocity)
-        .Field("angularVelocity", &Rigidbody2D::angularVelocity)
-        .Field("gravityScale", &Rigidbody2D::gravityScale)
-        .Field("drag", &Rigidbody2D::drag)
+    type.Field("bodyType", &Rigidbody2D::bodyType, &Rigidbody2D::SetBodyType)
+        .Field("velocity", &Rigidbody2D::velocity, &Rigidbody2D::SetVelocity)
+        .Field("angularVelocity", &Rigidbody2D::angularVelocity, &Rigidbody2D::SetAngularVelocity)
+        .Field("gravityScale", &Rigidbody2D::gravityScale, &Rigidbody2D::SetGravityScale)
+        .Field("drag", &Rigidbody2D::drag, &Rigidbody2D::SetDrag)
         .Field("angularDrag", &Rigidbody2D::angularDrag)
-        .Field("mass", &Rigidbody2D::mass)
+        .Field("mass", &Rigidbody2D::mass, &Rigidbody2D::SetMass)
         .Field("inertia", &Rigidbody2D::inertia)
-        .Field("simulated", &Rigidbody2D::simulated)
+        .Field("simulated", &Rigidbody2D::simulated, &Rigidbody2D::SetSimulated)
         .Field("freezeRotation", &Rigidbody2D::freezeRotation);
 }
 

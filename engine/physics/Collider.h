@@ -38,17 +38,30 @@ struct WorldShape {
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
 };
 
-class Collider : public Component {
-    // Earlier registrations whose exits are still to be delivered. Cold, so it goes first: the
-    // fields the physics step reads each time, and a shape's own settings after them, then share
-    // a cache line.
-    std::vector<uint32_t> retiredIds_;
+// A turn and its sine and cosine: bullets keep one heading for their whole flight.
+struct TurnCache {
+    float rotation = 0, cos = 1, sin = 0;
+};
 
+// The world mapping of a transform and its parents.
+Affine2 WorldAffineOf(const Transform* t, TurnCache& turn);
+
+// The shapes the physics step keeps its own copy of the settings of, and builds without the collider.
+enum class ShapeKind : uint8_t { Circle, Box, Other };
+// A circle's or a box's world shape, bounds included; false when it is empty or not finite.
+bool BuildCircleShape(const Affine2& world, Vec2 offset, float radius, WorldShape& out);
+bool BuildBoxShape(const Affine2& world, Vec2 offset, Vec2 size, ShapeBuffer& buffer, WorldShape& out);
+
+class Collider : public Component {
 public:
+    // What the physics step reads of a collider goes through setters, which keep the step's own
+    // copy in step with the component: the step does not read the component for it.
     // Reports trigger contacts; a pair where neither side is a trigger reports nothing (no collision response).
-    bool isTrigger = false;
+    bool isTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool trigger);
     // Shape centre in the object's local space.
-    Vec2 offset;
+    Vec2 offset() const { return offset_; }
+    void SetOffset(Vec2 offset);
 
     ~Collider() override;
 
@@ -75,12 +88,15 @@ public:
 
 protected:
     virtual bool BuildShape(const Affine2& world, ShapeBuffer& buffer, WorldShape& out) const = 0;
-    // The shape's own settings beside the offset, for shapes whose world shape can be kept from one
-    // step to the next (a circle's radius, a box's size); false for the others.
-    virtual bool KeptSettings(Vec2&) const { return false; }
+    // The kind of shape, and for a circle or a box its own settings beside the offset (the radius,
+    // the size): the physics step builds those from its copy of them.
+    virtual ShapeKind Kind(Vec2&) const { return ShapeKind::Other; }
+    // A setting the physics step keeps a copy of changed.
+    void Republish();
 
 private:
     friend class PhysicsWorld;
+    friend class SceneObject; // its layer changed
     // World mapping of the object's transform.
     Affine2 WorldAffine() const;
     // The shape under a given world mapping, bounds included.
@@ -94,13 +110,16 @@ private:
     static inline uint32_t bodyEpochNow_ = 1;
     static inline StaticReset statics_{bodyEpochNow_};
 
+    std::vector<uint32_t> retiredIds_; // earlier registrations whose exits are still to be delivered
+    bool isTrigger_ = false;
+    Vec2 offset_;
     mutable Rigidbody2D* body_ = nullptr;
     mutable uint32_t bodyEpoch_ = 0xffffffffu;
     uint32_t id_ = 0;                   // registration id while enabled (slot and generation)
     uint32_t serial_ = 0;               // registration order, for the order of deliveries
     int32_t enabledIndex_ = -1;         // place in the physics world's list of enabled colliders
     bool registered_ = false;
-    mutable float cachedRotation_ = 0, cachedCos_ = 1, cachedSin_ = 0;
+    mutable TurnCache turn_;
 };
 
 } // namespace engine

@@ -25,7 +25,7 @@ template <typename F> void ForEachQueried(int layerMask, F&& visit) {
     ShapeBuffer& buffer = Scratch();
     for (Collider* c : world.EnabledColliders()) {
         if (!((static_cast<unsigned>(layerMask) >> LayerIndex(c)) & 1u)) continue;
-        if (c->isTrigger && !world.queriesHitTriggers) continue;
+        if (c->isTrigger() && !world.queriesHitTriggers) continue;
         if (!PhysicsWorld::TakesPart(c)) continue;
         buffer.Clear();
         WorldShape shape;

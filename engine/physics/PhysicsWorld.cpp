@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -111,10 +112,17 @@ void PhysicsWorld::Register(Collider* c) {
     enabled_.push_back(c);
     // Not kept: it may have moved under another parent or changed while it was off.
     Member m{};
-    m.collider = c;
-    m.object = c->object();
-    m.transformAhead = &m.object->transform()->changedAt_;
+    m.transform = c->object()->transform();
+    m.bodySlot = -1;
+    m.bodyEpoch = ~Collider::bodyEpochNow_;
+    m.id = c->id_;
+    m.serial = c->serial_;
+    CopySettings(c, m);
     members_.push_back(m);
+    Held h{};
+    h.collider = c;
+    h.turn = {};
+    held_.push_back(h);
     c->bodyEpoch_ = ~Collider::bodyEpochNow_; // it may have moved under another parent while it was off
 }
 
@@ -127,6 +135,8 @@ void PhysicsWorld::Unregister(Collider* c) {
         enabled_.pop_back();
         members_[i] = members_.back();
         members_.pop_back();
+        held_[i] = held_.back();
+        held_.pop_back();
     }
     c->enabledIndex_ = -1;
     slots_[IndexOf(c->id_)].live = false;
@@ -157,11 +167,90 @@ void PhysicsWorld::FreeRetired(const std::vector<uint32_t>& ids) {
     }
 }
 
+void PhysicsWorld::CopySettings(const Collider* c, Member& m) {
+    int layer = c->object()->layer();
+    m.layer = static_cast<uint8_t>(layer < 0 || layer > 31 ? 0 : layer);
+    m.trigger = c->isTrigger_;
+    m.offset = c->offset_;
+    m.settings = {};
+    m.kind = c->Kind(m.settings);
+    m.kept = false;
+}
+
+void PhysicsWorld::Republish(const Collider* c) {
+    int32_t i = c->enabledIndex_;
+    if (i >= 0 && i < static_cast<int32_t>(held_.size()) && held_[i].collider == c) CopySettings(c, members_[i]);
+}
+
+void PhysicsWorld::TransformReplaced(const SceneObject* object) {
+    for (auto& component : object->Components()) {
+        Component* comp = component.get();
+        if (auto* c = ComponentCast<Collider>(comp)) {
+            int32_t i = c->enabledIndex_;
+            if (i >= 0 && i < static_cast<int32_t>(held_.size()) && held_[i].collider == c)
+                members_[i].transform = object->transform();
+        } else if (auto* b = ComponentCast<Rigidbody2D>(comp)) {
+            int32_t i = b->index_;
+            if (i >= 0 && i < static_cast<int32_t>(bodies_.size()) && bodies_[i].body == b)
+                bodies_[i].transform = object->transform();
+        }
+    }
+}
+
+int32_t PhysicsWorld::AddBodySlot() {
+    int32_t slot;
+    if (!freeBodySlots_.empty()) {
+        slot = freeBodySlots_.back();
+        freeBodySlots_.pop_back();
+    } else {
+        slot = static_cast<int32_t>(bodyFlags_.size());
+        bodyFlags_.push_back(0);
+    }
+    bodyFlags_[slot] = 0;
+    return slot;
+}
+
+void PhysicsWorld::RemoveBodySlot(Rigidbody2D* b) {
+    int32_t slot = b->slot_;
+    b->slot_ = -1;
+    if (slot < 0 || slot >= static_cast<int32_t>(bodyFlags_.size())) return;
+    bodyFlags_[slot] = 0;
+    freeBodySlots_.push_back(slot);
+}
+
+void PhysicsWorld::PublishBody(const Rigidbody2D* b) {
+    if (b->slot_ >= 0 && b->slot_ < static_cast<int32_t>(bodyFlags_.size())) {
+        uint8_t& flags = bodyFlags_[b->slot_];
+        flags = static_cast<uint8_t>((flags & ~BODY_SIMULATED) | (b->simulated_ ? BODY_SIMULATED : 0));
+    }
+    int32_t i = b->index_;
+    if (i < 0 || i >= static_cast<int32_t>(bodies_.size()) || bodies_[i].body != b) return;
+    BodyRecord& r = bodies_[i];
+    r.velocity = b->velocity_;
+    r.angularVelocity = b->angularVelocity_;
+    r.gravityScale = b->gravityScale_;
+    r.drag = b->drag_;
+    r.mass = b->mass_;
+    r.type = b->bodyType_;
+    r.simulated = b->simulated_;
+    // Any bit set: a force of minus nought sums differently from none at all.
+    const Vec2 noForce{};
+    r.pending = b->hasMovePosition_ || b->hasMoveRotation_ || std::memcmp(&b->force_, &noForce, sizeof noForce) != 0 ||
+                b->torque_ != 0;
+}
+
 void PhysicsWorld::RegisterBody(Rigidbody2D* b) {
     if (b->index_ >= 0) return;
     EnsureSystems();
+    // Made under an earlier physics world (the engine restarted around it): a slot of this one.
+    if (b->slot_ < 0 || b->slot_ >= static_cast<int32_t>(bodyFlags_.size())) b->slot_ = AddBodySlot();
+    bodyFlags_[b->slot_] |= BODY_REGISTERED;
     b->index_ = static_cast<int32_t>(bodies_.size());
-    bodies_.push_back({b, b->object(), &b->transform()->localPosition_});
+    BodyRecord r;
+    r.body = b;
+    r.transform = b->transform();
+    bodies_.push_back(r);
+    PublishBody(b);
 }
 
 void PhysicsWorld::UnregisterBody(Rigidbody2D* b) {
@@ -172,6 +261,7 @@ void PhysicsWorld::UnregisterBody(Rigidbody2D* b) {
         bodies_[i].body->index_ = i;
         bodies_.pop_back();
     }
+    if (b->slot_ >= 0 && b->slot_ < static_cast<int32_t>(bodyFlags_.size())) bodyFlags_[b->slot_] &= ~BODY_REGISTERED;
     b->index_ = -1;
 }
 
@@ -181,7 +271,7 @@ bool PhysicsWorld::TakesPart(const Collider* c, bool* destroyPending) {
     if (destroyPending) *destroyPending = pending;
     if (pending) return false;
     Rigidbody2D* body = c->CachedBody();
-    return !(body && BodyLive(body) && !body->simulated);
+    return !(body && BodyLive(body) && !body->simulated());
 }
 
 bool PhysicsWorld::IsTouching(const Collider* a, const Collider* b) const {
@@ -208,19 +298,11 @@ void PhysicsWorld::Step(float dt) {
     if (dt > 0) {
         const size_t n = bodies_.size();
         for (size_t i = 0; i < n; ++i) {
-            // The bodies, their objects and transforms lie all over the heap: ask for them ahead,
-            // all at once, from addresses this list holds.
-            if (i + AHEAD < n) {
-                const BodyMember& ahead = bodies_[i + AHEAD];
-                __builtin_prefetch(ahead.body);
-                __builtin_prefetch(&ahead.body->simulated);
-                __builtin_prefetch(&ahead.object->transform_);
-                __builtin_prefetch(ahead.transformAhead);
-            }
-            BodyMember& m = bodies_[i];
-            Rigidbody2D* b = m.body;
-            if (b->simulated) b->Integrate(dt, gravity);
-            m.transformAhead = &m.object->transform()->localPosition_;
+            if (i + AHEAD < n) __builtin_prefetch(bodies_[i + AHEAD].transform);
+            BodyRecord& r = bodies_[i];
+            if (!r.simulated) continue;
+            if (IntegrateRecord(r, dt, gravity)) continue;
+            r.body->Integrate(dt, gravity);
         }
     }
     stats.bodies = static_cast<int>(bodies_.size());
@@ -237,56 +319,88 @@ void PhysicsWorld::Step(float dt) {
     stepping_ = false;
 }
 
-bool PhysicsWorld::ChainState(const Member& m, uint64_t& changedAt) {
-    bool pending = m.object->IsDestroyPending();
-    const Transform* t = m.object->transform();
-    uint64_t latest = t->changedAt();
-    for (t = t->parent(); t; t = t->parent()) {
-        pending = pending || t->object()->IsDestroyPending();
-        latest = std::max(latest, t->changedAt());
+bool PhysicsWorld::IntegrateRecord(BodyRecord& r, float dt, Vec2 gravity) {
+    if (r.pending || r.angularVelocity != 0) return false;
+    if (r.type == RigidbodyType2D::Static) return true;
+    Vec2 v = r.velocity;
+    if (r.type == RigidbodyType2D::Dynamic) {
+        // The very sums Integrate does with no force, torque or turn.
+        const Vec2 noForce{};
+        float invMass = r.mass > 0 ? 1 / r.mass : 0;
+        v += (gravity * r.gravityScale + noForce * invMass) * dt;
+        if (r.drag > 0) v *= 1.0f / (1.0f + dt * r.drag);
+        if (std::memcmp(&v, &r.velocity, sizeof v) != 0) {
+            r.velocity = v;
+            r.body->velocity_ = v;
+        }
     }
-    changedAt = latest;
-    return pending;
+    if (v.x != 0 || v.y != 0) {
+        Transform* t = r.transform;
+        Vec3 now = t->position();
+        Vec2 next = now.xy() + v * dt;
+        t->SetPosition({next.x, next.y, now.z});
+    }
+    return true;
 }
 
-bool PhysicsWorld::StepShape(Member& m, uint64_t changedAt, WorldShape& out) {
-    const Collider* c = m.collider;
-    Vec2 settings;
-    const bool keepable = c->KeptSettings(settings);
-    if (m.kept && keepable && changedAt <= m.keptAt && settings == m.keptSettings && c->offset == m.keptOffset) {
+bool PhysicsWorld::ChainState(const Member& m, bool anyPending, uint64_t& changedAt) {
+    const Transform* t = m.transform;
+    uint64_t latest = t->changedAt();
+    if (anyPending) {
+        bool pending = t->object()->IsDestroyPending();
+        for (t = t->parent(); t; t = t->parent()) {
+            pending = pending || t->object()->IsDestroyPending();
+            latest = std::max(latest, t->changedAt());
+        }
+        changedAt = latest;
+        return pending;
+    }
+    for (t = t->parent(); t; t = t->parent()) latest = std::max(latest, t->changedAt());
+    changedAt = latest;
+    return false;
+}
+
+bool PhysicsWorld::StepShape(Member& m, Held& h, uint64_t changedAt, WorldShape& out) {
+    if (m.kept && changedAt <= m.builtAt) {
         out = {};
-        out.circle = m.circle;
-        out.centre = {m.cx, m.cy};
-        out.radius = m.radius;
-        out.minX = m.minX;
-        out.minY = m.minY;
-        out.maxX = m.maxX;
-        out.maxY = m.maxY;
+        out.circle = h.circle;
+        out.centre = {h.cx, h.cy};
+        out.radius = h.radius;
+        out.minX = h.minX;
+        out.minY = h.minY;
+        out.maxX = h.maxX;
+        out.maxY = h.maxY;
         if (!out.circle) {
-            out.firstPiece = shapes_.AddConvex(m.corners, 4);
+            out.firstPiece = shapes_.AddConvex(h.corners, 4);
             out.pieceCount = 1;
         }
         return true;
     }
+    // Kept only once it held still for a step: a shape that moves every step is not written down.
+    const bool still = changedAt <= m.builtAt;
     m.kept = false;
-    if (!c->BuildWorldShape(c->WorldAffine(), shapes_, out)) return false;
-    if (!keepable) return true;
-    if (!out.circle) {
-        if (out.pieceCount != 1 || shapes_.pieces[out.firstPiece].count != 4) return true;
-        std::copy_n(&shapes_.vertices[shapes_.pieces[out.firstPiece].start], 4, m.corners);
+    m.builtAt = Transform::ChangeClock();
+    switch (m.kind) {
+    case ShapeKind::Circle:
+        if (!BuildCircleShape(WorldAffineOf(m.transform, h.turn), m.offset, m.settings.x, out)) return false;
+        break;
+    case ShapeKind::Box:
+        if (!BuildBoxShape(WorldAffineOf(m.transform, h.turn), m.offset, m.settings, shapes_, out)) return false;
+        break;
+    case ShapeKind::Other:
+        return h.collider->BuildWorldShape(h.collider->WorldAffine(), shapes_, out);
     }
+    if (!still) return true;
+    if (!out.circle) std::copy_n(&shapes_.vertices[shapes_.pieces[out.firstPiece].start], 4, h.corners);
     m.kept = true;
-    m.keptAt = Transform::ChangeClock();
-    m.keptSettings = settings;
-    m.keptOffset = c->offset;
-    m.circle = out.circle;
-    m.cx = out.centre.x;
-    m.cy = out.centre.y;
-    m.radius = out.radius;
-    m.minX = out.minX;
-    m.minY = out.minY;
-    m.maxX = out.maxX;
-    m.maxY = out.maxY;
+    h.circle = out.circle;
+    h.cx = out.centre.x;
+    h.cy = out.centre.y;
+    h.radius = out.radius;
+    h.minX = out.minX;
+    h.minY = out.minY;
+    h.maxX = out.maxX;
+    h.maxY = out.maxY;
     return true;
 }
 
@@ -295,47 +409,47 @@ void PhysicsWorld::BuildProxies() {
     proxies_.clear();
     boxes_.clear();
     for (auto& list : byLayer_) list.clear();
+    // Nothing is about to be destroyed while the world's destroy queue is empty.
+    const bool anyPending = World::Instance().DestroysPending();
+    const uint32_t epoch = Collider::bodyEpochNow_;
     WorldShape ws;
     const size_t n = members_.size();
     for (size_t i = 0; i < n; ++i) {
-        // The colliders, their objects, transforms and bodies lie all over the heap: ask for them
-        // ahead, all at once, from addresses this list holds.
-        if (i + AHEAD < n) {
-            const Member& ahead = members_[i + AHEAD];
-            __builtin_prefetch(ahead.collider);
-            __builtin_prefetch(&ahead.collider->isTrigger);
-            __builtin_prefetch(&ahead.object->destroyPending_);
-            __builtin_prefetch(ahead.transformAhead);
-            if (ahead.bodyAhead) __builtin_prefetch(ahead.bodyAhead);
-        }
+        if (i + 2 * AHEAD < n) __builtin_prefetch(&members_[i + 2 * AHEAD]);
+        if (i + AHEAD < n) __builtin_prefetch(members_[i + AHEAD].transform);
         Member& m = members_[i];
-        Collider* c = m.collider;
         uint64_t changedAt = 0;
-        if (ChainState(m, changedAt)) continue; // about to be destroyed
-        m.transformAhead = &m.object->transform()->changedAt_;
-        Rigidbody2D* body = c->CachedBody();
-        m.bodyAhead = body ? &body->simulated : nullptr;
-        if (body && !BodyLive(body)) body = nullptr;
-        if (body && !body->simulated) continue;
-        if (!StepShape(m, changedAt, ws)) continue;
+        if (ChainState(m, anyPending, changedAt)) continue; // about to be destroyed
+        if (m.bodyEpoch != epoch) {
+            m.bodyEpoch = epoch;
+            const Rigidbody2D* found = held_[i].collider->CachedBody();
+            m.bodySlot = found ? found->slot_ : -1;
+        }
+        bool body = false;
+        if (m.bodySlot >= 0) {
+            const uint8_t flags = bodyFlags_[m.bodySlot];
+            if (flags & BODY_REGISTERED) {
+                if (!(flags & BODY_SIMULATED)) continue;
+                body = true;
+            }
+        }
+        if (!StepShape(m, held_[i], changedAt, ws)) continue;
         if (!(std::isfinite(ws.minX) && std::isfinite(ws.maxX) && std::isfinite(ws.minY) && std::isfinite(ws.maxY)))
             continue;
-        int layer = m.object->layer();
-        if (layer < 0 || layer > 31) layer = 0;
         Proxy p;
-        p.id = c->id_;
-        p.serial = c->serial_;
+        p.id = m.id;
+        p.serial = m.serial;
         p.circle = ws.circle;
-        p.trigger = c->isTrigger;
+        p.trigger = m.trigger;
         p.pieceCount = static_cast<uint16_t>(ws.pieceCount);
         p.firstPiece = ws.firstPiece;
         p.cx = ws.centre.x;
         p.cy = ws.centre.y;
         p.radius = ws.radius;
         p.body = body;
-        p.owner = body ? static_cast<const void*>(body) : static_cast<const void*>(m.object);
-        p.collider = c;
-        byLayer_[layer].push_back(static_cast<uint32_t>(proxies_.size()));
+        // A transform's address is even; a body's slot goes odd beside it.
+        p.owner = body ? static_cast<uintptr_t>(m.bodySlot) * 2 + 1 : reinterpret_cast<uintptr_t>(m.transform);
+        byLayer_[m.layer].push_back(static_cast<uint32_t>(proxies_.size()));
         proxies_.push_back(p);
         boxes_.push_back({ws.minX, ws.minY, ws.maxX, ws.maxY});
     }

@@ -3,6 +3,7 @@
 // arrays, and the contact pairs of the last step. Engine-internal; game code uses Physics2D.
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 
 #include <array>
 #include <memory>
@@ -24,6 +25,15 @@ public:
     void Forget(Collider* c);
     void RegisterBody(Rigidbody2D* b);
     void UnregisterBody(Rigidbody2D* b);
+    // A body's slot lives from its making to its end.
+    int32_t AddBodySlot();
+    void RemoveBodySlot(Rigidbody2D* b);
+    // The body's setters publish what the step reads of it.
+    void PublishBody(const Rigidbody2D* b);
+    // A collider's setting or its object's layer changed: the step's copy follows.
+    void Republish(const Collider* c);
+    // An object was given another transform (a UI rect taking the plain one's place).
+    void TransformReplaced(const SceneObject* object);
     // A body was created or destroyed: colliders look theirs up again.
     void BumpBodyEpoch() { ++Collider::bodyEpochNow_; }
 
@@ -58,30 +68,44 @@ private:
     template <typename T> friend class EngineState;
     PhysicsWorld();
 
-    // A body beside its object and the place of its transform's fields, read straight from this
-    // list so the step can ask for their memory ahead without waiting for the body's. The place is
-    // a hint for that request only, never read through: an object may be given another transform.
-    struct BodyMember {
-        Rigidbody2D* body;
-        const SceneObject* object;
-        const void* transformAhead;
+    // What the step reads of an enabled body, kept here by the body's setters so the step walks
+    // this list rather than the bodies; the transform is the one the body moves.
+    struct BodyRecord {
+        Rigidbody2D* body = nullptr;
+        Transform* transform = nullptr;
+        Vec2 velocity;
+        float angularVelocity = 0, gravityScale = 1, drag = 0, mass = 1;
+        RigidbodyType2D type = RigidbodyType2D::Dynamic;
+        bool simulated = true;
+        // A force, a torque or a move waits for the next step: the body integrates itself then.
+        bool pending = false;
     };
+    // By a body's lifelong slot: whether it is enabled and simulated, for its colliders' sake.
+    static constexpr uint8_t BODY_REGISTERED = 1, BODY_SIMULATED = 2;
     // An enabled collider as the step reads it, at the same place as in the list of enabled
-    // colliders: its object, the places of its transform's and body's fields as they were last
-    // seen (hints for asking their memory ahead, as above), and the world shape kept from an
-    // earlier step with what it was built from. Kept here rather than in the collider, the step
-    // walks it in one sweep of memory.
-    struct Member {
+    // colliders: its transform, the copies of its settings and of its object's layer, and its
+    // body's slot, in one cache line; the step reads the collider itself only for a shape other
+    // than a circle or a box. A shape that moves every step needs nothing more.
+    struct alignas(64) Member {
+        const Transform* transform; // also its object's mark: one object, one transform
+        uint32_t id, serial;
+        int32_t bodySlot;
+        uint32_t bodyEpoch; // when bodySlot was found
+        uint8_t layer;
+        ShapeKind kind;
+        bool trigger;
+        bool kept; // the shape beside holds while nothing on the chain changed after builtAt
+        Vec2 offset, settings;
+        uint64_t builtAt; // the change clock when the shape was last built
+    };
+    // Beside each member, index for index: the collider, the turn's sine and cosine, and the world
+    // shape kept from an earlier step.
+    struct Held {
         Collider* collider;
-        const SceneObject* object;
-        const void* transformAhead;
-        const void* bodyAhead;
-        uint64_t keptAt;
-        Vec2 keptOffset, keptSettings;
+        TurnCache turn;
+        bool circle;
         float minX, minY, maxX, maxY;
         float cx, cy, radius;
-        bool kept;
-        bool circle;
         Vec2 corners[4];
     };
 
@@ -101,9 +125,8 @@ private:
         uint16_t pieceCount;
         uint32_t firstPiece;
         float cx, cy, radius;
-        const void* owner;   // object, or body when there is one: same owner never pairs
-        const void* body;
-        Collider* collider;
+        uintptr_t owner;     // object, or body slot when there is one: same owner never pairs
+        bool body;
     };
     struct Grid {
         float originX = 0, originY = 0, inverse = 1;
@@ -128,10 +151,14 @@ private:
     void BuildProxies();
     // Whether the object or a parent is about to be destroyed; also the latest change of a
     // transform on the chain.
-    static bool ChainState(const Member& m, uint64_t& changedAt);
+    static bool ChainState(const Member& m, bool anyPending, uint64_t& changedAt);
+    static void CopySettings(const Collider* c, Member& m);
+    // Moves a body by its velocity as Rigidbody2D::Integrate would when nothing but gravity and
+    // drag act on it; false when the body has to integrate itself.
+    static bool IntegrateRecord(BodyRecord& r, float dt, Vec2 gravity);
     // The world shape for a step: the last step's when nothing on the chain changed after it was
     // built (changedAt from ChainState) and the settings are the same, else built anew.
-    bool StepShape(Member& m, uint64_t changedAt, WorldShape& out);
+    bool StepShape(Member& m, Held& h, uint64_t changedAt, WorldShape& out);
     void FindPairs();
     void BuildGrid(const std::vector<uint32_t>& members, Grid& grid);
     Grid& GridFor(int layer); // built once per step, on first use
@@ -156,7 +183,10 @@ private:
     std::vector<uint32_t> retiring_; // ids unregistered since the last step
     std::vector<Collider*> enabled_;
     std::vector<Member> members_; // beside enabled_, index for index
-    std::vector<BodyMember> bodies_;
+    std::vector<Held> held_;      // beside members_
+    std::vector<BodyRecord> bodies_; // the enabled bodies, in the order they were enabled
+    std::vector<uint8_t> bodyFlags_;  // by body slot
+    std::vector<int32_t> freeBodySlots_;
     bool systemsAdded_ = false;
     bool stepping_ = false;
     bool deliveringExits_ = false;

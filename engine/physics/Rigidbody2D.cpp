@@ -6,41 +6,82 @@
 
 namespace engine {
 
-Rigidbody2D::Rigidbody2D() { PhysicsWorld::Instance().BumpBodyEpoch(); }
+Rigidbody2D::Rigidbody2D() {
+    PhysicsWorld& world = PhysicsWorld::Instance();
+    world.BumpBodyEpoch();
+    slot_ = world.AddBodySlot();
+    Publish();
+}
 
 Rigidbody2D::~Rigidbody2D() {
     PhysicsWorld& world = PhysicsWorld::Instance();
     if (index_ >= 0) world.UnregisterBody(this);
+    world.RemoveBodySlot(this);
     world.BumpBodyEpoch();
+}
+
+void Rigidbody2D::Publish() { PhysicsWorld::Instance().PublishBody(this); }
+
+void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
+    bodyType_ = type;
+    Publish();
+}
+void Rigidbody2D::SetVelocity(Vec2 v) {
+    velocity_ = v;
+    Publish();
+}
+void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    angularVelocity_ = degreesPerSecond;
+    Publish();
+}
+void Rigidbody2D::SetGravityScale(float scale) {
+    gravityScale_ = scale;
+    Publish();
+}
+void Rigidbody2D::SetDrag(float drag) {
+    drag_ = drag;
+    Publish();
+}
+void Rigidbody2D::SetMass(float mass) {
+    mass_ = mass;
+    Publish();
+}
+void Rigidbody2D::SetSimulated(bool simulated) {
+    simulated_ = simulated;
+    Publish();
 }
 
 void Rigidbody2D::OnEnable() { PhysicsWorld::Instance().RegisterBody(this); }
 void Rigidbody2D::OnDisable() { PhysicsWorld::Instance().UnregisterBody(this); }
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
-    if (bodyType != RigidbodyType2D::Dynamic) return;
-    if (mode == ForceMode2D::Impulse) velocity += force * (mass > 0 ? 1 / mass : 0);
+    if (bodyType_ != RigidbodyType2D::Dynamic) return;
+    if (mode == ForceMode2D::Impulse) velocity_ += force * (mass_ > 0 ? 1 / mass_ : 0);
     else force_ += force;
+    Publish();
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
-    if (bodyType != RigidbodyType2D::Dynamic || freezeRotation) return;
+    if (bodyType_ != RigidbodyType2D::Dynamic || freezeRotation) return;
     if (mode == ForceMode2D::Impulse) {
         float i = EffectiveInertia();
-        if (i > 0) angularVelocity += torque / i * RAD2DEG;
+        if (i > 0) angularVelocity_ += torque / i * RAD2DEG;
     } else {
         torque_ += torque;
     }
+    Publish();
 }
 
 void Rigidbody2D::MovePosition(Vec2 p) {
     movePosition_ = p;
     hasMovePosition_ = true;
+    Publish();
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
     moveRotation_ = degrees;
     hasMoveRotation_ = true;
+    Publish();
 }
 
 Vec2 Rigidbody2D::position() const { return transform()->position().xy(); }
@@ -82,43 +123,45 @@ float Rigidbody2D::EffectiveInertia() const {
         weighted += area * (spread + (centre - origin).SqrLength());
     }
     float perMass = areaSum > 0 ? weighted / areaSum : 1.0f;
-    return std::max(mass, 1e-6f) * std::max(perMass, 1e-6f);
+    return std::max(mass_, 1e-6f) * std::max(perMass, 1e-6f);
 }
 
 void Rigidbody2D::Integrate(float dt, Vec2 gravity) {
-    if (bodyType == RigidbodyType2D::Static) {
+    if (bodyType_ == RigidbodyType2D::Static) {
         force_ = {};
         torque_ = 0;
         hasMovePosition_ = hasMoveRotation_ = false;
+        Publish();
         return;
     }
-    if (bodyType == RigidbodyType2D::Dynamic) {
-        float invMass = mass > 0 ? 1 / mass : 0;
-        velocity += (gravity * gravityScale + force_ * invMass) * dt;
+    if (bodyType_ == RigidbodyType2D::Dynamic) {
+        float invMass = mass_ > 0 ? 1 / mass_ : 0;
+        velocity_ += (gravity * gravityScale_ + force_ * invMass) * dt;
         if (torque_ != 0 && !freezeRotation) {
             float i = EffectiveInertia();
-            if (i > 0) angularVelocity += torque_ / i * dt * RAD2DEG;
+            if (i > 0) angularVelocity_ += torque_ / i * dt * RAD2DEG;
         }
-        if (drag > 0) velocity *= 1.0f / (1.0f + dt * drag);
-        if (angularDrag > 0) angularVelocity *= 1.0f / (1.0f + dt * angularDrag);
+        if (drag_ > 0) velocity_ *= 1.0f / (1.0f + dt * drag_);
+        if (angularDrag > 0) angularVelocity_ *= 1.0f / (1.0f + dt * angularDrag);
     }
     force_ = {};
     torque_ = 0;
-    if (freezeRotation) angularVelocity = 0;
+    if (freezeRotation) angularVelocity_ = 0;
 
     Transform* t = transform();
-    if (hasMovePosition_ || velocity.x != 0 || velocity.y != 0) {
+    if (hasMovePosition_ || velocity_.x != 0 || velocity_.y != 0) {
         Vec3 now = t->position();
-        Vec2 next = hasMovePosition_ ? movePosition_ : now.xy() + velocity * dt;
+        Vec2 next = hasMovePosition_ ? movePosition_ : now.xy() + velocity_ * dt;
         t->SetPosition({next.x, next.y, now.z});
         hasMovePosition_ = false;
     }
     if (hasMoveRotation_) {
         t->SetRotation(moveRotation_);
         hasMoveRotation_ = false;
-    } else if (angularVelocity != 0) {
-        t->SetRotation(t->rotation() + angularVelocity * dt);
+    } else if (angularVelocity_ != 0) {
+        t->SetRotation(t->rotation() + angularVelocity_ * dt);
     }
+    Publish();
 }
 
 } // namespace engine

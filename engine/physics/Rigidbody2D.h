@@ -23,22 +23,33 @@ enum class ForceMode2D { Force, Impulse };
 
 class Rigidbody2D : public Component {
 public:
-    RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
-    Vec2 velocity;               // units per second
-    float angularVelocity = 0;   // degrees per second, counter-clockwise
-    float gravityScale = 1;
-    float drag = 0;
+    // What the physics step reads of a body goes through setters, which keep the step's own copy
+    // in step with the component: the step does not read the component for it.
+    RigidbodyType2D bodyType() const { return bodyType_; }
+    void SetBodyType(RigidbodyType2D type);
+    Vec2 velocity() const { return velocity_; } // units per second
+    void SetVelocity(Vec2 velocity);
+    float angularVelocity() const { return angularVelocity_; } // degrees per second, counter-clockwise
+    void SetAngularVelocity(float degreesPerSecond);
+    float gravityScale() const { return gravityScale_; }
+    void SetGravityScale(float scale);
+    float drag() const { return drag_; }
+    void SetDrag(float drag);
+    float mass() const { return mass_; }
+    void SetMass(float mass);
+    // false: no motion, and its colliders take no part in contacts or queries
+    bool simulated() const { return simulated_; }
+    void SetSimulated(bool simulated);
+    // Read only while the body turns or takes a torque.
     float angularDrag = 0.05f;
-    float mass = 1;
     float inertia = 0;           // 0: taken from the attached colliders' shapes and the mass
-    bool simulated = true;       // false: no motion, and its colliders take no part in contacts or queries
     bool freezeRotation = false;
 
     Rigidbody2D();
     ~Rigidbody2D() override;
 
-    bool isKinematic() const { return bodyType == RigidbodyType2D::Kinematic; }
-    void SetKinematic(bool kinematic) { bodyType = kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic; }
+    bool isKinematic() const { return bodyType_ == RigidbodyType2D::Kinematic; }
+    void SetKinematic(bool kinematic) { SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic); }
 
     // Force: applied over the next step. Impulse: changes the velocity at once (by impulse / mass).
     void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
@@ -55,7 +66,7 @@ public:
     // The inertia in use: the field when set, else from the attached colliders.
     float EffectiveInertia() const;
     // Enabled, active and simulated.
-    bool IsSimulating() const { return simulated && isActiveAndEnabled(); }
+    bool IsSimulating() const { return simulated_ && isActiveAndEnabled(); }
     // Enabled on an active object, as the physics world keeps it.
     bool IsRegistered() const { return index_ >= 0; }
 
@@ -72,13 +83,24 @@ public:
 
 private:
     friend class PhysicsWorld;
+    // Copies what the step reads into the physics world's record of this body.
+    void Publish();
+
+    RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
+    bool simulated_ = true;
+    bool hasMovePosition_ = false;
+    bool hasMoveRotation_ = false;
+    Vec2 velocity_;
+    float angularVelocity_ = 0;
+    float gravityScale_ = 1;
+    float drag_ = 0;
+    float mass_ = 1;
     Vec2 force_;
     float torque_ = 0;
     Vec2 movePosition_;
     float moveRotation_ = 0;
-    bool hasMovePosition_ = false;
-    bool hasMoveRotation_ = false;
     int32_t index_ = -1;
+    int32_t slot_ = -1; // its record in the physics world, for its whole life
 };
 
 } // namespace engine

@@ -58,8 +58,8 @@ protected:
         go->SetLayer(engine::LayerMask::NameToLayer("Enemy"));
         go->transform()->SetPosition(pos);
         auto* box = go->AddComponent<engine::BoxCollider2D>();
-        box->isTrigger = true;
-        box->size = {0.5f, 0.5f};
+        box->SetIsTrigger(true);
+        box->SetSize({0.5f, 0.5f});
         return go;
     }
 

@@ -53,8 +53,8 @@ protected:
         GameManager::state = GameManager::State::Playing;
         ctrl->SetEnabled(false);
         auto* c = ctrl->object()->AddComponent<CircleCollider2D>();
-        c->isTrigger = true;
-        c->radius = 0.3f;
+        c->SetIsTrigger(true);
+        c->SetRadius(0.3f);
         ctrl->object()->SetLayer(GameLayers::PLAYER);
         return ctrl;
     }

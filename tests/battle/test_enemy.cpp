@@ -44,8 +44,8 @@ protected:
         go->SetTag(tag);
         go->transform()->SetPosition(pos);
         auto* c = go->AddComponent<CircleCollider2D>();
-        c->isTrigger = true;
-        c->radius = 0.3f;
+        c->SetIsTrigger(true);
+        c->SetRadius(0.3f);
         return go;
     }
 
@@ -249,8 +249,8 @@ TEST_F(EnemyTest, AnEnemyThatFiresEndsTheShip) {
     ctrl->SetEnabled(false);
     ItemManager::life = false;
     auto* c = ctrl->object()->AddComponent<CircleCollider2D>();
-    c->isTrigger = true;
-    c->radius = 0.3f;
+    c->SetIsTrigger(true);
+    c->SetRadius(0.3f);
     SceneObject* go = Pool::Get().Spawn("EnemyNew", {0, 3, 0}, 0);
     Enemy* e = go->GetComponent<Enemy>();
     e->SetInfo(10, 0, 0, 0.5f, 4, true, false, 3, false, 0, false, 2, 0);

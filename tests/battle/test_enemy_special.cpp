@@ -126,8 +126,8 @@ TEST_F(EnemySpecialTest, AnEnemyFlyingOntoTheShipEndsIt) {
         GameManager::state = GameManager::State::Playing;
         PlayerController* ship = MakeShip({0, -5, 0}, true);
         auto* body = ship->object()->AddComponent<CircleCollider2D>();
-        body->isTrigger = true;
-        body->radius = 0.3f;
+        body->SetIsTrigger(true);
+        body->SetRadius(0.3f);
         ship->object()->SetLayer(LayerMask::NameToLayer("Player"));
         Frames(1);
         SceneObject* go = Pool::Get().Spawn(c.enemy, {0, -5, 0}, 0, nullptr);
@@ -147,8 +147,8 @@ TEST_F(EnemySpecialTest, AnEnemyFlyingOntoTheShipEndsIt) {
 TEST_F(EnemySpecialTest, ADiverPlungingThroughTheShipEndsIt) {
     PlayerController* ship = PlayerController::Instance();
     auto* body = ship->object()->AddComponent<CircleCollider2D>();
-    body->isTrigger = true;
-    body->radius = 0.3f;
+    body->SetIsTrigger(true);
+    body->SetRadius(0.3f);
     ship->object()->SetLayer(LayerMask::NameToLayer("Player"));
     Enemy* e = Spawn({0, 2, 0});
     e->isFast = true;

@@ -13,8 +13,8 @@ using namespace engine;
 
 namespace {
 
-Vec2 Velocity(BulletController* b) { return b->GetComponent<Rigidbody2D>()->velocity; }
-float Gravity(BulletController* b) { return b->GetComponent<Rigidbody2D>()->gravityScale; }
+Vec2 Velocity(BulletController* b) { return b->GetComponent<Rigidbody2D>()->velocity(); }
+float Gravity(BulletController* b) { return b->GetComponent<Rigidbody2D>()->gravityScale(); }
 
 // Registers a stand-in effect under a name so that impacts can be counted.
 void AddEffect(const std::string& name) {
@@ -274,13 +274,13 @@ TEST_F(ShipTest, EnemyShieldStopsBulletsButNotTheFireBall) {
     SceneObject* shield = SceneObject::Create("Shield");
     shield->SetTag("ShieldEnemy");
     auto* box = shield->AddComponent<BoxCollider2D>();
-    box->isTrigger = true;
-    box->size = {3, 3};
+    box->SetIsTrigger(true);
+    box->SetSize({3, 3});
     BulletController* b = Take("BullPlayer", {0, 0, 0}, 0);
     b->setBull(0, 8, 1, 0, nullptr, 0);
     BulletController* ball = Take("BullPlayer", {0.5f, 0, 0}, 0);
     ball->setBull(39, 9, 1, 0, nullptr, BulletController::NIGHT_MARE);
-    ball->GetComponent<Rigidbody2D>()->gravityScale = 0;
+    ball->GetComponent<Rigidbody2D>()->SetGravityScale(0);
     Frames(2);
     EXPECT_FALSE(b->object()->activeSelf());
     EXPECT_TRUE(ball->object()->activeSelf());

@@ -30,8 +30,8 @@ protected:
         GameManager::state = GameManager::State::Playing;
         ctrl->SetEnabled(false); // no fire: only the hits matter here
         auto* c = ctrl->object()->AddComponent<CircleCollider2D>();
-        c->isTrigger = true;
-        c->radius = 0.3f;
+        c->SetIsTrigger(true);
+        c->SetRadius(0.3f);
         return ctrl->GetComponent<Player>();
     }
 
@@ -41,8 +41,8 @@ protected:
         b->SetTag("Ebull");
         b->transform()->SetPosition(body->transform()->position());
         auto* c = b->AddComponent<CircleCollider2D>();
-        c->isTrigger = true;
-        c->radius = 0.1f;
+        c->SetIsTrigger(true);
+        c->SetRadius(0.1f);
         Frames(1);
         engine::Destroy(b);
         Frames(1);

@@ -97,7 +97,7 @@ protected:
         engine::SceneObject* b = engine::SceneObject::Create("BullEnemy");
         b->SetTag("Ebull");
         auto* c = b->AddComponent<engine::CircleCollider2D>();
-        c->isTrigger = true;
+        c->SetIsTrigger(true);
         body->OnContactEnter(c);
         engine::Destroy(b);
     }

@@ -23,7 +23,7 @@ protected:
         PlayerController::typeBull = 9;
         SceneObject* shipBody = World::Instance().CreateObject("Ship10", ctrl->transform(), false);
         SceneObject* ring = World::Instance().CreateObject("Ring", shipBody->transform(), false);
-        ring->AddComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
+        ring->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
         ship10 = shipBody->AddComponent<Ship10Controller>();
         ship10->skillShip10 = ring;
         ship10->sprBallSkin2 = "ball_ship10_skin2";
@@ -33,8 +33,8 @@ protected:
             ball->transform()->SetLocalPosition({-1.0f + 0.5f * i, 1, 0});
             ball->AddComponent<SpriteRenderer>()->sprite = "ball_ship10";
             auto* c = ball->AddComponent<CircleCollider2D>();
-            c->isTrigger = true;
-            c->radius = 0.2f;
+            c->SetIsTrigger(true);
+            c->SetRadius(0.2f);
             ball->AddComponent<BallProtectShip10>();
             ship10->ballShip10.push_back(ball);
         }

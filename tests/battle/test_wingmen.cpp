@@ -32,8 +32,8 @@ protected:
         ctrl = MakeShip({0, -3, 0}, true);
         ctrl->SetEnabled(false); // the ship's own fire stays out of the counts
         auto* c = ctrl->object()->AddComponent<CircleCollider2D>();
-        c->isTrigger = true;
-        c->radius = 0.3f;
+        c->SetIsTrigger(true);
+        c->SetRadius(0.3f);
         ctrl->object()->SetLayer(GameLayers::PLAYER);
         ship = ctrl->GetComponent<Player>();
         Transform* st = ship->transform();
@@ -44,8 +44,8 @@ protected:
             slots[name] = slot->transform();
         }
         SceneObject* wings = World::Instance().CreateObject("Wings", st, false);
-        wings->AddComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
-        wings->AddComponent<BoxCollider2D>()->isTrigger = true;
+        wings->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+        wings->AddComponent<BoxCollider2D>()->SetIsTrigger(true);
         droneWings = wings->AddComponent<DroneWings>();
         SceneObject* root = World::Instance().CreateObject("Wingmen");
         for (int n = 1; n <= MiniShipController::TYPE_COUNT; ++n) {
@@ -235,8 +235,8 @@ TEST_F(WingmanTest, ARocketWithoutATargetFliesStraightAtHalfSpeed) {
     ASSERT_EQ(rockets.size(), 1u);
     Rigidbody2D* body = rockets[0]->GetComponent<Rigidbody2D>();
     ASSERT_NE(body, nullptr);
-    EXPECT_NEAR(body->velocity.x, 0, 1e-4);
-    EXPECT_NEAR(body->velocity.y, w->speedFire / 2, 1e-4);
+    EXPECT_NEAR(body->velocity().x, 0, 1e-4);
+    EXPECT_NEAR(body->velocity().y, w->speedFire / 2, 1e-4);
     EXPECT_NEAR(rockets[0]->transform()->localScale().x, 0.65f, 1e-5);
 }
 
@@ -391,7 +391,7 @@ TEST_F(WingmanTest, ALightningWallCarriesItsColliderAlongTheLine) {
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->enabled());
     EXPECT_EQ(box->object()->tag(), "ShieldEnemy");
-    EXPECT_NEAR(box->size.x, std::sqrt(8.0f), 1e-4);
+    EXPECT_NEAR(box->size().x, std::sqrt(8.0f), 1e-4);
     EXPECT_NEAR(box->transform()->rotation(), 45, 1e-3);
     EXPECT_NE(line->texture, texture) << "the texture changes every 0.05 s";
     for (const auto& msg : sink->last_raw())

@@ -232,7 +232,7 @@ TEST_F(BossFramework, TwoCriticalPartsKillTheBossOnce) {
     EXPECT_TRUE(r.core->isDead);
     EXPECT_FALSE(r.wave->activeSelf()) << "the boss's parent is switched off at once";
     EXPECT_EQ(piece->transform()->parent(), nullptr) << "the pieces outlive the wave";
-    EXPECT_EQ(piece->GetComponent<Rigidbody2D>()->gravityScale, 0);
+    EXPECT_EQ(piece->GetComponent<Rigidbody2D>()->gravityScale(), 0);
     Ref<SceneObject> wave(r.wave), kept(piece);
     Seconds(0.1);
     EXPECT_FALSE(wave) << "and destroyed 0.01 s later";

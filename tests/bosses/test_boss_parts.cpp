@@ -215,12 +215,12 @@ TEST_F(BossParts, ALineColliderSpansToItsTarget) {
     end->SetPosition({0, 3});
     Frames(1);
     auto* box = root->GetComponent<BoxCollider2D>();
-    EXPECT_NEAR(box->size.x, 3, 1e-4);
-    EXPECT_NEAR(box->offset.x, 1.5f, 1e-4);
+    EXPECT_NEAR(box->size().x, 3, 1e-4);
+    EXPECT_NEAR(box->offset().x, 1.5f, 1e-4);
     EXPECT_NEAR(root->transform()->rotation(), 90, 1e-3) << "its x axis points at the target";
     World::Instance().DestroyImmediate(end->object());
     Frames(1);
-    EXPECT_NEAR(box->size.x, 3, 1e-4) << "without a target it keeps its last size";
+    EXPECT_NEAR(box->size().x, 3, 1e-4) << "without a target it keeps its last size";
 }
 
 // --- Escorts and healers -------------------------------------------------------------------------
@@ -331,8 +331,8 @@ TEST_F(BossParts, APartRevivesAtItsShareWhenSwitchedOn) {
 namespace {
 PlayerController* WithBody(PlayerController* ship) {
     auto* body = ship->object()->AddComponent<CircleCollider2D>();
-    body->isTrigger = true;
-    body->radius = 0.3f;
+    body->SetIsTrigger(true);
+    body->SetRadius(0.3f);
     return ship;
 }
 

@@ -73,7 +73,7 @@ TEST_F(EngineContextTest, RestartLeavesNothingOfTheEngineBehind) {
     SceneObject* kept = SceneObject::Create("Kept");
     KeepAcrossScenes(kept);
     kept->AddComponent<Busy>();
-    kept->AddComponent<CircleCollider2D>()->isTrigger = true;
+    kept->AddComponent<CircleCollider2D>()->SetIsTrigger(true);
     kept->AddComponent<AudioSource>();
     Tweens::Move(SceneObject::Create("Mover")->transform(), {5, 0, 0}, 10);
     Pool::Get("Pools");

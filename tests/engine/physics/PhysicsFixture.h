@@ -55,8 +55,8 @@ protected:
         go->transform()->SetPosition(at);
         go->SetLayer(engine::LayerMask::NameToLayer(layer));
         auto* c = go->AddComponent<engine::CircleCollider2D>();
-        c->radius = radius;
-        c->isTrigger = true;
+        c->SetRadius(radius);
+        c->SetIsTrigger(true);
         if (log) go->AddComponent<physics_test::ContactLog>();
         return go;
     }
@@ -68,8 +68,8 @@ protected:
         go->transform()->SetRotation(rotation);
         go->SetLayer(engine::LayerMask::NameToLayer(layer));
         auto* c = go->AddComponent<engine::BoxCollider2D>();
-        c->size = size;
-        c->isTrigger = true;
+        c->SetSize(size);
+        c->SetIsTrigger(true);
         if (log) go->AddComponent<physics_test::ContactLog>();
         return go;
     }

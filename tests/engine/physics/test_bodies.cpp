@@ -4,6 +4,9 @@
 
 #include "engine/Time.h"
 
+#include <cstring>
+#include <functional>
+
 using namespace engine;
 
 namespace {
@@ -12,8 +15,8 @@ constexpr float DT = 1.0f / 60.0f;
 Rigidbody2D* Body(RigidbodyType2D type, float gravityScale = 1) {
     SceneObject* go = SceneObject::Create("body");
     auto* b = go->AddComponent<Rigidbody2D>();
-    b->bodyType = type;
-    b->gravityScale = gravityScale;
+    b->SetBodyType(type);
+    b->SetGravityScale(gravityScale);
     return b;
 }
 } // namespace
@@ -40,7 +43,7 @@ TEST_F(Bodies, GravityScaleDecidesTheFallOfDynamicBodiesOnly) {
         SCOPED_TRACE(c.what);
         Rigidbody2D* b = Body(c.type, c.gravityScale);
         Frames(60);
-        EXPECT_NEAR(b->velocity.y, c.velocityY, 1e-3f);
+        EXPECT_NEAR(b->velocity().y, c.velocityY, 1e-3f);
         EXPECT_NEAR(b->position().y, c.velocityY * (61.0f / 120.0f), 1e-3f);
         World::Instance().Reset();
     }
@@ -48,23 +51,23 @@ TEST_F(Bodies, GravityScaleDecidesTheFallOfDynamicBodiesOnly) {
 
 TEST_F(Bodies, ImpulsesActAtOnceForcesOverOneStep) {
     Rigidbody2D* a = Body(RigidbodyType2D::Dynamic, 0);
-    a->mass = 2;
+    a->SetMass(2);
     a->AddForce({2, 0}, ForceMode2D::Impulse);
-    EXPECT_FLOAT_EQ(a->velocity.x, 1);
+    EXPECT_FLOAT_EQ(a->velocity().x, 1);
 
     Rigidbody2D* f = Body(RigidbodyType2D::Dynamic, 0);
     f->AddForce({60, 0});
-    EXPECT_FLOAT_EQ(f->velocity.x, 0);
+    EXPECT_FLOAT_EQ(f->velocity().x, 0);
 
     Rigidbody2D* k = Body(RigidbodyType2D::Kinematic, 0);
     k->AddForce({5, 5}, ForceMode2D::Impulse);
-    EXPECT_EQ(k->velocity, Vec2{}) << "forces do not move kinematic bodies";
+    EXPECT_EQ(k->velocity(), Vec2{}) << "forces do not move kinematic bodies";
 
     Frames(1);
-    EXPECT_FLOAT_EQ(f->velocity.x, 1);
+    EXPECT_FLOAT_EQ(f->velocity().x, 1);
     EXPECT_NEAR(f->position().x, DT, 1e-6f);
     Frames(59);
-    EXPECT_FLOAT_EQ(f->velocity.x, 1) << "a force lasts one step";
+    EXPECT_FLOAT_EQ(f->velocity().x, 1) << "a force lasts one step";
     EXPECT_NEAR(a->position().x, 1, 1e-4f);
 }
 
@@ -72,14 +75,14 @@ TEST_F(Bodies, TorqueTurnsByTheInertia) {
     Rigidbody2D* set = Body(RigidbodyType2D::Dynamic, 0);
     set->inertia = 2;
     set->AddTorque(1, ForceMode2D::Impulse);
-    EXPECT_NEAR(set->angularVelocity, 0.5f * RAD2DEG, 1e-3f);
+    EXPECT_NEAR(set->angularVelocity(), 0.5f * RAD2DEG, 1e-3f);
 
     // Without an inertia of its own: a solid disc of radius 0.5 and mass 1, I = m r^2 / 2.
     Rigidbody2D* disc = Body(RigidbodyType2D::Dynamic, 0);
-    disc->object()->AddComponent<CircleCollider2D>()->radius = 0.5f;
+    disc->object()->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
     EXPECT_NEAR(disc->EffectiveInertia(), 0.125f, 1e-5f);
     disc->AddTorque(0.125f, ForceMode2D::Impulse);
-    EXPECT_NEAR(disc->angularVelocity, RAD2DEG, 1e-3f);
+    EXPECT_NEAR(disc->angularVelocity(), RAD2DEG, 1e-3f);
 
     disc->angularDrag = 0;
     Frames(60);
@@ -88,23 +91,23 @@ TEST_F(Bodies, TorqueTurnsByTheInertia) {
     Rigidbody2D* frozen = Body(RigidbodyType2D::Dynamic, 0);
     frozen->freezeRotation = true;
     frozen->AddTorque(10, ForceMode2D::Impulse);
-    EXPECT_EQ(frozen->angularVelocity, 0);
+    EXPECT_EQ(frozen->angularVelocity(), 0);
 }
 
 TEST_F(Bodies, DragKinematicMovesTimeScaleAndSimulation) {
     Rigidbody2D* dragged = Body(RigidbodyType2D::Dynamic, 0);
-    dragged->drag = 1;
-    dragged->velocity = {6, 0};
+    dragged->SetDrag(1);
+    dragged->SetVelocity({6, 0});
 
     Rigidbody2D* k = Body(RigidbodyType2D::Kinematic);
-    k->velocity = {0, 6};
+    k->SetVelocity({0, 6});
     k->MovePosition({3, 3});
 
     Rigidbody2D* off = Body(RigidbodyType2D::Dynamic);
-    off->simulated = false;
+    off->SetSimulated(false);
 
     Frames(1);
-    EXPECT_NEAR(dragged->velocity.x, 6 / (1 + DT), 1e-5f);
+    EXPECT_NEAR(dragged->velocity().x, 6 / (1 + DT), 1e-5f);
     EXPECT_EQ(k->position(), (Vec2{3, 3})) << "a kinematic move lands exactly";
     Frames(1);
     EXPECT_NEAR(k->position().y, 3.1f, 1e-5f) << "then its velocity moves it again";
@@ -121,13 +124,13 @@ TEST_F(Bodies, DragKinematicMovesTimeScaleAndSimulation) {
 TEST_F(Bodies, ABodyCarriesItsChildCollidersIntoContact) {
     SceneObject* bullet = SceneObject::Create("bullet");
     auto* body = bullet->AddComponent<Rigidbody2D>();
-    body->bodyType = RigidbodyType2D::Kinematic;
-    body->velocity = {60, 0};
+    body->SetBodyType(RigidbodyType2D::Kinematic);
+    body->SetVelocity({60, 0});
     SceneObject* tip = World::Instance().CreateObject("tip", bullet->transform());
     tip->transform()->SetLocalPosition({0.5f, 0, 0});
     auto* c = tip->AddComponent<CircleCollider2D>();
-    c->radius = 0.1f;
-    c->isTrigger = true;
+    c->SetRadius(0.1f);
+    c->SetIsTrigger(true);
     bullet->AddComponent<physics_test::ContactLog>();
     Circle("target", {1.55f, 0}, 0.1f);
     EXPECT_EQ(c->attachedRigidbody(), body);
@@ -150,19 +153,94 @@ TEST_F(Bodies, PhysicsComponentsComeFromFilesAndCopies) {
     for (SceneObject* g : {go, Instantiate(go)}) {
         auto* body = g->GetComponent<Rigidbody2D>();
         ASSERT_NE(body, nullptr);
-        EXPECT_EQ(body->bodyType, RigidbodyType2D::Kinematic);
-        EXPECT_EQ(body->velocity, (Vec2{0, 3}));
-        EXPECT_EQ(body->gravityScale, -5);
+        EXPECT_EQ(body->bodyType(), RigidbodyType2D::Kinematic);
+        EXPECT_EQ(body->velocity(), (Vec2{0, 3}));
+        EXPECT_EQ(body->gravityScale(), -5);
         auto* circle = g->GetComponent<CircleCollider2D>();
         ASSERT_NE(circle, nullptr);
-        EXPECT_FLOAT_EQ(circle->radius, 0.3f);
-        EXPECT_TRUE(circle->isTrigger);
-        EXPECT_EQ(circle->offset, (Vec2{0, 0.1f}));
+        EXPECT_FLOAT_EQ(circle->radius(), 0.3f);
+        EXPECT_TRUE(circle->isTrigger());
+        EXPECT_EQ(circle->offset(), (Vec2{0, 0.1f}));
         auto* box = g->GetComponent<BoxCollider2D>();
         ASSERT_NE(box, nullptr);
         EXPECT_FALSE(box->enabled());
-        EXPECT_EQ(box->size, (Vec2{0.2f, 0.8f}));
+        EXPECT_EQ(box->size(), (Vec2{0.2f, 0.8f}));
         EXPECT_EQ(g->GetComponent<PolygonCollider2D>()->PieceCount(), 1);
         EXPECT_EQ(g->layer(), LayerMask::NameToLayer("Bullet"));
+    }
+}
+
+// The step moves a body by its own copy of the body's settings; it must land exactly where the
+// body's own integration puts a twin that the step does not move, whatever acts on the body and
+// whatever the game changes between steps.
+TEST_F(Bodies, TheStepMovesABodyExactlyAsItsOwnIntegrationWould) {
+    struct Case {
+        const char* what;
+        std::function<void(Rigidbody2D*)> setUp;
+        std::function<void(Rigidbody2D*, int frame)> between; // before each frame, to both twins
+        bool underTurnedRoot = false;
+    };
+    const Case cases[] = {
+        {"kinematic", [](Rigidbody2D* b) { b->SetBodyType(RigidbodyType2D::Kinematic); b->SetVelocity({0.3f, 7.1f}); }, {}},
+        {"dynamic without gravity", [](Rigidbody2D* b) { b->SetGravityScale(0); b->SetVelocity({-1.7f, 9.3f}); }, {}},
+        {"falling and dragged",
+         [](Rigidbody2D* b) {
+             b->SetGravityScale(-5);
+             b->SetDrag(0.7f);
+             b->SetMass(3);
+             b->SetVelocity({0.1f, -2});
+         },
+         {}},
+        {"under a turned root", [](Rigidbody2D* b) { b->SetGravityScale(0.05f); b->SetVelocity({2, 3}); }, {}, true},
+        {"its velocity, type and gravity changed between steps",
+         [](Rigidbody2D* b) { b->SetGravityScale(0); },
+         [](Rigidbody2D* b, int frame) {
+             if (frame == 2) b->SetVelocity({4.4f, -0.9f});
+             if (frame == 4) b->SetBodyType(RigidbodyType2D::Kinematic);
+             if (frame == 6) b->SetBodyType(RigidbodyType2D::Dynamic);
+             if (frame == 7) b->SetGravityScale(1);
+             if (frame == 9) b->SetBodyType(RigidbodyType2D::Static);
+         }},
+        {"pushed, turned and placed now and then",
+         [](Rigidbody2D* b) { b->SetGravityScale(0); b->SetVelocity({1, 1}); },
+         [](Rigidbody2D* b, int frame) {
+             if (frame == 1) b->AddForce({30, 0});
+             if (frame == 3) b->AddForce({0, 2}, ForceMode2D::Impulse);
+             if (frame == 5) b->SetAngularVelocity(90);
+             if (frame == 6) b->MovePosition({-2, 5});
+             if (frame == 8) b->SetAngularVelocity(0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The roots move every frame, as a pool or a wave may.
+        SceneObject* roots[2];
+        Rigidbody2D* twins[2];
+        for (int i = 0; i < 2; ++i) {
+            roots[i] = SceneObject::Create("root");
+            roots[i]->transform()->SetPosition({0.37f, -1.3f});
+            if (c.underTurnedRoot) roots[i]->transform()->SetRotation(33);
+            SceneObject* go = World::Instance().CreateObject("body", roots[i]->transform());
+            go->transform()->SetLocalPosition({1.1f, 2.3f, 0.5f});
+            twins[i] = go->AddComponent<Rigidbody2D>();
+            c.setUp(twins[i]);
+        }
+        Rigidbody2D* stepped = twins[0];
+        Rigidbody2D* own = twins[1];
+        own->SetEnabled(false); // the step leaves it alone: it integrates itself below
+        for (int frame = 0; frame < 12; ++frame) {
+            for (int i = 0; i < 2; ++i) {
+                if (c.between) c.between(twins[i], frame);
+                roots[i]->transform()->Translate({0.01f, 0.02f, 0});
+            }
+            Frames(1);
+            own->Integrate(Time::deltaTime(), Physics2D::gravity());
+            Vec3 a = stepped->transform()->localPosition(), b = own->transform()->localPosition();
+            ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "frame " << frame << ": " << a.x << "," << a.y << " against "
+                                                         << b.x << "," << b.y;
+            ASSERT_EQ(stepped->transform()->localRotation(), own->transform()->localRotation()) << "frame " << frame;
+            ASSERT_EQ(stepped->velocity(), own->velocity()) << "frame " << frame;
+        }
+        World::Instance().Reset();
     }
 }

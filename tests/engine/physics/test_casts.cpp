@@ -132,7 +132,7 @@ TEST_F(Casts, AllHitsComeNearestFirstAndQueriesSeeOnlyLiveColliders) {
 TEST_F(Casts, TriggersAreHitUnlessQueriesLeaveThemOut) {
     SceneObject* trigger = Circle("trigger", {0, 2}, 0.5f, "Enemy", false);
     SceneObject* solid = Circle("solid", {0, 5}, 0.5f, "Enemy", false);
-    solid->GetComponent<Collider>()->isTrigger = false;
+    solid->GetComponent<Collider>()->SetIsTrigger(false);
     EXPECT_EQ(Physics2D::Raycast({0, 0}, {0, 1}).collider->object(), trigger);
     Physics2D::SetQueriesHitTriggers(false);
     EXPECT_EQ(Physics2D::Raycast({0, 0}, {0, 1}).collider->object(), solid);
@@ -141,7 +141,7 @@ TEST_F(Casts, TriggersAreHitUnlessQueriesLeaveThemOut) {
 
 TEST_F(Casts, OverlapQueriesAndPicking) {
     SceneObject* button = Box("button", {0, 0}, {2, 1}, 0, "Player", false);
-    button->AddComponent<CircleCollider2D>()->radius = 0.2f; // a second shape on the same object
+    button->AddComponent<CircleCollider2D>()->SetRadius(0.2f); // a second shape on the same object
     SceneObject* coin = Circle("coin", {0.5f, 0}, 0.5f, "Default", false);
     Circle("shield", {0, 0}, 3, "Bullet", false);
 

@@ -5,6 +5,7 @@
 #include "engine/Pool.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/ui/RectTransform.h"
 
 #include <functional>
 
@@ -72,7 +73,7 @@ protected:
     static SceneObject* MakeBullet(const std::string& name, Vec2 at) {
         SceneObject* go = Circle(name, at, 0.1f, "Bullet");
         go->SetTag("bull");
-        go->AddComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
+        go->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
         go->AddComponent<Bullet>();
         return go;
     }
@@ -212,33 +213,33 @@ TEST_F(Contacts, CollidersResizedMovedAndMadeTriggersAtRunTime) {
     Circle("A", {0, 0}, 0.5f);
     SceneObject* b = Box("B", {2, 0}, {0.5f, 0.5f});
     auto* box = b->GetComponent<BoxCollider2D>();
-    box->isTrigger = false;
+    box->SetIsTrigger(false);
     auto* circle = SceneObject::Find("A")->GetComponent<CircleCollider2D>();
-    circle->isTrigger = false;
+    circle->SetIsTrigger(false);
     Frames(1);
     EXPECT_TRUE(TakeLog().empty());
 
-    box->size = {3, 0.5f}; // reaches x = 0.5: touching, but neither side is a trigger
+    box->SetSize({3, 0.5f}); // reaches x = 0.5: touching, but neither side is a trigger
     Frames(1);
     EXPECT_TRUE(TakeLog().empty());
-    box->isTrigger = true;
+    box->SetIsTrigger(true);
     Frames(1);
     EXPECT_EQ(TakeLog(), (Log{"A>enter:B", "B>enter:A"}));
 
-    box->offset = {1, 0}; // moves the box away along x
+    box->SetOffset({1, 0}); // moves the box away along x
     Frames(1);
     EXPECT_EQ(TakeLog(), (Log{"A>exit:B", "B>exit:A"}));
-    circle->radius = 1.6f;
+    circle->SetRadius(1.6f);
     Frames(1);
     EXPECT_EQ(TakeLog(), (Log{"A>enter:B", "B>enter:A"}));
 }
 
 TEST_F(Contacts, AChildColliderAlsoReportsToItsBodysObjectAndDisabledComponentsHearToo) {
     SceneObject* ship = SceneObject::Create("Ship");
-    ship->AddComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
+    ship->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
     ship->AddComponent<ContactLog>()->SetEnabled(false);
     SceneObject* hull = World::Instance().CreateObject("Hull", ship->transform());
-    hull->AddComponent<CircleCollider2D>()->isTrigger = true;
+    hull->AddComponent<CircleCollider2D>()->SetIsTrigger(true);
     hull->AddComponent<ContactLog>();
     Circle("Rock", {0.5f, 0}, 0.5f);
     Frames(1);
@@ -285,14 +286,14 @@ TEST_F(Contacts, WhichPairsReport) {
         SCOPED_TRACE(c.what);
         Physics2D::SetContactsNeedBody(c.needBody);
         SceneObject* a = Circle("A", {0, 0}, 0.5f);
-        a->GetComponent<Collider>()->isTrigger = c.triggerA;
+        a->GetComponent<Collider>()->SetIsTrigger(c.triggerA);
         SceneObject* host = c.sameObject ? a : Circle("B", {0.3f, 0}, 0.5f);
         auto* second = c.sameObject ? host->AddComponent<CircleCollider2D>() : host->GetComponent<CircleCollider2D>();
-        second->isTrigger = c.triggerB;
+        second->SetIsTrigger(c.triggerB);
         if (c.bodyOnB) {
             auto* body = host->AddComponent<Rigidbody2D>();
-            body->bodyType = RigidbodyType2D::Kinematic;
-            body->simulated = c.simulated;
+            body->SetBodyType(RigidbodyType2D::Kinematic);
+            body->SetSimulated(c.simulated);
         }
         Frames(1);
         EXPECT_EQ(!TakeLog().empty(), c.reports);
@@ -327,7 +328,7 @@ TEST_F(Contacts, RotatedAndScaledShapesOverlapExactly) {
         return [=]() -> Collider* {
             SceneObject* go = Box("S", {0, 0}, {2, 2}, rotation);
             go->transform()->SetLocalScale(scale);
-            go->GetComponent<BoxCollider2D>()->offset = offset;
+            go->GetComponent<BoxCollider2D>()->SetOffset(offset);
             return go->GetComponent<Collider>();
         };
     };
@@ -337,7 +338,7 @@ TEST_F(Contacts, RotatedAndScaledShapesOverlapExactly) {
             go->transform()->SetRotation(rotation);
             auto* p = go->AddComponent<PolygonCollider2D>();
             p->points = points;
-            p->isTrigger = true;
+            p->SetIsTrigger(true);
             return p;
         };
     };
@@ -363,7 +364,7 @@ TEST_F(Contacts, RotatedAndScaledShapesOverlapExactly) {
              SceneObject* child = World::Instance().CreateObject("S", parent->transform());
              child->transform()->SetLocalPosition({2, 0, 0});
              auto* b = child->AddComponent<BoxCollider2D>();
-             b->isTrigger = true;
+             b->SetIsTrigger(true);
              return b;
          }, {0, 2}, true},
         {"circle grows by the larger scale axis", []() -> Collider* {
@@ -482,7 +483,7 @@ TEST_F(Contacts, ACollidersShapeFollowsEveryWayItCanBeMoved) {
              Pool& pool = Pool::Get();
              SceneObject* copy = pool.Spawn("PoolProbe", {3, 0, 0}, 0);
              copy->SetLayer(LayerMask::NameToLayer("Bullet"));
-             copy->AddComponent<BoxCollider2D>()->size = {0.5f, 0.5f};
+             copy->AddComponent<BoxCollider2D>()->SetSize({0.5f, 0.5f});
              Frames(2);
              pool.Despawn(copy);
              EXPECT_EQ(pool.Spawn("PoolProbe", {0, 3, 0}, 0), copy) << "the same copy, reused";
@@ -504,7 +505,7 @@ TEST_F(Contacts, ACollidersShapeFollowsEveryWayItCanBeMoved) {
         SceneObject* subject = World::Instance().CreateObject("Subject", parent->transform());
         subject->transform()->SetLocalPosition({3, 0, 0});
         subject->SetLayer(LayerMask::NameToLayer("Bullet"));
-        subject->AddComponent<BoxCollider2D>()->size = {0.5f, 0.5f};
+        subject->AddComponent<BoxCollider2D>()->SetSize({0.5f, 0.5f});
         Frames(3); // long enough for the step to keep the shapes
         ASSERT_EQ(Physics2D::LastStepStats().contacts, 0);
 
@@ -555,4 +556,80 @@ TEST_F(Contacts, KeptShapesStayWithTheirCollidersAsOthersAreSwitchedOffAndOn) {
     expectTouching({true, true, true, true, true, false});
     Frames(1);
     expectTouching({true, true, true, true, true, false});
+}
+
+// The step works from its own copies of what it reads of colliders, bodies and layers; a change
+// through any of their setters must be seen by the very next step.
+TEST_F(Contacts, ChangedSettingsAreSeenByTheVeryNextStep) {
+    struct Case {
+        const char* what;
+        std::function<void(SceneObject* parent, SceneObject* subject)> change;
+        bool touching;
+    };
+    auto moveOntoTarget = [](SceneObject* s) {
+        s->transform()->SetPosition({0, 3});
+        Frames(1);
+        EXPECT_EQ(Physics2D::LastStepStats().contacts, 1);
+    };
+    // The target, no trigger itself, sits at (0, 3); the subject, a small trigger circle on a body,
+    // starts at (3, 0) under a parent at the origin, touching nothing.
+    const Case cases[] = {
+        {"its radius grown", [](SceneObject*, SceneObject* s) { s->GetComponent<CircleCollider2D>()->SetRadius(4); }, true},
+        {"its offset set", [](SceneObject*, SceneObject* s) { s->GetComponent<CircleCollider2D>()->SetOffset({-3, 3}); },
+         true},
+        {"placed on the target by its body", [](SceneObject*, SceneObject* s) { s->GetComponent<Rigidbody2D>()->MovePosition({0, 3}); },
+         true},
+        {"on the target, made no trigger",
+         [&](SceneObject*, SceneObject* s) {
+             moveOntoTarget(s);
+             s->GetComponent<CircleCollider2D>()->SetIsTrigger(false);
+         },
+         false},
+        {"on the target, its body no longer simulated",
+         [&](SceneObject*, SceneObject* s) {
+             moveOntoTarget(s);
+             s->GetComponent<Rigidbody2D>()->SetSimulated(false);
+         },
+         false},
+        {"on the target, its parent's layer set down the tree",
+         [&](SceneObject* p, SceneObject* s) {
+             moveOntoTarget(s);
+             p->SetLayerRecursively(LayerMask::NameToLayer("Enemy"));
+         },
+         false},
+        {"its body gone and one that is not simulated put on its parent, then moved onto the target",
+         [](SceneObject* p, SceneObject* s) {
+             World::Instance().DestroyImmediate(s->GetComponent<Rigidbody2D>());
+             p->AddComponent<Rigidbody2D>()->SetSimulated(false);
+             s->transform()->SetPosition({0, 3});
+         },
+         false},
+        {"given a rect transform, then moved through it",
+         [](SceneObject*, SceneObject* s) {
+             s->AddComponent<RectTransform>();
+             Frames(1);
+             s->transform()->SetPosition({0, 3});
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Box("Target", {0, 3}, {0.5f, 0.5f}, 0, "Enemy", false)->GetComponent<Collider>()->SetIsTrigger(false);
+        SceneObject* parent = SceneObject::Create("Parent");
+        parent->SetLayer(LayerMask::NameToLayer("Bullet"));
+        SceneObject* subject = World::Instance().CreateObject("Subject", parent->transform());
+        subject->transform()->SetLocalPosition({3, 0, 0});
+        subject->SetLayer(LayerMask::NameToLayer("Bullet"));
+        subject->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+        auto* circle = subject->AddComponent<CircleCollider2D>();
+        circle->SetRadius(0.2f);
+        circle->SetIsTrigger(true);
+        Frames(3); // long enough for the step to keep the shapes
+        ASSERT_EQ(Physics2D::LastStepStats().contacts, 0);
+
+        c.change(parent, subject);
+        Frames(1);
+        EXPECT_EQ(Physics2D::LastStepStats().contacts, c.touching ? 1 : 0);
+        World::Instance().Reset();
+    }
 }
