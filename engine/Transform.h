@@ -4,6 +4,7 @@
 #include "engine/Math.h"
 #include "engine/StaticReset.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -72,6 +73,9 @@ public:
     // a world shape built from a chain of transforms holds while none of them changed after it.
     uint64_t changedAt() const { return changedAt_; }
     static uint64_t ChangeClock() { return changeClock_; }
+    // Where the fields above lie in a transform at that address, for asking for their memory ahead
+    // from an address that may no longer hold a live transform (nothing is read through it).
+    static const void* HotFieldsAt(const void* transform);
 
 protected:
     // After the parent or the place among the siblings changed.
@@ -83,17 +87,25 @@ private:
     friend class PhysicsWorld; // asks for the memory of the fields its step reads ahead
     void AdoptFrom(Transform& old); // a RectTransform taking the place of a plain one
 
-    // What finding the world place reads, together in one stretch of memory.
-    Vec3 localPosition_{};
+    std::vector<Transform*> children_;
+    // What finding the world place reads, on one cache line of its own: a transform starts on a
+    // line, and these fields start on the next one.
+    alignas(64) Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     uint64_t changedAt_ = 0;
-    std::vector<Transform*> children_;
     // Back to 0 only with a restart, which destroys every object first.
     static inline uint64_t changeClock_ = 0;
     static inline StaticReset statics_{changeClock_};
     void Touch() { changedAt_ = ++changeClock_; }
 };
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+inline const void* Transform::HotFieldsAt(const void* transform) {
+    return static_cast<const char*>(transform) + offsetof(Transform, localPosition_);
+}
+#pragma GCC diagnostic pop
 
 } // namespace engine

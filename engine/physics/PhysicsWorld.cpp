@@ -298,7 +298,7 @@ void PhysicsWorld::Step(float dt) {
     if (dt > 0) {
         const size_t n = bodies_.size();
         for (size_t i = 0; i < n; ++i) {
-            if (i + AHEAD < n) __builtin_prefetch(bodies_[i + AHEAD].transform);
+            if (i + AHEAD < n) __builtin_prefetch(Transform::HotFieldsAt(bodies_[i + AHEAD].transform));
             BodyRecord& r = bodies_[i];
             if (!r.simulated) continue;
             if (IntegrateRecord(r, dt, gravity)) continue;
@@ -416,7 +416,7 @@ void PhysicsWorld::BuildProxies() {
     const size_t n = members_.size();
     for (size_t i = 0; i < n; ++i) {
         if (i + 2 * AHEAD < n) __builtin_prefetch(&members_[i + 2 * AHEAD]);
-        if (i + AHEAD < n) __builtin_prefetch(members_[i + AHEAD].transform);
+        if (i + AHEAD < n) __builtin_prefetch(Transform::HotFieldsAt(members_[i + AHEAD].transform));
         Member& m = members_[i];
         uint64_t changedAt = 0;
         if (ChainState(m, anyPending, changedAt)) continue; // about to be destroyed
