@@ -175,6 +175,11 @@ void PhysicsWorld::CopySettings(const Collider* c, Member& m) {
     m.settings = {};
     m.kind = c->Kind(m.settings);
     m.kept = false;
+    const bool finite = std::isfinite(m.offset.x) && std::isfinite(m.offset.y) && std::isfinite(m.settings.x) &&
+                        std::isfinite(m.settings.y);
+    m.plain = finite && (m.kind == ShapeKind::Circle ||
+                         (m.kind == ShapeKind::Box && std::fabs(m.settings.x) * 0.5f > 0 &&
+                          std::fabs(m.settings.y) * 0.5f > 0));
 }
 
 void PhysicsWorld::Republish(const Collider* c) {
@@ -306,7 +311,6 @@ void PhysicsWorld::Step(float dt) {
         }
     }
     stats.bodies = static_cast<int>(bodies_.size());
-
     BuildProxies();
     FindPairs();
     Deliver();
@@ -335,10 +339,25 @@ bool PhysicsWorld::IntegrateRecord(BodyRecord& r, float dt, Vec2 gravity) {
         }
     }
     if (v.x != 0 || v.y != 0) {
+        // Transform::position and SetPosition, done here for a root or a child of a plain root (a
+        // pool's bullet) with the very same sums.
         Transform* t = r.transform;
-        Vec3 now = t->position();
-        Vec2 next = now.xy() + v * dt;
-        t->SetPosition({next.x, next.y, now.z});
+        const Transform* root = t->parent_;
+        if (!root) {
+            const Vec3 now = t->localPosition_;
+            const Vec2 next = now.xy() + v * dt;
+            t->localPosition_ = {next.x, next.y, now.z};
+            t->Touch();
+        } else if (!root->parent_ && root->localRotation_ == 0 && root->localScale_ == Vec3::One()) {
+            const Vec3 now = root->localPosition_ + t->localPosition_;
+            const Vec2 next = now.xy() + v * dt;
+            t->localPosition_ = Vec3{next.x, next.y, now.z} - root->localPosition_;
+            t->Touch();
+        } else {
+            Vec3 now = t->position();
+            Vec2 next = now.xy() + v * dt;
+            t->SetPosition({next.x, next.y, now.z});
+        }
     }
     return true;
 }
@@ -406,9 +425,12 @@ bool PhysicsWorld::StepShape(Member& m, Held& h, uint64_t changedAt, WorldShape&
 
 void PhysicsWorld::BuildProxies() {
     shapes_.Clear();
-    proxies_.clear();
-    boxes_.clear();
-    for (auto& list : byLayer_) list.clear();
+    // Room for every member; the lists shrink to what was built at the end.
+    const size_t most = members_.size();
+    proxies_.resize(most);
+    boxes_.resize(most);
+    proxyLayers_.resize(most);
+    built_ = 0;
     // Nothing is about to be destroyed while the world's destroy queue is empty.
     const bool anyPending = World::Instance().DestroysPending();
     const uint32_t epoch = Collider::bodyEpochNow_;
@@ -433,27 +455,87 @@ void PhysicsWorld::BuildProxies() {
                 body = true;
             }
         }
+        // A bullet in flight: moved since it was last built, so nothing kept is worth reading.
+        if (m.plain && changedAt > m.builtAt) {
+            Placement placed = PlaceMovedPlainShape(m, body);
+            if (placed != Placement::General) continue;
+        }
         if (!StepShape(m, held_[i], changedAt, ws)) continue;
         if (!(std::isfinite(ws.minX) && std::isfinite(ws.maxX) && std::isfinite(ws.minY) && std::isfinite(ws.maxY)))
             continue;
-        Proxy p;
-        p.id = m.id;
-        p.serial = m.serial;
-        p.circle = ws.circle;
-        p.trigger = m.trigger;
-        p.pieceCount = static_cast<uint16_t>(ws.pieceCount);
-        p.firstPiece = ws.firstPiece;
-        p.cx = ws.centre.x;
-        p.cy = ws.centre.y;
-        p.radius = ws.radius;
-        p.body = body;
-        // A transform's address is even; a body's slot goes odd beside it.
-        p.owner = body ? static_cast<uintptr_t>(m.bodySlot) * 2 + 1 : reinterpret_cast<uintptr_t>(m.transform);
-        byLayer_[m.layer].push_back(static_cast<uint32_t>(proxies_.size()));
-        proxies_.push_back(p);
-        boxes_.push_back({ws.minX, ws.minY, ws.maxX, ws.maxY});
+        AddProxy(m, body, ws.circle, ws.centre, ws.radius, ws.firstPiece, ws.pieceCount,
+                 {ws.minX, ws.minY, ws.maxX, ws.maxY});
     }
-    stats.colliders = static_cast<int>(proxies_.size());
+    proxies_.resize(built_);
+    boxes_.resize(built_);
+    // The members of each layer, in the order they were built.
+    std::array<uint32_t, 32> count{};
+    for (size_t k = 0; k < built_; ++k) ++count[proxyLayers_[k]];
+    for (size_t layer = 0; layer < 32; ++layer) {
+        byLayer_[layer].resize(count[layer]);
+        count[layer] = 0;
+    }
+    for (size_t k = 0; k < built_; ++k) {
+        const uint8_t layer = proxyLayers_[k];
+        byLayer_[layer][count[layer]++] = static_cast<uint32_t>(k);
+    }
+    stats.colliders = static_cast<int>(built_);
+}
+
+inline void PhysicsWorld::AddProxy(const Member& m, bool body, bool circle, Vec2 centre, float radius,
+                                   uint32_t firstPiece, uint32_t pieceCount, const Box& box) {
+    Proxy& p = proxies_[built_];
+    p.id = m.id;
+    p.serial = m.serial;
+    p.circle = circle;
+    p.trigger = m.trigger;
+    p.pieceCount = static_cast<uint16_t>(pieceCount);
+    p.firstPiece = firstPiece;
+    p.cx = centre.x;
+    p.cy = centre.y;
+    p.radius = radius;
+    p.body = body;
+    // A transform's address is even; a body's slot goes odd beside it.
+    p.owner = body ? static_cast<uintptr_t>(m.bodySlot) * 2 + 1 : reinterpret_cast<uintptr_t>(m.transform);
+    boxes_[built_] = box;
+    proxyLayers_[built_] = m.layer;
+    ++built_;
+}
+
+PhysicsWorld::Placement PhysicsWorld::PlaceMovedPlainShape(Member& m, bool body) {
+    const Transform* t = m.transform;
+    if (t->localScale_.x != 1 || t->localScale_.y != 1) return Placement::General;
+    // The general mapping of an unscaled chain: the turned offset, then the places added up.
+    float tx = t->localPosition_.x, ty = t->localPosition_.y;
+    if (const Transform* root = t->parent_) {
+        if (root->parent_ || root->localRotation_ != 0 || root->localScale_.x != 1 || root->localScale_.y != 1)
+            return Placement::General;
+        tx += root->localPosition_.x;
+        ty += root->localPosition_.y;
+    }
+    const bool turned = t->localRotation_ != 0;
+    const Vec2 o = m.offset;
+    if (m.kind == ShapeKind::Circle) {
+        // A turn moves a circle only through its offset.
+        if (turned && (o.x != 0 || o.y != 0)) return Placement::General;
+        m.kept = false;
+        m.builtAt = Transform::ChangeClock();
+        const Vec2 c{o.x + tx, o.y + ty};
+        const float r = std::fabs(m.settings.x);
+        if (!(std::isfinite(c.x) && std::isfinite(c.y))) return Placement::Dropped;
+        AddProxy(m, body, true, c, r, 0, 0, {c.x - r, c.y - r, c.x + r, c.y + r});
+        return Placement::Placed;
+    }
+    if (turned) return Placement::General;
+    m.kept = false;
+    m.builtAt = Transform::ChangeClock();
+    const float hx = std::fabs(m.settings.x) * 0.5f, hy = std::fabs(m.settings.y) * 0.5f;
+    const float x0 = (o.x - hx) + tx, x1 = (o.x + hx) + tx, y0 = (o.y - hy) + ty, y1 = (o.y + hy) + ty;
+    if (!(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1))) return Placement::Dropped;
+    const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    const uint32_t piece = shapes_.AddConvex(corners, 4);
+    AddProxy(m, body, false, {}, 0, piece, 1, {x0, y0, x1, y1});
+    return Placement::Placed;
 }
 
 int PhysicsWorld::Grid::CellX(float x) const {

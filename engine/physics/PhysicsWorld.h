@@ -95,6 +95,9 @@ private:
         ShapeKind kind;
         bool trigger;
         bool kept; // the shape beside holds while nothing on the chain changed after builtAt
+        // A circle or a box with finite settings (a box of some size): when it moved unturned and
+        // unscaled, the step places it without building it through the general mapping.
+        bool plain;
         Vec2 offset, settings;
         uint64_t builtAt; // the change clock when the shape was last built
     };
@@ -159,6 +162,14 @@ private:
     // The world shape for a step: the last step's when nothing on the chain changed after it was
     // built (changedAt from ChainState) and the settings are the same, else built anew.
     bool StepShape(Member& m, Held& h, uint64_t changedAt, WorldShape& out);
+    // A plain shape that moved, on an unturned, unscaled transform under at most an unturned,
+    // unscaled root: written straight into the step's arrays, to the very values the general build
+    // gives (but for the sign of a zero). Dropped when it is not finite; General when it is not
+    // such a shape.
+    enum class Placement { Placed, Dropped, General };
+    Placement PlaceMovedPlainShape(Member& m, bool body);
+    void AddProxy(const Member& m, bool body, bool circle, Vec2 centre, float radius, uint32_t firstPiece,
+                  uint32_t pieceCount, const Box& box);
     void FindPairs();
     void BuildGrid(const std::vector<uint32_t>& members, Grid& grid);
     Grid& GridFor(int layer); // built once per step, on first use
@@ -195,6 +206,8 @@ private:
     ShapeBuffer shapes_;
     std::vector<Proxy> proxies_;
     std::vector<Box> boxes_; // beside the proxies: the broad phase reads only these
+    std::vector<uint8_t> proxyLayers_; // beside the proxies, while they are built
+    size_t built_ = 0;
     std::array<std::vector<uint32_t>, 32> byLayer_;
     std::vector<Grid> grids_;
     uint32_t builtGrids_ = 0;

@@ -516,6 +516,86 @@ TEST_F(Contacts, ACollidersShapeFollowsEveryWayItCanBeMoved) {
     }
 }
 
+// A shape in flight is placed by the step however it hangs: at the root or under a pool's root,
+// turned, offset or scaled. Each frame it meets exactly the probes its own world shape overlaps.
+TEST_F(Contacts, AMovingShapeMeetsExactlyWhatItsOwnWorldShapeOverlaps) {
+    struct Case {
+        const char* what;
+        bool box;
+        Vec2 offset;
+        float rotation;
+        Vec3 scale;
+        bool underRoot;
+    };
+    const Case cases[] = {
+        {"a circle at the root", false, {0, 0}, 0, {1, 1, 1}, false},
+        {"a circle with an offset under a root", false, {0.3f, -0.2f}, 0, {1, 1, 1}, true},
+        {"a turned circle on its centre", false, {0, 0}, 37, {1, 1, 1}, true},
+        {"a turned circle with an offset", false, {0.4f, 0.1f}, 37, {1, 1, 1}, false},
+        {"a box with an offset under a root", true, {0.2f, 0.1f}, 0, {1, 1, 1}, true},
+        {"a box at the root", true, {0, 0}, 0, {1, 1, 1}, false},
+        {"a turned box", true, {0.2f, 0.1f}, 30, {1, 1, 1}, true},
+        {"a scaled circle", false, {0.1f, 0}, 0, {1.5f, 0.5f, 1}, true},
+        {"a scaled box", true, {0.1f, 0}, 0, {0.5f, 2, 1}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Transform* root = nullptr;
+        if (c.underRoot) {
+            root = SceneObject::Create("Root")->transform();
+            root->SetPosition({-1.25f, 0.5f});
+        }
+        SceneObject* subject = World::Instance().CreateObject("Subject", root);
+        subject->transform()->SetLocalPosition({0.25f, 0.1f, 0});
+        subject->transform()->SetLocalRotation(c.rotation);
+        subject->transform()->SetLocalScale(c.scale);
+        subject->SetLayer(LayerMask::NameToLayer("Bullet"));
+        Collider* shape;
+        if (c.box) {
+            auto* box = subject->AddComponent<BoxCollider2D>();
+            box->SetSize({0.8f, 0.5f});
+            shape = box;
+        } else {
+            auto* circle = subject->AddComponent<CircleCollider2D>();
+            circle->SetRadius(0.5f);
+            shape = circle;
+        }
+        shape->SetOffset(c.offset);
+        shape->SetIsTrigger(true);
+        auto* body = subject->AddComponent<Rigidbody2D>();
+        body->SetBodyType(RigidbodyType2D::Kinematic);
+        body->SetVelocity({3, 1.5f});
+        // A field of specks over the path, on a spacing that lines up with no edge.
+        std::vector<Collider*> probes;
+        for (float x = -2.5f; x < 2.5f; x += 0.07f)
+            for (float y = -1.5f; y < 2.5f; y += 0.07f)
+                probes.push_back(Circle("Probe", {x, y}, 0.01f, "Enemy", false)->GetComponent<Collider>());
+        int met = 0;
+        for (int frame = 0; frame < 6; ++frame) {
+            Frames(1);
+            ShapeBuffer buffer;
+            WorldShape s;
+            ASSERT_TRUE(shape->ComputeWorldShape(buffer, s));
+            int wrong = 0;
+            for (Collider* probe : probes) {
+                const Vec2 p = probe->transform()->position().xy();
+                bool overlaps;
+                if (s.circle) {
+                    overlaps = geom::CircleCircle(s.centre, s.radius, p, 0.01f);
+                } else {
+                    const auto& piece = buffer.pieces[s.firstPiece];
+                    overlaps = geom::CircleConvex(p, 0.01f, &buffer.vertices[piece.start], static_cast<int>(piece.count));
+                }
+                if (overlaps != shape->IsTouching(probe)) ++wrong;
+                if (overlaps) ++met;
+            }
+            EXPECT_EQ(wrong, 0) << "frame " << frame;
+        }
+        EXPECT_GT(met, 100) << "the shape crossed the field";
+        World::Instance().Reset();
+    }
+}
+
 // Switching colliders off and on reorders the step's list of live colliders; each must keep its own
 // kept shape through that, never take over another's.
 TEST_F(Contacts, KeptShapesStayWithTheirCollidersAsOthersAreSwitchedOffAndOn) {
