@@ -494,7 +494,6 @@ inline void PhysicsWorld::AddProxy(const Member& m, bool body, bool circle, Vec2
     p.cx = centre.x;
     p.cy = centre.y;
     p.radius = radius;
-    p.body = body;
     // A transform's address is even; a body's slot goes odd beside it.
     p.owner = body ? static_cast<uintptr_t>(m.bodySlot) * 2 + 1 : reinterpret_cast<uintptr_t>(m.transform);
     boxes_[built_] = box;
@@ -771,7 +770,7 @@ void PhysicsWorld::Consider(uint32_t i, uint32_t j) {
     const Proxy& q = proxies_[j];
     if (!p.trigger && !q.trigger) return;
     if (p.owner == q.owner) return;
-    if (contactsNeedBody && !p.body && !q.body) return;
+    if (contactsNeedBody && !(p.owner & 1) && !(q.owner & 1)) return;
     ++stats.candidates;
     if (!Overlaps(p, q)) return;
     bool pFirst = p.serial < q.serial;

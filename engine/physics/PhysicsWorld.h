@@ -128,8 +128,9 @@ private:
         uint16_t pieceCount;
         uint32_t firstPiece;
         float cx, cy, radius;
-        uintptr_t owner;     // object, or body slot when there is one: same owner never pairs
-        bool body;
+        // The object's transform, or (odd) its body's slot when it has one: the same owner never
+        // pairs.
+        uintptr_t owner;
     };
     struct Grid {
         float originX = 0, originY = 0, inverse = 1;
