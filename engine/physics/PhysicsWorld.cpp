@@ -323,7 +323,7 @@ void PhysicsWorld::Step(float dt) {
     stepping_ = false;
 }
 
-bool PhysicsWorld::IntegrateRecord(BodyRecord& r, float dt, Vec2 gravity) {
+__attribute__((always_inline)) inline bool PhysicsWorld::IntegrateRecord(BodyRecord& r, float dt, Vec2 gravity) {
     if (r.pending || r.angularVelocity != 0) return false;
     if (r.type == RigidbodyType2D::Static) return true;
     Vec2 v = r.velocity;
@@ -362,7 +362,7 @@ bool PhysicsWorld::IntegrateRecord(BodyRecord& r, float dt, Vec2 gravity) {
     return true;
 }
 
-bool PhysicsWorld::ChainState(const Member& m, bool anyPending, uint64_t& changedAt) {
+__attribute__((always_inline)) inline bool PhysicsWorld::ChainState(const Member& m, bool anyPending, uint64_t& changedAt) {
     const Transform* t = m.transform;
     uint64_t latest = t->changedAt();
     if (anyPending) {
@@ -482,7 +482,7 @@ void PhysicsWorld::BuildProxies() {
     stats.colliders = static_cast<int>(built_);
 }
 
-inline void PhysicsWorld::AddProxy(const Member& m, bool body, bool circle, Vec2 centre, float radius,
+__attribute__((always_inline)) inline void PhysicsWorld::AddProxy(const Member& m, bool body, bool circle, Vec2 centre, float radius,
                                    uint32_t firstPiece, uint32_t pieceCount, const Box& box) {
     Proxy& p = proxies_[built_];
     p.id = m.id;
@@ -501,7 +501,7 @@ inline void PhysicsWorld::AddProxy(const Member& m, bool body, bool circle, Vec2
     ++built_;
 }
 
-PhysicsWorld::Placement PhysicsWorld::PlaceMovedPlainShape(Member& m, bool body) {
+__attribute__((always_inline)) inline PhysicsWorld::Placement PhysicsWorld::PlaceMovedPlainShape(Member& m, bool body) {
     const Transform* t = m.transform;
     if (t->localScale_.x != 1 || t->localScale_.y != 1) return Placement::General;
     // The general mapping of an unscaled chain: the turned offset, then the places added up.
