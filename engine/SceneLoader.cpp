@@ -4,11 +4,10 @@
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/TextFile.h"
 #include "engine/World.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -71,10 +70,8 @@ void SceneLoader::ProcessPending() {
 }
 
 void SceneLoader::Activate(SceneLoad& op) {
-    std::ifstream in(op.file_, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    auto json = Resources::ParseJson(ss.str(), op.file_);
+    auto text = ReadTextFile(op.file_);
+    auto json = text ? Resources::ParseJson(*text, op.file_) : std::nullopt;
     if (!json) {
         Log::Error("scene '{}' could not be read; staying in '{}'", op.sceneName_, ActiveScene().name());
         op.failed_ = true;

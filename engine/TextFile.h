@@ -1,5 +1,6 @@
 #pragma once
 // A whole file read into a string in one go (sized from the file, not grown through a stream).
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -8,6 +9,9 @@
 namespace engine {
 
 inline std::optional<std::string> ReadTextFile(const std::string& file) {
+    // A folder opens as a file would, but reads nothing and gives a size no memory can hold.
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) return std::nullopt;
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
     std::string text;

@@ -4,6 +4,7 @@
 #include "BuildPaths.h"
 #include "helpers/EngineTest.h"
 #include "helpers/LogCapture.h"
+#include "helpers/ScratchDir.h"
 
 #include "engine/Art.h"
 #include "engine/DataCheck.h"
@@ -152,6 +153,35 @@ TEST_F(DamagedDataTest, ATemplateThatHoldsItselfIsCutOff) {
     EXPECT_NE(go, nullptr);
     EXPECT_TRUE(log.Has("templates/Loop.json: field 'template'", "deeper than"));
     std::filesystem::remove_all(dir);
+}
+
+// A folder named like a data file opened as one and claimed a size past any memory: the game
+// stopped on it.
+TEST_F(DamagedDataTest, AFolderOrAVanishedFileWhereASceneShouldBeLeavesTheGameWhereItWas) {
+    std::filesystem::path dir = ScratchDir("unreadable-scene");
+    std::filesystem::create_directories(dir / "scenes" / "Folder.json");
+    std::filesystem::create_directories(dir / "templates" / "Folder.json");
+    std::ofstream(dir / "scenes" / "Start.json") << R"({"name": "Start", "objects": [{"name": "Stays"}]})";
+    std::ofstream(dir / "scenes" / "Gone.json") << R"({"name": "Gone", "objects": []})";
+    Resources::SetDataDir(dir.string());
+    ASSERT_TRUE(SceneLoader::Instance().LoadNow("Start"));
+
+    for (const char* scene : {"Folder", "Gone"}) {
+        SCOPED_TRACE(scene);
+        LogCapture log;
+        auto op = SceneLoader::Instance().LoadAsync(scene);
+        ASSERT_FALSE(op->failed()) << "the file is there when the load starts";
+        if (std::string_view(scene) == "Gone") std::filesystem::remove(dir / "scenes" / "Gone.json");
+        Frames(SceneLoader::LOAD_FRAMES + 1);
+        EXPECT_TRUE(op->isDone());
+        EXPECT_TRUE(op->failed());
+        EXPECT_TRUE(log.Has("scene '" + std::string(scene) + "' could not be read; staying in 'Start'"));
+        EXPECT_EQ(SceneLoader::Instance().ActiveScene().name(), "Start");
+        EXPECT_NE(SceneObject::Find("Stays"), nullptr);
+    }
+    EXPECT_FALSE(SceneLoader::Instance().LoadNow("Folder"));
+    EXPECT_EQ(InstantiateTemplate("Folder"), nullptr);
+    EXPECT_EQ(SceneLoader::Instance().ActiveScene().name(), "Start");
 }
 
 TEST_F(DamagedDataTest, ArtRecipesOutOfRangeAreClampedOrSkipped) {
