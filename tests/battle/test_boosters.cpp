@@ -77,8 +77,12 @@ TEST_F(BoosterTest, ButtonsStandAboveTheShipAndStayOnTheScreen) {
         boosters->ShowItem();
         EXPECT_EQ(Bomb()->activeSelf(), c.bomb);
         EXPECT_EQ(Shield()->activeSelf(), c.shield);
-        if (c.bomb) EXPECT_EQ(At(Bomb()), c.bombAt);
-        if (c.shield) EXPECT_EQ(At(Shield()), c.shieldAt);
+        if (c.bomb) {
+            EXPECT_EQ(At(Bomb()), c.bombAt);
+        }
+        if (c.shield) {
+            EXPECT_EQ(At(Shield()), c.shieldAt);
+        }
     }
     // Full speed (the finger is down), or a booster running: no buttons.
     boosters->HiddenItem();

@@ -141,7 +141,9 @@ TEST_F(EndlessGeneratorTest, MilestoneOneOpensEasyRisesAndEndsWithItsBoss) {
         EXPECT_LE(w.level, 8);
         EXPECT_GE(w.wave, 4);
         EXPECT_LE(w.wave, w.level == 8 ? 9 : 10);
-        if (i > 3) EXPECT_LE(g->WaveAt(i - 1).SumWaveLevel(), w.SumWaveLevel());
+        if (i > 3) {
+            EXPECT_LE(g->WaveAt(i - 1).SumWaveLevel(), w.SumWaveLevel());
+        }
     }
     EndlessWave boss = g->WaveAt(9);
     EXPECT_TRUE(boss.isBossWave);
@@ -157,7 +159,9 @@ TEST_F(EndlessGeneratorTest, MilestoneOneOpensEasyRisesAndEndsWithItsBoss) {
         EXPECT_EQ(normal[i].wave, g->WaveAt(static_cast<int>(i)).wave) << i;
         EXPECT_EQ(normal[i].level, g->WaveAt(static_cast<int>(i)).level) << i;
     }
-    for (size_t i = 9; i < normal.size(); ++i) EXPECT_GE(normal[i].SumWaveLevel(), normal[8].SumWaveLevel());
+    for (size_t i = 9; i < normal.size(); ++i) {
+        EXPECT_GE(normal[i].SumWaveLevel(), normal[8].SumWaveLevel());
+    }
 }
 
 TEST_F(EndlessGeneratorTest, EveryMilestoneHasItsLengthAndItsBossesInPlace) {

@@ -128,8 +128,9 @@ TEST_F(WingmanTest, ALowerTypeGivesWayAndEqualsTakeTurns) {
         EXPECT_EQ(gm->miniLeft, c.leftAfter);
         EXPECT_EQ(gm->miniRight, c.rightAfter);
         EXPECT_EQ(gm->replaceTurn, c.turnAfter);
-        for (int n = 1; n <= 7; ++n)
+        for (int n = 1; n <= 7; ++n) {
             EXPECT_EQ(W(n)->Flying(), n == c.leftAfter || n == c.rightAfter) << "wingman " << n;
+        }
     }
     for (int n = 1; n <= 7; ++n) W(n)->object()->SetActive(false);
     EXPECT_EQ(gm->replaceTurn, 0) << "both slots empty: the turn starts over";
@@ -181,7 +182,9 @@ TEST_F(WingmanTest, LevelsGiveStagesAndEachTypeItsPauseBetweenVolleys) {
     } stages[] = {{0, State_Miniship::STATE1}, {2, State_Miniship::STATE1}, {3, State_Miniship::STATE2},
                   {4, State_Miniship::STATE2}, {6, State_Miniship::STATE3}, {8, State_Miniship::STATE4},
                   {9, State_Miniship::STATE5}, {10, State_Miniship::STATE5}};
-    for (const auto& s : stages) EXPECT_EQ(MiniShipController::StateOfLevel(s.level), s.state) << s.level;
+    for (const auto& s : stages) {
+        EXPECT_EQ(MiniShipController::StateOfLevel(s.level), s.state) << s.level;
+    }
 
     struct Case {
         int type, level;
@@ -213,7 +216,9 @@ TEST_F(WingmanTest, TwinGunsAtLevelTenFireFiveBulletsInThreeGroups) {
     EXPECT_EQ(LiveBullets().size(), 3u);
     Seconds(0.01);
     EXPECT_EQ(LiveBullets().size(), 5u);
-    for (BulletController* b : LiveBullets()) EXPECT_FLOAT_EQ(b->dmg, 5);
+    for (BulletController* b : LiveBullets()) {
+        EXPECT_FLOAT_EQ(b->dmg, 5);
+    }
 }
 
 TEST_F(WingmanTest, TheSpreadAtLevelThreeFansThreeBulletsAtOnce) {
@@ -367,7 +372,9 @@ TEST(ThunderLine, ThePictureLiesAlongTheLine) {
         float rotation;
     } cases[] = {{{0, 0, 0}, {0, 3.5f, 0}, 90}, {{0, 0, 0}, {3.5f, 0, 0}, 0}, {{0, 0, 0}, {-3.5f, 0, 0}, -180},
                  {{1, 1, 0}, {2, 2, 0}, 45}};
-    for (const auto& c : cases) EXPECT_NEAR(ThunderEffect::LineRotation(c.from, c.to), c.rotation, 1e-3);
+    for (const auto& c : cases) {
+        EXPECT_NEAR(ThunderEffect::LineRotation(c.from, c.to), c.rotation, 1e-3);
+    }
 }
 
 TEST_F(WingmanTest, ALightningWallCarriesItsColliderAlongTheLine) {
@@ -394,7 +401,9 @@ TEST_F(WingmanTest, ALightningWallCarriesItsColliderAlongTheLine) {
     EXPECT_NEAR(box->size().x, std::sqrt(8.0f), 1e-4);
     EXPECT_NEAR(box->transform()->rotation(), 45, 1e-3);
     EXPECT_NE(line->texture, texture) << "the texture changes every 0.05 s";
-    for (const auto& msg : sink->last_raw())
-        if (std::string_view(msg.payload.data(), msg.payload.size()).starts_with("Set angle:"))
+    for (const auto& msg : sink->last_raw()) {
+        if (std::string_view(msg.payload.data(), msg.payload.size()).starts_with("Set angle:")) {
             EXPECT_EQ(msg.level, spdlog::level::debug);
+        }
+    }
 }

@@ -45,7 +45,9 @@ TEST_F(ContactHooks, EnterComesOncePerTouchAndExitsReachAnExitOnlyHandler) {
     EXPECT_EQ(enters->handledContacts(), ContactEvent::ENTER);
     Frames(3);
     EXPECT_EQ(enters->enters, 1); // touching on: no second enter
-    if (!Component::ContactHandlersMade(ContactEvent::STAY)) EXPECT_EQ(Physics2D::LastStepStats().stays, 0);
+    if (!Component::ContactHandlersMade(ContactEvent::STAY)) {
+        EXPECT_EQ(Physics2D::LastStepStats().stays, 0);
+    }
 
     b->transform()->SetPosition({3, 0});
     Frames(1);
