@@ -1,8 +1,11 @@
 #include "engine/JsonQuick.h"
 
+#include "engine/JsonScan.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 namespace engine::JsonQuick {
@@ -131,49 +134,38 @@ private:
     static int Hex(char c) {
         if (c >= '0' && c <= '9') return c - '0';
         if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
+        return c - 'A' + 10;
     }
 
+    std::string_view Rest() const { return {p_, static_cast<size_t>(end_ - p_)}; }
+
     bool String(std::string& out) {
-        ++p_; // the opening quote
-        for (;;) {
-            const char* run = p_;
-            while (p_ < end_) {
-                auto c = static_cast<unsigned char>(*p_);
-                if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
-                ++p_;
+        bool escaped = false;
+        size_t length = JsonScan::StringEnd(Rest(), 0, escaped);
+        if (length == std::string_view::npos) return false;
+        std::string_view inner(p_ + 1, length - 2);
+        p_ += length;
+        if (!escaped) {
+            out.assign(inner);
+            return true;
+        }
+        // The token is checked: every escape is whole and known.
+        out.reserve(inner.size());
+        for (size_t i = 0; i < inner.size(); ++i) {
+            if (inner[i] != '\\') {
+                out += inner[i];
+                continue;
             }
-            out.append(run, p_);
-            if (p_ >= end_) return false;
-            char c = *p_;
-            if (c == '"') {
-                ++p_;
-                return true;
-            }
-            if (c != '\\') return false; // a control byte, or text past ASCII
-            if (end_ - p_ < 2) return false;
-            char e = p_[1];
-            p_ += 2;
-            switch (e) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
+            switch (inner[++i]) {
             case 'b': out += '\b'; break;
             case 'f': out += '\f'; break;
             case 'n': out += '\n'; break;
             case 'r': out += '\r'; break;
             case 't': out += '\t'; break;
             case 'u': {
-                if (end_ - p_ < 4) return false;
                 int code = 0;
-                for (int i = 0; i < 4; ++i) {
-                    int h = Hex(p_[i]);
-                    if (h < 0) return false;
-                    code = code * 16 + h;
-                }
-                p_ += 4;
-                if (code >= 0xD800 && code <= 0xDFFF) return false; // surrogates: the full parser pairs them
+                for (int k = 1; k <= 4; ++k) code = code * 16 + Hex(inner[i + k]);
+                i += 4;
                 if (code < 0x80) {
                     out += static_cast<char>(code);
                 } else if (code < 0x800) {
@@ -186,42 +178,21 @@ private:
                 }
                 break;
             }
-            default: return false;
+            default: out += inner[i]; // a quote, a backslash or a slash stands for itself
             }
         }
+        return true;
     }
 
-    static bool Digit(char c) { return c >= '0' && c <= '9'; }
-
-    // The number grammar of JSON; whole numbers are signed when negative and unsigned otherwise,
-    // anything with a point or an exponent a double, as the full parser keeps them.
+    // Whole numbers are signed when negative and unsigned otherwise, anything with a point or an
+    // exponent a double, as the full parser keeps them.
     bool Number(Json& out) {
+        JsonScan::NumberToken n = JsonScan::NumberAt(Rest(), 0);
+        if (n.end == std::string_view::npos) return false;
         const char* start = p_;
-        bool negative = false;
-        if (p_ < end_ && *p_ == '-') {
-            negative = true;
-            ++p_;
-        }
-        if (p_ >= end_ || !Digit(*p_)) return false;
-        if (*p_ == '0') ++p_;
-        else
-            while (p_ < end_ && Digit(*p_)) ++p_;
-        bool whole = true;
-        if (p_ < end_ && *p_ == '.') {
-            whole = false;
-            ++p_;
-            if (p_ >= end_ || !Digit(*p_)) return false;
-            while (p_ < end_ && Digit(*p_)) ++p_;
-        }
-        if (p_ < end_ && (*p_ == 'e' || *p_ == 'E')) {
-            whole = false;
-            ++p_;
-            if (p_ < end_ && (*p_ == '+' || *p_ == '-')) ++p_;
-            if (p_ >= end_ || !Digit(*p_)) return false;
-            while (p_ < end_ && Digit(*p_)) ++p_;
-        }
-        if (whole) {
-            if (negative) {
+        p_ += n.end;
+        if (!n.point && n.exponent == std::string_view::npos) {
+            if (*start == '-') {
                 int64_t v = 0;
                 auto r = std::from_chars(start, p_, v);
                 if (r.ec != std::errc() || r.ptr != p_) return false;

@@ -11,8 +11,6 @@ constexpr int MAX_MAGNITUDE = 300;
 constexpr size_t FEW_MEMBERS = 16;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // Recursive descent over the grammar, building nothing but the outline.
 class Checker {
@@ -132,64 +130,29 @@ private:
     }
 
     bool String() {
-        escaped_ = false;
-        ++p_;
-        while (p_ < t_.size()) {
-            auto c = static_cast<unsigned char>(t_[p_]);
-            if (c == '"') return ++p_, true;
-            // Control characters are refused by every parser; bytes past ASCII are left to the
-            // full parser's check of their encoding.
-            if (c < 0x20 || c >= 0x80) return false;
-            if (c == '\\') {
-                escaped_ = true;
-                if (++p_ >= t_.size()) return false;
-                char e = t_[p_];
-                if (e == 'u') {
-                    if (p_ + 4 >= t_.size()) return false;
-                    for (size_t i = 1; i <= 4; ++i)
-                        if (!IsHex(t_[p_ + i])) return false;
-                    // Halves of a pair must come as a pair: the full parser checks them.
-                    char lead = t_[p_ + 1], second = t_[p_ + 2];
-                    if ((lead == 'd' || lead == 'D') && (second == '8' || second == '9' || !IsDigit(second))) return false;
-                    p_ += 4;
-                } else if (std::string_view("\"\\/bfnrt").find(e) == std::string_view::npos) {
-                    return false;
-                }
-            }
-            ++p_;
-        }
-        return false;
+        size_t end = StringEnd(t_, p_, escaped_);
+        if (end == std::string_view::npos) return false;
+        p_ = end;
+        return true;
     }
 
     bool Number() {
-        if (At('-')) ++p_;
-        size_t intStart = p_;
-        if (At('0')) {
-            ++p_;
-        } else {
-            if (!(p_ < t_.size() && IsDigit(t_[p_]))) return false;
-            while (p_ < t_.size() && IsDigit(t_[p_])) ++p_;
-        }
-        int magnitude = static_cast<int>(p_ - intStart);
-        if (At('.')) {
-            ++p_;
-            if (!(p_ < t_.size() && IsDigit(t_[p_]))) return false;
-            while (p_ < t_.size() && IsDigit(t_[p_])) ++p_;
-        }
-        if (At('e') || At('E')) {
-            ++p_;
-            bool negative = At('-');
-            if (At('+') || At('-')) ++p_;
-            if (!(p_ < t_.size() && IsDigit(t_[p_]))) return false;
+        NumberToken n = NumberAt(t_, p_);
+        if (n.end == std::string_view::npos) return false;
+        p_ = n.end;
+        size_t magnitude = n.wholeDigits;
+        if (n.exponent != std::string_view::npos) {
+            size_t i = n.exponent + 1;
+            bool negative = t_[i] == '-';
+            if (!IsDigit(t_[i])) ++i;
             int exponent = 0;
-            while (p_ < t_.size() && IsDigit(t_[p_])) {
-                exponent = exponent * 10 + (t_[p_] - '0');
+            for (; i < n.end; ++i) {
+                exponent = exponent * 10 + (t_[i] - '0');
                 if (exponent > MAX_MAGNITUDE) return false;
-                ++p_;
             }
-            if (!negative) magnitude += exponent;
+            if (!negative) magnitude += static_cast<size_t>(exponent);
         }
-        return magnitude < MAX_MAGNITUDE;
+        return magnitude < static_cast<size_t>(MAX_MAGNITUDE);
     }
 };
 
