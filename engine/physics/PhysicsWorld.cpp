@@ -455,9 +455,10 @@ void PhysicsWorld::BuildProxies() {
                 body = true;
             }
         }
-        // A bullet in flight: moved since it was last built, so nothing kept is worth reading.
-        if (m.plain && changedAt > m.builtAt) {
-            Placement placed = PlaceMovedPlainShape(m, body);
+        // A plain shape is placed anew unless a shape kept by the general build still holds; its
+        // entry is not written, so it stays clean in the cache.
+        if (m.plain && (!m.kept || changedAt > m.builtAt)) {
+            Placement placed = PlacePlainShape(m, body);
             if (placed != Placement::General) continue;
         }
         if (!StepShape(m, held_[i], changedAt, ws)) continue;
@@ -501,7 +502,7 @@ __attribute__((always_inline)) inline void PhysicsWorld::AddProxy(const Member& 
     ++built_;
 }
 
-__attribute__((always_inline)) inline PhysicsWorld::Placement PhysicsWorld::PlaceMovedPlainShape(Member& m, bool body) {
+__attribute__((always_inline)) inline PhysicsWorld::Placement PhysicsWorld::PlacePlainShape(const Member& m, bool body) {
     const Transform* t = m.transform;
     if (t->localScale_.x != 1 || t->localScale_.y != 1) return Placement::General;
     // The general mapping of an unscaled chain: the turned offset, then the places added up.
@@ -517,8 +518,6 @@ __attribute__((always_inline)) inline PhysicsWorld::Placement PhysicsWorld::Plac
     if (m.kind == ShapeKind::Circle) {
         // A turn moves a circle only through its offset.
         if (turned && (o.x != 0 || o.y != 0)) return Placement::General;
-        m.kept = false;
-        m.builtAt = Transform::ChangeClock();
         const Vec2 c{o.x + tx, o.y + ty};
         const float r = std::fabs(m.settings.x);
         if (!(std::isfinite(c.x) && std::isfinite(c.y))) return Placement::Dropped;
@@ -526,8 +525,6 @@ __attribute__((always_inline)) inline PhysicsWorld::Placement PhysicsWorld::Plac
         return Placement::Placed;
     }
     if (turned) return Placement::General;
-    m.kept = false;
-    m.builtAt = Transform::ChangeClock();
     const float hx = std::fabs(m.settings.x) * 0.5f, hy = std::fabs(m.settings.y) * 0.5f;
     const float x0 = (o.x - hx) + tx, x1 = (o.x + hx) + tx, y0 = (o.y - hy) + ty, y1 = (o.y + hy) + ty;
     if (!(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1))) return Placement::Dropped;

@@ -163,12 +163,12 @@ private:
     // The world shape for a step: the last step's when nothing on the chain changed after it was
     // built (changedAt from ChainState) and the settings are the same, else built anew.
     bool StepShape(Member& m, Held& h, uint64_t changedAt, WorldShape& out);
-    // A plain shape that moved, on an unturned, unscaled transform under at most an unturned,
+    // A plain shape on an unturned, unscaled transform under at most an unturned,
     // unscaled root: written straight into the step's arrays, to the very values the general build
     // gives (but for the sign of a zero). Dropped when it is not finite; General when it is not
     // such a shape.
     enum class Placement { Placed, Dropped, General };
-    Placement PlaceMovedPlainShape(Member& m, bool body);
+    Placement PlacePlainShape(const Member& m, bool body);
     void AddProxy(const Member& m, bool body, bool circle, Vec2 centre, float radius, uint32_t firstPiece,
                   uint32_t pieceCount, const Box& box);
     void FindPairs();
