@@ -30,6 +30,12 @@ struct ContactEvent {
     static constexpr uint8_t UNKNOWN = 8;
 };
 
+// The per-frame hooks a component type overrides, as bits: the world's update passes walk only
+// the components whose type has the hook.
+struct FrameHook {
+    static constexpr uint8_t UPDATE = 1, LATE_UPDATE = 2, ALL = UPDATE | LATE_UPDATE;
+};
+
 class Component : public Object {
 public:
     Component() = default;
@@ -134,6 +140,8 @@ private:
     int classSlot_ = -1;        // index in the world's list of the components of its class
     std::vector<std::weak_ptr<RoutineState>> routines_;
     uint8_t contactEvents_ = ContactEvent::ALL | ContactEvent::UNKNOWN;
+    uint8_t frameHooks_ = FrameHook::ALL; // all of them for a component not made by MakeComponent
+    int lateSlot_ = -1;         // index in the world's late-update list while enabled and active
     static inline uint8_t contactHandlersMade_ = 0;
     static inline StaticReset statics_{contactHandlersMade_};
 };
@@ -167,13 +175,32 @@ template <typename T> constexpr uint8_t ContactEventsOf() {
     }
 }
 
+// The frame hooks T overrides, read from its declarations as the contact hooks are: a hook that
+// cannot be told apart counts as overridden.
+template <typename T> constexpr uint8_t FrameHooksOf() {
+    using Default = void (Component::*)();
+    uint8_t hooks = 0;
+    if constexpr (requires { &T::Update; }) {
+        if constexpr (!std::is_same_v<decltype(&T::Update), Default>) hooks |= FrameHook::UPDATE;
+    } else {
+        hooks |= FrameHook::UPDATE;
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Default>) hooks |= FrameHook::LATE_UPDATE;
+    } else {
+        hooks |= FrameHook::LATE_UPDATE;
+    }
+    return hooks;
+}
+
 // Every component is made here (AddComponent<T>, the registry's factories): it learns which
-// contact hooks its type handles.
+// contact and frame hooks its type handles.
 template <typename T> std::unique_ptr<T> MakeComponent() {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>();
     constexpr uint8_t events = ContactEventsOf<T>();
     static_cast<Component*>(c.get())->contactEvents_ = events;
+    static_cast<Component*>(c.get())->frameHooks_ = FrameHooksOf<T>();
     Component::contactHandlersMade_ |= events;
     return c;
 }

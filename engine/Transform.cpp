@@ -28,29 +28,6 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 
 Vec3 Transform::TransformDirection(Vec3 local) const { return RotateZ(local, rotation()); }
 
-namespace {
-// A root that only moves its children (a pool, a wave): no turn, no scale. The sums below are the
-// very ones the general path computes for it.
-bool PlainRoot(const Transform* t, Vec3 scale, float rotation) {
-    return !t->parent() && rotation == 0 && scale == Vec3::One();
-}
-} // namespace
-
-Vec3 Transform::position() const {
-    if (!parent_) return localPosition_;
-    if (PlainRoot(parent_, parent_->localScale_, parent_->localRotation_)) return parent_->localPosition_ + localPosition_;
-    return parent_->TransformPoint(localPosition_);
-}
-
-void Transform::SetPosition(Vec3 world) {
-    if (!parent_) localPosition_ = world;
-    else if (PlainRoot(parent_, parent_->localScale_, parent_->localRotation_)) localPosition_ = world - parent_->localPosition_;
-    else localPosition_ = parent_->InverseTransformPoint(world);
-    Touch();
-}
-
-float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
-
 void Transform::SetRotation(float worldDegrees) {
     localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
     Touch();
@@ -60,7 +37,7 @@ Vec3 Transform::lossyScale() const {
     return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
-Vec3 Transform::up() const { return RotateZ(Vec3::Up(), rotation()); }
+Vec3 Transform::TurnedUp(float degrees) { return RotateZ(Vec3::Up(), degrees); }
 Vec3 Transform::right() const { return RotateZ(Vec3::Right(), rotation()); }
 
 void Transform::Translate(Vec3 delta, Space space) {

@@ -33,14 +33,32 @@ public:
         Touch();
     }
 
-    Vec3 position() const;
-    void SetPosition(Vec3 world);
-    float rotation() const;
+    // The common cases (no parent, or a parent that is a root without turn or scale, as a pool
+    // or a wave) are worked out here; the sums are the very ones the general path makes for them.
+    Vec3 position() const {
+        if (!parent_) return localPosition_;
+        if (parent_->IsPlainRoot()) return parent_->localPosition_ + localPosition_;
+        return parent_->TransformPoint(localPosition_);
+    }
+    void SetPosition(Vec3 world) {
+        if (!parent_) localPosition_ = world;
+        else if (parent_->IsPlainRoot()) localPosition_ = world - parent_->localPosition_;
+        else localPosition_ = parent_->InverseTransformPoint(world);
+        Touch();
+    }
+    float rotation() const {
+        if (!parent_) return localRotation_;
+        if (!parent_->parent_) return parent_->localRotation_ + localRotation_;
+        return parent_->rotation() + localRotation_;
+    }
     void SetRotation(float worldDegrees);
     Vec3 eulerAngles() const { return {0, 0, rotation()}; }
     void SetEulerAngles(Vec3 e) { SetRotation(e.z); }
     Vec3 lossyScale() const;
-    Vec3 up() const;
+    Vec3 up() const {
+        float degrees = rotation();
+        return degrees == 0 ? Vec3::Up() : TurnedUp(degrees);
+    }
     Vec3 right() const;
 
     Vec3 TransformPoint(Vec3 local) const;
@@ -86,6 +104,8 @@ private:
     friend class World;
     friend class PhysicsWorld; // asks for the memory of the fields its step reads ahead
     void AdoptFrom(Transform& old); // a RectTransform taking the place of a plain one
+    bool IsPlainRoot() const { return !parent_ && localRotation_ == 0 && localScale_ == Vec3::One(); }
+    static Vec3 TurnedUp(float degrees);
 
     std::vector<Transform*> children_;
     // What finding the world place reads, on one cache line of its own: a transform starts on a

@@ -261,9 +261,18 @@ const std::vector<Component*>& World::ComponentsOfClass(uint32_t classId) const 
 }
 
 void World::Track(Component* c) {
-    if (c->updateSlot_ < 0 && c->WantsUpdate()) {
-        c->updateSlot_ = static_cast<int>(updateList_.size());
-        updateList_.push_back(c);
+    uint8_t hooks = c->frameHooks_;
+    bool wantsUpdate = (hooks & FrameHook::UPDATE) && c->updateSlot_ < 0;
+    bool wantsLate = (hooks & FrameHook::LATE_UPDATE) && c->lateSlot_ < 0;
+    if ((wantsUpdate || wantsLate) && c->WantsUpdate()) {
+        if (wantsUpdate) {
+            c->updateSlot_ = static_cast<int>(updateList_.size());
+            updateList_.push_back(c);
+        }
+        if (wantsLate) {
+            c->lateSlot_ = static_cast<int>(lateList_.size());
+            lateList_.push_back(c);
+        }
     }
     if (c->drawSlot_ < 0 && c->WantsDraw()) {
         c->drawSlot_ = static_cast<int>(drawList_.size());
@@ -277,6 +286,11 @@ void World::Untrack(Component* c) {
         updateList_[c->updateSlot_] = nullptr;
         c->updateSlot_ = -1;
         ++updateHoles_;
+    }
+    if (c->lateSlot_ >= 0) {
+        lateList_[c->lateSlot_] = nullptr;
+        c->lateSlot_ = -1;
+        ++lateHoles_;
     }
     if (c->drawSlot_ >= 0) {
         drawList_[c->drawSlot_] = nullptr;
@@ -301,19 +315,6 @@ void World::DrawAll(DrawList& list) {
     }
 }
 
-void World::CompactUpdateList() {
-    if (updateHoles_ == 0) return;
-    size_t w = 0;
-    for (size_t r = 0; r < updateList_.size(); ++r) {
-        if (Component* c = updateList_[r]) {
-            c->updateSlot_ = static_cast<int>(w);
-            updateList_[w++] = c;
-        }
-    }
-    updateList_.resize(w);
-    updateHoles_ = 0;
-}
-
 void World::RunStarts() {
     // Starts may enable more components; those start in the same pass.
     while (!startQueue_.empty()) {
@@ -328,16 +329,46 @@ void World::RunStarts() {
     }
 }
 
-void World::RunUpdates(bool late) {
-    // Components enabled during this pass wait for the next frame (they still have to start).
-    size_t count = updateList_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = updateList_[i];
+template <bool LATE> void World::RunUpdates() {
+    std::vector<Component*>& list = LATE ? lateList_ : updateList_;
+    size_t& holes = LATE ? lateHoles_ : updateHoles_;
+    constexpr int Component::*slot = LATE ? &Component::lateSlot_ : &Component::updateSlot_;
+    // The pass closes the holes as it goes, while each component's line is at hand anyway: every
+    // entry moves down to the next free place before its hook runs, so a component that leaves the
+    // list from its own hook, or from another's, clears the place it holds now. Holes stay counted
+    // (a moved entry leaves one) until the list is cut to its length at the end.
+    size_t w = 0;
+    auto place = [&](size_t r) {
+        Component* c = list[r];
+        if (!c) return c;
+        if (w != r) {
+            list[w] = c;
+            list[r] = nullptr;
+            c->*slot = static_cast<int>(w);
+            ++holes;
+        }
+        ++w;
+        return c;
+    };
+    // The components a few entries on are asked for ahead: their first two lines hold what the
+    // pass and most hooks read of them.
+    constexpr size_t AHEAD = 8;
+    size_t count = list.size(); // components enabled during this pass wait for the next frame
+    for (size_t r = 0; r < count; ++r) {
+        if (r + AHEAD < count)
+            if (const Component* ahead = list[r + AHEAD]) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+            }
+        Component* c = place(r);
         if (!c || !c->started_) continue;
-        if (late) c->LateUpdate();
+        if constexpr (LATE) c->LateUpdate();
         else c->Update();
     }
-    CompactUpdateList();
+    // What joined during the pass follows, in the order it joined.
+    for (size_t r = count; r < list.size(); ++r) place(r);
+    holes -= list.size() - w;
+    list.resize(w);
 }
 
 void World::CallLater(Component* target, const MemberCall& method, float delay, float repeatRate) {
@@ -400,11 +431,11 @@ void World::Step() {
     RunSystems(FramePhase::Input);
     RunStarts();
     RunSystems(FramePhase::Physics);
-    RunUpdates(false);
+    RunUpdates<false>();
     RoutineScheduler::Instance().Tick();
     RunDelayedCalls();
     RunSystems(FramePhase::Animation);
-    RunUpdates(true);
+    RunUpdates<true>();
     RunSystems(FramePhase::Render);
     RoutineScheduler::Instance().TickEndOfFrame();
     RunSystems(FramePhase::EndOfFrame);
@@ -434,6 +465,8 @@ void World::Reset() {
     }
     updateList_.clear();
     updateHoles_ = 0;
+    lateList_.clear();
+    lateHoles_ = 0;
     drawList_.clear();
     drawHoles_ = 0;
     startQueue_.clear();

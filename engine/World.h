@@ -106,14 +106,13 @@ private:
     template <typename T> friend class EngineState;
     World();
     void RunStarts();
-    void RunUpdates(bool late);
+    template <bool LATE> void RunUpdates();
     void RunDelayedCalls();
     void RunSystems(FramePhase phase);
     void ProcessDestroys();
     void DestroyNow(SceneObject* object);
     void DestroyComponentNow(Component* component);
     void Forget(SceneObject* object);
-    void CompactUpdateList();
 
     struct System { FramePhase phase; std::string name; std::function<void()> step; };
     struct DelayedCall { Ref<Component> target; MemberCall method; double time; float rate; bool cancelled = false; };
@@ -127,8 +126,12 @@ private:
     std::vector<std::unique_ptr<SceneObject>> retiredObjects_;
     std::vector<std::unique_ptr<Component>> retiredComponents_;
 
+    // The active, enabled components whose type has an Update, and those with a LateUpdate, each
+    // in the order they were enabled (null entries are holes, closed by the next pass).
     std::vector<Component*> updateList_;
     size_t updateHoles_ = 0;
+    std::vector<Component*> lateList_;
+    size_t lateHoles_ = 0;
     std::vector<Component*> drawList_;
     size_t drawHoles_ = 0;
     std::vector<std::vector<Component*>> byClass_;

@@ -3,9 +3,11 @@
 #include "engine/Instantiate.h"
 #include "engine/Registry.h"
 
+#include <functional>
 #include <set>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -281,4 +283,123 @@ TEST_F(Lifecycle, DelayedCallsAreCancelledOneByOneAndEndWithTheirComponent) {
     for (auto& c : Take())
         if (c.ends_with(":ping") || c.ends_with(":pong")) fired.push_back(c);
     EXPECT_EQ(fired, (Calls{"r:ping"}));
+}
+
+namespace {
+// Records its per-frame hooks under its label and runs, once, what a test gives it for each hook.
+class Scripted : public Component {
+public:
+    std::string label;
+    std::function<void()> onUpdate, onLate;
+
+protected:
+    void Run(const char* hook, std::function<void()>& action) {
+        calls.push_back(label + ":" + hook);
+        if (action) std::exchange(action, {})();
+    }
+};
+class BothHooks : public Scripted {
+public:
+    void Update() override { Run("update", onUpdate); }
+    void LateUpdate() override { Run("late", onLate); }
+};
+class UpdateOnly : public Scripted {
+public:
+    void Update() override { Run("update", onUpdate); }
+};
+class LateOnly : public Scripted {
+public:
+    void LateUpdate() override { Run("late", onLate); }
+};
+// Its hooks are its base's.
+class HeirOfBoth : public BothHooks {};
+
+template <typename T> T* AddScripted(const std::string& label) {
+    auto* c = SceneObject::Create(label)->AddComponent<T>();
+    c->label = label;
+    return c;
+}
+} // namespace
+
+// The update and late-update passes keep to the order the components were enabled while
+// components leave, come back and join during the frame, and the holes this leaves close.
+TEST_F(Lifecycle, UpdatesAndLateUpdatesKeepTheirOrderThroughChangesDuringTheFrame) {
+    struct Parts {
+        BothHooks* a;
+        LateOnly* b;
+        UpdateOnly* c;
+        HeirOfBoth* d;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Parts&)> act; // before the frame
+        Calls frame, next;
+    };
+    const Case cases[] = {
+        {"nothing changes", [](Parts&) {},
+         {"a:update", "c:update", "d:update", "a:late", "b:late", "d:late"},
+         {"a:update", "c:update", "d:update", "a:late", "b:late", "d:late"}},
+        {"an update disables a later late-only component",
+         [](Parts& p) { p.a->onUpdate = [b = p.b] { b->SetEnabled(false); }; },
+         {"a:update", "c:update", "d:update", "a:late", "d:late"},
+         {"a:update", "c:update", "d:update", "a:late", "d:late"}},
+        {"an update enables a started component again: it joins the late pass at its end",
+         [](Parts& p) {
+             p.b->SetEnabled(false);
+             p.a->onUpdate = [b = p.b] { b->SetEnabled(true); };
+         },
+         {"a:update", "c:update", "d:update", "a:late", "d:late", "b:late"},
+         {"a:update", "c:update", "d:update", "a:late", "d:late", "b:late"}},
+        {"an update destroys a later object at once",
+         [](Parts& p) { p.a->onUpdate = [d = p.d] { World::Instance().DestroyImmediate(d->object()); }; },
+         {"a:update", "c:update", "a:late", "b:late"},
+         {"a:update", "c:update", "a:late", "b:late"}},
+        {"an update destroys its own object at once",
+         [](Parts& p) { p.c->onUpdate = [c = p.c] { World::Instance().DestroyImmediate(c->object()); }; },
+         {"a:update", "c:update", "d:update", "a:late", "b:late", "d:late"},
+         {"a:update", "d:update", "a:late", "b:late", "d:late"}},
+        {"a component made during the frame starts in the next",
+         [](Parts& p) { p.a->onUpdate = [] { AddScripted<BothHooks>("e"); }; },
+         {"a:update", "c:update", "d:update", "a:late", "b:late", "d:late"},
+         {"a:update", "c:update", "d:update", "e:update", "a:late", "b:late", "d:late", "e:late"}},
+        // With the first entries gone, the pass moves the others down as it goes: leaving the list
+        // after that must clear the place the component holds now.
+        {"after a hole, an update disables a component the pass already moved",
+         [](Parts& p) {
+             World::Instance().DestroyImmediate(p.a->object());
+             p.d->onUpdate = [c = p.c] { c->SetEnabled(false); };
+         },
+         {"c:update", "d:update", "b:late", "d:late"},
+         {"d:update", "b:late", "d:late"}},
+        {"after a hole, a late update disables a component the pass already moved",
+         [](Parts& p) {
+             World::Instance().DestroyImmediate(p.a->object());
+             p.d->onLate = [b = p.b] { b->SetEnabled(false); };
+         },
+         {"c:update", "d:update", "b:late", "d:late"},
+         {"c:update", "d:update", "d:late"}},
+        {"after a hole, a late update disables and enables a moved component again",
+         [](Parts& p) {
+             World::Instance().DestroyImmediate(p.a->object());
+             p.d->onLate = [b = p.b] {
+                 b->SetEnabled(false);
+                 b->SetEnabled(true);
+             };
+         },
+         {"c:update", "d:update", "b:late", "d:late"},
+         {"c:update", "d:update", "d:late", "b:late"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        EngineContext::Restart();
+        Parts parts{AddScripted<BothHooks>("a"), AddScripted<LateOnly>("b"), AddScripted<UpdateOnly>("c"),
+                    AddScripted<HeirOfBoth>("d")};
+        Frames(1);
+        Take();
+        test.act(parts);
+        Frames(1);
+        EXPECT_EQ(Take(), test.frame);
+        Frames(1);
+        EXPECT_EQ(Take(), test.next);
+    }
 }
