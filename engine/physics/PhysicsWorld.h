@@ -95,8 +95,8 @@ private:
         ShapeKind kind;
         bool trigger;
         bool kept; // the shape beside holds while nothing on the chain changed after builtAt
-        // A circle or a box with finite settings (a box of some size): when it moved unturned and
-        // unscaled, the step places it without building it through the general mapping.
+        // A circle or a box with finite settings (a box of some size): on an unturned, unscaled
+        // chain the step places it from these alone, each step, without the general mapping.
         bool plain;
         Vec2 offset, settings;
         uint64_t builtAt; // the change clock when the shape was last built
