@@ -570,6 +570,8 @@ void PhysicsWorld::BuildGrid(const std::vector<uint32_t>& members, Grid& g) {
     }
     g.originX = minX;
     g.originY = minY;
+    g.maxX = maxX;
+    g.maxY = maxY;
     g.inverse = 1.0f / cell;
     size_t cells = static_cast<size_t>(g.nx) * g.ny;
     g.cellStart.assign(cells + 1, 0);
@@ -694,10 +696,9 @@ void PhysicsWorld::PairsBetween(const std::vector<uint32_t>& a, int layerA, cons
     bool indexA = a.size() <= b.size();
     const Grid& g = GridFor(indexA ? layerA : layerB);
     const std::vector<uint32_t>& queries = indexA ? b : a;
-    float gMaxX = g.originX + g.nx / g.inverse, gMaxY = g.originY + g.ny / g.inverse;
     for (uint32_t qi : queries) {
         const Box& q = boxes_[qi];
-        if (q.maxX < g.originX || q.maxY < g.originY || q.minX > gMaxX || q.minY > gMaxY) continue;
+        if (q.maxX < g.originX || q.maxY < g.originY || q.minX > g.maxX || q.minY > g.maxY) continue;
         int x0 = g.CellX(q.minX), x1 = g.CellX(q.maxX), y0 = g.CellY(q.minY), y1 = g.CellY(q.maxY);
         for (int y = y0; y <= y1; ++y) {
             for (int x = x0; x <= x1; ++x) {

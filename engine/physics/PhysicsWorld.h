@@ -134,6 +134,8 @@ private:
     };
     struct Grid {
         float originX = 0, originY = 0, inverse = 1;
+        // The far corner of the boxes indexed (the origin is the near one): the cells reach beyond.
+        float maxX = 0, maxY = 0;
         int nx = 0, ny = 0;
         std::vector<uint32_t> cellStart;
         // Boxes copied into their cells, so a cell is walked in one sweep of memory.
