@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 #include "app/Version.h"
+#include "engine/LargePages.h"
 #include "engine/StartupClock.h"
 
 #include <CLI/CLI.hpp>
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv) {
     engine::StartupClock::Start();
+    engine::BackTheHeapWithLargePages();
     app::Options o;
     CLI::App cli{std::string(app::GAME_NAME) + " - a vertical-scrolling space shoot-'em-up"};
     cli.set_version_flag("--version", app::Version());

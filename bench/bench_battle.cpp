@@ -49,6 +49,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Input.h"
+#include "engine/LargePages.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SceneLoader.h"
@@ -475,6 +476,7 @@ BENCHMARK(BM_PatternFrame)->Arg(1)->Arg(2)->Arg(5)->Arg(10)->Iterations(FramesPe
 } // namespace
 
 int main(int argc, char** argv) {
+    engine::BackTheHeapWithLargePages();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -11,6 +11,7 @@
 // Each of our figures carries the peers' figures and the ratios (peer / ours: above 1, ours is
 // faster).
 #include "engine/Instantiate.h"
+#include "engine/LargePages.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/World.h"
@@ -384,4 +385,12 @@ static void BM_Box2DTreeStep(benchmark::State& state) {
 BENCHMARK(BM_Box2DTreeStep)->Args({1, 0})->Args({0, 0})->Args({1, 1})->Args({0, 1})->Unit(benchmark::kMicrosecond);
 #endif
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // As the game does: the bullets' objects on large pages where the system offers them.
+    BackTheHeapWithLargePages();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
