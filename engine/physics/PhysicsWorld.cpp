@@ -339,25 +339,10 @@ __attribute__((always_inline)) inline bool PhysicsWorld::IntegrateRecord(BodyRec
         }
     }
     if (v.x != 0 || v.y != 0) {
-        // Transform::position and SetPosition, done here for a root or a child of a plain root (a
-        // pool's bullet) with the very same sums.
         Transform* t = r.transform;
-        const Transform* root = t->parent_;
-        if (!root) {
-            const Vec3 now = t->localPosition_;
-            const Vec2 next = now.xy() + v * dt;
-            t->localPosition_ = {next.x, next.y, now.z};
-            t->Touch();
-        } else if (!root->parent_ && root->localRotation_ == 0 && root->localScale_ == Vec3::One()) {
-            const Vec3 now = root->localPosition_ + t->localPosition_;
-            const Vec2 next = now.xy() + v * dt;
-            t->localPosition_ = Vec3{next.x, next.y, now.z} - root->localPosition_;
-            t->Touch();
-        } else {
-            Vec3 now = t->position();
-            Vec2 next = now.xy() + v * dt;
-            t->SetPosition({next.x, next.y, now.z});
-        }
+        Vec3 now = t->position();
+        Vec2 next = now.xy() + v * dt;
+        t->SetPosition({next.x, next.y, now.z});
     }
     return true;
 }
