@@ -23,7 +23,14 @@ class Transform;
 } // namespace engine
 
 class BulletController : public engine::Component {
+    // What the frame's update reads, first, right after the component's own fields.
+    engine::Transform* mTransform_ = nullptr;
+
 public:
+    int typeBull = 0;
+    float y = 0, x = 0;
+    float randomY10 = 0;
+
     static constexpr int NIGHT_MARE = 31;
     static constexpr int BULLET_SKILL10 = 56;
     static constexpr int BULLET_MINISHIP7 = 101;
@@ -50,14 +57,11 @@ public:
     // Hit shapes by collider number; taken from the bullet and then its children, in order, when the
     // template gives none.
     std::vector<engine::Ref<engine::Collider>> coll;
-    int typeBull = 0;
     float sec = 0;
-    float y = 0, x = 0;
     bool hasEffect = false;
     engine::LayerMask maskCheck;
     engine::Ref<engine::SceneObject> fxSkill10;
     bool isSkill10 = false;
-    float randomY10 = 0;
     engine::Vec3 scaleBullet{1, 1, 1};
 
     bool InvisibleBullet() const { return invisible_; }
@@ -120,7 +124,6 @@ private:
     void ReturnFireBall();
     void End();
 
-    engine::Transform* mTransform_ = nullptr;
     engine::SpriteRenderer* mSpriteRenderer_ = nullptr;
     engine::Rigidbody2D* mRigidbody2D_ = nullptr;
     bool invisible_ = false;

@@ -19,11 +19,12 @@ public:
     static constexpr float LIMIT_X = 8;
     static constexpr float LIMIT_Y = 14;
 
+    // What the frame's update reads, first, right after the component's own fields.
+    engine::Transform* mTransform = nullptr;
+    float speed = 0;
+    float x = 0, y = 0;
     float floorDestroyDelay = 0;
     std::vector<std::string> sprites;
-    float speed = 0;
-    engine::Transform* mTransform = nullptr;
-    float x = 0, y = 0;
 
     // Ends the bullet: a moving one goes back to the pool, a still one (placed by a template) hides.
     void HitFlore();

@@ -350,8 +350,8 @@ template <bool LATE> void World::RunUpdates() {
         ++w;
         return c;
     };
-    // The components a few entries on are asked for ahead: their first two lines hold what the
-    // pass and most hooks read of them.
+    // The components a few entries on are asked for ahead: their first 128 bytes hold what the pass
+    // and the busiest hooks read of them (the bullets keep their hot fields first).
     constexpr size_t AHEAD = 8;
     size_t count = list.size(); // components enabled during this pass wait for the next frame
     for (size_t r = 0; r < count; ++r) {
@@ -359,6 +359,7 @@ template <bool LATE> void World::RunUpdates() {
             if (const Component* ahead = list[r + AHEAD]) {
                 __builtin_prefetch(ahead);
                 __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 127);
             }
         Component* c = place(r);
         if (!c || !c->started_) continue;

@@ -27,15 +27,6 @@ EngineState<std::map<std::string, std::unique_ptr<Json>>> animationFiles;
 
 Lists& lists() { return tickerLists.get(); }
 
-void Compact() {
-    Lists& l = lists();
-    if (l.holes == 0) return;
-    size_t w = 0;
-    for (size_t r = 0; r < l.tickers.size(); ++r)
-        if (AnimationTicker* t = l.tickers[r]) l.tickers[w++] = t;
-    l.tickers.resize(w);
-    l.holes = 0;
-}
 } // namespace
 
 AnimationTicker::~AnimationTicker() { AnimationSystem::Leave(this); }
@@ -63,14 +54,32 @@ void AnimationSystem::Leave(AnimationTicker* ticker) {
 
 void AnimationSystem::Tick() {
     Lists& l = lists();
-    Compact();
-    for (size_t i = 0; i < l.tickers.size(); ++i) l.tickers[i]->tickSlot_ = static_cast<int>(i);
+    // As the world's update passes: the holes close as the tick goes, each participant moving down
+    // to the next free place (and learning it) before it ticks; one a few places on is asked for ahead.
+    size_t w = 0;
+    auto place = [&](size_t r) {
+        AnimationTicker* t = l.tickers[r];
+        if (!t) return t;
+        if (w != r) {
+            l.tickers[w] = t;
+            l.tickers[r] = nullptr;
+            t->tickSlot_ = static_cast<int>(w);
+            ++l.holes;
+        }
+        ++w;
+        return t;
+    };
+    constexpr size_t AHEAD = 4;
     // Participants that join during the tick (an event switching an object on) start next frame.
     size_t count = l.tickers.size();
-    for (size_t i = 0; i < count; ++i)
-        if (AnimationTicker* t = l.tickers[i]) t->AnimationTick();
-    Compact();
-    for (size_t i = 0; i < l.tickers.size(); ++i) l.tickers[i]->tickSlot_ = static_cast<int>(i);
+    for (size_t r = 0; r < count; ++r) {
+        if (r + AHEAD < count)
+            if (const AnimationTicker* ahead = l.tickers[r + AHEAD]) __builtin_prefetch(ahead);
+        if (AnimationTicker* t = place(r)) t->AnimationTick();
+    }
+    for (size_t r = count; r < l.tickers.size(); ++r) place(r);
+    l.holes -= l.tickers.size() - w;
+    l.tickers.resize(w);
 }
 
 void LinkAnimationModule() {

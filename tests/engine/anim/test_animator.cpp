@@ -2,9 +2,13 @@
 
 #include "engine/Registry.h"
 #include "engine/Tintable.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -358,4 +362,76 @@ TEST_F(AnimatorTest, BrokenOrMissingControllerIsHarmless) {
     a->SetController("NoSuchController");
     Frames(1);
     EXPECT_EQ(a->CurrentClipName(), "");
+}
+
+namespace {
+// A bare participant of the animation phase: notes its ticks and runs, once, what a test gives it.
+class NotedTicker : public AnimationTicker {
+public:
+    explicit NotedTicker(std::string label_) : label(std::move(label_)) {}
+    std::string label;
+    std::function<void()> onTick;
+    void AnimationTick() override {
+        calls.push_back({label, Time::frameCount()});
+        if (onTick) std::exchange(onTick, {})();
+    }
+};
+} // namespace
+
+// The phase ticks in the order of joining while participants leave and join during it, and a
+// participant that leaves after the tick moved it down past a hole is really gone.
+TEST_F(AnimatorTest, ThePhaseKeepsItsOrderWhileParticipantsLeaveAndJoinDuringIt) {
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<std::unique_ptr<NotedTicker>>&)> act; // a, b, c, d and e
+        std::vector<std::string> frame, next;
+    };
+    const Case cases[] = {
+        {"a later one leaves", [](auto& t) { t[0]->onTick = [b = t[1].get()] { AnimationSystem::Leave(b); }; },
+         {"a", "c", "d"}, {"a", "c", "d"}},
+        {"one joins: it ticks from the next frame",
+         [](auto& t) { t[0]->onTick = [e = t[4].get()] { AnimationSystem::Join(e); }; },
+         {"a", "b", "c", "d"}, {"a", "b", "c", "d", "e"}},
+        {"after a hole, one the tick moved leaves",
+         [](auto& t) {
+             AnimationSystem::Leave(t[0].get());
+             t[2]->onTick = [b = t[1].get()] { AnimationSystem::Leave(b); };
+         },
+         {"b", "c", "d"}, {"c", "d"}},
+        {"after a hole, one the tick moved leaves and joins again",
+         [](auto& t) {
+             AnimationSystem::Leave(t[0].get());
+             t[3]->onTick = [b = t[1].get()] {
+                 AnimationSystem::Leave(b);
+                 AnimationSystem::Join(b);
+             };
+         },
+         {"b", "c", "d"}, {"c", "d", "b"}},
+        {"after a hole, one the tick moved is deleted",
+         [](auto& t) {
+             AnimationSystem::Leave(t[0].get());
+             t[2]->onTick = [&t] { t[1].reset(); };
+         },
+         {"b", "c", "d"}, {"c", "d"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        std::vector<std::unique_ptr<NotedTicker>> tickers;
+        for (const char* label : {"a", "b", "c", "d", "e"}) tickers.push_back(std::make_unique<NotedTicker>(label));
+        for (size_t i = 0; i < 4; ++i) AnimationSystem::Join(tickers[i].get());
+        Frames(1);
+        test.act(tickers);
+        auto labels = [] {
+            std::vector<std::string> out;
+            for (const Call& c : calls) out.push_back(c.what);
+            calls.clear();
+            return out;
+        };
+        calls.clear();
+        Frames(1);
+        EXPECT_EQ(labels(), test.frame);
+        Frames(1);
+        EXPECT_EQ(labels(), test.next);
+        tickers.clear();
+    }
 }
