@@ -30,10 +30,12 @@ struct ContactEvent {
     static constexpr uint8_t UNKNOWN = 8;
 };
 
-// The per-frame hooks a component type overrides, as bits: the world's update passes walk only
-// the components whose type has the hook.
+// The per-frame hooks and engine messages a component type overrides, as bits: the world's update
+// passes walk only the components whose type has the hook, and a message goes only to those.
 struct FrameHook {
-    static constexpr uint8_t UPDATE = 1, LATE_UPDATE = 2, ALL = UPDATE | LATE_UPDATE;
+    static constexpr uint8_t UPDATE = 1, LATE_UPDATE = 2;
+    static constexpr uint8_t SPAWNED = 4, DESPAWNED = 8, PARTICLE_STOPPED = 16;
+    static constexpr uint8_t ALL = UPDATE | LATE_UPDATE | SPAWNED | DESPAWNED | PARTICLE_STOPPED;
 };
 
 class Component : public Object {
@@ -107,6 +109,9 @@ public:
     // Whether a component handling any of these events was ever made.
     static bool ContactHandlersMade(uint8_t events) { return (contactHandlersMade_ & events) != 0; }
 
+    // The frame hooks and engine messages this component's type overrides (FrameHook bits).
+    uint8_t frameHooks() const { return frameHooks_; }
+
     // Whether this component takes part in the per-frame update lists (pure data components opt out).
     virtual bool WantsUpdate() const { return true; }
     // Renderers draw in the render phase (see DrawList.h).
@@ -175,21 +180,20 @@ template <typename T> constexpr uint8_t ContactEventsOf() {
     }
 }
 
-// The frame hooks T overrides, read from its declarations as the contact hooks are: a hook that
-// cannot be told apart counts as overridden.
+// The frame hooks and messages T overrides, read from its declarations as the contact hooks are:
+// a hook that cannot be told apart counts as overridden.
 template <typename T> constexpr uint8_t FrameHooksOf() {
     using Default = void (Component::*)();
     uint8_t hooks = 0;
-    if constexpr (requires { &T::Update; }) {
-        if constexpr (!std::is_same_v<decltype(&T::Update), Default>) hooks |= FrameHook::UPDATE;
-    } else {
-        hooks |= FrameHook::UPDATE;
-    }
-    if constexpr (requires { &T::LateUpdate; }) {
-        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Default>) hooks |= FrameHook::LATE_UPDATE;
-    } else {
-        hooks |= FrameHook::LATE_UPDATE;
-    }
+#define NR_FRAME_HOOK(HOOK, BIT)                                                                        \
+    if constexpr (!requires { &T::HOOK; }) hooks |= BIT;                                               \
+    else if constexpr (!std::is_same_v<decltype(&T::HOOK), Default>) hooks |= BIT;
+    NR_FRAME_HOOK(Update, FrameHook::UPDATE)
+    NR_FRAME_HOOK(LateUpdate, FrameHook::LATE_UPDATE)
+    NR_FRAME_HOOK(OnSpawned, FrameHook::SPAWNED)
+    NR_FRAME_HOOK(OnDespawned, FrameHook::DESPAWNED)
+    NR_FRAME_HOOK(OnParticleSystemStopped, FrameHook::PARTICLE_STOPPED)
+#undef NR_FRAME_HOOK
     return hooks;
 }
 

@@ -58,6 +58,7 @@ Component* SceneObject::AddComponentInstance(std::unique_ptr<Component> componen
         return c;
     }
     components_.push_back(std::move(component));
+    frameHooks_ |= c->frameHooks();
     World::Instance().JoinClass(c);
     if (uint8_t events = c->handledContacts()) {
         contactEvents_ |= events;
@@ -145,9 +146,18 @@ bool SceneObject::CallOnComponents(const std::string& method, const MethodArg& a
 bool SceneObject::CallOnComponents(const std::string& method) { return CallOnComponents(method, MethodArg{}); }
 
 void SceneObject::SendToComponents(void (Component::*hook)()) {
+    uint8_t bit = hook == &Component::OnSpawned                 ? FrameHook::SPAWNED
+                  : hook == &Component::OnDespawned             ? FrameHook::DESPAWNED
+                  : hook == &Component::OnParticleSystemStopped ? FrameHook::PARTICLE_STOPPED
+                                                                : FrameHook::ALL;
+    bool known = bit != FrameHook::ALL;
+    // Most objects have no component that takes the message: their components are not even read.
+    // (Transforms take none of these.)
+    if (known && !(frameHooks_ & bit)) return;
     // A hook may destroy components of the object, or the object itself.
     std::vector<Ref<Component>> comps;
-    for (auto& c : components_) comps.emplace_back(c.get());
+    for (auto& c : components_)
+        if (!known || (c->frameHooks() & bit)) comps.emplace_back(c.get());
     for (auto& ref : comps)
         if (Component* c = ref.Get(); c && !c->destroyed_) (c->*hook)();
 }

@@ -62,7 +62,8 @@ public:
     // Returns whether any component had it.
     bool CallOnComponents(const std::string& method, const MethodArg& arg);
     bool CallOnComponents(const std::string& method);
-    // Calls a hook of the engine's own (Component::OnSpawned) on every component of this object.
+    // Calls a hook of the engine's own (Component::OnSpawned) on every component of this object
+    // whose type overrides it.
     void SendToComponents(void (Component::*hook)());
     // The same on this object and every descendant.
     bool CallInTree(const std::string& method, const MethodArg& arg);
@@ -95,6 +96,9 @@ private:
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     uint8_t contactEvents_ = 0;
+    // The frame hooks and messages (FrameHook bits) of the components it was given, transforms aside,
+    // still there or not.
+    uint8_t frameHooks_ = 0;
     std::vector<Component*> contactHandlers_;
 };
 
