@@ -63,17 +63,35 @@ private:
         }
     }
 
-    bool Object(Json& out, int depth) {
-        if (depth > MAX_DEPTH) return false;
+    // The items of an object or a list, up to its closing mark, with commas between: each item is
+    // read by readItem from its first character on.
+    template <typename ReadItem> bool Items(char close, ReadItem readItem) {
         ++p_;
-        out = Json::object();
-        auto& members = out.get_ref<Json::object_t&>();
         SkipSpace();
-        if (p_ < end_ && *p_ == '}') {
+        if (p_ < end_ && *p_ == close) {
             ++p_;
             return true;
         }
         for (;;) {
+            if (!readItem()) return false;
+            SkipSpace();
+            if (p_ >= end_) return false;
+            if (*p_ == ',') {
+                ++p_;
+                SkipSpace();
+                continue;
+            }
+            if (*p_ != close) return false;
+            ++p_;
+            return true;
+        }
+    }
+
+    bool Object(Json& out, int depth) {
+        if (depth > MAX_DEPTH) return false;
+        out = Json::object();
+        auto& members = out.get_ref<Json::object_t&>();
+        return Items('}', [&] {
             if (p_ >= end_ || *p_ != '"') return false;
             std::string key;
             if (!String(key)) return false;
@@ -84,51 +102,24 @@ private:
             Json value;
             if (!Value(value, depth)) return false;
             // A key given again keeps its first place and takes the later value.
-            bool again = false;
             for (auto& member : members)
                 if (member.first == key) {
                     member.second = std::move(value);
-                    again = true;
-                    break;
+                    return true;
                 }
-            if (!again) members.emplace_back(std::move(key), std::move(value));
-            SkipSpace();
-            if (p_ >= end_) return false;
-            if (*p_ == ',') {
-                ++p_;
-                SkipSpace();
-                continue;
-            }
-            if (*p_ != '}') return false;
-            ++p_;
+            members.emplace_back(std::move(key), std::move(value));
             return true;
-        }
+        });
     }
 
     bool Array(Json& out, int depth) {
         if (depth > MAX_DEPTH) return false;
-        ++p_;
         out = Json::array();
         auto& items = out.get_ref<Json::array_t&>();
-        SkipSpace();
-        if (p_ < end_ && *p_ == ']') {
-            ++p_;
-            return true;
-        }
-        for (;;) {
+        return Items(']', [&] {
             items.emplace_back();
-            if (!Value(items.back(), depth)) return false;
-            SkipSpace();
-            if (p_ >= end_) return false;
-            if (*p_ == ',') {
-                ++p_;
-                SkipSpace();
-                continue;
-            }
-            if (*p_ != ']') return false;
-            ++p_;
-            return true;
-        }
+            return Value(items.back(), depth);
+        });
     }
 
     static int Hex(char c) {

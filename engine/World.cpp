@@ -1,5 +1,6 @@
 #include "engine/World.h"
 
+#include "engine/ClosingPass.h"
 #include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/Routine.h"
@@ -285,12 +286,10 @@ void World::Untrack(Component* c) {
     if (c->updateSlot_ >= 0) {
         updateList_[c->updateSlot_] = nullptr;
         c->updateSlot_ = -1;
-        ++updateHoles_;
     }
     if (c->lateSlot_ >= 0) {
         lateList_[c->lateSlot_] = nullptr;
         c->lateSlot_ = -1;
-        ++lateHoles_;
     }
     if (c->drawSlot_ >= 0) {
         drawList_[c->drawSlot_] = nullptr;
@@ -330,46 +329,16 @@ void World::RunStarts() {
 }
 
 template <bool LATE> void World::RunUpdates() {
-    std::vector<Component*>& list = LATE ? lateList_ : updateList_;
-    size_t& holes = LATE ? lateHoles_ : updateHoles_;
-    constexpr int Component::*slot = LATE ? &Component::lateSlot_ : &Component::updateSlot_;
-    // The pass closes the holes as it goes, while each component's line is at hand anyway: every
-    // entry moves down to the next free place before its hook runs, so a component that leaves the
-    // list from its own hook, or from another's, clears the place it holds now. Holes stay counted
-    // (a moved entry leaves one) until the list is cut to its length at the end.
-    size_t w = 0;
-    auto place = [&](size_t r) {
-        Component* c = list[r];
-        if (!c) return c;
-        if (w != r) {
-            list[w] = c;
-            list[r] = nullptr;
-            c->*slot = static_cast<int>(w);
-            ++holes;
-        }
-        ++w;
-        return c;
-    };
-    // The components a few entries on are asked for ahead: their first 128 bytes hold what the pass
-    // and the busiest hooks read of them (the bullets keep their hot fields first).
-    constexpr size_t AHEAD = 8;
-    size_t count = list.size(); // components enabled during this pass wait for the next frame
-    for (size_t r = 0; r < count; ++r) {
-        if (r + AHEAD < count)
-            if (const Component* ahead = list[r + AHEAD]) {
-                __builtin_prefetch(ahead);
-                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
-                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 127);
-            }
-        Component* c = place(r);
-        if (!c || !c->started_) continue;
-        if constexpr (LATE) c->LateUpdate();
-        else c->Update();
-    }
-    // What joined during the pass follows, in the order it joined.
-    for (size_t r = count; r < list.size(); ++r) place(r);
-    holes -= list.size() - w;
-    list.resize(w);
+    // The first 128 bytes of a component hold what the pass and the busiest hooks read of it (the
+    // bullets keep their hot fields first).
+    VisitClosingHoles<128, 8>(
+        LATE ? lateList_ : updateList_,
+        [](Component* c, int at) { (LATE ? c->lateSlot_ : c->updateSlot_) = at; },
+        [](Component* c) {
+            if (!c->started_) return;
+            if constexpr (LATE) c->LateUpdate();
+            else c->Update();
+        });
 }
 
 void World::CallLater(Component* target, const MemberCall& method, float delay, float repeatRate) {
@@ -465,9 +434,7 @@ void World::Reset() {
         retiredComponents_.clear();
     }
     updateList_.clear();
-    updateHoles_ = 0;
     lateList_.clear();
-    lateHoles_ = 0;
     drawList_.clear();
     drawHoles_ = 0;
     startQueue_.clear();

@@ -96,7 +96,6 @@ public:
     void Untrack(Component* c);
     void JoinClass(Component* c); // on an object (but a transform)
     void LeaveClass(Component* c);
-    size_t UpdateCount() const { return updateList_.size() - updateHoles_; }
     // Active, enabled renderers in the order they were enabled (entries may be null: skip them).
     const std::vector<Component*>& Renderers() const { return drawList_; }
     // Calls Draw on every active renderer into the list (the render phase does this).
@@ -129,9 +128,7 @@ private:
     // The active, enabled components whose type has an Update, and those with a LateUpdate, each
     // in the order they were enabled (null entries are holes, closed by the next pass).
     std::vector<Component*> updateList_;
-    size_t updateHoles_ = 0;
     std::vector<Component*> lateList_;
-    size_t lateHoles_ = 0;
     std::vector<Component*> drawList_;
     size_t drawHoles_ = 0;
     std::vector<std::vector<Component*>> byClass_;

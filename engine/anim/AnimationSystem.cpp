@@ -1,4 +1,5 @@
 #include "engine/anim/AnimationSystem.h"
+#include "engine/ClosingPass.h"
 
 #include "engine/EngineContext.h"
 #include "engine/Log.h"
@@ -12,13 +13,13 @@
 #include "engine/anim/TrailRenderer.h"
 
 #include <filesystem>
+#include <algorithm>
 #include <map>
 
 namespace engine {
 namespace {
 struct Lists {
     std::vector<AnimationTicker*> tickers;
-    size_t holes = 0;
     bool registered = false;
 };
 
@@ -47,39 +48,15 @@ void AnimationSystem::Leave(AnimationTicker* ticker) {
     if (ticker->tickSlot_ < 0) return;
     if (static_cast<size_t>(ticker->tickSlot_) < l.tickers.size() && l.tickers[ticker->tickSlot_] == ticker) {
         l.tickers[ticker->tickSlot_] = nullptr;
-        ++l.holes;
     }
     ticker->tickSlot_ = -1;
 }
 
 void AnimationSystem::Tick() {
-    Lists& l = lists();
-    // As the world's update passes: the holes close as the tick goes, each participant moving down
-    // to the next free place (and learning it) before it ticks; one a few places on is asked for ahead.
-    size_t w = 0;
-    auto place = [&](size_t r) {
-        AnimationTicker* t = l.tickers[r];
-        if (!t) return t;
-        if (w != r) {
-            l.tickers[w] = t;
-            l.tickers[r] = nullptr;
-            t->tickSlot_ = static_cast<int>(w);
-            ++l.holes;
-        }
-        ++w;
-        return t;
-    };
-    constexpr size_t AHEAD = 4;
     // Participants that join during the tick (an event switching an object on) start next frame.
-    size_t count = l.tickers.size();
-    for (size_t r = 0; r < count; ++r) {
-        if (r + AHEAD < count)
-            if (const AnimationTicker* ahead = l.tickers[r + AHEAD]) __builtin_prefetch(ahead);
-        if (AnimationTicker* t = place(r)) t->AnimationTick();
-    }
-    for (size_t r = count; r < l.tickers.size(); ++r) place(r);
-    l.holes -= l.tickers.size() - w;
-    l.tickers.resize(w);
+    VisitClosingHoles<1, 4>(
+        lists().tickers, [](AnimationTicker* t, int at) { t->tickSlot_ = at; },
+        [](AnimationTicker* t) { t->AnimationTick(); });
 }
 
 void LinkAnimationModule() {
@@ -91,7 +68,10 @@ void LinkAnimationModule() {
     [[maybe_unused]] volatile auto t = &TrailRenderer::BuildGeometry;
 }
 
-size_t AnimationSystem::Count() { return lists().tickers.size() - lists().holes; }
+size_t AnimationSystem::Count() {
+    const auto& tickers = lists().tickers;
+    return static_cast<size_t>(std::count_if(tickers.begin(), tickers.end(), [](const AnimationTicker* t) { return t; }));
+}
 
 const Json* LoadAnimationFile(const std::string& folder, const std::string& name) {
     auto& cache = animationFiles.get();
