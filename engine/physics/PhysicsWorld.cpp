@@ -22,6 +22,8 @@ constexpr uint32_t INDEX_MASK = (1u << (32 - GENERATION_BITS)) - 1;
 constexpr int MAX_CELLS = 16384;
 // Below this many pairs a plain double loop beats building a grid.
 constexpr size_t BRUTE_FORCE_PAIRS = 96;
+// The mark of a box whose corners are its bounds' corners, kept nowhere else.
+constexpr uint32_t UPRIGHT_BOX = ~0u;
 
 uint32_t IndexOf(uint32_t id) { return id >> GENERATION_BITS; }
 uint32_t GenerationOf(uint32_t id) { return id & GENERATION_MASK; }
@@ -513,9 +515,8 @@ __attribute__((always_inline)) inline PhysicsWorld::Placement PhysicsWorld::Plac
     const float hx = std::fabs(m.settings.x) * 0.5f, hy = std::fabs(m.settings.y) * 0.5f;
     const float x0 = (o.x - hx) + tx, x1 = (o.x + hx) + tx, y0 = (o.y - hy) + ty, y1 = (o.y + hy) + ty;
     if (!(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1))) return Placement::Dropped;
-    const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    const uint32_t piece = shapes_.AddConvex(corners, 4);
-    AddProxy(m, body, false, {}, 0, piece, 1, {x0, y0, x1, y1});
+    // Its corners are its bounds' corners: the test makes them when it needs them.
+    AddProxy(m, body, false, {}, 0, UPRIGHT_BOX, 1, {x0, y0, x1, y1});
     return Placement::Placed;
 }
 
@@ -755,30 +756,52 @@ void PhysicsWorld::Consider(uint32_t i, uint32_t j) {
     if (p.owner == q.owner) return;
     if (contactsNeedBody && !(p.owner & 1) && !(q.owner & 1)) return;
     ++stats.candidates;
-    if (!Overlaps(p, q)) return;
+    if (!Overlaps(p, pb, q, qb)) return;
     bool pFirst = p.serial < q.serial;
     const Proxy& first = pFirst ? p : q;
     const Proxy& second = pFirst ? q : p;
     pairs_.push_back({(static_cast<uint64_t>(first.serial) << 32) | second.serial, first.id, second.id});
 }
 
-bool PhysicsWorld::Overlaps(const Proxy& p, const Proxy& q) const {
+bool PhysicsWorld::Overlaps(const Proxy& p, const Box& pb, const Proxy& q, const Box& qb) const {
+    if (p.circle && q.circle) return geom::CircleCircle({p.cx, p.cy}, p.radius, {q.cx, q.cy}, q.radius);
+    // The pieces of a side: an upright box's four corners, from its bounds, or its pieces in the
+    // shape buffer.
     const auto& pieces = shapes_.pieces;
     const auto& verts = shapes_.vertices;
-    if (p.circle && q.circle) return geom::CircleCircle({p.cx, p.cy}, p.radius, {q.cx, q.cy}, q.radius);
+    Vec2 pCorners[4], qCorners[4];
+    auto piece = [&](const Proxy& s, const Box& b, Vec2* corners, uint32_t k, int& n) -> const Vec2* {
+        if (s.firstPiece == UPRIGHT_BOX) {
+            corners[0] = {b.minX, b.minY};
+            corners[1] = {b.maxX, b.minY};
+            corners[2] = {b.maxX, b.maxY};
+            corners[3] = {b.minX, b.maxY};
+            n = 4;
+            return corners;
+        }
+        const ShapeBuffer::Piece& at = pieces[s.firstPiece + k];
+        n = static_cast<int>(at.count);
+        return &verts[at.start];
+    };
+    int n = 0, m = 0;
     if (p.circle || q.circle) {
-        const Proxy& c = p.circle ? p : q;
-        const Proxy& poly = p.circle ? q : p;
-        for (uint32_t k = poly.firstPiece; k < poly.firstPiece + poly.pieceCount; ++k)
-            if (geom::CircleConvex({c.cx, c.cy}, c.radius, &verts[pieces[k].start], static_cast<int>(pieces[k].count)))
-                return true;
+        const bool pCircle = p.circle;
+        const Proxy& c = pCircle ? p : q;
+        const Proxy& poly = pCircle ? q : p;
+        const Box& polyBox = pCircle ? qb : pb;
+        for (uint32_t k = 0; k < poly.pieceCount; ++k) {
+            const Vec2* v = piece(poly, polyBox, pCorners, k, n);
+            if (geom::CircleConvex({c.cx, c.cy}, c.radius, v, n)) return true;
+        }
         return false;
     }
-    for (uint32_t k = p.firstPiece; k < p.firstPiece + p.pieceCount; ++k)
-        for (uint32_t m = q.firstPiece; m < q.firstPiece + q.pieceCount; ++m)
-            if (geom::ConvexConvex(&verts[pieces[k].start], static_cast<int>(pieces[k].count), &verts[pieces[m].start],
-                                   static_cast<int>(pieces[m].count)))
-                return true;
+    for (uint32_t k = 0; k < p.pieceCount; ++k) {
+        const Vec2* a = piece(p, pb, pCorners, k, n);
+        for (uint32_t j = 0; j < q.pieceCount; ++j) {
+            const Vec2* b = piece(q, qb, qCorners, j, m);
+            if (geom::ConvexConvex(a, n, b, m)) return true;
+        }
+    }
     return false;
 }
 

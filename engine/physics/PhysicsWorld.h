@@ -182,7 +182,7 @@ private:
     void SweepWithin(const std::vector<uint32_t>& members);
     void SweepBetween(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b);
     void Consider(uint32_t i, uint32_t j);
-    bool Overlaps(const Proxy& a, const Proxy& b) const;
+    bool Overlaps(const Proxy& a, const Box& aBox, const Proxy& b, const Box& bBox) const;
     void Deliver();
     // Calls the hook on the receiver's components; false when the receiver is gone. A receiver
     // already found alive may be passed in.

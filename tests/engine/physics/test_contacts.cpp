@@ -391,9 +391,15 @@ TEST_F(Contacts, BroadPhasesFindExactlyTheOverlappingPairs) {
     for (int i = 0; i < 700; ++i) {
         Vec2 at{Random::Range(-5.0f, 5.0f), Random::Range(-9.0f, 9.0f)};
         const char* layer = i % 7 == 0 ? "Enemy" : (i % 3 == 0 ? "Default" : "Bullet");
-        SceneObject* go = i % 2 ? Circle("c", at, Random::Range(0.05f, 0.6f), layer, false)
-                               : Box("b", at, {Random::Range(0.1f, 1.2f), Random::Range(0.1f, 1.2f)},
-                                     Random::Range(0.0f, 360.0f), layer, false);
+        SceneObject* go = nullptr;
+        if (i % 2) {
+            go = Circle("c", at, Random::Range(0.05f, 0.6f), layer, false);
+        } else {
+            Vec2 size{Random::Range(0.1f, 1.2f), Random::Range(0.1f, 1.2f)};
+            float turn = Random::Range(0.0f, 360.0f);
+            // Some upright, as the game's bullets and enemies fly: their corners come from their bounds.
+            go = Box("b", at, size, i % 6 == 0 ? 0 : turn, layer, false);
+        }
         all.push_back(go->GetComponent<Collider>());
     }
     Physics2D::SetLayerCollision("Bullet", "Bullet", false);
