@@ -367,7 +367,7 @@ __attribute__((always_inline)) inline bool PhysicsWorld::ChainState(const Member
 }
 
 bool PhysicsWorld::StepShape(Member& m, Held& h, uint64_t changedAt, WorldShape& out) {
-    if (m.kept && changedAt <= m.builtAt) {
+    if (m.kept && changedAt <= h.builtAt) {
         out = {};
         out.circle = h.circle;
         out.centre = {h.cx, h.cy};
@@ -383,9 +383,9 @@ bool PhysicsWorld::StepShape(Member& m, Held& h, uint64_t changedAt, WorldShape&
         return true;
     }
     // Kept only once it held still for a step: a shape that moves every step is not written down.
-    const bool still = changedAt <= m.builtAt;
+    const bool still = changedAt <= h.builtAt;
     m.kept = false;
-    m.builtAt = Transform::ChangeClock();
+    h.builtAt = Transform::ChangeClock();
     switch (m.kind) {
     case ShapeKind::Circle:
         if (!BuildCircleShape(WorldAffineOf(m.transform, h.turn), m.offset, m.settings.x, out)) return false;
@@ -444,7 +444,7 @@ void PhysicsWorld::BuildProxies() {
         }
         // A plain shape is placed anew unless a shape kept by the general build still holds; its
         // entry is not written, so it stays clean in the cache.
-        if (m.plain && (!m.kept || changedAt > m.builtAt)) {
+        if (m.plain && (!m.kept || changedAt > held_[i].builtAt)) {
             Placement placed = PlacePlainShape(m, body);
             if (placed != Placement::General) continue;
         }

@@ -84,9 +84,9 @@ private:
     static constexpr uint8_t BODY_REGISTERED = 1, BODY_SIMULATED = 2;
     // An enabled collider as the step reads it, at the same place as in the list of enabled
     // colliders: its transform, the copies of its settings and of its object's layer, and its
-    // body's slot, in one cache line; the step reads the collider itself only for a shape other
-    // than a circle or a box. A shape that moves every step needs nothing more.
-    struct alignas(64) Member {
+    // body's slot, in 48 bytes; the step reads the collider itself only for a shape other than a
+    // circle or a box. A shape that moves every step needs nothing more.
+    struct Member {
         const Transform* transform; // also its object's mark: one object, one transform
         uint32_t id, serial;
         int32_t bodySlot;
@@ -94,17 +94,18 @@ private:
         uint8_t layer;
         ShapeKind kind;
         bool trigger;
-        bool kept; // the shape beside holds while nothing on the chain changed after builtAt
+        bool kept; // the shape beside holds while nothing on the chain changed after it was built
         // A circle or a box with finite settings (a box of some size): on an unturned, unscaled
         // chain the step places it from these alone, each step, without the general mapping.
         bool plain;
         Vec2 offset, settings;
-        uint64_t builtAt; // the change clock when the shape was last built
     };
+    static_assert(sizeof(Member) == 48);
     // Beside each member, index for index: the collider, the turn's sine and cosine, and the world
     // shape kept from an earlier step.
     struct Held {
         Collider* collider;
+        uint64_t builtAt; // the change clock when the shape was last built by the general path
         TurnCache turn;
         bool circle;
         float minX, minY, maxX, maxY;
