@@ -477,11 +477,8 @@ __attribute__((always_inline)) inline void PhysicsWorld::AddProxy(const Member& 
     p.serial = m.serial;
     p.circle = circle;
     p.trigger = m.trigger;
-    p.pieceCount = static_cast<uint16_t>(pieceCount);
-    p.firstPiece = firstPiece;
-    p.cx = centre.x;
-    p.cy = centre.y;
-    p.radius = radius;
+    if (circle) p.round = {centre.x, centre.y, radius};
+    else p.pieces = {firstPiece, pieceCount};
     // A transform's address is even; a body's slot goes odd beside it.
     p.owner = body ? static_cast<uintptr_t>(m.bodySlot) * 2 + 1 : reinterpret_cast<uintptr_t>(m.transform);
     boxes_[built_] = box;
@@ -764,14 +761,15 @@ void PhysicsWorld::Consider(uint32_t i, uint32_t j) {
 }
 
 bool PhysicsWorld::Overlaps(const Proxy& p, const Box& pb, const Proxy& q, const Box& qb) const {
-    if (p.circle && q.circle) return geom::CircleCircle({p.cx, p.cy}, p.radius, {q.cx, q.cy}, q.radius);
+    if (p.circle && q.circle)
+        return geom::CircleCircle({p.round.cx, p.round.cy}, p.round.radius, {q.round.cx, q.round.cy}, q.round.radius);
     // The pieces of a side: an upright box's four corners, from its bounds, or its pieces in the
     // shape buffer.
     const auto& pieces = shapes_.pieces;
     const auto& verts = shapes_.vertices;
     Vec2 pCorners[4], qCorners[4];
     auto piece = [&](const Proxy& s, const Box& b, Vec2* corners, uint32_t k, int& n) -> const Vec2* {
-        if (s.firstPiece == UPRIGHT_BOX) {
+        if (s.pieces.first == UPRIGHT_BOX) {
             corners[0] = {b.minX, b.minY};
             corners[1] = {b.maxX, b.minY};
             corners[2] = {b.maxX, b.maxY};
@@ -779,7 +777,7 @@ bool PhysicsWorld::Overlaps(const Proxy& p, const Box& pb, const Proxy& q, const
             n = 4;
             return corners;
         }
-        const ShapeBuffer::Piece& at = pieces[s.firstPiece + k];
+        const ShapeBuffer::Piece& at = pieces[s.pieces.first + k];
         n = static_cast<int>(at.count);
         return &verts[at.start];
     };
@@ -789,15 +787,15 @@ bool PhysicsWorld::Overlaps(const Proxy& p, const Box& pb, const Proxy& q, const
         const Proxy& c = pCircle ? p : q;
         const Proxy& poly = pCircle ? q : p;
         const Box& polyBox = pCircle ? qb : pb;
-        for (uint32_t k = 0; k < poly.pieceCount; ++k) {
+        for (uint32_t k = 0; k < poly.pieces.count; ++k) {
             const Vec2* v = piece(poly, polyBox, pCorners, k, n);
-            if (geom::CircleConvex({c.cx, c.cy}, c.radius, v, n)) return true;
+            if (geom::CircleConvex({c.round.cx, c.round.cy}, c.round.radius, v, n)) return true;
         }
         return false;
     }
-    for (uint32_t k = 0; k < p.pieceCount; ++k) {
+    for (uint32_t k = 0; k < p.pieces.count; ++k) {
         const Vec2* a = piece(p, pb, pCorners, k, n);
-        for (uint32_t j = 0; j < q.pieceCount; ++j) {
+        for (uint32_t j = 0; j < q.pieces.count; ++j) {
             const Vec2* b = piece(q, qb, qCorners, j, m);
             if (geom::ConvexConvex(a, n, b, m)) return true;
         }

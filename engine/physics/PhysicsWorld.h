@@ -126,13 +126,20 @@ private:
         uint32_t serial;
         uint8_t circle;
         uint8_t trigger;
-        uint16_t pieceCount;
-        uint32_t firstPiece;
-        float cx, cy, radius;
+        // A circle's centre and radius, or the other shapes' pieces in the shape buffer.
+        union {
+            struct {
+                float cx, cy, radius;
+            } round;
+            struct {
+                uint32_t first, count;
+            } pieces;
+        };
         // The object's transform, or (odd) its body's slot when it has one: the same owner never
         // pairs.
         uintptr_t owner;
     };
+    static_assert(sizeof(Proxy) == 32);
     struct Grid {
         float originX = 0, originY = 0, inverse = 1;
         // The far corner of the boxes indexed (the origin is the near one): the cells reach beyond.
