@@ -237,7 +237,7 @@ void PhysicsWorld::PublishBody(const Rigidbody2D* b) {
     r.angularVelocity = b->angularVelocity_;
     r.gravityScale = b->gravityScale_;
     r.drag = b->drag_;
-    r.mass = b->mass_;
+    r.inverseMass = b->mass_ > 0 ? 1 / b->mass_ : 0; // worked out once, not every step
     r.type = b->bodyType_;
     r.simulated = b->simulated_;
     // Any bit set: a force of minus nought sums differently from none at all.
@@ -332,8 +332,7 @@ __attribute__((always_inline)) inline bool PhysicsWorld::IntegrateRecord(BodyRec
     if (r.type == RigidbodyType2D::Dynamic) {
         // The very sums Integrate does with no force, torque or turn.
         const Vec2 noForce{};
-        float invMass = r.mass > 0 ? 1 / r.mass : 0;
-        v += (gravity * r.gravityScale + noForce * invMass) * dt;
+        v += (gravity * r.gravityScale + noForce * r.inverseMass) * dt;
         if (r.drag > 0) v *= 1.0f / (1.0f + dt * r.drag);
         if (std::memcmp(&v, &r.velocity, sizeof v) != 0) {
             r.velocity = v;

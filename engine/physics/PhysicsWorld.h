@@ -74,7 +74,7 @@ private:
         Rigidbody2D* body = nullptr;
         Transform* transform = nullptr;
         Vec2 velocity;
-        float angularVelocity = 0, gravityScale = 1, drag = 0, mass = 1;
+        float angularVelocity = 0, gravityScale = 1, drag = 0, inverseMass = 1;
         RigidbodyType2D type = RigidbodyType2D::Dynamic;
         bool simulated = true;
         // A force, a torque or a move waits for the next step: the body integrates itself then.
