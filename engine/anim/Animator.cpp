@@ -195,6 +195,9 @@ void Animator::EnterState(int state, float normalizedTime) {
     stateTime_ = static_cast<double>(normalizedTime) * length;
     ++generation_;
     bindings_.assign(s.clip ? s.clip->curves.size() : 0, Binding{});
+    switchesObjects_ = false;
+    if (s.clip)
+        for (const AnimationCurve& c : s.clip->curves) switchesObjects_ = switchesObjects_ || c.property == CurveProperty::Active;
 }
 
 bool Animator::ProcessEntries() {
@@ -352,7 +355,11 @@ void Animator::FireEvent(const AnimationEvent& e) {
 
 SceneObject* Animator::Target(size_t curve) {
     Binding& b = bindings_[curve];
-    if (b.resolved && b.target) return b.target.Get();
+    if (b.resolved) {
+        // The animator's own object lives as long as the animator: no handle to ask.
+        if (b.own) return object();
+        if (SceneObject* go = b.target.Get()) return go;
+    }
     const AnimatorState* s = CurrentState();
     const std::string& path = s->clip->curves[curve].path;
     Transform* t = path.empty() ? transform() : transform()->Find(path);
@@ -363,6 +370,7 @@ SceneObject* Animator::Target(size_t curve) {
         return nullptr;
     }
     b.target = Ref<SceneObject>(t->object());
+    b.own = path.empty();
     b.tints.clear();
     for (auto& c : t->object()->Components())
         if (ComponentCast<Tintable>(c.get())) b.tints.emplace_back(c.get());
@@ -378,7 +386,11 @@ template <typename F> void Animator::ForEachTint(size_t curve, F&& apply) {
 void Animator::ApplyCurves() {
     const AnimatorState* s = CurrentState();
     if (!s || !s->clip || s->clip->curves.empty()) return;
-    std::shared_ptr<const AnimationClip> clip = s->clip;
+    // Only a curve that switches an object on or off runs other code (which may swap the
+    // controller, and with it the clip): only then is the clip held for the loop.
+    std::shared_ptr<const AnimationClip> held;
+    if (switchesObjects_) held = s->clip;
+    const AnimationClip* clip = s->clip.get();
     uint64_t gen = generation_;
     double length = clip->length;
     float t = static_cast<float>(clip->loop && length > 0 ? std::fmod(stateTime_, length) : std::min(stateTime_, length));

@@ -109,6 +109,7 @@ private:
         Ref<SceneObject> target;
         std::vector<Ref<Component>> tints; // the target's Tintable components, for colour and sprite curves
         bool resolved = false;
+        bool own = false; // the animator's own object
     };
 
     void EnsureController() const;
@@ -140,6 +141,7 @@ private:
     mutable float pendingTime_ = 0;
     mutable bool enterDefault_ = true;
     uint64_t generation_ = 0;   // changes whenever a state is entered
+    bool switchesObjects_ = false; // the current state's clip has a curve that switches an object
     std::vector<Binding> bindings_;
 };
 
