@@ -392,10 +392,14 @@ void Animator::ApplyCurves() {
     if (switchesObjects_) held = s->clip;
     const AnimationClip* clip = s->clip.get();
     uint64_t gen = generation_;
+    // A new controller (or the old one back at its start) ends the frame's curves: the state they
+    // belong to is gone.
+    const AnimatorController* controllerNow = asset_.get();
+    const int stateNow = state_;
     double length = clip->length;
     float t = static_cast<float>(clip->loop && length > 0 ? std::fmod(stateTime_, length) : std::min(stateTime_, length));
     for (size_t i = 0; i < clip->curves.size(); ++i) {
-        if (gen != generation_ || !StillRunning()) return;
+        if (gen != generation_ || asset_.get() != controllerNow || state_ != stateNow || !StillRunning()) return;
         const AnimationCurve& c = clip->curves[i];
         SceneObject* go = Target(i);
         if (!go) continue;

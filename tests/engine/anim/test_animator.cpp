@@ -327,6 +327,38 @@ TEST_F(AnimatorTest, CurvesDriveAlphaSpriteActiveAndTransform) {
     EXPECT_NEAR(gun->transform()->localRotation(), 90, 1e-4);
 }
 
+// Switched on by its animator's curve, it gives that animator another controller (the only hold on
+// the old one).
+class SwapControllerOnEnable : public Component {
+public:
+    Animator* animator = nullptr;
+    std::shared_ptr<const AnimatorController> next;
+    void OnEnable() override {
+        if (animator && next) animator->SetControllerAsset(std::move(next));
+    }
+    bool WantsUpdate() const override { return false; }
+};
+
+TEST_F(AnimatorTest, ACurveWhoseSwitchSwapsTheControllerEndsThatFramesCurves) {
+    Animator* a = Make(R"({"states": [{"name": "Old", "clip": {"name": "OldClip", "length": 1, "curves": [
+        {"path": "Fx", "property": "active", "keys": [[0, true]]},
+        {"path": "Body", "property": "rotation", "keys": [[0, 30]]}]}}]})");
+    SceneObject* fx = World::Instance().CreateObject("Fx", a->transform());
+    fx->SetActive(false);
+    SceneObject* body = World::Instance().CreateObject("Body", a->transform());
+    auto* swap = fx->AddComponent<SwapControllerOnEnable>();
+    swap->animator = a;
+    swap->next = Controller(R"({"states": [{"name": "New", "clip": {"name": "NewClip", "length": 1, "curves": [
+        {"path": "Body", "property": "rotation", "keys": [[0, 60]]}]}}]})");
+
+    Frames(1);
+    EXPECT_TRUE(fx->activeSelf());
+    EXPECT_FLOAT_EQ(body->transform()->localRotation(), 0) << "the old clip's later curves are not applied";
+    Frames(1);
+    EXPECT_EQ(a->GetCurrentStateName(), "New");
+    EXPECT_FLOAT_EQ(body->transform()->localRotation(), 60);
+}
+
 TEST_F(AnimatorTest, SwitchedOffItReturnsToItsDefaults) {
     Animator* a = Make(R"({"parameters": [{"name": "state", "type": "int"}],
       "states": [{"name": "Idle", "clip": {"name": "I", "length": 1, "loop": true, "events": [{"time": 0, "function": "Tick"}]},
