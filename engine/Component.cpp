@@ -38,6 +38,7 @@ void Component::SetEnabled(bool value) {
     if (!object_ || !object_->activeInHierarchy() || !created_) return;
     if (value && !enableCalled_) {
         enableCalled_ = true;
+        object_->NoteOffWork(this);
         OnEnable();
         if (enableCalled_) World::Instance().Track(this);
     } else if (!value && enableCalled_) {
@@ -58,7 +59,10 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     });
     auto state = RoutineScheduler::Instance().Start(this, std::move(routine));
     if (!state) return {};
-    if (!state->done && !state->stopped) routines_.push_back(state);
+    if (!state->done && !state->stopped) {
+        routines_.push_back(state);
+        object_->NoteOffWork(this);
+    }
     return RoutineHandle(state);
 }
 
@@ -67,6 +71,7 @@ void Component::StopRoutine(const RoutineHandle& handle) {
 }
 
 void Component::StopAllRoutines() {
+    if (routines_.empty()) return;
     auto list = std::move(routines_);
     routines_.clear();
     for (auto& w : list)

@@ -29,6 +29,12 @@ template <typename T> std::ptrdiff_t Learn(Component* c) {
     table[id] = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(c) : NOT_A_T;
     return table[id];
 }
+// The offset from a component of class `id` (c is one) to its T, or NOT_A_T.
+template <typename T> std::ptrdiff_t OffsetOf(uint32_t id, Component* c) {
+    const std::vector<std::ptrdiff_t>& table = offsets<T>;
+    std::ptrdiff_t offset = id < table.size() ? table[id] : NOT_ASKED;
+    return offset == NOT_ASKED ? Learn<T>(c) : offset;
+}
 } // namespace component_cast
 
 template <typename T> T* ComponentCast(Component* c) {
@@ -39,9 +45,7 @@ template <typename T> T* ComponentCast(Component* c) {
         if (!c) return nullptr;
         uint32_t id = c->ClassId();
         if (id == 0) return dynamic_cast<T*>(c); // not on an object yet
-        const std::vector<std::ptrdiff_t>& table = component_cast::offsets<T>;
-        std::ptrdiff_t offset = id < table.size() ? table[id] : component_cast::NOT_ASKED;
-        if (offset == component_cast::NOT_ASKED) offset = component_cast::Learn<T>(c);
+        std::ptrdiff_t offset = component_cast::OffsetOf<T>(id, c);
         if (offset == component_cast::NOT_A_T) return nullptr;
         return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
     }

@@ -7,6 +7,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace engine {
 
 SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
@@ -41,12 +44,18 @@ Component* SceneObject::AddComponentInstance(std::unique_ptr<Component> componen
     c->classId_ = Component::ClassIdOf(typeid(*c));
     if (auto* t = ComponentCast<Transform>(c)) {
         // A transform of a richer kind (a UI rect) takes the place of the plain one.
+        offWork_ = ~uint64_t{0};
         if (transform_) {
             t->AdoptFrom(*transform_);
-            for (auto& existing : components_)
-                if (existing.get() == transform_) { existing = std::move(component); break; }
+            for (size_t i = 0; i < components_.size(); ++i)
+                if (components_[i].get() == transform_) {
+                    components_[i] = std::move(component);
+                    classIds_[i] = c->classId_;
+                    break;
+                }
         } else {
             components_.insert(components_.begin(), std::move(component));
+            classIds_.insert(classIds_.begin(), c->classId_);
         }
         transform_ = t;
         // The physics step reaches the transform straight from its lists.
@@ -58,6 +67,7 @@ Component* SceneObject::AddComponentInstance(std::unique_ptr<Component> componen
         return c;
     }
     components_.push_back(std::move(component));
+    classIds_.push_back(c->classId_);
     frameHooks_ |= c->frameHooks();
     World::Instance().JoinClass(c);
     if (uint8_t events = c->handledContacts()) {
@@ -75,9 +85,19 @@ void SceneObject::CreateAndEnable(Component* c) {
     }
     if (c->enabled_ && !c->enableCalled_ && activeInHierarchy_ && !c->destroyed_) {
         c->enableCalled_ = true;
+        NoteOffWork(c);
         c->OnEnable();
         if (c->enableCalled_) World::Instance().Track(c);
     }
+}
+
+void SceneObject::NoteOffWork(const Component* c) {
+    size_t n = std::min<size_t>(components_.size(), 64);
+    for (size_t i = 0; i < n; ++i)
+        if (components_[i].get() == c) {
+            offWork_ |= uint64_t{1} << i;
+            return;
+        }
 }
 
 void SceneObject::SetActive(bool active) {
@@ -111,9 +131,24 @@ void SceneObject::ActivateHierarchy() {
 void SceneObject::DeactivateHierarchy() {
     if (!activeInHierarchy_) return;
     activeInHierarchy_ = false;
-    std::vector<Component*> comps;
-    for (auto& c : components_) comps.push_back(c.get());
-    for (Component* c : comps) {
+    // Only the components that were enabled or host routines have anything to undo: a put-away
+    // bullet's dozen switched-off hit shapes are not even read. Nothing can enable a component or
+    // start a routine on it while the object is off, so none has work once the walk is done.
+    uint64_t work = offWork_;
+    offWork_ = 0;
+    size_t count = components_.size();
+    Component* few[32];
+    std::vector<Component*> many;
+    Component** comps = few;
+    if (count > std::size(few)) {
+        many.resize(count);
+        comps = many.data();
+    }
+    size_t n = 0;
+    for (size_t i = 0; i < count; ++i)
+        if (i >= 64 || (work >> i & 1)) comps[n++] = components_[i].get();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = comps[i];
         if (c->enableCalled_) {
             c->enableCalled_ = false;
             World::Instance().Untrack(c);
@@ -121,10 +156,19 @@ void SceneObject::DeactivateHierarchy() {
         }
         c->StopAllRoutines();
     }
-    std::vector<Ref<SceneObject>> children;
-    for (Transform* t : transform_->Children()) children.emplace_back(t->object());
-    for (auto& child : children)
-        if (child && child->activeInHierarchy_) child->DeactivateHierarchy();
+    // The hooks may move or destroy children: read the live list afresh at every step and walk it
+    // again until no child under this object is still on (a child moved here meanwhile was
+    // switched off as it came).
+    for (bool again = true; again;) {
+        again = false;
+        const std::vector<Transform*>& children = transform_->Children();
+        for (size_t i = 0; i < children.size(); ++i) {
+            SceneObject* child = children[i]->object();
+            if (!child->activeInHierarchy_) continue;
+            child->DeactivateHierarchy();
+            again = true;
+        }
+    }
 }
 
 void SceneObject::RefreshActiveInHierarchy() {

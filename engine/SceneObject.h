@@ -14,6 +14,7 @@ namespace engine {
 
 class Transform;
 class Scene;
+class Pool;
 struct MethodArg;
 
 class SceneObject : public Object {
@@ -58,6 +59,11 @@ public:
     // Adds a component already constructed (used by the registry's factories).
     Component* AddComponentInstance(std::unique_ptr<Component> component, const TypeInfo* type);
 
+    // Whether a tween was ever made for it or one of its components: a put-away copy that never
+    // had one is not looked up among the live tweens.
+    bool MayOwnTweens() const { return mayOwnTweens_; }
+    void MarkTweened() { mayOwnTweens_ = true; }
+
     // Calls the named registered method on every component of this object that has it.
     // Returns whether any component had it.
     bool CallOnComponents(const std::string& method, const MethodArg& arg);
@@ -77,12 +83,18 @@ private:
     friend class World;
     friend class Transform;
     friend class PhysicsWorld; // asks for the memory of the fields its step reads ahead
+    friend class Pool;         // a copy knows its pool and its place there
+    friend class Component;    // notes the components that have work when the object goes off
     explicit SceneObject(std::string name);
 
     void ActivateHierarchy();   // runs OnCreate and OnEnable down the tree where newly active
     void DeactivateHierarchy(); // runs OnDisable and stops routines down the tree
     void RefreshActiveInHierarchy();
     void CreateAndEnable(Component* c);
+    // The component at place i as a T, or null (a destroyed one is not read as a T).
+    template <typename T> T* CastAt(size_t i) const;
+    // The component has been enabled or started a routine: switching the object off visits it.
+    void NoteOffWork(const Component* c);
 
     std::string name_;
     std::string tag_;
@@ -95,11 +107,22 @@ private:
     Scene* scene_ = nullptr; // meaningful on root objects
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    // The class id of each component, in the same order: a lookup by type reads this short list
+    // and touches only the component it returns, not every component it passes.
+    std::vector<uint32_t> classIds_;
     uint8_t contactEvents_ = 0;
     // The frame hooks and messages (FrameHook bits) of the components it was given, transforms aside,
     // still there or not.
     uint8_t frameHooks_ = 0;
     std::vector<Component*> contactHandlers_;
+    // Components that may have something to undo when the object is switched off (enabled, or
+    // hosting routines), a bit by their place in components_; those past the 64th are always
+    // visited. Set whenever a component gains such work, all set whenever the list is reordered.
+    uint64_t offWork_ = ~uint64_t{0};
+    bool mayOwnTweens_ = false;
+    // The pool that made it, and its record there (set and cleared by the pool alone).
+    Pool* pool_ = nullptr;
+    uint32_t poolSlot_ = 0;
 };
 
 } // namespace engine
@@ -113,18 +136,27 @@ template <typename T> T* SceneObject::AddComponent() {
     return static_cast<T*>(AddComponentInstance(MakeComponent<T>(), nullptr));
 }
 
+template <typename T> T* SceneObject::CastAt(size_t i) const {
+    Component* c = components_[i].get();
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return c->destroyed_ ? nullptr : c;
+    } else {
+        std::ptrdiff_t offset = component_cast::OffsetOf<T>(classIds_[i], c);
+        if (offset == component_cast::NOT_A_T || c->destroyed_) return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+    }
+}
+
 template <typename T> T* SceneObject::GetComponent() const {
-    for (auto& c : components_)
-        if (!c->destroyed_)
-            if (auto* t = ComponentCast<T>(c.get())) return t;
+    for (size_t i = 0; i < classIds_.size(); ++i)
+        if (T* t = CastAt<T>(i)) return t;
     return nullptr;
 }
 
 template <typename T> std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> out;
-    for (auto& c : components_)
-        if (!c->destroyed_)
-            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
+    for (size_t i = 0; i < classIds_.size(); ++i)
+        if (T* t = CastAt<T>(i)) out.push_back(t);
     return out;
 }
 

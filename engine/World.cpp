@@ -209,7 +209,9 @@ void World::DestroyComponentNow(Component* c) {
                            [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     if (it != go->components_.end()) {
         if (inStep_) retiredComponents_.push_back(std::move(*it));
+        go->classIds_.erase(go->classIds_.begin() + (it - go->components_.begin()));
         go->components_.erase(it);
+        go->offWork_ = ~uint64_t{0};
         if (std::erase(go->contactHandlers_, c) > 0) {
             go->contactEvents_ = 0;
             for (const Component* rest : go->contactHandlers_) go->contactEvents_ |= rest->handledContacts();

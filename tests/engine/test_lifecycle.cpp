@@ -403,3 +403,80 @@ TEST_F(Lifecycle, UpdatesAndLateUpdatesKeepTheirOrderThroughChangesDuringTheFram
         EXPECT_EQ(Take(), test.next);
     }
 }
+
+namespace {
+int routineTicks = 0;
+Routine CountFrames() {
+    for (;;) {
+        ++routineTicks;
+        co_await NextFrame();
+    }
+}
+} // namespace
+
+// Switching an object off reaches every component that was enabled or hosts a routine, however it
+// came to be so (enabled late, added late, moved up the list by a removal, far down a long list),
+// and again after the object was switched on once more.
+TEST_F(Lifecycle, SwitchingOffReachesEveryEnabledComponentAndRoutineHoweverItCameAbout) {
+    using Parts = std::vector<Recorder*>;
+    struct Case {
+        const char* name;
+        int components;
+        int startsOff; // the component switched off before the object wakes, or -1
+        std::function<void(Parts&)> change; // run while the object is on
+        std::set<std::string> disabled;                     // the labels that must get OnDisable
+    };
+    auto label = [](int i) { return "c" + std::to_string(i); };
+    const Case cases[] = {
+        {"all on from the start", 3, -1, [](Parts&) {}, {"c0", "c1", "c2"}},
+        {"one enabled after the object woke", 3, 1, [](Parts& r) { r[1]->SetEnabled(true); }, {"c0", "c1", "c2"}},
+        {"one added while the object is on", 2, -1,
+         [](Parts& r) {
+             r.push_back(r[0]->object()->AddComponent<Recorder>());
+             r.back()->label = "c2";
+         },
+         {"c0", "c1", "c2"}},
+        {"the first removed, the others move up", 3, 1,
+         [](Parts& r) {
+             World::Instance().DestroyImmediate(r[0]);
+             r.erase(r.begin());
+             r[0]->SetEnabled(true);
+         },
+         {"c1", "c2"}},
+        {"the 70th enabled late", 70, 69, [](Parts& r) { r[69]->SetEnabled(true); },
+         [&] {
+             std::set<std::string> all;
+             for (int i = 0; i < 70; ++i) all.insert("c" + std::to_string(i));
+             return all;
+         }()},
+        {"a switched-off component hosting a routine", 3, 1, [](Parts& r) { r[1]->StartRoutine(CountFrames()); },
+         {"c0", "c2"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        SceneObject* go = SceneObject::Create(k.name);
+        go->SetActive(false);
+        std::vector<Recorder*> r;
+        for (int i = 0; i < k.components; ++i) {
+            r.push_back(go->AddComponent<Recorder>());
+            r.back()->label = label(i);
+        }
+        if (k.startsOff >= 0) r[k.startsOff]->SetEnabled(false);
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round == 0 ? "first time off" : "after coming back on");
+            go->SetActive(true);
+            if (round == 0) k.change(r);
+            routineTicks = 0;
+            Take();
+            go->SetActive(false);
+            std::set<std::string> got;
+            for (const std::string& c : Take())
+                if (c.ends_with(":disable")) got.insert(c.substr(0, c.size() - 8));
+            EXPECT_EQ(got, k.disabled);
+            int ticks = routineTicks;
+            Frames(2);
+            EXPECT_EQ(routineTicks, ticks) << "no routine of a switched-off object runs on";
+        }
+        World::Instance().DestroyImmediate(go);
+    }
+}
