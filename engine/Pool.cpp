@@ -17,6 +17,13 @@ EngineState<std::unordered_map<std::string, Ref<Pool>>> pools;
 
 std::unordered_map<std::string, Ref<Pool>>& Pools() { return pools.get(); }
 
+bool MayOwnTweensBelow(const SceneObject* go) {
+    if (go->MayOwnTweens()) return true;
+    for (const Transform* t : go->transform()->Children())
+        if (MayOwnTweensBelow(t->object())) return true;
+    return false;
+}
+
 void KillTweensIn(SceneObject* go) {
     Tweens::Kill(go);
     std::vector<Ref<SceneObject>> children;
@@ -80,11 +87,30 @@ Pool& Pool::Get(const std::string& name) {
 }
 
 Pool* Pool::Owner(const SceneObject* copy) {
-    if (!copy) return nullptr;
-    for (auto& [name, pool] : Pools())
-        if (pool && pool->copies_.contains(copy->InstanceId())) return pool.Get();
-    return nullptr;
+    if (!copy || !copy->pool_) return nullptr;
+    // Only a pool still registered under its name hands its copies back.
+    Pool* pool = copy->pool_;
+    auto& pools = Pools();
+    auto it = pools.find(pool->registeredName_);
+    return it != pools.end() && it->second.Get() == pool ? pool : nullptr;
 }
+
+Pool::CopyRecord* Pool::RecordOf(const SceneObject* copy) {
+    // A destroyed copy's record may already serve a new copy.
+    if (!copy || copy->pool_ != this || copy->destroyed_ || copy->poolSlot_ >= records_.size()) return nullptr;
+    return &records_[copy->poolSlot_];
+}
+
+const Pool::CopyRecord* Pool::RecordOf(const SceneObject* copy) const {
+    return const_cast<Pool*>(this)->RecordOf(copy);
+}
+
+void Pool::ReleaseCopies() {
+    for (CopyRecord& r : records_)
+        if (SceneObject* go = r.object.Get(); go && go->pool_ == this) go->pool_ = nullptr;
+}
+
+Pool::~Pool() { ReleaseCopies(); }
 
 void Pool::Register() {
     std::string name = poolName.empty() ? object()->name() : poolName;
@@ -194,13 +220,16 @@ int Pool::EntryFor(const std::string& name) {
 }
 
 void Pool::Prune(Entry& e) {
-    std::erase_if(e.copies, [this](uint64_t id) {
-        auto it = copies_.find(id);
-        if (it == copies_.end()) return true;
-        if (it->second.object) return false;
-        copies_.erase(it);
+    std::erase_if(e.copies, [this](uint32_t slot) {
+        CopyRecord& r = records_[slot];
+        if (r.object) return false;
+        r.object.Reset();
+        r.spawned = false;
+        ++r.serial;
+        freeRecords_.push_back(slot);
         return true;
     });
+    std::erase_if(e.free, [this](uint32_t slot) { return !records_[slot].object; });
 }
 
 void Pool::Preload(int entry, int count) {
@@ -210,7 +239,7 @@ void Pool::Preload(int entry, int count) {
     for (int i = have; i < count; ++i) {
         SceneObject* go = MakeCopy(entry);
         if (!go) return;
-        entries_[entry].free.push_back(go->InstanceId());
+        entries_[entry].free.push_back(go->poolSlot_);
     }
 }
 
@@ -242,27 +271,37 @@ SceneObject* Pool::MakeCopy(int entry) {
         e.scale = go->transform()->localScale();
         e.scaleKnown = true;
     }
-    CopyRecord record;
+    uint32_t slot;
+    if (!freeRecords_.empty()) {
+        slot = freeRecords_.back();
+        freeRecords_.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(records_.size());
+        records_.emplace_back();
+    }
+    CopyRecord& record = records_[slot];
     record.object = Ref<SceneObject>(go);
     record.entry = entry;
-    copies_[go->InstanceId()] = record;
-    e.copies.push_back(go->InstanceId());
+    record.spawned = false;
+    ++record.serial;
+    go->pool_ = this;
+    go->poolSlot_ = slot;
+    e.copies.push_back(slot);
     return go;
 }
 
 SceneObject* Pool::SpawnFrom(int entry, Vec3 position, float rotation, Transform* parent) {
     SceneObject* go = nullptr;
-    std::vector<uint64_t>& free = entries_[entry].free;
+    std::vector<uint32_t>& free = entries_[entry].free;
     while (!go && !free.empty()) {
-        uint64_t id = free.back();
+        CopyRecord& r = records_[free.back()];
         free.pop_back();
-        auto it = copies_.find(id);
-        if (it == copies_.end() || !it->second.object || it->second.spawned) continue;
-        go = it->second.object.Get();
+        if (!r.object || r.spawned) continue;
+        go = r.object.Get();
     }
     if (!go) go = MakeCopy(entry);
     if (!go) return nullptr;
-    CopyRecord& record = copies_[go->InstanceId()];
+    CopyRecord& record = records_[go->poolSlot_];
     record.spawned = true;
     ++record.serial;
     ++entries_[entry].spawned;
@@ -314,13 +353,13 @@ SceneObject* Pool::Spawn(const SceneObject* prefab, Vec3 position, float rotatio
 
 bool Pool::Despawn(SceneObject* go, bool resetParent) {
     if (!go) return false;
-    uint64_t id = go->InstanceId();
-    auto it = copies_.find(id);
-    if (it == copies_.end()) {
+    CopyRecord* found = RecordOf(go);
+    if (!found) {
         Log::WarnOnce("pool '" + registeredName_ + "': " + go->name() + " is not one of its copies");
         return false;
     }
-    CopyRecord& record = it->second;
+    uint32_t slot = go->poolSlot_;
+    CopyRecord& record = *found;
     if (!record.spawned || !go->activeSelf()) {
         Log::Debug("pool '{}': {} is already put away or switched off", registeredName_, go->name());
         return false;
@@ -333,11 +372,10 @@ bool Pool::Despawn(SceneObject* go, bool resetParent) {
     go->SendToComponents(&Component::OnDespawned);
     if (ref && resetParent) go->transform()->SetParent(transform(), false);
     if (ref) go->SetActive(false);
-    if (ref && killTweensOnDespawn) KillTweensIn(go);
+    if (ref && killTweensOnDespawn && MayOwnTweensBelow(go)) KillTweensIn(go);
     if (!ref) return true;
-    auto again = copies_.find(id);
     // A hook may have spawned it again meanwhile; only a copy still put away is free.
-    if (again != copies_.end() && !again->second.spawned) entries_[entry].free.push_back(id);
+    if (go->pool_ == this && !records_[slot].spawned) entries_[entry].free.push_back(slot);
     return true;
 }
 
@@ -347,16 +385,16 @@ void Pool::DespawnAfter(SceneObject* go, float delay, bool resetParent) {
         Despawn(go, resetParent);
         return;
     }
-    auto it = copies_.find(go->InstanceId());
-    if (it == copies_.end()) {
+    const CopyRecord* record = RecordOf(go);
+    if (!record) {
         Log::WarnOnce("pool '" + registeredName_ + "': " + go->name() + " is not one of its copies");
         return;
     }
-    if (!it->second.spawned || !go->activeSelf()) {
+    if (!record->spawned || !go->activeSelf()) {
         Log::Debug("pool '{}': {} is already put away or switched off", registeredName_, go->name());
         return;
     }
-    pending_.push_back({go->InstanceId(), it->second.serial, Time::timeAsDouble() + delay, resetParent});
+    pending_.push_back({go->poolSlot_, record->serial, Time::timeAsDouble() + delay, resetParent});
 }
 
 void Pool::Update() {
@@ -369,25 +407,25 @@ void Pool::Update() {
         return true;
     });
     for (const PendingDespawn& p : due) {
-        auto it = copies_.find(p.id);
-        if (it == copies_.end() || !it->second.object || it->second.serial != p.serial) continue;
-        Despawn(it->second.object.Get(), p.resetParent);
+        if (p.record >= records_.size()) continue;
+        const CopyRecord& r = records_[p.record];
+        if (!r.object || r.serial != p.serial) continue;
+        Despawn(r.object.Get(), p.resetParent);
     }
 }
 
 bool Pool::IsSpawned(const SceneObject* go) const {
-    if (!go) return false;
-    auto it = copies_.find(go->InstanceId());
-    return it != copies_.end() && it->second.spawned && it->second.object;
+    const CopyRecord* r = RecordOf(go);
+    return r && r->spawned && r->object;
 }
 
 int Pool::CountSpawned(Entry& e) const {
     uint64_t destroyed = World::Instance().DestroyedObjects();
     if (e.countedAt == destroyed) return e.spawned;
     int n = 0;
-    for (uint64_t id : e.copies) {
-        auto it = copies_.find(id);
-        if (it != copies_.end() && it->second.object && it->second.spawned) ++n;
+    for (uint32_t slot : e.copies) {
+        const CopyRecord& r = records_[slot];
+        if (r.object && r.spawned) ++n;
     }
     e.spawned = n;
     e.countedAt = destroyed;
@@ -403,9 +441,9 @@ int Pool::FreeCount(const std::string& name) const {
     auto e = byName_.find(name);
     if (e == byName_.end()) return 0;
     int n = 0;
-    for (uint64_t id : entries_[e->second].copies) {
-        auto it = copies_.find(id);
-        if (it != copies_.end() && it->second.object && !it->second.spawned) ++n;
+    for (uint32_t slot : entries_[e->second].copies) {
+        const CopyRecord& r = records_[slot];
+        if (r.object && !r.spawned) ++n;
     }
     return n;
 }

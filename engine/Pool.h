@@ -93,6 +93,7 @@ public:
     int FreeCount(const std::string& name) const;
     int SpawnedCount() const;
 
+    ~Pool() override;
     void OnCreate() override;
     void Update() override;
     void OnDestroy() override;
@@ -104,13 +105,15 @@ private:
         uint64_t prefabId = 0;
         Vec3 scale{1, 1, 1};
         bool scaleKnown = false;
-        std::vector<uint64_t> copies; // every copy made, by instance id
-        std::vector<uint64_t> free;   // put away, newest last
+        std::vector<uint32_t> copies; // every copy made, by record
+        std::vector<uint32_t> free;   // put away, newest last
         // Copies handed out and not put back, counted as they go; a copy destroyed while out is
         // only found by counting again, once the world has destroyed something since.
         int spawned = 0;
         uint64_t countedAt = 0; // the world's destroyed objects when `spawned` was last exact
     };
+    // A copy's record; the copy holds its place in records_, so putting it away looks nothing up.
+    // A record whose copy is gone is given to a new copy, its serial carried on.
     struct CopyRecord {
         Ref<SceneObject> object;
         int entry = 0;
@@ -118,7 +121,7 @@ private:
         uint32_t serial = 0; // changes at every spawn and despawn
     };
     struct PendingDespawn {
-        uint64_t id;
+        uint32_t record;
         uint32_t serial;
         double due;
         bool resetParent;
@@ -133,11 +136,17 @@ private:
     Transform* Holder();
     void Prune(Entry& e);
     int CountSpawned(Entry& e) const;
+    // The record of one of its own live copies, or null.
+    CopyRecord* RecordOf(const SceneObject* copy);
+    const CopyRecord* RecordOf(const SceneObject* copy) const;
+    // Its copies forget it (it is going).
+    void ReleaseCopies();
 
     std::string registeredName_;
     mutable std::vector<Entry> entries_; // a count is brought up to date when asked for
     std::unordered_map<std::string, int> byName_;
-    std::unordered_map<uint64_t, CopyRecord> copies_;
+    std::vector<CopyRecord> records_;
+    std::vector<uint32_t> freeRecords_;
     std::vector<PendingDespawn> pending_;
     std::unordered_set<std::string> missing_;
     Ref<SceneObject> holder_;

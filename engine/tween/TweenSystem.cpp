@@ -84,8 +84,15 @@ void TweenSystem::SetTarget(uint32_t index, Object* target) {
     r.hasTarget = true;
     r.target = target->Handle();
     r.targetId = target->InstanceId();
-    if (auto* c = dynamic_cast<Component*>(target)) r.ownerId = c->object()->InstanceId();
-    else r.ownerId = r.targetId;
+    SceneObject* owner = nullptr;
+    if (auto* c = dynamic_cast<Component*>(target)) {
+        owner = c->object();
+        r.ownerId = owner->InstanceId();
+    } else {
+        owner = dynamic_cast<SceneObject*>(target);
+        r.ownerId = r.targetId;
+    }
+    if (owner) owner->MarkTweened();
     byTarget_[r.targetId].push_back(index);
     byOwner_[r.ownerId].push_back(index);
 }

@@ -224,3 +224,45 @@ TEST_F(PoolTest, PoolFromAFileWithPreloadParentsPrefabsAndTypedSpawn) {
     ASSERT_NE(byTemplate, nullptr);
     EXPECT_EQ(pool->SpawnedCount("Probe"), 1) << "the template given itself finds its entry";
 }
+
+// Each copy knows the pool that made it: only that pool takes it back, a pool that lost its name
+// to a newer one no longer owns its copies, and a record left by a destroyed copy serves a new
+// copy without the destroyed copy's delayed put-away reaching the new one.
+TEST_F(PoolTest, ACopyGoesBackOnlyToThePoolThatMadeIt) {
+    Pool& main = Pool::Get();
+    Pool& other = Pool::Get("Other");
+    SceneObject* mine = main.Spawn("PoolProbe", {}, 0);
+    SceneObject* theirs = other.Spawn("PoolProbe", {}, 0);
+    ASSERT_TRUE(mine && theirs);
+    EXPECT_EQ(Pool::Owner(mine), &main);
+    EXPECT_EQ(Pool::Owner(theirs), &other);
+    EXPECT_EQ(Pool::Owner(SceneObject::Create("Stranger")), nullptr);
+
+    EXPECT_FALSE(other.Despawn(mine)) << "not one of its copies";
+    EXPECT_TRUE(mine->activeSelf());
+    EXPECT_FALSE(other.IsSpawned(mine));
+    EXPECT_TRUE(main.Despawn(mine));
+    EXPECT_EQ(other.FreeCount("PoolProbe"), 0);
+    EXPECT_EQ(main.FreeCount("PoolProbe"), 1);
+    EXPECT_NE(other.Spawn("PoolProbe", {}, 0), mine) << "a pool never hands out another's copy";
+
+    SceneObject::Create("Other")->AddComponent<Pool>(); // takes the name
+    EXPECT_NE(Pool::Find("Other"), &other);
+    EXPECT_EQ(Pool::Owner(theirs), nullptr) << "its pool is no longer the one by that name";
+
+    SceneObject* doomed = main.Spawn("PoolProbe", {}, 0);
+    ASSERT_EQ(doomed, mine);
+    main.DespawnAfter(doomed, 0.5f);
+    World::Instance().DestroyImmediate(doomed);
+    std::vector<SceneObject*> fresh;
+    for (int i = 0; i < 3; ++i) fresh.push_back(main.Spawn("PoolProbe", {}, 0));
+    EXPECT_EQ(main.SpawnedCount("PoolProbe"), 3);
+    Seconds(0.6);
+    for (SceneObject* go : fresh) {
+        EXPECT_TRUE(main.IsSpawned(go)) << "the destroyed copy's delayed put-away died with it";
+        EXPECT_EQ(Pool::Owner(go), &main);
+    }
+    for (SceneObject* go : fresh) EXPECT_TRUE(main.Despawn(go));
+    EXPECT_EQ(main.FreeCount("PoolProbe"), 3);
+    EXPECT_EQ(main.SpawnedCount("PoolProbe"), 0);
+}
