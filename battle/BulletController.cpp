@@ -341,8 +341,14 @@ void BulletController::ReturnFireBall() {
 }
 
 void BulletController::End() {
-    for (auto& c : coll)
-        if (Collider* col = c.Get()) col->SetEnabled(false);
+    // Once set up, the bullet has switched on the one shape it uses and no other: a crowded screen
+    // ends dozens of bullets a frame, and their other shapes are not read again.
+    if (colliderIndex_ >= 0 && colliderIndex_ < static_cast<int>(coll.size())) {
+        if (Collider* col = coll[colliderIndex_].Get()) col->SetEnabled(false);
+    } else {
+        for (auto& c : coll)
+            if (Collider* col = c.Get()) col->SetEnabled(false);
+    }
     mTransform_->SetRotation(0);
     if (mRigidbody2D_) mRigidbody2D_->SetVelocity({});
     if (homingRoutine_.IsRunning()) StopRoutine(homingRoutine_);

@@ -5,6 +5,7 @@
 #include "battle/FireBallParticle.h"
 
 #include "engine/Prefs.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody2D.h"
 
 #include <cmath>
@@ -74,6 +75,32 @@ TEST_F(ShipTest, AReusedBulletStartsClean) {
     EXPECT_EQ(again->dmgPercentagePerBoss, 0);
     EXPECT_EQ(again->dmgPercentagePerEnemy, 0);
     EXPECT_EQ(Gravity(again), 0);
+}
+
+// An ended bullet has no hit shape left on, whichever it used (or none it was given), and a
+// reused one has only the shape of its new set-up on.
+TEST_F(ShipTest, AnEndedBulletHasNoHitShapeOnAndAReusedOneOnlyItsOwn) {
+    auto shapesOn = [](BulletController* b) {
+        std::vector<int> on;
+        for (size_t i = 0; i < b->coll.size(); ++i)
+            if (Collider* c = b->coll[i].Get(); c && c->enabled()) on.push_back(static_cast<int>(i));
+        return on;
+    };
+    BulletController* b = Take("BullPlayer", {0, 0, 0}, 0);
+    ASSERT_NE(b, nullptr);
+    ASSERT_GT(b->coll.size(), 9u);
+    for (auto& c : b->coll) c.Get()->SetEnabled(true); // as a template with every shape on would be
+    b->Destroy2(true);
+    EXPECT_EQ(shapesOn(b), std::vector<int>{}) << "ended before any set-up";
+    for (int box : {8, 3, 9}) {
+        SCOPED_TRACE(box);
+        BulletController* again = Take("BullPlayer", {0, 0, 0}, 0);
+        ASSERT_EQ(again, b);
+        again->setBull(0, box, 1, 14, nullptr, 0);
+        EXPECT_EQ(shapesOn(again), std::vector<int>{box});
+        again->Destroy2(true);
+        EXPECT_EQ(shapesOn(again), std::vector<int>{});
+    }
 }
 
 TEST_F(ShipTest, SetUpsPickImagesAndCollidersBySkin) {
