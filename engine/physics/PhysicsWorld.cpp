@@ -198,7 +198,7 @@ void PhysicsWorld::TransformReplaced(const SceneObject* object) {
                 members_[i].transform = object->transform();
         } else if (auto* b = ComponentCast<Rigidbody2D>(comp)) {
             int32_t i = b->index_;
-            if (i >= 0 && i < static_cast<int32_t>(bodies_.size()) && bodies_[i].body == b)
+            if (i >= 0 && i < static_cast<int32_t>(bodies_.size()) && bodyOwners_[i] == b)
                 bodies_[i].transform = object->transform();
         }
     }
@@ -231,19 +231,18 @@ void PhysicsWorld::PublishBody(const Rigidbody2D* b) {
         flags = static_cast<uint8_t>((flags & ~BODY_SIMULATED) | (b->simulated_ ? BODY_SIMULATED : 0));
     }
     int32_t i = b->index_;
-    if (i < 0 || i >= static_cast<int32_t>(bodies_.size()) || bodies_[i].body != b) return;
+    if (i < 0 || i >= static_cast<int32_t>(bodies_.size()) || bodyOwners_[i] != b) return;
     BodyRecord& r = bodies_[i];
     r.velocity = b->velocity_;
-    r.angularVelocity = b->angularVelocity_;
     r.gravityScale = b->gravityScale_;
     r.drag = b->drag_;
     r.inverseMass = b->mass_ > 0 ? 1 / b->mass_ : 0; // worked out once, not every step
-    r.type = b->bodyType_;
+    r.type = static_cast<uint8_t>(b->bodyType_);
     r.simulated = b->simulated_;
     // Any bit set: a force of minus nought sums differently from none at all.
     const Vec2 noForce{};
-    r.pending = b->hasMovePosition_ || b->hasMoveRotation_ || std::memcmp(&b->force_, &noForce, sizeof noForce) != 0 ||
-                b->torque_ != 0;
+    r.slow = b->hasMovePosition_ || b->hasMoveRotation_ || std::memcmp(&b->force_, &noForce, sizeof noForce) != 0 ||
+             b->torque_ != 0 || b->angularVelocity_ != 0;
 }
 
 void PhysicsWorld::RegisterBody(Rigidbody2D* b) {
@@ -254,19 +253,21 @@ void PhysicsWorld::RegisterBody(Rigidbody2D* b) {
     bodyFlags_[b->slot_] |= BODY_REGISTERED;
     b->index_ = static_cast<int32_t>(bodies_.size());
     BodyRecord r;
-    r.body = b;
     r.transform = b->transform();
     bodies_.push_back(r);
+    bodyOwners_.push_back(b);
     PublishBody(b);
 }
 
 void PhysicsWorld::UnregisterBody(Rigidbody2D* b) {
     int32_t i = b->index_;
     if (i < 0) return;
-    if (i < static_cast<int32_t>(bodies_.size()) && bodies_[i].body == b) {
+    if (i < static_cast<int32_t>(bodies_.size()) && bodyOwners_[i] == b) {
         bodies_[i] = bodies_.back();
-        bodies_[i].body->index_ = i;
         bodies_.pop_back();
+        bodyOwners_[i] = bodyOwners_.back();
+        bodyOwners_.pop_back();
+        if (i < static_cast<int32_t>(bodyOwners_.size())) bodyOwners_[i]->index_ = i;
     }
     if (b->slot_ >= 0 && b->slot_ < static_cast<int32_t>(bodyFlags_.size())) bodyFlags_[b->slot_] &= ~BODY_REGISTERED;
     b->index_ = -1;
@@ -308,8 +309,8 @@ void PhysicsWorld::Step(float dt) {
             if (i + AHEAD < n) __builtin_prefetch(Transform::HotFieldsAt(bodies_[i + AHEAD].transform));
             BodyRecord& r = bodies_[i];
             if (!r.simulated) continue;
-            if (IntegrateRecord(r, dt, gravity)) continue;
-            r.body->Integrate(dt, gravity);
+            if (IntegrateRecord(r, bodyOwners_[i], dt, gravity)) continue;
+            bodyOwners_[i]->Integrate(dt, gravity);
         }
     }
     stats.bodies = static_cast<int>(bodies_.size());
@@ -325,18 +326,18 @@ void PhysicsWorld::Step(float dt) {
     stepping_ = false;
 }
 
-__attribute__((always_inline)) inline bool PhysicsWorld::IntegrateRecord(BodyRecord& r, float dt, Vec2 gravity) {
-    if (r.pending || r.angularVelocity != 0) return false;
-    if (r.type == RigidbodyType2D::Static) return true;
+__attribute__((always_inline)) inline bool PhysicsWorld::IntegrateRecord(BodyRecord& r, Rigidbody2D* body, float dt, Vec2 gravity) {
+    if (r.slow) return false;
+    if (r.type == static_cast<uint8_t>(RigidbodyType2D::Static)) return true;
     Vec2 v = r.velocity;
-    if (r.type == RigidbodyType2D::Dynamic) {
+    if (r.type == static_cast<uint8_t>(RigidbodyType2D::Dynamic)) {
         // The very sums Integrate does with no force, torque or turn.
         const Vec2 noForce{};
         v += (gravity * r.gravityScale + noForce * r.inverseMass) * dt;
         if (r.drag > 0) v *= 1.0f / (1.0f + dt * r.drag);
         if (std::memcmp(&v, &r.velocity, sizeof v) != 0) {
             r.velocity = v;
-            r.body->velocity_ = v;
+            body->velocity_ = v;
         }
     }
     if (v.x != 0 || v.y != 0) {

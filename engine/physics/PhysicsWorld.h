@@ -69,17 +69,19 @@ private:
     PhysicsWorld();
 
     // What the step reads of an enabled body, kept here by the body's setters so the step walks
-    // this list rather than the bodies; the transform is the one the body moves.
+    // this list rather than the bodies; the transform is the one the body moves. 32 bytes: the
+    // body itself is beside, in bodyOwners_.
     struct BodyRecord {
-        Rigidbody2D* body = nullptr;
         Transform* transform = nullptr;
         Vec2 velocity;
-        float angularVelocity = 0, gravityScale = 1, drag = 0, inverseMass = 1;
-        RigidbodyType2D type = RigidbodyType2D::Dynamic;
+        float gravityScale = 1, drag = 0, inverseMass = 1;
+        uint8_t type = static_cast<uint8_t>(RigidbodyType2D::Dynamic);
         bool simulated = true;
-        // A force, a torque or a move waits for the next step: the body integrates itself then.
-        bool pending = false;
+        // A force, a torque, a move or a turn waits for the next step, or it spins: the body
+        // integrates itself then.
+        bool slow = false;
     };
+    static_assert(sizeof(BodyRecord) == 32);
     // By a body's lifelong slot: whether it is enabled and simulated, for its colliders' sake.
     static constexpr uint8_t BODY_REGISTERED = 1, BODY_SIMULATED = 2;
     // An enabled collider as the step reads it, at the same place as in the list of enabled
@@ -169,7 +171,7 @@ private:
     static void CopySettings(const Collider* c, Member& m);
     // Moves a body by its velocity as Rigidbody2D::Integrate would when nothing but gravity and
     // drag act on it; false when the body has to integrate itself.
-    static bool IntegrateRecord(BodyRecord& r, float dt, Vec2 gravity);
+    static bool IntegrateRecord(BodyRecord& r, Rigidbody2D* body, float dt, Vec2 gravity);
     // The world shape for a step: the last step's when nothing on the chain changed after it was
     // built (changedAt from ChainState) and the settings are the same, else built anew.
     bool StepShape(Member& m, Held& h, uint64_t changedAt, WorldShape& out);
@@ -207,6 +209,7 @@ private:
     std::vector<Member> members_; // beside enabled_, index for index
     std::vector<Held> held_;      // beside members_
     std::vector<BodyRecord> bodies_; // the enabled bodies, in the order they were enabled
+    std::vector<Rigidbody2D*> bodyOwners_; // beside bodies_
     std::vector<uint8_t> bodyFlags_;  // by body slot
     std::vector<int32_t> freeBodySlots_;
     bool systemsAdded_ = false;
