@@ -558,20 +558,24 @@ void PhysicsWorld::BuildGrid(const std::vector<uint32_t>& members, Grid& g) {
     g.inverse = 1.0f / cell;
     size_t cells = static_cast<size_t>(g.nx) * g.ny;
     g.cellStart.assign(cells + 1, 0);
-    for (uint32_t i : members) {
-        const Box& p = boxes_[i];
-        int x0 = g.CellX(p.minX), x1 = g.CellX(p.maxX), y0 = g.CellY(p.minY), y1 = g.CellY(p.maxY);
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) ++g.cellStart[static_cast<size_t>(y) * g.nx + x + 1];
+    // Each box's cells, worked out once for the count and the fill.
+    cellRanges_.resize(members.size());
+    for (size_t k = 0; k < members.size(); ++k) {
+        const Box& p = boxes_[members[k]];
+        CellRange& r = cellRanges_[k];
+        r = {g.CellX(p.minX), g.CellX(p.maxX), g.CellY(p.minY), g.CellY(p.maxY)};
+        for (int y = r.y0; y <= r.y1; ++y)
+            for (int x = r.x0; x <= r.x1; ++x) ++g.cellStart[static_cast<size_t>(y) * g.nx + x + 1];
     }
     for (size_t c = 0; c < cells; ++c) g.cellStart[c + 1] += g.cellStart[c];
     g.entries.resize(g.cellStart[cells]);
     order_.assign(g.cellStart.begin(), g.cellStart.end() - 1); // write cursors
-    for (uint32_t i : members) {
+    for (size_t k = 0; k < members.size(); ++k) {
+        const uint32_t i = members[k];
         const Box& p = boxes_[i];
-        int x0 = g.CellX(p.minX), x1 = g.CellX(p.maxX), y0 = g.CellY(p.minY), y1 = g.CellY(p.maxY);
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x)
+        const CellRange& r = cellRanges_[k];
+        for (int y = r.y0; y <= r.y1; ++y)
+            for (int x = r.x0; x <= r.x1; ++x)
                 g.entries[order_[static_cast<size_t>(y) * g.nx + x]++] = {p.minX, p.minY, p.maxX, p.maxY, i};
     }
 }

@@ -226,6 +226,10 @@ private:
     std::vector<Grid> grids_;
     uint32_t builtGrids_ = 0;
     std::vector<uint32_t> order_;
+    struct CellRange {
+        int x0, x1, y0, y1;
+    };
+    std::vector<CellRange> cellRanges_; // while a grid is built
     std::vector<uint32_t> sweepOther_;
     struct SweepKey {
         float minX;
