@@ -184,13 +184,16 @@ void ScriptedFinger::TakeCensus() {
     if (kindsByClass_.size() < classes) kindsByClass_.resize(classes, UNKNOWN);
     for (uint32_t id = 1; id < classes; ++id) {
         uint8_t& kinds = kindsByClass_[id];
+        if (kinds != UNKNOWN) continue;
         const std::vector<Component*>& members = world.ComponentsOfClass(id);
-        if (kinds != UNKNOWN || members.empty()) continue;
+        if (members.empty()) continue;
         Component* c = members.front();
         kinds = (ComponentCast<Enemy>(c) ? ENEMY : 0) | (ComponentCast<QXLaserMatrixBeam>(c) ? BEAM : 0) |
                 (ComponentCast<LineBeamAnimator>(c) ? LINE : 0) |
                 (ComponentCast<BonusController>(c) ? BONUS : 0) | (ComponentCast<BonusMiniController>(c) ? MINI_BONUS : 0) |
                 (ComponentCast<MiniBossTwin>(c) ? TWIN : 0);
+        // The few classes of some kind: each look walks these, not every class.
+        if (kinds) kindClasses_.push_back(id);
     }
     auto inWorldOrder = [&](auto& out) {
         using T = std::remove_pointer_t<typename std::decay_t<decltype(out)>::value_type>;
@@ -200,8 +203,8 @@ void ScriptedFinger::TakeCensus() {
         order_.clear();
     };
     auto gather = [&](uint8_t kind, auto& out) {
-        for (uint32_t id = 1; id < classes; ++id) {
-            if (kindsByClass_[id] == UNKNOWN || !(kindsByClass_[id] & kind)) continue;
+        for (uint32_t id : kindClasses_) {
+            if (!(kindsByClass_[id] & kind)) continue;
             for (Component* c : world.ComponentsOfClass(id))
                 if (OnTheField(c)) order_.emplace_back(WorldOrderOf(c), c);
         }

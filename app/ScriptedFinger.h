@@ -86,6 +86,7 @@ private:
     // By component class id: which of the census's kinds the class is (bit per kind), learnt on
     // first meeting; 0xff not known yet. Most components on the field are none of them.
     std::vector<uint8_t> kindsByClass_;
+    std::vector<uint32_t> kindClasses_; // the classes whose kinds are known and not none
     std::vector<std::pair<uint64_t, engine::Component*>> order_; // a kind's finds by world order
 
     std::vector<Shot> shots_;
