@@ -1,6 +1,7 @@
 #include "engine/Pool.h"
 
 #include "engine/EngineContext.h"
+#include "engine/FreeList.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
 #include "engine/Registry.h"
@@ -271,14 +272,7 @@ SceneObject* Pool::MakeCopy(int entry) {
         e.scale = go->transform()->localScale();
         e.scaleKnown = true;
     }
-    uint32_t slot;
-    if (!freeRecords_.empty()) {
-        slot = freeRecords_.back();
-        freeRecords_.pop_back();
-    } else {
-        slot = static_cast<uint32_t>(records_.size());
-        records_.emplace_back();
-    }
+    const uint32_t slot = TakePlace(freeRecords_, records_);
     CopyRecord& record = records_[slot];
     record.object = Ref<SceneObject>(go);
     record.entry = entry;

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/EngineContext.h"
+#include "engine/FreeList.h"
 #include "engine/SceneObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -205,14 +206,7 @@ void PhysicsWorld::TransformReplaced(const SceneObject* object) {
 }
 
 int32_t PhysicsWorld::AddBodySlot() {
-    int32_t slot;
-    if (!freeBodySlots_.empty()) {
-        slot = freeBodySlots_.back();
-        freeBodySlots_.pop_back();
-    } else {
-        slot = static_cast<int32_t>(bodyFlags_.size());
-        bodyFlags_.push_back(0);
-    }
+    const int32_t slot = TakePlace(freeBodySlots_, bodyFlags_);
     bodyFlags_[slot] = 0;
     return slot;
 }

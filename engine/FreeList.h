@@ -1,0 +1,19 @@
+#pragma once
+// Places in a list that are handed out, given back and handed out again.
+#include <vector>
+
+namespace engine {
+
+// A place given back earlier when there is one, else a new one at the end of `items` (made by its
+// default constructor).
+template <typename Index, typename T> Index TakePlace(std::vector<Index>& given, std::vector<T>& items) {
+    if (!given.empty()) {
+        Index at = given.back();
+        given.pop_back();
+        return at;
+    }
+    items.emplace_back();
+    return static_cast<Index>(items.size() - 1);
+}
+
+} // namespace engine
