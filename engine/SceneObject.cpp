@@ -158,8 +158,8 @@ void SceneObject::DeactivateHierarchy() {
     }
     // The hooks may move or destroy children: read the live list afresh at every step and walk it
     // again until no child under this object is still on (a child moved here meanwhile was
-    // switched off as it came).
-    for (bool again = true; again;) {
+    // switched off as it came). A hook that switched this object on again ends the walk.
+    for (bool again = true; again && !activeInHierarchy_;) {
         again = false;
         const std::vector<Transform*>& children = transform_->Children();
         for (size_t i = 0; i < children.size(); ++i) {

@@ -231,7 +231,7 @@ void PhysicsWorld::PublishBody(const Rigidbody2D* b) {
     r.gravityScale = b->gravityScale_;
     r.drag = b->drag_;
     r.inverseMass = b->mass_ > 0 ? 1 / b->mass_ : 0; // worked out once, not every step
-    r.type = static_cast<uint8_t>(b->bodyType_);
+    r.type = b->bodyType_;
     r.simulated = b->simulated_;
     // Any bit set: a force of minus nought sums differently from none at all.
     const Vec2 noForce{};
@@ -322,9 +322,9 @@ void PhysicsWorld::Step(float dt) {
 
 __attribute__((always_inline)) inline bool PhysicsWorld::IntegrateRecord(BodyRecord& r, Rigidbody2D* body, float dt, Vec2 gravity) {
     if (r.slow) return false;
-    if (r.type == static_cast<uint8_t>(RigidbodyType2D::Static)) return true;
+    if (r.type == RigidbodyType2D::Static) return true;
     Vec2 v = r.velocity;
-    if (r.type == static_cast<uint8_t>(RigidbodyType2D::Dynamic)) {
+    if (r.type == RigidbodyType2D::Dynamic) {
         // The very sums Integrate does with no force, torque or turn.
         const Vec2 noForce{};
         v += (gravity * r.gravityScale + noForce * r.inverseMass) * dt;

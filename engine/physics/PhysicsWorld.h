@@ -75,7 +75,7 @@ private:
         Transform* transform = nullptr;
         Vec2 velocity;
         float gravityScale = 1, drag = 0, inverseMass = 1;
-        uint8_t type = static_cast<uint8_t>(RigidbodyType2D::Dynamic);
+        RigidbodyType2D type = RigidbodyType2D::Dynamic;
         bool simulated = true;
         // A force, a torque, a move or a turn waits for the next step, or it spins: the body
         // integrates itself then.

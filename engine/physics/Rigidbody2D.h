@@ -10,7 +10,7 @@
 
 namespace engine {
 
-enum class RigidbodyType2D { Dynamic, Kinematic, Static };
+enum class RigidbodyType2D : uint8_t { Dynamic, Kinematic, Static };
 template <> struct EnumNames<RigidbodyType2D> {
     static constexpr bool available = true;
     static const std::vector<std::string>& Names() {
