@@ -121,6 +121,7 @@ void PhysicsWorld::Register(Collider* c) {
     m.id = c->id_;
     m.serial = c->serial_;
     CopySettings(c, m);
+    ++layerMembers_[m.layer];
     members_.push_back(m);
     Held h{};
     h.collider = c;
@@ -136,6 +137,7 @@ void PhysicsWorld::Unregister(Collider* c) {
         enabled_[i] = enabled_.back();
         enabled_[i]->enabledIndex_ = i;
         enabled_.pop_back();
+        --layerMembers_[members_[i].layer];
         members_[i] = members_.back();
         members_.pop_back();
         held_[i] = held_.back();
@@ -175,6 +177,7 @@ void PhysicsWorld::CopySettings(const Collider* c, Member& m) {
     m.layer = static_cast<uint8_t>(layer < 0 || layer > 31 ? 0 : layer);
     m.trigger = c->isTrigger_;
     m.offset = c->offset_;
+    m.centred = m.offset.x == 0 && m.offset.y == 0;
     m.settings = {};
     m.kind = c->Kind(m.settings);
     m.kept = false;
@@ -187,7 +190,11 @@ void PhysicsWorld::CopySettings(const Collider* c, Member& m) {
 
 void PhysicsWorld::Republish(const Collider* c) {
     int32_t i = c->enabledIndex_;
-    if (i >= 0 && i < static_cast<int32_t>(held_.size()) && held_[i].collider == c) CopySettings(c, members_[i]);
+    if (i < 0 || i >= static_cast<int32_t>(held_.size()) || held_[i].collider != c) return;
+    Member& m = members_[i];
+    --layerMembers_[m.layer];
+    CopySettings(c, m);
+    ++layerMembers_[m.layer];
 }
 
 void PhysicsWorld::TransformReplaced(const SceneObject* object) {
@@ -231,12 +238,15 @@ void PhysicsWorld::PublishBody(const Rigidbody2D* b) {
     r.gravityScale = b->gravityScale_;
     r.drag = b->drag_;
     r.inverseMass = b->mass_ > 0 ? 1 / b->mass_ : 0; // worked out once, not every step
-    r.type = b->bodyType_;
-    r.simulated = b->simulated_;
     // Any bit set: a force of minus nought sums differently from none at all.
     const Vec2 noForce{};
-    r.slow = b->hasMovePosition_ || b->hasMoveRotation_ || std::memcmp(&b->force_, &noForce, sizeof noForce) != 0 ||
-             b->torque_ != 0 || b->angularVelocity_ != 0;
+    const bool slow = b->hasMovePosition_ || b->hasMoveRotation_ ||
+                      std::memcmp(&b->force_, &noForce, sizeof noForce) != 0 || b->torque_ != 0 ||
+                      b->angularVelocity_ != 0;
+    if (!b->simulated_) r.motion = Motion::Still;
+    else if (slow) r.motion = Motion::Self;
+    else if (b->bodyType_ == RigidbodyType2D::Static) r.motion = Motion::Still;
+    else r.motion = b->bodyType_ == RigidbodyType2D::Dynamic ? Motion::Dynamic : Motion::Kinematic;
 }
 
 void PhysicsWorld::RegisterBody(Rigidbody2D* b) {
@@ -302,9 +312,9 @@ void PhysicsWorld::Step(float dt) {
         for (size_t i = 0; i < n; ++i) {
             if (i + AHEAD < n) __builtin_prefetch(Transform::HotFieldsAt(bodies_[i + AHEAD].transform));
             BodyRecord& r = bodies_[i];
-            if (!r.simulated) continue;
-            if (IntegrateRecord(r, bodyOwners_[i], dt, gravity)) continue;
-            bodyOwners_[i]->Integrate(dt, gravity);
+            if (r.motion == Motion::Still) continue;
+            if (r.motion == Motion::Self) bodyOwners_[i]->Integrate(dt, gravity);
+            else IntegrateRecord(r, bodyOwners_[i], dt, gravity);
         }
     }
     stats.bodies = static_cast<int>(bodies_.size());
@@ -320,11 +330,19 @@ void PhysicsWorld::Step(float dt) {
     stepping_ = false;
 }
 
-__attribute__((always_inline)) inline bool PhysicsWorld::IntegrateRecord(BodyRecord& r, Rigidbody2D* body, float dt, Vec2 gravity) {
-    if (r.slow) return false;
-    if (r.type == RigidbodyType2D::Static) return true;
+namespace {
+// x != 0 for a float, -0 included, on its bits (a NaN is not nought).
+inline bool Moves(Vec2 v) {
+    uint32_t x, y;
+    std::memcpy(&x, &v.x, sizeof x);
+    std::memcpy(&y, &v.y, sizeof y);
+    return ((x | y) << 1) != 0;
+}
+} // namespace
+
+__attribute__((always_inline)) inline void PhysicsWorld::IntegrateRecord(BodyRecord& r, Rigidbody2D* body, float dt, Vec2 gravity) {
     Vec2 v = r.velocity;
-    if (r.type == RigidbodyType2D::Dynamic) {
+    if (r.motion == Motion::Dynamic) {
         // The very sums Integrate does with no force, torque or turn.
         const Vec2 noForce{};
         v += (gravity * r.gravityScale + noForce * r.inverseMass) * dt;
@@ -334,30 +352,24 @@ __attribute__((always_inline)) inline bool PhysicsWorld::IntegrateRecord(BodyRec
             body->velocity_ = v;
         }
     }
-    if (v.x != 0 || v.y != 0) {
+    if (Moves(v)) {
         Transform* t = r.transform;
         Vec3 now = t->position();
         Vec2 next = now.xy() + v * dt;
         t->SetPosition({next.x, next.y, now.z});
     }
-    return true;
 }
 
-__attribute__((always_inline)) inline bool PhysicsWorld::ChainState(const Member& m, bool anyPending, uint64_t& changedAt) {
-    const Transform* t = m.transform;
-    uint64_t latest = t->changedAt();
-    if (anyPending) {
-        bool pending = t->object()->IsDestroyPending();
-        for (t = t->parent(); t; t = t->parent()) {
-            pending = pending || t->object()->IsDestroyPending();
-            latest = std::max(latest, t->changedAt());
-        }
-        changedAt = latest;
-        return pending;
-    }
-    for (t = t->parent(); t; t = t->parent()) latest = std::max(latest, t->changedAt());
-    changedAt = latest;
+__attribute__((always_inline)) inline bool PhysicsWorld::ChainPending(const Transform* t) {
+    for (; t; t = t->parent())
+        if (t->object()->IsDestroyPending()) return true;
     return false;
+}
+
+__attribute__((always_inline)) inline uint64_t PhysicsWorld::ChainChangedAt(const Transform* t) {
+    uint64_t latest = t->changedAt();
+    for (t = t->parent(); t; t = t->parent()) latest = std::max(latest, t->changedAt());
+    return latest;
 }
 
 bool PhysicsWorld::StepShape(Member& m, Held& h, uint64_t changedAt, WorldShape& out) {
@@ -410,19 +422,24 @@ void PhysicsWorld::BuildProxies() {
     const size_t most = members_.size();
     proxies_.resize(most);
     boxes_.resize(most);
-    proxyLayers_.resize(most);
     built_ = 0;
+    for (uint32_t layer = 0, at = 0; layer < 32; ++layer) {
+        layerCursor_[layer] = at;
+        at += layerMembers_[layer];
+    }
     // Nothing is about to be destroyed while the world's destroy queue is empty.
     const bool anyPending = World::Instance().DestroysPending();
     const uint32_t epoch = Collider::bodyEpochNow_;
     WorldShape ws;
     const size_t n = members_.size();
+    // The arrays' places in locals: a byte written into a proxy could otherwise be any of them.
+    ProxySink sink{proxies_.data(), boxes_.data(), layerCursor_.data(), 0};
+    Member* const members = members_.data();
+    const uint8_t* const bodyFlags = bodyFlags_.data();
     for (size_t i = 0; i < n; ++i) {
-        if (i + 2 * AHEAD < n) __builtin_prefetch(&members_[i + 2 * AHEAD]);
-        if (i + AHEAD < n) __builtin_prefetch(Transform::HotFieldsAt(members_[i + AHEAD].transform));
-        Member& m = members_[i];
-        uint64_t changedAt = 0;
-        if (ChainState(m, anyPending, changedAt)) continue; // about to be destroyed
+        if (i + AHEAD < n) __builtin_prefetch(Transform::HotFieldsAt(members[i + AHEAD].transform));
+        Member& m = members[i];
+        if (anyPending && ChainPending(m.transform)) continue; // about to be destroyed
         if (m.bodyEpoch != epoch) {
             m.bodyEpoch = epoch;
             const Rigidbody2D* found = held_[i].collider->CachedBody();
@@ -430,43 +447,58 @@ void PhysicsWorld::BuildProxies() {
         }
         bool body = false;
         if (m.bodySlot >= 0) {
-            const uint8_t flags = bodyFlags_[m.bodySlot];
+            const uint8_t flags = bodyFlags[m.bodySlot];
             if (flags & BODY_REGISTERED) {
                 if (!(flags & BODY_SIMULATED)) continue;
                 body = true;
             }
         }
         // A plain shape is placed anew unless a shape kept by the general build still holds; its
-        // entry is not written, so it stays clean in the cache.
-        if (m.plain && (!m.kept || changedAt > held_[i].builtAt)) {
-            Placement placed = PlacePlainShape(m, body);
-            if (placed != Placement::General) continue;
+        // entry is not written, so it stays clean in the cache. A shape never kept needs no look
+        // at when its chain changed.
+        uint64_t changedAt = 0;
+        bool changeKnown = false;
+        if (m.plain) {
+            if (m.kept) {
+                changedAt = ChainChangedAt(m.transform);
+                changeKnown = true;
+            }
+            if (!m.kept || changedAt > held_[i].builtAt) {
+                Placement placed = PlacePlainShape(m, body, sink);
+                if (placed != Placement::General) continue;
+            }
         }
+        if (!changeKnown) changedAt = ChainChangedAt(m.transform);
         if (!StepShape(m, held_[i], changedAt, ws)) continue;
         if (!(std::isfinite(ws.minX) && std::isfinite(ws.maxX) && std::isfinite(ws.minY) && std::isfinite(ws.maxY)))
             continue;
-        AddProxy(m, body, ws.circle, ws.centre, ws.radius, ws.firstPiece, ws.pieceCount,
+        AddProxy(sink, m, body, ws.circle, ws.centre, ws.radius, ws.firstPiece, ws.pieceCount,
                  {ws.minX, ws.minY, ws.maxX, ws.maxY});
+    }
+    built_ = sink.built;
+    // Members left out leave gaps at their layers' ends: the later layers close up.
+    uint32_t at = 0;
+    for (uint32_t layer = 0, start = 0; layer < 32; ++layer) {
+        const uint32_t count = layerCursor_[layer] - start;
+        if (at != start && count > 0) {
+            std::memmove(&proxies_[at], &proxies_[start], count * sizeof(Proxy));
+            std::memmove(&boxes_[at], &boxes_[start], count * sizeof(Box));
+        }
+        byLayer_[layer] = ProxyRange(at, at + count);
+        at += count;
+        start += layerMembers_[layer];
     }
     proxies_.resize(built_);
     boxes_.resize(built_);
-    // The members of each layer, in the order they were built.
-    std::array<uint32_t, 32> count{};
-    for (size_t k = 0; k < built_; ++k) ++count[proxyLayers_[k]];
-    for (size_t layer = 0; layer < 32; ++layer) {
-        byLayer_[layer].resize(count[layer]);
-        count[layer] = 0;
-    }
-    for (size_t k = 0; k < built_; ++k) {
-        const uint8_t layer = proxyLayers_[k];
-        byLayer_[layer][count[layer]++] = static_cast<uint32_t>(k);
-    }
     stats.colliders = static_cast<int>(built_);
 }
 
-__attribute__((always_inline)) inline void PhysicsWorld::AddProxy(const Member& m, bool body, bool circle, Vec2 centre, float radius,
-                                   uint32_t firstPiece, uint32_t pieceCount, const Box& box) {
-    Proxy& p = proxies_[built_];
+__attribute__((always_inline)) inline void PhysicsWorld::AddProxy(ProxySink& sink, const Member& m, bool body,
+                                                                  bool circle, Vec2 centre, float radius,
+                                                                  uint32_t firstPiece, uint32_t pieceCount,
+                                                                  const Box& box) {
+    const uint32_t k = sink.cursor[m.layer]++;
+    Proxy p;
     p.id = m.id;
     p.serial = m.serial;
     p.circle = circle;
@@ -475,14 +507,31 @@ __attribute__((always_inline)) inline void PhysicsWorld::AddProxy(const Member& 
     else p.pieces = {firstPiece, pieceCount};
     // A transform's address is even; a body's slot goes odd beside it.
     p.owner = body ? static_cast<uintptr_t>(m.bodySlot) * 2 + 1 : reinterpret_cast<uintptr_t>(m.transform);
-    boxes_[built_] = box;
-    proxyLayers_[built_] = m.layer;
-    ++built_;
+    sink.proxies[k] = p;
+    sink.boxes[k] = box;
+    ++sink.built;
 }
 
-__attribute__((always_inline)) inline PhysicsWorld::Placement PhysicsWorld::PlacePlainShape(const Member& m, bool body) {
+namespace {
+// Both finite: x - x is nought for a finite x and not a number otherwise.
+inline bool BothFinite(float a, float b) {
+    const float z = (a - a) + (b - b);
+    return z == z;
+}
+
+// A scale of exactly 1 in x and y, read as bits: 1 has one form.
+inline bool Unscaled(const Vec3& scale) {
+    constexpr uint64_t ONES = 0x3f8000003f800000ull;
+    uint64_t xy;
+    std::memcpy(&xy, &scale.x, sizeof xy);
+    return xy == ONES;
+}
+} // namespace
+
+__attribute__((always_inline)) inline PhysicsWorld::Placement PhysicsWorld::PlacePlainShape(const Member& m, bool body,
+                                                                                            ProxySink& sink) {
     const Transform* t = m.transform;
-    if (t->localScale_.x != 1 || t->localScale_.y != 1) return Placement::General;
+    if (!Unscaled(t->localScale_)) return Placement::General;
     // The general mapping of an unscaled chain: the turned offset, then the places added up.
     float tx = t->localPosition_.x, ty = t->localPosition_.y;
     if (const Transform* root = t->parent_) {
@@ -495,19 +544,19 @@ __attribute__((always_inline)) inline PhysicsWorld::Placement PhysicsWorld::Plac
     const Vec2 o = m.offset;
     if (m.kind == ShapeKind::Circle) {
         // A turn moves a circle only through its offset.
-        if (turned && (o.x != 0 || o.y != 0)) return Placement::General;
+        if (turned && !m.centred) return Placement::General;
         const Vec2 c{o.x + tx, o.y + ty};
         const float r = std::fabs(m.settings.x);
-        if (!(std::isfinite(c.x) && std::isfinite(c.y))) return Placement::Dropped;
-        AddProxy(m, body, true, c, r, 0, 0, {c.x - r, c.y - r, c.x + r, c.y + r});
+        if (!BothFinite(c.x, c.y)) return Placement::Dropped;
+        AddProxy(sink, m, body, true, c, r, 0, 0, {c.x - r, c.y - r, c.x + r, c.y + r});
         return Placement::Placed;
     }
     if (turned) return Placement::General;
     const float hx = std::fabs(m.settings.x) * 0.5f, hy = std::fabs(m.settings.y) * 0.5f;
     const float x0 = (o.x - hx) + tx, x1 = (o.x + hx) + tx, y0 = (o.y - hy) + ty, y1 = (o.y + hy) + ty;
-    if (!(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1))) return Placement::Dropped;
+    if (!(BothFinite(x0, x1) && BothFinite(y0, y1))) return Placement::Dropped;
     // Its corners are its bounds' corners: the test makes them when it needs them.
-    AddProxy(m, body, false, {}, 0, UPRIGHT_BOX, 1, {x0, y0, x1, y1});
+    AddProxy(sink, m, body, false, {}, 0, UPRIGHT_BOX, 1, {x0, y0, x1, y1});
     return Placement::Placed;
 }
 
@@ -521,7 +570,7 @@ int PhysicsWorld::Grid::CellY(float y) const {
     return f <= 0 ? 0 : std::min(static_cast<int>(f), ny - 1);
 }
 
-void PhysicsWorld::BuildGrid(const std::vector<uint32_t>& members, Grid& g) {
+void PhysicsWorld::BuildGrid(ProxyRange members, Grid& g) {
     float minX = std::numeric_limits<float>::max(), minY = minX, maxX = -minX, maxY = -minX;
     double extent = 0;
     for (uint32_t i : members) {
@@ -632,7 +681,7 @@ PhysicsWorld::Grid& PhysicsWorld::GridFor(int layer) {
     return g;
 }
 
-void PhysicsWorld::PairsWithin(const std::vector<uint32_t>& members, int layer) {
+void PhysicsWorld::PairsWithin(ProxyRange members, int layer) {
     size_t n = members.size();
     if (n < 2) return;
     if (n * (n - 1) / 2 <= BRUTE_FORCE_PAIRS) {
@@ -662,7 +711,7 @@ void PhysicsWorld::PairsWithin(const std::vector<uint32_t>& members, int layer) 
     }
 }
 
-void PhysicsWorld::PairsBetween(const std::vector<uint32_t>& a, int layerA, const std::vector<uint32_t>& b,
+void PhysicsWorld::PairsBetween(ProxyRange a, int layerA, ProxyRange b,
                                 int layerB) {
     if (a.size() * b.size() <= BRUTE_FORCE_PAIRS) {
         for (uint32_t i : a)
@@ -676,7 +725,7 @@ void PhysicsWorld::PairsBetween(const std::vector<uint32_t>& a, int layerA, cons
     // Index the smaller group (the enemies, not the bullets): building is the dearer half.
     bool indexA = a.size() <= b.size();
     const Grid& g = GridFor(indexA ? layerA : layerB);
-    const std::vector<uint32_t>& queries = indexA ? b : a;
+    const ProxyRange queries = indexA ? b : a;
     for (uint32_t qi : queries) {
         const Box& q = boxes_[qi];
         if (q.maxX < g.originX || q.maxY < g.originY || q.minX > g.maxX || q.minY > g.maxY) continue;
@@ -696,7 +745,7 @@ void PhysicsWorld::PairsBetween(const std::vector<uint32_t>& a, int layerA, cons
     }
 }
 
-void PhysicsWorld::SortByMinX(const std::vector<uint32_t>& members, std::vector<uint32_t>& out) {
+void PhysicsWorld::SortByMinX(ProxyRange members, std::vector<uint32_t>& out) {
     sweepKeys_.clear();
     for (uint32_t i : members) sweepKeys_.push_back({boxes_[i].minX, i});
     std::sort(sweepKeys_.begin(), sweepKeys_.end(), [](const SweepKey& x, const SweepKey& y) { return x.minX < y.minX; });
@@ -704,7 +753,7 @@ void PhysicsWorld::SortByMinX(const std::vector<uint32_t>& members, std::vector<
     for (const SweepKey& k : sweepKeys_) out.push_back(k.proxy);
 }
 
-void PhysicsWorld::SweepWithin(const std::vector<uint32_t>& members) {
+void PhysicsWorld::SweepWithin(ProxyRange members) {
     SortByMinX(members, order_);
     for (size_t i = 0; i < order_.size(); ++i) {
         const Box& p = boxes_[order_[i]];
@@ -716,7 +765,7 @@ void PhysicsWorld::SweepWithin(const std::vector<uint32_t>& members) {
     }
 }
 
-void PhysicsWorld::SweepBetween(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+void PhysicsWorld::SweepBetween(ProxyRange a, ProxyRange b) {
     SortByMinX(a, order_);
     SortByMinX(b, sweepOther_);
     size_t i = 0, j = 0;

@@ -6,8 +6,9 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <array>
-#include <memory>
 #include <cstdint>
+#include <memory>
+#include <ranges>
 #include <vector>
 
 namespace engine {
@@ -71,15 +72,15 @@ private:
     // What the step reads of an enabled body, kept here by the body's setters so the step walks
     // this list rather than the bodies; the transform is the one the body moves. 32 bytes: the
     // body itself is beside, in bodyOwners_.
+    // How the step moves a body: not at all (not simulated, or static), by its velocity alone, by
+    // gravity and drag too, or through the body itself (a force, a torque, a move or a turn waits
+    // for the next step, or it spins).
+    enum class Motion : uint8_t { Still, Kinematic, Dynamic, Self };
     struct BodyRecord {
         Transform* transform = nullptr;
         Vec2 velocity;
         float gravityScale = 1, drag = 0, inverseMass = 1;
-        RigidbodyType2D type = RigidbodyType2D::Dynamic;
-        bool simulated = true;
-        // A force, a torque, a move or a turn waits for the next step, or it spins: the body
-        // integrates itself then.
-        bool slow = false;
+        Motion motion = Motion::Dynamic;
     };
     static_assert(sizeof(BodyRecord) == 32);
     // By a body's lifelong slot: whether it is enabled and simulated, for its colliders' sake.
@@ -100,6 +101,7 @@ private:
         // A circle or a box with finite settings (a box of some size): on an unturned, unscaled
         // chain the step places it from these alone, each step, without the general mapping.
         bool plain;
+        bool centred; // no offset: a turn does not move a circle
         Vec2 offset, settings;
     };
     static_assert(sizeof(Member) == 48);
@@ -158,6 +160,8 @@ private:
         int CellY(float y) const;
     };
     enum class Hook { Enter, Stay, Exit };
+    // A run of proxies, by index.
+    using ProxyRange = std::ranges::iota_view<uint32_t, uint32_t>;
 
     uint32_t AllocateId(Collider* c);
     Collider* ColliderOf(uint32_t id) const;
@@ -165,32 +169,40 @@ private:
     // The collider when alive, else null.
     Collider* AliveCollider(uint32_t id) const;
     void BuildProxies();
-    // Whether the object or a parent is about to be destroyed; also the latest change of a
-    // transform on the chain.
-    static bool ChainState(const Member& m, bool anyPending, uint64_t& changedAt);
+    // Whether the object or a parent is about to be destroyed.
+    static bool ChainPending(const Transform* t);
+    // The latest change of a transform on the chain.
+    static uint64_t ChainChangedAt(const Transform* t);
     static void CopySettings(const Collider* c, Member& m);
     // Moves a body by its velocity as Rigidbody2D::Integrate would when nothing but gravity and
-    // drag act on it; false when the body has to integrate itself.
-    static bool IntegrateRecord(BodyRecord& r, Rigidbody2D* body, float dt, Vec2 gravity);
+    // drag act on it.
+    static void IntegrateRecord(BodyRecord& r, Rigidbody2D* body, float dt, Vec2 gravity);
     // The world shape for a step: the last step's when nothing on the chain changed after it was
-    // built (changedAt from ChainState) and the settings are the same, else built anew.
+    // built (changedAt from ChainChangedAt) and the settings are the same, else built anew.
     bool StepShape(Member& m, Held& h, uint64_t changedAt, WorldShape& out);
     // A plain shape on an unturned, unscaled transform under at most an unturned,
     // unscaled root: written straight into the step's arrays, to the very values the general build
     // gives (but for the sign of a zero). Dropped when it is not finite; General when it is not
     // such a shape.
     enum class Placement { Placed, Dropped, General };
-    Placement PlacePlainShape(const Member& m, bool body);
-    void AddProxy(const Member& m, bool body, bool circle, Vec2 centre, float radius, uint32_t firstPiece,
-                  uint32_t pieceCount, const Box& box);
+    // Where the build writes: the next place of each layer's run.
+    struct ProxySink {
+        Proxy* proxies;
+        Box* boxes;
+        uint32_t* cursor;
+        size_t built;
+    };
+    Placement PlacePlainShape(const Member& m, bool body, ProxySink& sink);
+    static void AddProxy(ProxySink& sink, const Member& m, bool body, bool circle, Vec2 centre, float radius,
+                         uint32_t firstPiece, uint32_t pieceCount, const Box& box);
     void FindPairs();
-    void BuildGrid(const std::vector<uint32_t>& members, Grid& grid);
+    void BuildGrid(ProxyRange members, Grid& grid);
     Grid& GridFor(int layer); // built once per step, on first use
-    void PairsWithin(const std::vector<uint32_t>& members, int layer);
-    void PairsBetween(const std::vector<uint32_t>& a, int layerA, const std::vector<uint32_t>& b, int layerB);
-    void SortByMinX(const std::vector<uint32_t>& members, std::vector<uint32_t>& out);
-    void SweepWithin(const std::vector<uint32_t>& members);
-    void SweepBetween(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b);
+    void PairsWithin(ProxyRange members, int layer);
+    void PairsBetween(ProxyRange a, int layerA, ProxyRange b, int layerB);
+    void SortByMinX(ProxyRange members, std::vector<uint32_t>& out);
+    void SweepWithin(ProxyRange members);
+    void SweepBetween(ProxyRange a, ProxyRange b);
     void Consider(uint32_t i, uint32_t j);
     bool Overlaps(const Proxy& a, const Box& aBox, const Proxy& b, const Box& bBox) const;
     void Deliver();
@@ -220,9 +232,12 @@ private:
     ShapeBuffer shapes_;
     std::vector<Proxy> proxies_;
     std::vector<Box> boxes_; // beside the proxies: the broad phase reads only these
-    std::vector<uint8_t> proxyLayers_; // beside the proxies, while they are built
     size_t built_ = 0;
-    std::array<std::vector<uint32_t>, 32> byLayer_;
+    // The proxies of a layer lie together, in the order their members were built: enabled members
+    // are counted by layer as they come and go, so each layer's place is known before the build.
+    std::array<uint32_t, 32> layerMembers_{};
+    std::array<uint32_t, 32> layerCursor_{};
+    std::array<ProxyRange, 32> byLayer_;
     std::vector<Grid> grids_;
     uint32_t builtGrids_ = 0;
     std::vector<uint32_t> order_;

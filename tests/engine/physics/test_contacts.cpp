@@ -400,9 +400,16 @@ TEST_F(Contacts, BroadPhasesFindExactlyTheOverlappingPairs) {
             // Some upright, as the game's bullets and enemies fly: their corners come from their bounds.
             go = Box("b", at, size, i % 6 == 0 ? 0 : turn, layer, false);
         }
+        // Some on bodies that are not simulated, on every layer: they take no part, and the step
+        // leaves them out of the middle of their layer's shapes.
+        if (i % 11 == 5) go->AddComponent<Rigidbody2D>()->SetSimulated(false);
         all.push_back(go->GetComponent<Collider>());
     }
     Physics2D::SetLayerCollision("Bullet", "Bullet", false);
+    auto takesPart = [](Collider* c) {
+        auto* body = c->GetComponent<Rigidbody2D>();
+        return !body || body->simulated();
+    };
 
     // Exhaustive reference from the shapes themselves.
     int expected = 0;
@@ -410,6 +417,7 @@ TEST_F(Contacts, BroadPhasesFindExactlyTheOverlappingPairs) {
     for (size_t i = 0; i < all.size(); ++i) {
         for (size_t j = i + 1; j < all.size(); ++j) {
             if (!Physics2D::GetLayerCollision(all[i]->layer(), all[j]->layer())) continue;
+            if (!takesPart(all[i]) || !takesPart(all[j])) continue;
             ShapeBuffer buf;
             WorldShape a, b;
             all[i]->ComputeWorldShape(buf, a);
