@@ -64,11 +64,12 @@ std::vector<SceneObject*> spent; // bullets that hit something this step
 class HitCounter : public Component {
 public:
     bool endsAtHit = false;
+    bool pooled = false;
     void OnContactEnter(Collider*) override {
         ++contactEvents;
         if (endsAtHit) {
             // Back to the pool, as the game's bullets go at their first enemy.
-            object()->SetActive(false);
+            if (pooled) object()->SetActive(false);
             spent.push_back(object());
         }
     }
@@ -81,7 +82,7 @@ struct OurScene {
 
     bool endsAtHit;
 
-    OurScene(const Layout& l, bool bulletsEndAtHit) : endsAtHit(bulletsEndAtHit) {
+    OurScene(const Layout& l, bool bulletsEndAtHit, bool pooled) : endsAtHit(bulletsEndAtHit) {
         Builder::SetLayerNames({"Default", "", "", "", "", "", "Player", "Enemy", "Bullet"});
         Physics2D::ResetSettings();
         Physics2D::SetLayerCollision("Bullet", "Bullet", false);
@@ -106,7 +107,9 @@ struct OurScene {
             auto* c = b->AddComponent<CircleCollider2D>();
             c->SetRadius(BULLET_RADIUS);
             c->SetIsTrigger(true);
-            b->AddComponent<HitCounter>()->endsAtHit = bulletsEndAtHit;
+            auto* counter = b->AddComponent<HitCounter>();
+            counter->endsAtHit = bulletsEndAtHit;
+            counter->pooled = pooled;
             bullets.push_back(b->transform());
         }
     }
@@ -118,7 +121,7 @@ struct OurScene {
         for (SceneObject* go : spent) {
             Vec3 p = go->transform()->localPosition();
             go->transform()->SetLocalPosition({p.x, FIELD_BOTTOM, p.z});
-            go->SetActive(true);
+            if (!go->activeSelf()) go->SetActive(true);
         }
         spent.clear();
         for (Transform* t : bullets) {
@@ -296,9 +299,10 @@ template <typename Scene, bool Variant = false> double PeerMilliseconds(bool bul
 }
 #endif
 
-void RunOurStep(benchmark::State& state, BroadPhase2D kind, bool bulletsEndAtHit, float cellSize = 0) {
+void RunOurStep(benchmark::State& state, BroadPhase2D kind, bool bulletsEndAtHit, float cellSize = 0,
+                bool pooled = false) {
     Prefs::OpenInMemory();
-    OurScene scene(MakeLayout(), bulletsEndAtHit);
+    OurScene scene(MakeLayout(), bulletsEndAtHit, pooled);
     Physics2D::SetBroadPhase(kind);
     Physics2D::SetGridCellSize(cellSize);
     for (int i = 0; i < 10; ++i) scene.Step();
@@ -334,11 +338,19 @@ void RunOurStep(benchmark::State& state, BroadPhase2D kind, bool bulletsEndAtHit
 } // namespace
 
 // Bullets end at their first hit and come back as new shots (the game's case): a few dozen new
-// contacts a step.
+// contacts a step. A spent bullet is moved back to the bottom, as the peers move theirs.
 static void BM_TriggerStep_BulletsEndAtHit_Grid(benchmark::State& state) {
     RunOurStep(state, BroadPhase2D::Grid, true);
 }
 BENCHMARK(BM_TriggerStep_BulletsEndAtHit_Grid)->Unit(benchmark::kMicrosecond);
+
+// The same, with each spent bullet switched off at its hit and on again at the bottom, as the
+// game's pool does: the step's figure then also holds the objects' switching, which the peers
+// have no part of.
+static void BM_TriggerStep_BulletsEndAtHit_Pooled_Grid(benchmark::State& state) {
+    RunOurStep(state, BroadPhase2D::Grid, true, 0, true);
+}
+BENCHMARK(BM_TriggerStep_BulletsEndAtHit_Pooled_Grid)->Unit(benchmark::kMicrosecond);
 
 static void BM_TriggerStep_BulletsEndAtHit_Sweep(benchmark::State& state) {
     RunOurStep(state, BroadPhase2D::SweepAndPrune, true);
