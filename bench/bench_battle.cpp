@@ -3,10 +3,13 @@
 //
 // BM_LevelRun: campaign level 1 at difficulty 0 played by the sweeping finger from the level's
 // start to its end (the win, or the game over that opens the revive screen; at most 400 s of game
-// time). One run, wall clock around it, scene load included; it must be the process's first
-// level (repetitions play on from the first run's state). Counters: game seconds played, game
-// seconds simulated per wall second, the same without the finger's own time (aim: at least
-// 1,500), the finger's share of the run (aim: at most a tenth), and whether the run was won.
+// time), wall clock around each run, scene load included. Five runs (one in the suite's smoke
+// run), each from a restarted engine, so each plays the very same level: the counters are the
+// median run's, by game seconds per wall second without the finger, so that one run slowed by the
+// machine's other work does not decide them; the first run, which also pays the process's first
+// touches, is given beside. Counters: game seconds played, game seconds simulated per wall
+// second, the same without the finger's own time (aim: at least 1,500), the finger's share of the
+// run (aim: at most a tenth), and the share of the runs won.
 //
 // BM_BattleFrame/N: one World::Step() of the play scene carrying N tenths of the full load of 150
 // enemies, 1,500 player bullets and 800 enemy bullets. The level's own waves are switched off once
@@ -162,9 +165,16 @@ std::map<int, double> battleSweep; // mean frame by load in tenths, as the loads
 
 // --- The whole level ------------------------------------------------------------------------------
 
+int LevelRuns() { return std::getenv("NR_BENCH_SMOKE") ? 1 : 5; }
+
+struct LevelRunFigures {
+    double game = 0, wall = 0, finger = 0;
+    double PerWallSecondWithoutFinger() const { return wall - finger > 0 ? game / (wall - finger) : 0; }
+};
+
 void BM_LevelRun(benchmark::State& state) {
-    double gameSeconds = 0, wallSeconds = 0, fingerSeconds = 0;
-    int wins = 0, runs = 0;
+    std::vector<LevelRunFigures> runs;
+    int wins = 0;
     for (auto _ : state) {
         e2e::LevelRun run(NR_SOURCE_DIR "/resources");
         auto start = std::chrono::steady_clock::now();
@@ -180,24 +190,25 @@ void BM_LevelRun(benchmark::State& state) {
         run.RunUntil([] { return GameManager::state == State::Win || GameManager::state == State::GameOver; }, left);
         double wall = WallSeconds(start);
         state.SetIterationTime(wall);
-        wallSeconds += wall;
-        fingerSeconds += run.fingerSeconds;
-        gameSeconds += Time::unscaledTimeAsDouble() - gameStart;
+        runs.push_back({Time::unscaledTimeAsDouble() - gameStart, wall, run.fingerSeconds});
         wins += GameManager::state == State::Win ? 1 : 0;
-        ++runs;
     }
-    if (runs == 0) return;
-    state.counters["game_s"] = gameSeconds / runs;
-    state.counters["game_s_per_wall_s"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
-    double game = wallSeconds - fingerSeconds;
-    state.counters["game_s_per_wall_s_without_finger"] = game > 0 ? gameSeconds / game : 0;
-    state.counters["finger_share"] = wallSeconds > 0 ? fingerSeconds / wallSeconds : 0;
-    state.counters["won"] = static_cast<double>(wins) / runs;
+    if (runs.empty()) return;
+    const LevelRunFigures first = runs.front();
+    std::sort(runs.begin(), runs.end(), [](const LevelRunFigures& a, const LevelRunFigures& b) {
+        return a.PerWallSecondWithoutFinger() < b.PerWallSecondWithoutFinger();
+    });
+    const LevelRunFigures& median = runs[runs.size() / 2];
+    state.counters["runs"] = static_cast<double>(runs.size());
+    state.counters["game_s"] = median.game;
+    state.counters["game_s_per_wall_s"] = median.wall > 0 ? median.game / median.wall : 0;
+    state.counters["game_s_per_wall_s_without_finger"] = median.PerWallSecondWithoutFinger();
+    state.counters["first_run_game_s_per_wall_s_without_finger"] = first.PerWallSecondWithoutFinger();
+    state.counters["finger_share"] = median.wall > 0 ? median.finger / median.wall : 0;
+    state.counters["won"] = static_cast<double>(wins) / static_cast<double>(runs.size());
     state.SetLabel("aim: at least 1,500 game s per wall s without the finger; the finger at most 0.1 of the run");
 }
-// One run: the battle's run state (statics such as the ship's power) outlives its scene, so a
-// second level played in the same process starts from what the first left and ends sooner.
-BENCHMARK(BM_LevelRun)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelRun)->Iterations(LevelRuns())->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // --- One frame under load -------------------------------------------------------------------------
 
