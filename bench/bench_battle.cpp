@@ -200,6 +200,8 @@ void BM_LevelRun(benchmark::State& state) {
     });
     const LevelRunFigures& median = runs[runs.size() / 2];
     state.counters["runs"] = static_cast<double>(runs.size());
+    // The Time column is the mean of every run, the first included; this is the median run's.
+    state.counters["median_run_ms"] = median.wall * 1e3;
     state.counters["game_s"] = median.game;
     state.counters["game_s_per_wall_s"] = median.wall > 0 ? median.game / median.wall : 0;
     state.counters["game_s_per_wall_s_without_finger"] = median.PerWallSecondWithoutFinger();

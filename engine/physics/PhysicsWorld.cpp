@@ -423,9 +423,22 @@ void PhysicsWorld::BuildProxies() {
     proxies_.resize(most);
     boxes_.resize(most);
     built_ = 0;
-    for (uint32_t layer = 0, at = 0; layer < 32; ++layer) {
-        layerCursor_[layer] = at;
-        at += layerMembers_[layer];
+    // Each layer's first place, after the layers before it; all the places reserved.
+    auto reserve = [this] {
+        size_t at = 0;
+        for (uint32_t layer = 0; layer < 32; ++layer) {
+            layerCursor_[layer] = static_cast<uint32_t>(at);
+            at += layerMembers_[layer];
+        }
+        return at;
+    };
+    if (reserve() != most) {
+        // The counts kept as colliders come and go no longer add up: count again rather than
+        // write past the arrays.
+        Log::ErrorOnce("physics: the colliders counted by layer did not add up; counted again");
+        layerMembers_.fill(0);
+        for (const Member& m : members_) ++layerMembers_[m.layer];
+        reserve();
     }
     // Nothing is about to be destroyed while the world's destroy queue is empty.
     const bool anyPending = World::Instance().DestroysPending();
