@@ -7,6 +7,7 @@
 #include "engine/Tintable.h"
 #include "engine/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -195,9 +196,9 @@ void Animator::EnterState(int state, float normalizedTime) {
     stateTime_ = static_cast<double>(normalizedTime) * length;
     ++generation_;
     bindings_.assign(s.clip ? s.clip->curves.size() : 0, Binding{});
-    switchesObjects_ = false;
-    if (s.clip)
-        for (const AnimationCurve& c : s.clip->curves) switchesObjects_ = switchesObjects_ || c.property == CurveProperty::Active;
+    switchesObjects_ = s.clip && std::any_of(s.clip->curves.begin(), s.clip->curves.end(), [](const AnimationCurve& c) {
+                           return c.property == CurveProperty::Active;
+                       });
 }
 
 bool Animator::ProcessEntries() {

@@ -422,7 +422,6 @@ void PhysicsWorld::BuildProxies() {
     const size_t most = members_.size();
     proxies_.resize(most);
     boxes_.resize(most);
-    built_ = 0;
     // Each layer's first place, after the layers before it; all the places reserved.
     auto reserve = [this] {
         size_t at = 0;
@@ -467,28 +466,20 @@ void PhysicsWorld::BuildProxies() {
             }
         }
         // A plain shape is placed anew unless a shape kept by the general build still holds; its
-        // entry is not written, so it stays clean in the cache. A shape never kept needs no look
-        // at when its chain changed.
-        uint64_t changedAt = 0;
-        bool changeKnown = false;
-        if (m.plain) {
-            if (m.kept) {
-                changedAt = ChainChangedAt(m.transform);
-                changeKnown = true;
-            }
-            if (!m.kept || changedAt > held_[i].builtAt) {
-                Placement placed = PlacePlainShape(m, body, sink);
-                if (placed != Placement::General) continue;
-            }
+        // entry is not written, so it stays clean in the cache. One never kept needs no look at
+        // when its chain changed, unless it falls to the general build.
+        const bool fresh = m.plain && !m.kept;
+        uint64_t changedAt = fresh ? 0 : ChainChangedAt(m.transform);
+        if (m.plain && (fresh || changedAt > held_[i].builtAt)) {
+            if (PlacePlainShape(m, body, sink) != Placement::General) continue;
+            if (fresh) changedAt = ChainChangedAt(m.transform);
         }
-        if (!changeKnown) changedAt = ChainChangedAt(m.transform);
         if (!StepShape(m, held_[i], changedAt, ws)) continue;
         if (!(std::isfinite(ws.minX) && std::isfinite(ws.maxX) && std::isfinite(ws.minY) && std::isfinite(ws.maxY)))
             continue;
         AddProxy(sink, m, body, ws.circle, ws.centre, ws.radius, ws.firstPiece, ws.pieceCount,
                  {ws.minX, ws.minY, ws.maxX, ws.maxY});
     }
-    built_ = sink.built;
     // Members left out leave gaps at their layers' ends: the later layers close up.
     uint32_t at = 0;
     for (uint32_t layer = 0, start = 0; layer < 32; ++layer) {
@@ -501,9 +492,9 @@ void PhysicsWorld::BuildProxies() {
         at += count;
         start += layerMembers_[layer];
     }
-    proxies_.resize(built_);
-    boxes_.resize(built_);
-    stats.colliders = static_cast<int>(built_);
+    proxies_.resize(sink.built);
+    boxes_.resize(sink.built);
+    stats.colliders = static_cast<int>(sink.built);
 }
 
 __attribute__((always_inline)) inline void PhysicsWorld::AddProxy(ProxySink& sink, const Member& m, bool body,
@@ -724,8 +715,7 @@ void PhysicsWorld::PairsWithin(ProxyRange members, int layer) {
     }
 }
 
-void PhysicsWorld::PairsBetween(ProxyRange a, int layerA, ProxyRange b,
-                                int layerB) {
+void PhysicsWorld::PairsBetween(ProxyRange a, int layerA, ProxyRange b, int layerB) {
     if (a.size() * b.size() <= BRUTE_FORCE_PAIRS) {
         for (uint32_t i : a)
             for (uint32_t j : b) Consider(i, j);

@@ -69,13 +69,13 @@ private:
     template <typename T> friend class EngineState;
     PhysicsWorld();
 
-    // What the step reads of an enabled body, kept here by the body's setters so the step walks
-    // this list rather than the bodies; the transform is the one the body moves. 32 bytes: the
-    // body itself is beside, in bodyOwners_.
     // How the step moves a body: not at all (not simulated, or static), by its velocity alone, by
     // gravity and drag too, or through the body itself (a force, a torque, a move or a turn waits
     // for the next step, or it spins).
     enum class Motion : uint8_t { Still, Kinematic, Dynamic, Self };
+    // What the step reads of an enabled body, kept here by the body's setters so the step walks
+    // this list rather than the bodies; the transform is the one the body moves. 32 bytes: the
+    // body itself is beside, in bodyOwners_.
     struct BodyRecord {
         Transform* transform = nullptr;
         Vec2 velocity;
@@ -232,7 +232,6 @@ private:
     ShapeBuffer shapes_;
     std::vector<Proxy> proxies_;
     std::vector<Box> boxes_; // beside the proxies: the broad phase reads only these
-    size_t built_ = 0;
     // The proxies of a layer lie together, in the order their members were built: enabled members
     // are counted by layer as they come and go, so each layer's place is known before the build.
     std::array<uint32_t, 32> layerMembers_{};
