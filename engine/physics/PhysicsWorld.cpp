@@ -679,7 +679,18 @@ void PhysicsWorld::FindPairs() {
 PhysicsWorld::Grid& PhysicsWorld::GridFor(int layer) {
     Grid& g = grids_[layer];
     if (!(builtGrids_ & (1u << layer))) {
-        BuildGrid(byLayer_[layer], g);
+        const ProxyRange members = byLayer_[layer];
+        const Box* now = boxes_.data() + *members.begin();
+        // Compared on the bits: a box of the same values always gives the same cells.
+        const bool holds = g.builtFrom == *members.begin() && g.builtCell == cellSize &&
+                           g.builtBoxes.size() == members.size() &&
+                           std::memcmp(g.builtBoxes.data(), now, members.size() * sizeof(Box)) == 0;
+        if (!holds) {
+            BuildGrid(members, g);
+            g.builtFrom = *members.begin();
+            g.builtCell = cellSize;
+            g.builtBoxes.assign(now, now + members.size());
+        }
         builtGrids_ |= 1u << layer;
     }
     return g;

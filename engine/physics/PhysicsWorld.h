@@ -156,6 +156,12 @@ private:
             uint32_t proxy;
         };
         std::vector<Entry> entries;
+        // What it was built from: the layer's first place among the proxies, the cell size asked
+        // for and the boxes. While a layer's shapes all hold still (an enemy formation waiting),
+        // the grid built for them still holds and is not built again.
+        uint32_t builtFrom = 0;
+        float builtCell = -1;
+        std::vector<Box> builtBoxes;
         int CellX(float x) const;
         int CellY(float y) const;
     };

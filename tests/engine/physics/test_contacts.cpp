@@ -456,6 +456,45 @@ TEST_F(Contacts, BroadPhasesFindExactlyTheOverlappingPairs) {
     }
 }
 
+// A formation that holds still keeps the grid built for it; each way the grid can stop holding
+// must be seen: a member moved, one switched off or on again, or the whole layer moved along the
+// step's shapes by a shape switched on in an earlier layer.
+TEST_F(Contacts, AnEnemyGridKeptWhileTheFormationHoldsStillFollowsEveryChange) {
+    std::vector<SceneObject*> enemies, bullets;
+    for (int i = 0; i < 20; ++i) enemies.push_back(Box("e", {i * 1.0f, 0}, {0.5f, 0.5f}, 0, "Enemy"));
+    for (int i = 0; i < 60; ++i) bullets.push_back(Circle("b", {i * 0.6f, 5}, 0.1f, "Bullet"));
+    bullets[0]->transform()->SetPosition({0, 0.2f, 0});
+    auto touching = [](SceneObject* a, SceneObject* b) {
+        return Physics2D::IsTouching(a->GetComponent<Collider>(), b->GetComponent<Collider>());
+    };
+    for (int step = 0; step < 2; ++step) {
+        Physics2D::Simulate(0);
+        EXPECT_EQ(Physics2D::LastStepStats().contacts, 1);
+        EXPECT_TRUE(touching(enemies[0], bullets[0]));
+    }
+
+    enemies[5]->transform()->SetPosition(bullets[7]->transform()->position());
+    Physics2D::Simulate(0);
+    EXPECT_EQ(Physics2D::LastStepStats().contacts, 2);
+    EXPECT_TRUE(touching(enemies[5], bullets[7]));
+
+    enemies[0]->GetComponent<Collider>()->SetEnabled(false);
+    Physics2D::Simulate(0);
+    EXPECT_EQ(Physics2D::LastStepStats().contacts, 1);
+
+    Box("far", {-50, -50}, {0.5f, 0.5f}, 0, "Default");
+    for (int step = 0; step < 2; ++step) {
+        Physics2D::Simulate(0);
+        EXPECT_EQ(Physics2D::LastStepStats().contacts, 1);
+        EXPECT_TRUE(touching(enemies[5], bullets[7]));
+    }
+
+    enemies[0]->GetComponent<Collider>()->SetEnabled(true); // back at the layer's end
+    Physics2D::Simulate(0);
+    EXPECT_EQ(Physics2D::LastStepStats().contacts, 2);
+    EXPECT_TRUE(touching(enemies[0], bullets[0]));
+}
+
 // A collider whose shape the step keeps while nothing moved must still be found wherever a change
 // took it: through a parent or grandparent, while it was switched off, by a reparenting, by a pool
 // that put it away and handed it out somewhere else, or on a layer it was moved to.
