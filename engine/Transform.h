@@ -102,7 +102,7 @@ protected:
 private:
     friend class SceneObject;
     friend class World;
-    friend class PhysicsWorld; // asks for the memory of the fields its step reads ahead
+    friend class PhysicsWorld; // its step reads these fields, and moves a root along its velocity
     void AdoptFrom(Transform& old); // a RectTransform taking the place of a plain one
     bool IsPlainRoot() const { return !parent_ && localRotation_ == 0 && localScale_ == Vec3::One(); }
     static Vec3 TurnedUp(float degrees);

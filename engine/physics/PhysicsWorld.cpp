@@ -309,13 +309,22 @@ void PhysicsWorld::Step(float dt) {
 
     if (dt > 0) {
         const size_t n = bodies_.size();
+        // The change clock in a register while the loop moves transforms itself; the clock's own
+        // while anything else may move them.
+        uint64_t clock = Transform::changeClock_;
         for (size_t i = 0; i < n; ++i) {
             if (i + AHEAD < n) __builtin_prefetch(Transform::HotFieldsAt(bodies_[i + AHEAD].transform));
             BodyRecord& r = bodies_[i];
             if (r.motion == Motion::Still) continue;
-            if (r.motion == Motion::Self) bodyOwners_[i]->Integrate(dt, gravity);
-            else IntegrateRecord(r, bodyOwners_[i], dt, gravity);
+            if (r.motion == Motion::Self) {
+                Transform::changeClock_ = clock;
+                bodyOwners_[i]->Integrate(dt, gravity);
+                clock = Transform::changeClock_;
+            } else {
+                IntegrateRecord(r, i, dt, gravity, clock);
+            }
         }
+        Transform::changeClock_ = clock;
     }
     stats.bodies = static_cast<int>(bodies_.size());
     BuildProxies();
@@ -340,7 +349,8 @@ inline bool Moves(Vec2 v) {
 }
 } // namespace
 
-__attribute__((always_inline)) inline void PhysicsWorld::IntegrateRecord(BodyRecord& r, Rigidbody2D* body, float dt, Vec2 gravity) {
+__attribute__((always_inline)) inline void PhysicsWorld::IntegrateRecord(BodyRecord& r, size_t index, float dt,
+                                                                         Vec2 gravity, uint64_t& clock) {
     Vec2 v = r.velocity;
     if (r.motion == Motion::Dynamic) {
         // The very sums Integrate does with no force, torque or turn.
@@ -349,15 +359,23 @@ __attribute__((always_inline)) inline void PhysicsWorld::IntegrateRecord(BodyRec
         if (r.drag > 0) v *= 1.0f / (1.0f + dt * r.drag);
         if (std::memcmp(&v, &r.velocity, sizeof v) != 0) {
             r.velocity = v;
-            body->velocity_ = v;
+            bodyOwners_[index]->velocity_ = v;
         }
     }
-    if (Moves(v)) {
-        Transform* t = r.transform;
-        Vec3 now = t->position();
-        Vec2 next = now.xy() + v * dt;
-        t->SetPosition({next.x, next.y, now.z});
+    if (!Moves(v)) return;
+    Transform* t = r.transform;
+    if (!t->parent_) {
+        // What SetPosition does for a root, with the clock kept here.
+        t->localPosition_.x = t->localPosition_.x + v.x * dt;
+        t->localPosition_.y = t->localPosition_.y + v.y * dt;
+        t->changedAt_ = ++clock;
+        return;
     }
+    Transform::changeClock_ = clock;
+    Vec3 now = t->position();
+    Vec2 next = now.xy() + v * dt;
+    t->SetPosition({next.x, next.y, now.z});
+    clock = Transform::changeClock_;
 }
 
 __attribute__((always_inline)) inline bool PhysicsWorld::ChainPending(const Transform* t) {

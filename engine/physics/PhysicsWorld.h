@@ -180,9 +180,9 @@ private:
     // The latest change of a transform on the chain.
     static uint64_t ChainChangedAt(const Transform* t);
     static void CopySettings(const Collider* c, Member& m);
-    // Moves a body by its velocity as Rigidbody2D::Integrate would when nothing but gravity and
-    // drag act on it.
-    static void IntegrateRecord(BodyRecord& r, Rigidbody2D* body, float dt, Vec2 gravity);
+    // Moves the body at that index by its velocity as Rigidbody2D::Integrate would when nothing
+    // but gravity and drag act on it, stamping what it moves on the clock passed in.
+    void IntegrateRecord(BodyRecord& r, size_t index, float dt, Vec2 gravity, uint64_t& clock);
     // The world shape for a step: the last step's when nothing on the chain changed after it was
     // built (changedAt from ChainChangedAt) and the settings are the same, else built anew.
     bool StepShape(Member& m, Held& h, uint64_t changedAt, WorldShape& out);

@@ -179,6 +179,7 @@ TEST_F(Bodies, TheStepMovesABodyExactlyAsItsOwnIntegrationWould) {
         std::function<void(Rigidbody2D*)> setUp;
         std::function<void(Rigidbody2D*, int frame)> between; // before each frame, to both twins
         bool underTurnedRoot = false;
+        bool withoutRoot = false; // an object at the top of the scene, as the bench's bullets
     };
     const Case cases[] = {
         {"kinematic", [](Rigidbody2D* b) { b->SetBodyType(RigidbodyType2D::Kinematic); b->SetVelocity({0.3f, 7.1f}); }, {}},
@@ -192,6 +193,16 @@ TEST_F(Bodies, TheStepMovesABodyExactlyAsItsOwnIntegrationWould) {
          },
          {}},
         {"under a turned root", [](Rigidbody2D* b) { b->SetGravityScale(0.05f); b->SetVelocity({2, 3}); }, {}, true},
+        {"kinematic, without a root",
+         [](Rigidbody2D* b) { b->SetBodyType(RigidbodyType2D::Kinematic); b->SetVelocity({-0.3f, 11.7f}); }, {}, false,
+         true},
+        {"falling and dragged, without a root",
+         [](Rigidbody2D* b) {
+             b->SetGravityScale(2);
+             b->SetDrag(0.3f);
+             b->SetVelocity({0.7f, 3});
+         },
+         {}, false, true},
         {"its velocity, type and gravity changed between steps",
          [](Rigidbody2D* b) { b->SetGravityScale(0); },
          [](Rigidbody2D* b, int frame) {
@@ -214,13 +225,15 @@ TEST_F(Bodies, TheStepMovesABodyExactlyAsItsOwnIntegrationWould) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // The roots move every frame, as a pool or a wave may.
-        SceneObject* roots[2];
+        SceneObject* roots[2] = {};
         Rigidbody2D* twins[2];
         for (int i = 0; i < 2; ++i) {
-            roots[i] = SceneObject::Create("root");
-            roots[i]->transform()->SetPosition({0.37f, -1.3f});
-            if (c.underTurnedRoot) roots[i]->transform()->SetRotation(33);
-            SceneObject* go = World::Instance().CreateObject("body", roots[i]->transform());
+            if (!c.withoutRoot) {
+                roots[i] = SceneObject::Create("root");
+                roots[i]->transform()->SetPosition({0.37f, -1.3f});
+                if (c.underTurnedRoot) roots[i]->transform()->SetRotation(33);
+            }
+            SceneObject* go = World::Instance().CreateObject("body", roots[i] ? roots[i]->transform() : nullptr);
             go->transform()->SetLocalPosition({1.1f, 2.3f, 0.5f});
             twins[i] = go->AddComponent<Rigidbody2D>();
             c.setUp(twins[i]);
@@ -231,7 +244,7 @@ TEST_F(Bodies, TheStepMovesABodyExactlyAsItsOwnIntegrationWould) {
         for (int frame = 0; frame < 12; ++frame) {
             for (int i = 0; i < 2; ++i) {
                 if (c.between) c.between(twins[i], frame);
-                roots[i]->transform()->Translate({0.01f, 0.02f, 0});
+                if (roots[i]) roots[i]->transform()->Translate({0.01f, 0.02f, 0});
             }
             Frames(1);
             own->Integrate(Time::deltaTime(), Physics2D::gravity());
