@@ -463,7 +463,7 @@ void PhysicsWorld::BuildProxies() {
     WorldShape ws;
     const size_t n = members_.size();
     // The arrays' places in locals: a byte written into a proxy could otherwise be any of them.
-    ProxySink sink{proxies_.data(), boxes_.data(), layerCursor_.data(), 0};
+    ProxySink sink{members_.data(), proxies_.data(), boxes_.data(), layerCursor_.data(), 0};
     Member* const members = members_.data();
     const uint8_t* const bodyFlags = bodyFlags_.data();
     for (size_t i = 0; i < n; ++i) {
@@ -521,14 +521,9 @@ __attribute__((always_inline)) inline void PhysicsWorld::AddProxy(ProxySink& sin
                                                                   const Box& box) {
     const uint32_t k = sink.cursor[m.layer]++;
     Proxy p;
-    p.id = m.id;
-    p.serial = m.serial;
-    p.circle = circle;
-    p.trigger = m.trigger;
+    p.member = static_cast<uint32_t>(&m - sink.members) | (circle ? Proxy::CIRCLE : 0) | (body ? Proxy::ON_BODY : 0);
     if (circle) p.round = {centre.x, centre.y, radius};
     else p.pieces = {firstPiece, pieceCount};
-    // A transform's address is even; a body's slot goes odd beside it.
-    p.owner = body ? static_cast<uintptr_t>(m.bodySlot) * 2 + 1 : reinterpret_cast<uintptr_t>(m.transform);
     sink.proxies[k] = p;
     sink.boxes[k] = box;
     ++sink.built;
@@ -828,19 +823,26 @@ void PhysicsWorld::Consider(uint32_t i, uint32_t j) {
     if (!BoxesOverlap(pb.minX, pb.minY, pb.maxX, pb.maxY, qb.minX, qb.minY, qb.maxX, qb.maxY)) return;
     const Proxy& p = proxies_[i];
     const Proxy& q = proxies_[j];
-    if (!p.trigger && !q.trigger) return;
-    if (p.owner == q.owner) return;
-    if (contactsNeedBody && !(p.owner & 1) && !(q.owner & 1)) return;
+    const Member& pm = members_[p.place()];
+    const Member& qm = members_[q.place()];
+    if (!pm.trigger && !qm.trigger) return;
+    if (OwnerOf(p, pm) == OwnerOf(q, qm)) return;
+    if (contactsNeedBody && !p.onBody() && !q.onBody()) return;
     ++stats.candidates;
     if (!Overlaps(p, pb, q, qb)) return;
-    bool pFirst = p.serial < q.serial;
-    const Proxy& first = pFirst ? p : q;
-    const Proxy& second = pFirst ? q : p;
+    bool pFirst = pm.serial < qm.serial;
+    const Member& first = pFirst ? pm : qm;
+    const Member& second = pFirst ? qm : pm;
     pairs_.push_back({(static_cast<uint64_t>(first.serial) << 32) | second.serial, first.id, second.id});
 }
 
+inline uintptr_t PhysicsWorld::OwnerOf(const Proxy& p, const Member& m) {
+    // A transform's address is even; a body's slot goes odd beside it.
+    return p.onBody() ? static_cast<uintptr_t>(m.bodySlot) * 2 + 1 : reinterpret_cast<uintptr_t>(m.transform);
+}
+
 bool PhysicsWorld::Overlaps(const Proxy& p, const Box& pb, const Proxy& q, const Box& qb) const {
-    if (p.circle && q.circle)
+    if (p.circle() && q.circle())
         return geom::CircleCircle({p.round.cx, p.round.cy}, p.round.radius, {q.round.cx, q.round.cy}, q.round.radius);
     // The pieces of a side: an upright box's four corners, from its bounds, or its pieces in the
     // shape buffer.
@@ -861,8 +863,8 @@ bool PhysicsWorld::Overlaps(const Proxy& p, const Box& pb, const Proxy& q, const
         return &verts[at.start];
     };
     int n = 0, m = 0;
-    if (p.circle || q.circle) {
-        const bool pCircle = p.circle;
+    if (p.circle() || q.circle()) {
+        const bool pCircle = p.circle();
         const Proxy& c = pCircle ? p : q;
         const Proxy& poly = pCircle ? q : p;
         const Box& polyBox = pCircle ? qb : pb;

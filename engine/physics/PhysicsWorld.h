@@ -125,12 +125,13 @@ private:
     struct Box {
         float minX, minY, maxX, maxY;
     };
+    // A shape of this step, in 16 bytes, as the build writes one for every shape each step: its
+    // member's place, which gives the collider's id, serial and trigger setting and the owner,
+    // with two flags beside it; and a circle's centre and radius, or the other shapes' pieces in
+    // the shape buffer.
     struct Proxy {
-        uint32_t id;
-        uint32_t serial;
-        uint8_t circle;
-        uint8_t trigger;
-        // A circle's centre and radius, or the other shapes' pieces in the shape buffer.
+        static constexpr uint32_t CIRCLE = 1u << 31, ON_BODY = 1u << 30, PLACE = ON_BODY - 1;
+        uint32_t member;
         union {
             struct {
                 float cx, cy, radius;
@@ -139,11 +140,11 @@ private:
                 uint32_t first, count;
             } pieces;
         };
-        // The object's transform, or (odd) its body's slot when it has one: the same owner never
-        // pairs.
-        uintptr_t owner;
+        bool circle() const { return member & CIRCLE; }
+        bool onBody() const { return member & ON_BODY; } // on a body that takes part
+        uint32_t place() const { return member & PLACE; }
     };
-    static_assert(sizeof(Proxy) == 32);
+    static_assert(sizeof(Proxy) == 16);
     struct Grid {
         float originX = 0, originY = 0, inverse = 1;
         // The far corner of the boxes indexed (the origin is the near one): the cells reach beyond.
@@ -193,6 +194,7 @@ private:
     enum class Placement { Placed, Dropped, General };
     // Where the build writes: the next place of each layer's run.
     struct ProxySink {
+        const Member* members; // a proxy's member place is counted from here
         Proxy* proxies;
         Box* boxes;
         uint32_t* cursor;
@@ -211,6 +213,9 @@ private:
     void SweepBetween(ProxyRange a, ProxyRange b);
     void Consider(uint32_t i, uint32_t j);
     bool Overlaps(const Proxy& a, const Box& aBox, const Proxy& b, const Box& bBox) const;
+    // The object's transform, or (odd) its body's slot when it is on one: the same owner never
+    // pairs.
+    static uintptr_t OwnerOf(const Proxy& p, const Member& m);
     void Deliver();
     // Calls the hook on the receiver's components; false when the receiver is gone. A receiver
     // already found alive may be passed in.
