@@ -131,6 +131,7 @@ private:
 
     friend class SceneObject;
     friend class World;
+    friend class PhysicsWorld; // asks ahead for the fields a delivery reads
     template <typename T> friend std::unique_ptr<T> MakeComponent();
     SceneObject* object_ = nullptr;
     const TypeInfo* type_ = nullptr;

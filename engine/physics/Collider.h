@@ -115,6 +115,7 @@ private:
     Vec2 offset_;
     mutable Rigidbody2D* body_ = nullptr;
     mutable uint32_t bodyEpoch_ = 0xffffffffu;
+    mutable bool bodyElsewhere_ = false; // the body found lies on another object
     uint32_t id_ = 0;                   // registration id while enabled (slot and generation)
     uint32_t serial_ = 0;               // registration order, for the order of deliveries
     int32_t enabledIndex_ = -1;         // place in the physics world's list of enabled colliders

@@ -101,7 +101,9 @@ bool PhysicsWorld::Alive(uint32_t id) const { return AliveCollider(id) != nullpt
 
 Collider* PhysicsWorld::AliveCollider(uint32_t id) const {
     const Slot& s = slots_[IndexOf(id)];
-    if (s.generation != GenerationOf(id) || !s.live || !s.collider || DestroyPendingChain(s.collider)) return nullptr;
+    if (s.generation != GenerationOf(id) || !s.live || !s.collider) return nullptr;
+    // Nothing is about to be destroyed while the world's destroy queue is empty.
+    if (World::Instance().DestroysPending() && DestroyPendingChain(s.collider)) return nullptr;
     return s.collider;
 }
 
@@ -297,6 +299,16 @@ bool PhysicsWorld::IsTouching(const Collider* a, const Collider* b) const {
 
 // ---- the step ----
 
+namespace {
+// x != 0 for a float, -0 included, on its bits (a NaN is not nought).
+inline bool Moves(Vec2 v) {
+    uint32_t x, y;
+    std::memcpy(&x, &v.x, sizeof x);
+    std::memcpy(&y, &v.y, sizeof y);
+    return ((x | y) << 1) != 0;
+}
+} // namespace
+
 void PhysicsWorld::Step(float dt) {
     if (stepping_ || deliveringExits_) {
         Log::ErrorOnce("physics: a step was asked for from inside a contact callback; ignored");
@@ -312,14 +324,28 @@ void PhysicsWorld::Step(float dt) {
         // The change clock in a register while the loop moves transforms itself; the clock's own
         // while anything else may move them.
         uint64_t clock = Transform::changeClock_;
+        BodyRecord* records = bodies_.data();
         for (size_t i = 0; i < n; ++i) {
-            if (i + AHEAD < n) __builtin_prefetch(Transform::HotFieldsAt(bodies_[i + AHEAD].transform));
-            BodyRecord& r = bodies_[i];
-            if (r.motion == Motion::Still) continue;
-            if (r.motion == Motion::Self) {
+            if (i + AHEAD < n) __builtin_prefetch(Transform::HotFieldsAt(records[i + AHEAD].transform));
+            BodyRecord& r = records[i];
+            const Motion motion = r.motion;
+            if (motion == Motion::Kinematic) {
+                // A shot: its velocity alone, most often on a transform at the top of the scene.
+                const Vec2 v = r.velocity;
+                Transform* t = r.transform;
+                if (Moves(v) && !t->parent_) [[likely]] {
+                    t->localPosition_.x = t->localPosition_.x + v.x * dt;
+                    t->localPosition_.y = t->localPosition_.y + v.y * dt;
+                    t->changedAt_ = ++clock;
+                    continue;
+                }
+            }
+            if (motion == Motion::Still) continue;
+            if (motion == Motion::Self) {
                 Transform::changeClock_ = clock;
                 bodyOwners_[i]->Integrate(dt, gravity);
                 clock = Transform::changeClock_;
+                records = bodies_.data();
             } else {
                 IntegrateRecord(r, i, dt, gravity, clock);
             }
@@ -338,16 +364,6 @@ void PhysicsWorld::Step(float dt) {
     entered_.clear();
     stepping_ = false;
 }
-
-namespace {
-// x != 0 for a float, -0 included, on its bits (a NaN is not nought).
-inline bool Moves(Vec2 v) {
-    uint32_t x, y;
-    std::memcpy(&x, &v.x, sizeof x);
-    std::memcpy(&y, &v.y, sizeof y);
-    return ((x | y) << 1) != 0;
-}
-} // namespace
 
 __attribute__((always_inline)) inline void PhysicsWorld::IntegrateRecord(BodyRecord& r, size_t index, float dt,
                                                                          Vec2 gravity, uint64_t& clock) {
@@ -457,47 +473,10 @@ void PhysicsWorld::BuildProxies() {
         for (const Member& m : members_) ++layerMembers_[m.layer];
         reserve();
     }
+    ProxySink sink{proxies_.data(), boxes_.data(), layerCursor_.data()};
     // Nothing is about to be destroyed while the world's destroy queue is empty.
-    const bool anyPending = World::Instance().DestroysPending();
-    const uint32_t epoch = Collider::bodyEpochNow_;
-    WorldShape ws;
-    const size_t n = members_.size();
-    // The arrays' places in locals: a byte written into a proxy could otherwise be any of them.
-    ProxySink sink{members_.data(), proxies_.data(), boxes_.data(), layerCursor_.data(), 0};
-    Member* const members = members_.data();
-    const uint8_t* const bodyFlags = bodyFlags_.data();
-    for (size_t i = 0; i < n; ++i) {
-        if (i + AHEAD < n) __builtin_prefetch(Transform::HotFieldsAt(members[i + AHEAD].transform));
-        Member& m = members[i];
-        if (anyPending && ChainPending(m.transform)) continue; // about to be destroyed
-        if (m.bodyEpoch != epoch) {
-            m.bodyEpoch = epoch;
-            const Rigidbody2D* found = held_[i].collider->CachedBody();
-            m.bodySlot = found ? found->slot_ : -1;
-        }
-        bool body = false;
-        if (m.bodySlot >= 0) {
-            const uint8_t flags = bodyFlags[m.bodySlot];
-            if (flags & BODY_REGISTERED) {
-                if (!(flags & BODY_SIMULATED)) continue;
-                body = true;
-            }
-        }
-        // A plain shape is placed anew unless a shape kept by the general build still holds; its
-        // entry is not written, so it stays clean in the cache. One never kept needs no look at
-        // when its chain changed, unless it falls to the general build.
-        const bool fresh = m.plain && !m.kept;
-        uint64_t changedAt = fresh ? 0 : ChainChangedAt(m.transform);
-        if (m.plain && (fresh || changedAt > held_[i].builtAt)) {
-            if (PlacePlainShape(m, body, sink) != Placement::General) continue;
-            if (fresh) changedAt = ChainChangedAt(m.transform);
-        }
-        if (!StepShape(m, held_[i], changedAt, ws)) continue;
-        if (!(std::isfinite(ws.minX) && std::isfinite(ws.maxX) && std::isfinite(ws.minY) && std::isfinite(ws.maxY)))
-            continue;
-        AddProxy(sink, m, body, ws.circle, ws.centre, ws.radius, ws.firstPiece, ws.pieceCount,
-                 {ws.minX, ws.minY, ws.maxX, ws.maxY});
-    }
+    if (World::Instance().DestroysPending()) BuildMembers<true>(sink);
+    else BuildMembers<false>(sink);
     // Members left out leave gaps at their layers' ends: the later layers close up.
     uint32_t at = 0;
     for (uint32_t layer = 0, start = 0; layer < 32; ++layer) {
@@ -510,23 +489,62 @@ void PhysicsWorld::BuildProxies() {
         at += count;
         start += layerMembers_[layer];
     }
-    proxies_.resize(sink.built);
-    boxes_.resize(sink.built);
-    stats.colliders = static_cast<int>(sink.built);
+    proxies_.resize(at);
+    boxes_.resize(at);
+    stats.colliders = static_cast<int>(at);
 }
 
-__attribute__((always_inline)) inline void PhysicsWorld::AddProxy(ProxySink& sink, const Member& m, bool body,
-                                                                  bool circle, Vec2 centre, float radius,
-                                                                  uint32_t firstPiece, uint32_t pieceCount,
-                                                                  const Box& box) {
-    const uint32_t k = sink.cursor[m.layer]++;
+template <bool ANY_PENDING> void PhysicsWorld::BuildMembers(ProxySink sink) {
+    const uint32_t epoch = Collider::bodyEpochNow_;
+    WorldShape ws;
+    const uint32_t n = static_cast<uint32_t>(members_.size());
+    Member* const members = members_.data();
+    const uint8_t* const bodyFlags = bodyFlags_.data();
+    for (uint32_t i = 0; i < n; ++i) {
+        if (i + AHEAD < n) __builtin_prefetch(Transform::HotFieldsAt(members[i + AHEAD].transform));
+        Member& m = members[i];
+        if (ANY_PENDING && ChainPending(m.transform)) continue; // about to be destroyed
+        if (m.bodyEpoch != epoch) [[unlikely]] {
+            m.bodyEpoch = epoch;
+            const Rigidbody2D* found = held_[i].collider->CachedBody();
+            m.bodySlot = found ? found->slot_ : -1;
+        }
+        // The proxy's member place, with its flag for a body that takes part.
+        uint32_t tag = i;
+        if (m.bodySlot >= 0) {
+            const uint8_t flags = bodyFlags[m.bodySlot];
+            if (flags & BODY_REGISTERED) {
+                if (!(flags & BODY_SIMULATED)) continue;
+                tag |= Proxy::ON_BODY;
+            }
+        }
+        // A plain shape is placed anew unless a shape kept by the general build still holds; its
+        // entry is not written, so it stays clean in the cache. One never kept needs no look at
+        // when its chain changed, unless it falls to the general build.
+        const bool fresh = m.plain && !m.kept;
+        uint64_t changedAt = fresh ? 0 : ChainChangedAt(m.transform);
+        if (m.plain && (fresh || changedAt > held_[i].builtAt)) {
+            if (PlacePlainShape(m, tag, sink) != Placement::General) continue;
+            if (fresh) changedAt = ChainChangedAt(m.transform);
+        }
+        if (!StepShape(m, held_[i], changedAt, ws)) continue;
+        if (!(std::isfinite(ws.minX) && std::isfinite(ws.maxX) && std::isfinite(ws.minY) && std::isfinite(ws.maxY)))
+            continue;
+        AddProxy(sink, m.layer, tag | (ws.circle ? Proxy::CIRCLE : 0), ws.centre, ws.radius, ws.firstPiece,
+                 ws.pieceCount, {ws.minX, ws.minY, ws.maxX, ws.maxY});
+    }
+}
+
+__attribute__((always_inline)) inline void PhysicsWorld::AddProxy(ProxySink& sink, uint8_t layer, uint32_t tag,
+                                                                  Vec2 centre, float radius, uint32_t firstPiece,
+                                                                  uint32_t pieceCount, const Box& box) {
+    const uint32_t k = sink.cursor[layer]++;
     Proxy p;
-    p.member = static_cast<uint32_t>(&m - sink.members) | (circle ? Proxy::CIRCLE : 0) | (body ? Proxy::ON_BODY : 0);
-    if (circle) p.round = {centre.x, centre.y, radius};
+    p.member = tag;
+    if (tag & Proxy::CIRCLE) p.round = {centre.x, centre.y, radius};
     else p.pieces = {firstPiece, pieceCount};
     sink.proxies[k] = p;
     sink.boxes[k] = box;
-    ++sink.built;
 }
 
 namespace {
@@ -545,7 +563,7 @@ inline bool Unscaled(const Vec3& scale) {
 }
 } // namespace
 
-__attribute__((always_inline)) inline PhysicsWorld::Placement PhysicsWorld::PlacePlainShape(const Member& m, bool body,
+__attribute__((always_inline)) inline PhysicsWorld::Placement PhysicsWorld::PlacePlainShape(const Member& m, uint32_t tag,
                                                                                             ProxySink& sink) {
     const Transform* t = m.transform;
     if (!Unscaled(t->localScale_)) return Placement::General;
@@ -557,23 +575,22 @@ __attribute__((always_inline)) inline PhysicsWorld::Placement PhysicsWorld::Plac
         tx += root->localPosition_.x;
         ty += root->localPosition_.y;
     }
-    const bool turned = t->localRotation_ != 0;
     const Vec2 o = m.offset;
     if (m.kind == ShapeKind::Circle) {
         // A turn moves a circle only through its offset.
-        if (turned && !m.centred) return Placement::General;
+        if (!m.centred && t->localRotation_ != 0) return Placement::General;
         const Vec2 c{o.x + tx, o.y + ty};
         const float r = std::fabs(m.settings.x);
         if (!BothFinite(c.x, c.y)) return Placement::Dropped;
-        AddProxy(sink, m, body, true, c, r, 0, 0, {c.x - r, c.y - r, c.x + r, c.y + r});
+        AddProxy(sink, m.layer, tag | Proxy::CIRCLE, c, r, 0, 0, {c.x - r, c.y - r, c.x + r, c.y + r});
         return Placement::Placed;
     }
-    if (turned) return Placement::General;
+    if (t->localRotation_ != 0) return Placement::General;
     const float hx = std::fabs(m.settings.x) * 0.5f, hy = std::fabs(m.settings.y) * 0.5f;
     const float x0 = (o.x - hx) + tx, x1 = (o.x + hx) + tx, y0 = (o.y - hy) + ty, y1 = (o.y + hy) + ty;
     if (!(BothFinite(x0, x1) && BothFinite(y0, y1))) return Placement::Dropped;
     // Its corners are its bounds' corners: the test makes them when it needs them.
-    AddProxy(sink, m, body, false, {}, 0, UPRIGHT_BOX, 1, {x0, y0, x1, y1});
+    AddProxy(sink, m.layer, tag, {}, 0, UPRIGHT_BOX, 1, {x0, y0, x1, y1});
     return Placement::Placed;
 }
 
@@ -892,7 +909,8 @@ bool PhysicsWorld::Send(uint32_t receiverId, Collider* other, Hook hook, Collide
     if (!receiver) return false;
     SceneObject* go = receiver->object();
     Rigidbody2D* body = receiver->CachedBody();
-    SceneObject* bodyObject = body && BodyLive(body) && body->object() != go ? body->object() : nullptr;
+    // The body is read only when it lies on another object (a parent's).
+    SceneObject* bodyObject = receiver->bodyElsewhere_ && BodyLive(body) ? body->object() : nullptr;
     const uint8_t wanted = hook == Hook::Enter ? ContactEvent::ENTER
                            : hook == Hook::Stay ? ContactEvent::STAY
                                                 : ContactEvent::EXIT;
@@ -938,9 +956,41 @@ bool PhysicsWorld::ExitsWanted() const {
     return sawUnknownHandlers_ || Component::ContactHandlersMade(ContactEvent::EXIT);
 }
 
+void PhysicsWorld::WarmReceivers() {
+    // Each level is found through the one before it, and for a shot that just hit it lies cold:
+    // one level is asked for for every receiver before the next is read, so that the misses of a
+    // level overlap rather than queue behind each other.
+    auto live = [this](uint32_t id) -> const Collider* {
+        const Slot& s = slots_[IndexOf(id)];
+        return s.generation == GenerationOf(id) && s.live ? s.collider : nullptr;
+    };
+    auto ask = [](const void* at) { __builtin_prefetch(at); };
+    for (uint32_t id : warming_) ask(&slots_[IndexOf(id)]);
+    for (uint32_t id : warming_)
+        if (const Collider* c = live(id)) {
+            ask(&c->object_);
+            ask(&c->bodyEpoch_);
+        }
+    for (uint32_t id : warming_)
+        if (const Collider* c = live(id)) {
+            const SceneObject* go = c->object();
+            ask(&go->destroyPending_);
+            ask(&go->contactHandlers_);
+        }
+    for (uint32_t id : warming_)
+        if (const Collider* c = live(id)) ask(c->object()->contactHandlers_.data());
+    for (uint32_t id : warming_)
+        if (const Collider* c = live(id))
+            for (const Component* handler : c->object()->contactHandlers_) {
+                ask(handler);
+                ask(&handler->contactEvents_);
+            }
+}
+
 void PhysicsWorld::Deliver() {
     // Exits first: pairs of the last step that are gone now. The pairs still touching keep their
     // flags and are marked as going on.
+    gone_.clear();
     size_t j = 0;
     for (size_t i = 0; i < previous_.size(); ++i) {
         const Pair old = previous_[i];
@@ -949,8 +999,35 @@ void PhysicsWorld::Deliver() {
             entered_[j] = previousEntered_[i] | GOING_ON;
             continue;
         }
+        if (previousEntered_[i] & 3) gone_.push_back(static_cast<uint32_t>(i));
+    }
+    // The receivers of the calls to come, asked for ahead; past a few hundred, the calls are many
+    // enough for the memory to keep up on its own.
+    warming_.clear();
+    auto warm = [this](uint32_t id) {
+        if (warming_.size() < MAX_WARMED) warming_.push_back(id);
+    };
+    if (ExitsWanted())
+        for (uint32_t i : gone_) {
+            if (previousEntered_[i] & 1) warm(previous_[i].first);
+            if (previousEntered_[i] & 2) warm(previous_[i].second);
+        }
+    const bool stays = StaysWanted();
+    for (size_t i = 0; i < pairs_.size() && warming_.size() < MAX_WARMED; ++i) {
+        const uint8_t flags = entered_[i];
+        if (!(flags & GOING_ON)) {
+            warm(pairs_[i].first);
+            warm(pairs_[i].second);
+        } else if (stays) {
+            if (flags & 1) warm(pairs_[i].first);
+            if (flags & 2) warm(pairs_[i].second);
+        }
+    }
+    WarmReceivers();
+    for (uint32_t i : gone_) {
         // The pair still has to be tracked when nobody listens for exits: its enter went out once.
         if (!ExitsWanted()) continue;
+        const Pair old = previous_[i];
         if (previousEntered_[i] & 1) Send(old.first, ColliderOf(old.second), Hook::Exit);
         if (previousEntered_[i] & 2) Send(old.second, ColliderOf(old.first), Hook::Exit);
     }

@@ -194,15 +194,16 @@ private:
     enum class Placement { Placed, Dropped, General };
     // Where the build writes: the next place of each layer's run.
     struct ProxySink {
-        const Member* members; // a proxy's member place is counted from here
         Proxy* proxies;
         Box* boxes;
         uint32_t* cursor;
-        size_t built;
     };
-    Placement PlacePlainShape(const Member& m, bool body, ProxySink& sink);
-    static void AddProxy(ProxySink& sink, const Member& m, bool body, bool circle, Vec2 centre, float radius,
+    // The proxy's tag is the member's place and its flags.
+    Placement PlacePlainShape(const Member& m, uint32_t tag, ProxySink& sink);
+    static void AddProxy(ProxySink& sink, uint8_t layer, uint32_t tag, Vec2 centre, float radius,
                          uint32_t firstPiece, uint32_t pieceCount, const Box& box);
+    // The build's walk over the members, with or without objects about to be destroyed.
+    template <bool ANY_PENDING> void BuildMembers(ProxySink sink);
     void FindPairs();
     void BuildGrid(ProxyRange members, Grid& grid);
     Grid& GridFor(int layer); // built once per step, on first use
@@ -217,6 +218,8 @@ private:
     // pairs.
     static uintptr_t OwnerOf(const Proxy& p, const Member& m);
     void Deliver();
+    // Asks for the memory that the calls to the receivers in warming_ read.
+    void WarmReceivers();
     // Calls the hook on the receiver's components; false when the receiver is gone. A receiver
     // already found alive may be passed in.
     bool Send(uint32_t receiverId, Collider* other, Hook hook, Collider* receiver = nullptr);
@@ -279,6 +282,9 @@ private:
         SceneObject* owner;
     };
     std::vector<Target> targets_;
+    std::vector<uint32_t> gone_;    // while delivering: the places in previous_ of the pairs that ended
+    std::vector<uint32_t> warming_; // the receivers of the step's calls
+    static constexpr size_t MAX_WARMED = 512;
 };
 
 } // namespace engine

@@ -152,6 +152,28 @@ TEST_F(Contacts, EnterStayExitAsObjectsMoveApart) {
     EXPECT_EQ(TakeLog(), (Log{"A>enter:B", "B>enter:A"}));
 }
 
+// In one step, the contacts that ended are told before those that began, each kind in the order
+// the colliders were switched on, even where a new pair's colliders came first.
+TEST_F(Contacts, EndedContactsAreToldBeforeNewOnesEachInTheOrderTheCollidersCame) {
+    SceneObject* a = Circle("A", {0, 0}, 0.5f);
+    Circle("B", {0, 5}, 0.5f);
+    SceneObject* c = Circle("C", {10, 0}, 0.5f);
+    Circle("D", {10, 5}, 0.5f);
+    SceneObject* e = Circle("E", {20, 0}, 0.5f);
+    Circle("F", {20, 0.5f}, 0.5f);
+    SceneObject* g = Circle("G", {30, 0}, 0.5f);
+    Circle("H", {30, 0.5f}, 0.5f);
+    Frames(1);
+    EXPECT_EQ(TakeLog(), (Log{"E>enter:F", "F>enter:E", "G>enter:H", "H>enter:G"}));
+    a->transform()->SetPosition({0, 4.5f});
+    c->transform()->SetPosition({10, 4.5f});
+    e->transform()->SetPosition({20, -5});
+    g->transform()->SetPosition({30, -5});
+    Frames(1);
+    EXPECT_EQ(TakeLog(), (Log{"E>exit:F", "F>exit:E", "G>exit:H", "H>exit:G", "A>enter:B", "B>enter:A",
+                              "C>enter:D", "D>enter:C"}));
+}
+
 TEST_F(Contacts, DisablingAColliderExitsTheOtherSideAndReenablingEntersAgain) {
     Circle("A", {0, 0}, 0.5f);
     SceneObject* b = Circle("B", {0.5f, 0}, 0.5f);
