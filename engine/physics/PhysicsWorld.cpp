@@ -182,12 +182,12 @@ void PhysicsWorld::CopySettings(const Collider* c, Member& m) {
     m.centred = m.offset.x == 0 && m.offset.y == 0;
     m.settings = {};
     m.kind = c->Kind(m.settings);
-    m.kept = false;
     const bool finite = std::isfinite(m.offset.x) && std::isfinite(m.offset.y) && std::isfinite(m.settings.x) &&
                         std::isfinite(m.settings.y);
     m.plain = finite && (m.kind == ShapeKind::Circle ||
                          (m.kind == ShapeKind::Box && std::fabs(m.settings.x) * 0.5f > 0 &&
                           std::fabs(m.settings.y) * 0.5f > 0));
+    m.SetKept(false);
 }
 
 void PhysicsWorld::Republish(const Collider* c) {
@@ -424,7 +424,7 @@ bool PhysicsWorld::StepShape(Member& m, Held& h, uint64_t changedAt, WorldShape&
     }
     // Kept only once it held still for a step: a shape that moves every step is not written down.
     const bool still = changedAt <= h.builtAt;
-    m.kept = false;
+    m.SetKept(false);
     h.builtAt = Transform::ChangeClock();
     switch (m.kind) {
     case ShapeKind::Circle:
@@ -438,7 +438,7 @@ bool PhysicsWorld::StepShape(Member& m, Held& h, uint64_t changedAt, WorldShape&
     }
     if (!still) return true;
     if (!out.circle) std::copy_n(&shapes_.vertices[shapes_.pieces[out.firstPiece].start], 4, h.corners);
-    m.kept = true;
+    m.SetKept(true);
     h.circle = out.circle;
     h.cx = out.centre.x;
     h.cy = out.centre.y;
@@ -449,6 +449,22 @@ bool PhysicsWorld::StepShape(Member& m, Held& h, uint64_t changedAt, WorldShape&
     h.maxY = out.maxY;
     return true;
 }
+
+namespace {
+// Both finite: x - x is nought for a finite x and not a number otherwise.
+inline bool BothFinite(float a, float b) {
+    const float z = (a - a) + (b - b);
+    return z == z;
+}
+
+// A scale of exactly 1 in x and y, read as bits: 1 has one form.
+inline bool Unscaled(const Vec3& scale) {
+    constexpr uint64_t ONES = 0x3f8000003f800000ull;
+    uint64_t xy;
+    std::memcpy(&xy, &scale.x, sizeof xy);
+    return xy == ONES;
+}
+} // namespace
 
 void PhysicsWorld::BuildProxies() {
     shapes_.Clear();
@@ -518,6 +534,16 @@ template <bool ANY_PENDING> void PhysicsWorld::BuildMembers(ProxySink sink) {
                 tag |= Proxy::ON_BODY;
             }
         }
+        const Transform* t = m.transform;
+        if (m.quick && !t->parent_ && Unscaled(t->localScale_)) [[likely]] {
+            // At the top of the scene, unscaled: the circle's centre is its place, whatever the turn.
+            const float x = t->localPosition_.x, y = t->localPosition_.y;
+            if (BothFinite(x, y)) {
+                const float r = std::fabs(m.settings.x);
+                AddProxy(sink, m.layer, tag | Proxy::CIRCLE, {x, y}, r, 0, 0, {x - r, y - r, x + r, y + r});
+            }
+            continue;
+        }
         // A plain shape is placed anew unless a shape kept by the general build still holds; its
         // entry is not written, so it stays clean in the cache. One never kept needs no look at
         // when its chain changed, unless it falls to the general build.
@@ -547,21 +573,6 @@ __attribute__((always_inline)) inline void PhysicsWorld::AddProxy(ProxySink& sin
     sink.boxes[k] = box;
 }
 
-namespace {
-// Both finite: x - x is nought for a finite x and not a number otherwise.
-inline bool BothFinite(float a, float b) {
-    const float z = (a - a) + (b - b);
-    return z == z;
-}
-
-// A scale of exactly 1 in x and y, read as bits: 1 has one form.
-inline bool Unscaled(const Vec3& scale) {
-    constexpr uint64_t ONES = 0x3f8000003f800000ull;
-    uint64_t xy;
-    std::memcpy(&xy, &scale.x, sizeof xy);
-    return xy == ONES;
-}
-} // namespace
 
 __attribute__((always_inline)) inline PhysicsWorld::Placement PhysicsWorld::PlacePlainShape(const Member& m, uint32_t tag,
                                                                                             ProxySink& sink) {

@@ -102,7 +102,14 @@ private:
         // chain the step places it from these alone, each step, without the general mapping.
         bool plain;
         bool centred; // no offset: a turn does not move a circle
+        // A plain centred circle not kept, the build's common case (a shot): its centre is its
+        // transform's place. Follows plain, kind, centred and kept.
+        bool quick;
         Vec2 offset, settings;
+        void SetKept(bool value) {
+            kept = value;
+            quick = plain && !kept && centred && kind == ShapeKind::Circle;
+        }
     };
     static_assert(sizeof(Member) == 48);
     // Beside each member, index for index: the collider, the turn's sine and cosine, and the world
