@@ -534,15 +534,34 @@ template <bool ANY_PENDING> void PhysicsWorld::BuildMembers(ProxySink sink) {
                 tag |= Proxy::ON_BODY;
             }
         }
+        // Unscaled, at the top of the scene or under an unturned, unscaled root (a pool's holder),
+        // the common shapes are placed from the places alone: a centred circle whatever its own
+        // turn, a box when unturned.
         const Transform* t = m.transform;
-        if (m.quick && !t->parent_ && Unscaled(t->localScale_)) [[likely]] {
-            // At the top of the scene, unscaled: the circle's centre is its place, whatever the turn.
-            const float x = t->localPosition_.x, y = t->localPosition_.y;
-            if (BothFinite(x, y)) {
-                const float r = std::fabs(m.settings.x);
-                AddProxy(sink, m.layer, tag | Proxy::CIRCLE, {x, y}, r, 0, 0, {x - r, y - r, x + r, y + r});
+        if (m.quick && Unscaled(t->localScale_)) [[likely]] {
+            const Transform* root = t->parent_;
+            if (!root || (!root->parent_ && root->localRotation_ == 0 && Unscaled(root->localScale_))) {
+                float x = t->localPosition_.x, y = t->localPosition_.y;
+                if (root) {
+                    x += root->localPosition_.x;
+                    y += root->localPosition_.y;
+                }
+                if (m.quick == Member::QUICK_CIRCLE) {
+                    if (BothFinite(x, y)) {
+                        const float r = std::fabs(m.settings.x);
+                        AddProxy(sink, m.layer, tag | Proxy::CIRCLE, {x, y}, r, 0, 0, {x - r, y - r, x + r, y + r});
+                    }
+                    continue;
+                }
+                if (t->localRotation_ == 0) {
+                    const Vec2 o = m.offset;
+                    const float hx = std::fabs(m.settings.x) * 0.5f, hy = std::fabs(m.settings.y) * 0.5f;
+                    const float x0 = (o.x - hx) + x, x1 = (o.x + hx) + x, y0 = (o.y - hy) + y, y1 = (o.y + hy) + y;
+                    if (BothFinite(x0, x1) && BothFinite(y0, y1))
+                        AddProxy(sink, m.layer, tag, {}, 0, UPRIGHT_BOX, 1, {x0, y0, x1, y1});
+                    continue;
+                }
             }
-            continue;
         }
         // A plain shape is placed anew unless a shape kept by the general build still holds; its
         // entry is not written, so it stays clean in the cache. One never kept needs no look at

@@ -102,13 +102,17 @@ private:
         // chain the step places it from these alone, each step, without the general mapping.
         bool plain;
         bool centred; // no offset: a turn does not move a circle
-        // A plain centred circle not kept, the build's common case (a shot): its centre is its
-        // transform's place. Follows plain, kind, centred and kept.
-        bool quick;
+        // The build's common cases, a plain shape not kept (a shot, an enemy): a centred circle,
+        // whose centre is its transform's place, or a box. Follows plain, kind, centred and kept.
+        static constexpr uint8_t QUICK_CIRCLE = 1, QUICK_BOX = 2;
+        uint8_t quick;
         Vec2 offset, settings;
         void SetKept(bool value) {
             kept = value;
-            quick = plain && !kept && centred && kind == ShapeKind::Circle;
+            quick = 0;
+            if (!plain || kept) return;
+            if (kind == ShapeKind::Box) quick = QUICK_BOX;
+            else if (kind == ShapeKind::Circle && centred) quick = QUICK_CIRCLE;
         }
     };
     static_assert(sizeof(Member) == 48);

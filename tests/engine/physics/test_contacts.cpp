@@ -601,6 +601,8 @@ TEST_F(Contacts, AMovingShapeMeetsExactlyWhatItsOwnWorldShapeOverlaps) {
         float rotation;
         Vec3 scale;
         bool underRoot;
+        float rootRotation = 0;
+        Vec3 rootScale{1, 1, 1};
     };
     const Case cases[] = {
         {"a circle at the root", false, {0, 0}, 0, {1, 1, 1}, false},
@@ -612,6 +614,8 @@ TEST_F(Contacts, AMovingShapeMeetsExactlyWhatItsOwnWorldShapeOverlaps) {
         {"a turned box", true, {0.2f, 0.1f}, 30, {1, 1, 1}, true},
         {"a scaled circle", false, {0.1f, 0}, 0, {1.5f, 0.5f, 1}, true},
         {"a scaled box", true, {0.1f, 0}, 0, {0.5f, 2, 1}, false},
+        {"a box under a turned root", true, {0.2f, 0.1f}, 0, {1, 1, 1}, true, 25},
+        {"a circle on its centre under a scaled root", false, {0, 0}, 0, {1, 1, 1}, true, 0, {1.5f, 0.75f, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -619,6 +623,8 @@ TEST_F(Contacts, AMovingShapeMeetsExactlyWhatItsOwnWorldShapeOverlaps) {
         if (c.underRoot) {
             root = SceneObject::Create("Root")->transform();
             root->SetPosition({-1.25f, 0.5f});
+            root->SetLocalRotation(c.rootRotation);
+            root->SetLocalScale(c.rootScale);
         }
         SceneObject* subject = World::Instance().CreateObject("Subject", root);
         subject->transform()->SetLocalPosition({0.25f, 0.1f, 0});
