@@ -330,14 +330,25 @@ void PhysicsWorld::Step(float dt) {
             BodyRecord& r = records[i];
             const Motion motion = r.motion;
             if (motion == Motion::Kinematic) {
-                // A shot: its velocity alone, most often on a transform at the top of the scene.
+                // A shot: its velocity alone, on a transform at the top of the scene or under a
+                // plain root (a pool's holder). The very sums SetPosition makes for these.
                 const Vec2 v = r.velocity;
                 Transform* t = r.transform;
-                if (Moves(v) && !t->parent_) [[likely]] {
-                    t->localPosition_.x = t->localPosition_.x + v.x * dt;
-                    t->localPosition_.y = t->localPosition_.y + v.y * dt;
-                    t->changedAt_ = ++clock;
-                    continue;
+                if (Moves(v)) [[likely]] {
+                    const Transform* root = t->parent_;
+                    if (!root) {
+                        t->localPosition_.x = t->localPosition_.x + v.x * dt;
+                        t->localPosition_.y = t->localPosition_.y + v.y * dt;
+                        t->changedAt_ = ++clock;
+                        continue;
+                    }
+                    if (root->IsPlainRoot()) {
+                        const Vec3 held = root->localPosition_;
+                        const Vec3 now = held + t->localPosition_;
+                        t->localPosition_ = Vec3{now.x + v.x * dt, now.y + v.y * dt, now.z} - held;
+                        t->changedAt_ = ++clock;
+                        continue;
+                    }
                 }
             }
             if (motion == Motion::Still) continue;
