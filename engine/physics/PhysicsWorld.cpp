@@ -523,7 +523,6 @@ void PhysicsWorld::BuildProxies() {
 
 template <bool ANY_PENDING> void PhysicsWorld::BuildMembers(ProxySink sink) {
     const uint32_t epoch = Collider::bodyEpochNow_;
-    WorldShape ws;
     const uint32_t n = static_cast<uint32_t>(members_.size());
     Member* const members = members_.data();
     const uint8_t* const bodyFlags = bodyFlags_.data();
@@ -574,21 +573,26 @@ template <bool ANY_PENDING> void PhysicsWorld::BuildMembers(ProxySink sink) {
                 }
             }
         }
-        // A plain shape is placed anew unless a shape kept by the general build still holds; its
-        // entry is not written, so it stays clean in the cache. One never kept needs no look at
-        // when its chain changed, unless it falls to the general build.
-        const bool fresh = m.plain && !m.kept;
-        uint64_t changedAt = fresh ? 0 : ChainChangedAt(m.transform);
-        if (m.plain && (fresh || changedAt > held_[i].builtAt)) {
-            if (PlacePlainShape(m, tag, sink) != Placement::General) continue;
-            if (fresh) changedAt = ChainChangedAt(m.transform);
-        }
-        if (!StepShape(m, held_[i], changedAt, ws)) continue;
-        if (!(std::isfinite(ws.minX) && std::isfinite(ws.maxX) && std::isfinite(ws.minY) && std::isfinite(ws.maxY)))
-            continue;
-        AddProxy(sink, m.layer, tag | (ws.circle ? Proxy::CIRCLE : 0), ws.centre, ws.radius, ws.firstPiece,
-                 ws.pieceCount, {ws.minX, ws.minY, ws.maxX, ws.maxY});
+        BuildOther(m, i, tag, sink);
     }
+}
+
+void PhysicsWorld::BuildOther(Member& m, uint32_t i, uint32_t tag, ProxySink& sink) {
+    // A plain shape is placed anew unless a shape kept by the general build still holds; its
+    // entry is not written, so it stays clean in the cache. One never kept needs no look at
+    // when its chain changed, unless it falls to the general build.
+    const bool fresh = m.plain && !m.kept;
+    uint64_t changedAt = fresh ? 0 : ChainChangedAt(m.transform);
+    if (m.plain && (fresh || changedAt > held_[i].builtAt)) {
+        if (PlacePlainShape(m, tag, sink) != Placement::General) return;
+        if (fresh) changedAt = ChainChangedAt(m.transform);
+    }
+    WorldShape ws;
+    if (!StepShape(m, held_[i], changedAt, ws)) return;
+    if (!(std::isfinite(ws.minX) && std::isfinite(ws.maxX) && std::isfinite(ws.minY) && std::isfinite(ws.maxY)))
+        return;
+    AddProxy(sink, m.layer, tag | (ws.circle ? Proxy::CIRCLE : 0), ws.centre, ws.radius, ws.firstPiece,
+             ws.pieceCount, {ws.minX, ws.minY, ws.maxX, ws.maxY});
 }
 
 __attribute__((always_inline)) inline void PhysicsWorld::AddProxy(ProxySink& sink, uint8_t layer, uint32_t tag,
@@ -955,32 +959,45 @@ bool PhysicsWorld::Send(uint32_t receiverId, Collider* other, Hook hook, Collide
     const uint8_t wanted = hook == Hook::Enter ? ContactEvent::ENTER
                            : hook == Hook::Stay ? ContactEvent::STAY
                                                 : ContactEvent::EXIT;
-    size_t base = targets_.size();
-    // Only the components whose type has the hook (the collider and the body declare none).
-    auto gather = [&](SceneObject* owner, const Component* skip) {
-        const uint8_t events = owner->handledContacts();
-        if (events & ContactEvent::UNKNOWN) sawUnknownHandlers_ = true;
-        if (!(events & wanted)) return;
-        for (Component* p : owner->ContactHandlers())
-            if (p != skip && p != body && (p->handledContacts() & wanted)) targets_.push_back({p, owner});
-    };
-    gather(go, receiver);
-    if (bodyObject) gather(bodyObject, body);
-    for (size_t k = base; k < targets_.size(); ++k) {
-        // The receiver's objects may be gone by now: check it before touching them.
-        if (k > base && !Alive(receiverId)) break;
-        Target t = targets_[k];
-        // A component removed by an earlier callback is no longer among its object's components
-        // (compared by address only: it may have been freed).
-        const auto& handlers = t.owner->ContactHandlers();
-        if (std::find(handlers.begin(), handlers.end(), t.component) == handlers.end()) continue;
+    auto call = [&](Component* c) {
         switch (hook) {
-        case Hook::Enter: t.component->OnContactEnter(other); break;
-        case Hook::Stay: t.component->OnContactStay(other); break;
-        case Hook::Exit: t.component->OnContactExit(other); break;
+        case Hook::Enter: c->OnContactEnter(other); break;
+        case Hook::Stay: c->OnContactStay(other); break;
+        case Hook::Exit: c->OnContactExit(other); break;
         }
+    };
+    const std::vector<Component*>& handlers = go->ContactHandlers();
+    if (!bodyObject && handlers.size() == 1) {
+        // One handler on the receiver's object, the common case: nothing runs before its call
+        // that could take it away, so it is called straight away.
+        const uint8_t events = go->handledContacts();
+        if (events & ContactEvent::UNKNOWN) sawUnknownHandlers_ = true;
+        Component* p = handlers.front();
+        if ((events & wanted) && p != receiver && p != body && (p->handledContacts() & wanted)) call(p);
+    } else {
+        size_t base = targets_.size();
+        // Only the components whose type has the hook (the collider and the body declare none).
+        auto gather = [&](SceneObject* owner, const Component* skip) {
+            const uint8_t events = owner->handledContacts();
+            if (events & ContactEvent::UNKNOWN) sawUnknownHandlers_ = true;
+            if (!(events & wanted)) return;
+            for (Component* p : owner->ContactHandlers())
+                if (p != skip && p != body && (p->handledContacts() & wanted)) targets_.push_back({p, owner});
+        };
+        gather(go, receiver);
+        if (bodyObject) gather(bodyObject, body);
+        for (size_t k = base; k < targets_.size(); ++k) {
+            // The receiver's objects may be gone by now: check it before touching them.
+            if (k > base && !Alive(receiverId)) break;
+            Target t = targets_[k];
+            // A component removed by an earlier callback is no longer among its object's components
+            // (compared by address only: it may have been freed).
+            const auto& now = t.owner->ContactHandlers();
+            if (std::find(now.begin(), now.end(), t.component) == now.end()) continue;
+            call(t.component);
+        }
+        targets_.resize(base);
     }
-    targets_.resize(base);
     switch (hook) {
     case Hook::Enter: ++stats.enters; break;
     case Hook::Stay: ++stats.stays; break;

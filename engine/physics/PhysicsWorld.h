@@ -215,6 +215,8 @@ private:
                          uint32_t firstPiece, uint32_t pieceCount, const Box& box);
     // The build's walk over the members, with or without objects about to be destroyed.
     template <bool ANY_PENDING> void BuildMembers(ProxySink sink);
+    // A shape of the build outside its common cases, out of the walk's way.
+    __attribute__((noinline)) void BuildOther(Member& m, uint32_t i, uint32_t tag, ProxySink& sink);
     void FindPairs();
     void BuildGrid(ProxyRange members, Grid& grid);
     Grid& GridFor(int layer); // built once per step, on first use
