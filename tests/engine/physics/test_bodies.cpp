@@ -230,11 +230,11 @@ TEST_F(Bodies, TheStepMovesABodyExactlyAsItsOwnIntegrationWould) {
         for (int i = 0; i < 2; ++i) {
             if (!c.withoutRoot) {
                 roots[i] = SceneObject::Create("root");
-                roots[i]->transform()->SetPosition({0.37f, -1.3f});
+                roots[i]->transform()->SetPosition(Vec3{0.37f, -1.3f, 0.71f});
                 if (c.underTurnedRoot) roots[i]->transform()->SetRotation(33);
             }
             SceneObject* go = World::Instance().CreateObject("body", roots[i] ? roots[i]->transform() : nullptr);
-            go->transform()->SetLocalPosition({1.1f, 2.3f, 0.5f});
+            go->transform()->SetLocalPosition({1.1f, 2.3f, 0.37f});
             twins[i] = go->AddComponent<Rigidbody2D>();
             c.setUp(twins[i]);
         }
