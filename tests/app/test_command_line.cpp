@@ -60,7 +60,10 @@ TEST(CommandLine, SixtySecondsOfAnEmptySceneRunInstantly) {
 
 TEST(CommandLine, UnknownScenarioStepIsRefusedBeforeRunning) {
     std::string dir = TempDir("bad");
-    std::string file = dir + ".json";
+    // The steps lie in a scratch folder of their own, which goes with the test process.
+    std::string steps = TempDir("bad-steps");
+    std::filesystem::create_directories(steps);
+    std::string file = steps + "/steps.json";
     FILE* f = fopen(file.c_str(), "w");
     fputs("[{\"fly\": 3}]", f);
     fclose(f);
