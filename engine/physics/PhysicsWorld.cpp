@@ -187,7 +187,7 @@ void PhysicsWorld::CopySettings(const Collider* c, Member& m) {
     m.plain = finite && (m.kind == ShapeKind::Circle ||
                          (m.kind == ShapeKind::Box && std::fabs(m.settings.x) * 0.5f > 0 &&
                           std::fabs(m.settings.y) * 0.5f > 0));
-    m.SetKept(false);
+    m.kept = false;
 }
 
 void PhysicsWorld::Republish(const Collider* c) {
@@ -329,28 +329,9 @@ void PhysicsWorld::Step(float dt) {
             if (i + AHEAD < n) __builtin_prefetch(Transform::HotFieldsAt(records[i + AHEAD].transform));
             BodyRecord& r = records[i];
             const Motion motion = r.motion;
-            if (motion == Motion::Kinematic) {
-                // A shot: its velocity alone, on a transform at the top of the scene or under a
-                // plain root (a pool's holder). The very sums SetPosition makes for these.
-                const Vec2 v = r.velocity;
-                Transform* t = r.transform;
-                if (Moves(v)) [[likely]] {
-                    const Transform* root = t->parent_;
-                    if (!root) {
-                        t->localPosition_.x = t->localPosition_.x + v.x * dt;
-                        t->localPosition_.y = t->localPosition_.y + v.y * dt;
-                        t->changedAt_ = ++clock;
-                        continue;
-                    }
-                    if (root->IsPlainRoot()) {
-                        const Vec3 held = root->localPosition_;
-                        const Vec3 now = held + t->localPosition_;
-                        t->localPosition_ = Vec3{now.x + v.x * dt, now.y + v.y * dt, now.z} - held;
-                        t->changedAt_ = ++clock;
-                        continue;
-                    }
-                }
-            }
+            // A shot: its velocity alone, most often moved in place.
+            if (motion == Motion::Kinematic && Moves(r.velocity) && MoveInPlace(r.transform, r.velocity, dt, clock))
+                [[likely]] continue;
             if (motion == Motion::Still) continue;
             if (motion == Motion::Self) {
                 Transform::changeClock_ = clock;
@@ -376,6 +357,22 @@ void PhysicsWorld::Step(float dt) {
     stepping_ = false;
 }
 
+__attribute__((always_inline)) inline bool PhysicsWorld::MoveInPlace(Transform* t, Vec2 v, float dt, uint64_t& clock) {
+    const Transform* root = t->parent_;
+    if (!root) {
+        t->localPosition_.x = t->localPosition_.x + v.x * dt;
+        t->localPosition_.y = t->localPosition_.y + v.y * dt;
+    } else if (root->IsPlainRoot()) {
+        const Vec3 held = root->localPosition_;
+        const Vec3 now = held + t->localPosition_;
+        t->localPosition_ = Vec3{now.x + v.x * dt, now.y + v.y * dt, now.z} - held;
+    } else {
+        return false;
+    }
+    t->changedAt_ = ++clock;
+    return true;
+}
+
 __attribute__((always_inline)) inline void PhysicsWorld::IntegrateRecord(BodyRecord& r, size_t index, float dt,
                                                                          Vec2 gravity, uint64_t& clock) {
     Vec2 v = r.velocity;
@@ -391,13 +388,7 @@ __attribute__((always_inline)) inline void PhysicsWorld::IntegrateRecord(BodyRec
     }
     if (!Moves(v)) return;
     Transform* t = r.transform;
-    if (!t->parent_) {
-        // What SetPosition does for a root, with the clock kept here.
-        t->localPosition_.x = t->localPosition_.x + v.x * dt;
-        t->localPosition_.y = t->localPosition_.y + v.y * dt;
-        t->changedAt_ = ++clock;
-        return;
-    }
+    if (MoveInPlace(t, v, dt, clock)) return;
     Transform::changeClock_ = clock;
     Vec3 now = t->position();
     Vec2 next = now.xy() + v * dt;
@@ -435,7 +426,7 @@ bool PhysicsWorld::StepShape(Member& m, Held& h, uint64_t changedAt, WorldShape&
     }
     // Kept only once it held still for a step: a shape that moves every step is not written down.
     const bool still = changedAt <= h.builtAt;
-    m.SetKept(false);
+    m.kept = false;
     h.builtAt = Transform::ChangeClock();
     switch (m.kind) {
     case ShapeKind::Circle:
@@ -449,7 +440,7 @@ bool PhysicsWorld::StepShape(Member& m, Held& h, uint64_t changedAt, WorldShape&
     }
     if (!still) return true;
     if (!out.circle) std::copy_n(&shapes_.vertices[shapes_.pieces[out.firstPiece].start], 4, h.corners);
-    m.SetKept(true);
+    m.kept = true;
     h.circle = out.circle;
     h.cx = out.centre.x;
     h.cy = out.centre.y;
@@ -544,49 +535,20 @@ template <bool ANY_PENDING> void PhysicsWorld::BuildMembers(ProxySink sink) {
                 tag |= Proxy::ON_BODY;
             }
         }
-        // Unscaled, at the top of the scene or under an unturned, unscaled root (a pool's holder),
-        // the common shapes are placed from the places alone: a centred circle whatever its own
-        // turn, a box when unturned.
-        const Transform* t = m.transform;
-        if (m.quick && Unscaled(t->localScale_)) [[likely]] {
-            const Transform* root = t->parent_;
-            if (!root || (!root->parent_ && root->localRotation_ == 0 && Unscaled(root->localScale_))) {
-                float x = t->localPosition_.x, y = t->localPosition_.y;
-                if (root) {
-                    x += root->localPosition_.x;
-                    y += root->localPosition_.y;
-                }
-                if (m.quick == Member::QUICK_CIRCLE) {
-                    if (BothFinite(x, y)) {
-                        const float r = std::fabs(m.settings.x);
-                        AddProxy(sink, m.layer, tag | Proxy::CIRCLE, {x, y}, r, 0, 0, {x - r, y - r, x + r, y + r});
-                    }
-                    continue;
-                }
-                if (t->localRotation_ == 0) {
-                    const Vec2 o = m.offset;
-                    const float hx = std::fabs(m.settings.x) * 0.5f, hy = std::fabs(m.settings.y) * 0.5f;
-                    const float x0 = (o.x - hx) + x, x1 = (o.x + hx) + x, y0 = (o.y - hy) + y, y1 = (o.y + hy) + y;
-                    if (BothFinite(x0, x1) && BothFinite(y0, y1))
-                        AddProxy(sink, m.layer, tag, {}, 0, UPRIGHT_BOX, 1, {x0, y0, x1, y1});
-                    continue;
-                }
-            }
-        }
-        BuildOther(m, i, tag, sink);
+        // A plain shape never kept (a shot, an enemy) is placed anew from its places, unless it
+        // falls to the general build.
+        const bool fresh = m.plain && !m.kept;
+        if (fresh && PlacePlainShape(m, tag, sink) != Placement::General) continue;
+        BuildOther(m, i, tag, fresh, sink);
     }
 }
 
-void PhysicsWorld::BuildOther(Member& m, uint32_t i, uint32_t tag, ProxySink& sink) {
-    // A plain shape is placed anew unless a shape kept by the general build still holds; its
-    // entry is not written, so it stays clean in the cache. One never kept needs no look at
-    // when its chain changed, unless it falls to the general build.
-    const bool fresh = m.plain && !m.kept;
-    uint64_t changedAt = fresh ? 0 : ChainChangedAt(m.transform);
-    if (m.plain && (fresh || changedAt > held_[i].builtAt)) {
-        if (PlacePlainShape(m, tag, sink) != Placement::General) return;
-        if (fresh) changedAt = ChainChangedAt(m.transform);
-    }
+void PhysicsWorld::BuildOther(Member& m, uint32_t i, uint32_t tag, bool triedPlain, ProxySink& sink) {
+    // A kept plain shape is placed anew once its chain changed; its entry is not written while it
+    // holds, so it stays clean in the cache.
+    const uint64_t changedAt = ChainChangedAt(m.transform);
+    if (!triedPlain && m.plain && changedAt > held_[i].builtAt && PlacePlainShape(m, tag, sink) != Placement::General)
+        return;
     WorldShape ws;
     if (!StepShape(m, held_[i], changedAt, ws)) return;
     if (!(std::isfinite(ws.minX) && std::isfinite(ws.maxX) && std::isfinite(ws.minY) && std::isfinite(ws.maxY)))
@@ -966,23 +928,27 @@ bool PhysicsWorld::Send(uint32_t receiverId, Collider* other, Hook hook, Collide
         case Hook::Exit: c->OnContactExit(other); break;
         }
     };
+    // Only the components whose type has the hook (the collider and the body declare none).
+    auto ownerWants = [&](const SceneObject* owner) {
+        const uint8_t events = owner->handledContacts();
+        if (events & ContactEvent::UNKNOWN) sawUnknownHandlers_ = true;
+        return (events & wanted) != 0;
+    };
+    auto takes = [&](const Component* p, const Component* skip) {
+        return p != skip && p != body && (p->handledContacts() & wanted);
+    };
     const std::vector<Component*>& handlers = go->ContactHandlers();
     if (!bodyObject && handlers.size() == 1) {
         // One handler on the receiver's object, the common case: nothing runs before its call
         // that could take it away, so it is called straight away.
-        const uint8_t events = go->handledContacts();
-        if (events & ContactEvent::UNKNOWN) sawUnknownHandlers_ = true;
         Component* p = handlers.front();
-        if ((events & wanted) && p != receiver && p != body && (p->handledContacts() & wanted)) call(p);
+        if (ownerWants(go) && takes(p, receiver)) call(p);
     } else {
         size_t base = targets_.size();
-        // Only the components whose type has the hook (the collider and the body declare none).
         auto gather = [&](SceneObject* owner, const Component* skip) {
-            const uint8_t events = owner->handledContacts();
-            if (events & ContactEvent::UNKNOWN) sawUnknownHandlers_ = true;
-            if (!(events & wanted)) return;
+            if (!ownerWants(owner)) return;
             for (Component* p : owner->ContactHandlers())
-                if (p != skip && p != body && (p->handledContacts() & wanted)) targets_.push_back({p, owner});
+                if (takes(p, skip)) targets_.push_back({p, owner});
         };
         gather(go, receiver);
         if (bodyObject) gather(bodyObject, body);

@@ -102,18 +102,7 @@ private:
         // chain the step places it from these alone, each step, without the general mapping.
         bool plain;
         bool centred; // no offset: a turn does not move a circle
-        // The build's common cases, a plain shape not kept (a shot, an enemy): a centred circle,
-        // whose centre is its transform's place, or a box. Follows plain, kind, centred and kept.
-        static constexpr uint8_t QUICK_CIRCLE = 1, QUICK_BOX = 2;
-        uint8_t quick;
         Vec2 offset, settings;
-        void SetKept(bool value) {
-            kept = value;
-            quick = 0;
-            if (!plain || kept) return;
-            if (kind == ShapeKind::Box) quick = QUICK_BOX;
-            else if (kind == ShapeKind::Circle && centred) quick = QUICK_CIRCLE;
-        }
     };
     static_assert(sizeof(Member) == 48);
     // Beside each member, index for index: the collider, the turn's sine and cosine, and the world
@@ -195,6 +184,10 @@ private:
     // Moves the body at that index by its velocity as Rigidbody2D::Integrate would when nothing
     // but gravity and drag act on it, stamping what it moves on the clock passed in.
     void IntegrateRecord(BodyRecord& r, size_t index, float dt, Vec2 gravity, uint64_t& clock);
+    // At the top of the scene or under a plain root (a pool's holder): the transform moved by
+    // v * dt in place, with the very sums SetPosition makes, stamped on the clock passed in.
+    // False, and nothing moved, under any other parent.
+    static bool MoveInPlace(Transform* t, Vec2 v, float dt, uint64_t& clock);
     // The world shape for a step: the last step's when nothing on the chain changed after it was
     // built (changedAt from ChainChangedAt) and the settings are the same, else built anew.
     bool StepShape(Member& m, Held& h, uint64_t changedAt, WorldShape& out);
@@ -215,8 +208,9 @@ private:
                          uint32_t firstPiece, uint32_t pieceCount, const Box& box);
     // The build's walk over the members, with or without objects about to be destroyed.
     template <bool ANY_PENDING> void BuildMembers(ProxySink sink);
-    // A shape of the build outside its common cases, out of the walk's way.
-    __attribute__((noinline)) void BuildOther(Member& m, uint32_t i, uint32_t tag, ProxySink& sink);
+    // A shape of the build outside its common cases, out of the walk's way; triedPlain when the
+    // plain placement was tried already and fell to the general build.
+    __attribute__((noinline)) void BuildOther(Member& m, uint32_t i, uint32_t tag, bool triedPlain, ProxySink& sink);
     void FindPairs();
     void BuildGrid(ProxyRange members, Grid& grid);
     Grid& GridFor(int layer); // built once per step, on first use
