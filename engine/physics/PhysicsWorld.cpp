@@ -118,13 +118,14 @@ void PhysicsWorld::Register(Collider* c) {
     // Not kept: it may have moved under another parent or changed while it was off.
     Member m{};
     m.transform = c->object()->transform();
-    m.bodySlot = -1;
-    m.bodyEpoch = ~Collider::bodyEpochNow_;
-    m.id = c->id_;
-    m.serial = c->serial_;
-    CopySettings(c, m);
+    m.bodySlot = BODY_UNRESOLVED;
+    MemberKey key{};
+    key.id = c->id_;
+    key.serial = c->serial_;
+    CopySettings(c, m, key);
     ++layerMembers_[m.layer];
     members_.push_back(m);
+    memberKeys_.push_back(key);
     Held h{};
     h.collider = c;
     h.turn = {};
@@ -142,6 +143,8 @@ void PhysicsWorld::Unregister(Collider* c) {
         --layerMembers_[members_[i].layer];
         members_[i] = members_.back();
         members_.pop_back();
+        memberKeys_[i] = memberKeys_.back();
+        memberKeys_.pop_back();
         held_[i] = held_.back();
         held_.pop_back();
     }
@@ -174,12 +177,11 @@ void PhysicsWorld::FreeRetired(const std::vector<uint32_t>& ids) {
     }
 }
 
-void PhysicsWorld::CopySettings(const Collider* c, Member& m) {
+void PhysicsWorld::CopySettings(const Collider* c, Member& m, MemberKey& key) {
     int layer = c->object()->layer();
     m.layer = static_cast<uint8_t>(layer < 0 || layer > 31 ? 0 : layer);
-    m.trigger = c->isTrigger_;
+    key.trigger = c->isTrigger_;
     m.offset = c->offset_;
-    m.centred = m.offset.x == 0 && m.offset.y == 0;
     m.settings = {};
     m.kind = c->Kind(m.settings);
     const bool finite = std::isfinite(m.offset.x) && std::isfinite(m.offset.y) && std::isfinite(m.settings.x) &&
@@ -195,7 +197,7 @@ void PhysicsWorld::Republish(const Collider* c) {
     if (i < 0 || i >= static_cast<int32_t>(held_.size()) || held_[i].collider != c) return;
     Member& m = members_[i];
     --layerMembers_[m.layer];
-    CopySettings(c, m);
+    CopySettings(c, m, memberKeys_[i]);
     ++layerMembers_[m.layer];
 }
 
@@ -237,9 +239,10 @@ void PhysicsWorld::PublishBody(const Rigidbody2D* b) {
     if (i < 0 || i >= static_cast<int32_t>(bodies_.size()) || bodyOwners_[i] != b) return;
     BodyRecord& r = bodies_[i];
     r.velocity = b->velocity_;
-    r.gravityScale = b->gravityScale_;
-    r.drag = b->drag_;
-    r.inverseMass = b->mass_ > 0 ? 1 / b->mass_ : 0; // worked out once, not every step
+    BodyFall& fall = bodyFalls_[i];
+    fall.gravityScale = b->gravityScale_;
+    fall.drag = b->drag_;
+    fall.inverseMass = b->mass_ > 0 ? 1 / b->mass_ : 0; // worked out once, not every step
     // Any bit set: a force of minus nought sums differently from none at all.
     const Vec2 noForce{};
     const bool slow = b->hasMovePosition_ || b->hasMoveRotation_ ||
@@ -261,6 +264,7 @@ void PhysicsWorld::RegisterBody(Rigidbody2D* b) {
     BodyRecord r;
     r.transform = b->transform();
     bodies_.push_back(r);
+    bodyFalls_.emplace_back();
     bodyOwners_.push_back(b);
     PublishBody(b);
 }
@@ -271,6 +275,8 @@ void PhysicsWorld::UnregisterBody(Rigidbody2D* b) {
     if (i < static_cast<int32_t>(bodies_.size()) && bodyOwners_[i] == b) {
         bodies_[i] = bodies_.back();
         bodies_.pop_back();
+        bodyFalls_[i] = bodyFalls_.back();
+        bodyFalls_.pop_back();
         bodyOwners_[i] = bodyOwners_.back();
         bodyOwners_.pop_back();
         if (i < static_cast<int32_t>(bodyOwners_.size())) bodyOwners_[i]->index_ = i;
@@ -379,8 +385,9 @@ __attribute__((always_inline)) inline void PhysicsWorld::IntegrateRecord(BodyRec
     if (r.motion == Motion::Dynamic) {
         // The very sums Integrate does with no force, torque or turn.
         const Vec2 noForce{};
-        v += (gravity * r.gravityScale + noForce * r.inverseMass) * dt;
-        if (r.drag > 0) v *= 1.0f / (1.0f + dt * r.drag);
+        const BodyFall& fall = bodyFalls_[index];
+        v += (gravity * fall.gravityScale + noForce * fall.inverseMass) * dt;
+        if (fall.drag > 0) v *= 1.0f / (1.0f + dt * fall.drag);
         if (std::memcmp(&v, &r.velocity, sizeof v) != 0) {
             r.velocity = v;
             bodyOwners_[index]->velocity_ = v;
@@ -513,16 +520,19 @@ void PhysicsWorld::BuildProxies() {
 }
 
 template <bool ANY_PENDING> void PhysicsWorld::BuildMembers(ProxySink sink) {
-    const uint32_t epoch = Collider::bodyEpochNow_;
     const uint32_t n = static_cast<uint32_t>(members_.size());
     Member* const members = members_.data();
+    // A body was made or destroyed since: every member looks its body up again.
+    if (bodiesFoundAt_ != Collider::bodyEpochNow_) {
+        bodiesFoundAt_ = Collider::bodyEpochNow_;
+        for (uint32_t i = 0; i < n; ++i) members[i].bodySlot = BODY_UNRESOLVED;
+    }
     const uint8_t* const bodyFlags = bodyFlags_.data();
     for (uint32_t i = 0; i < n; ++i) {
         if (i + AHEAD < n) __builtin_prefetch(Transform::HotFieldsAt(members[i + AHEAD].transform));
         Member& m = members[i];
         if (ANY_PENDING && ChainPending(m.transform)) continue; // about to be destroyed
-        if (m.bodyEpoch != epoch) [[unlikely]] {
-            m.bodyEpoch = epoch;
+        if (m.bodySlot == BODY_UNRESOLVED) [[unlikely]] {
             const Rigidbody2D* found = held_[i].collider->CachedBody();
             m.bodySlot = found ? found->slot_ : -1;
         }
@@ -585,7 +595,7 @@ __attribute__((always_inline)) inline PhysicsWorld::Placement PhysicsWorld::Plac
     const Vec2 o = m.offset;
     if (m.kind == ShapeKind::Circle) {
         // A turn moves a circle only through its offset.
-        if (!m.centred && t->localRotation_ != 0) return Placement::General;
+        if (t->localRotation_ != 0 && !m.Centred()) return Placement::General;
         const Vec2 c{o.x + tx, o.y + ty};
         const float r = std::fabs(m.settings.x);
         if (!BothFinite(c.x, c.y)) return Placement::Dropped;
@@ -847,16 +857,16 @@ void PhysicsWorld::Consider(uint32_t i, uint32_t j) {
     if (!BoxesOverlap(pb.minX, pb.minY, pb.maxX, pb.maxY, qb.minX, qb.minY, qb.maxX, qb.maxY)) return;
     const Proxy& p = proxies_[i];
     const Proxy& q = proxies_[j];
-    const Member& pm = members_[p.place()];
-    const Member& qm = members_[q.place()];
-    if (!pm.trigger && !qm.trigger) return;
-    if (OwnerOf(p, pm) == OwnerOf(q, qm)) return;
+    const MemberKey& pk = memberKeys_[p.place()];
+    const MemberKey& qk = memberKeys_[q.place()];
+    if (!pk.trigger && !qk.trigger) return;
+    if (OwnerOf(p, members_[p.place()]) == OwnerOf(q, members_[q.place()])) return;
     if (contactsNeedBody && !p.onBody() && !q.onBody()) return;
     ++stats.candidates;
     if (!Overlaps(p, pb, q, qb)) return;
-    bool pFirst = pm.serial < qm.serial;
-    const Member& first = pFirst ? pm : qm;
-    const Member& second = pFirst ? qm : pm;
+    bool pFirst = pk.serial < qk.serial;
+    const MemberKey& first = pFirst ? pk : qk;
+    const MemberKey& second = pFirst ? qk : pk;
     pairs_.push_back({(static_cast<uint64_t>(first.serial) << 32) | second.serial, first.id, second.id});
 }
 

@@ -74,37 +74,44 @@ private:
     // for the next step, or it spins).
     enum class Motion : uint8_t { Still, Kinematic, Dynamic, Self };
     // What the step reads of an enabled body, kept here by the body's setters so the step walks
-    // this list rather than the bodies; the transform is the one the body moves. 32 bytes: the
-    // body itself is beside, in bodyOwners_.
+    // this list rather than the bodies; the transform is the one the body moves. 24 bytes, what a
+    // shot moved by its velocity alone needs: what gravity and drag need is beside, in
+    // bodyFalls_, and the body itself in bodyOwners_.
     struct BodyRecord {
         Transform* transform = nullptr;
         Vec2 velocity;
-        float gravityScale = 1, drag = 0, inverseMass = 1;
         Motion motion = Motion::Dynamic;
     };
-    static_assert(sizeof(BodyRecord) == 32);
+    static_assert(sizeof(BodyRecord) == 24);
+    struct BodyFall {
+        float gravityScale = 1, drag = 0, inverseMass = 1;
+    };
     // By a body's lifelong slot: whether it is enabled and simulated, for its colliders' sake.
     static constexpr uint8_t BODY_REGISTERED = 1, BODY_SIMULATED = 2;
-    // An enabled collider as the step reads it, at the same place as in the list of enabled
+    // An enabled collider as the build reads it, at the same place as in the list of enabled
     // colliders: its transform, the copies of its settings and of its object's layer, and its
-    // body's slot, in 48 bytes; the step reads the collider itself only for a shape other than a
+    // body's slot, in 32 bytes; the step reads the collider itself only for a shape other than a
     // circle or a box. A shape that moves every step needs nothing more.
+    static constexpr int32_t BODY_UNRESOLVED = -2; // a bodySlot to look up again: none is -1
     struct Member {
         const Transform* transform; // also its object's mark: one object, one transform
-        uint32_t id, serial;
         int32_t bodySlot;
-        uint32_t bodyEpoch; // when bodySlot was found
         uint8_t layer;
         ShapeKind kind;
-        bool trigger;
         bool kept; // the shape beside holds while nothing on the chain changed after it was built
         // A circle or a box with finite settings (a box of some size): on an unturned, unscaled
         // chain the step places it from these alone, each step, without the general mapping.
         bool plain;
-        bool centred; // no offset: a turn does not move a circle
         Vec2 offset, settings;
+        bool Centred() const { return offset.x == 0 && offset.y == 0; } // a turn does not move a circle
     };
-    static_assert(sizeof(Member) == 48);
+    static_assert(sizeof(Member) == 32);
+    // Beside each member, what only the pairs read: the collider's id, its registration serial and
+    // its trigger setting.
+    struct MemberKey {
+        uint32_t id, serial;
+        bool trigger;
+    };
     // Beside each member, index for index: the collider, the turn's sine and cosine, and the world
     // shape kept from an earlier step.
     struct Held {
@@ -180,7 +187,7 @@ private:
     static bool ChainPending(const Transform* t);
     // The latest change of a transform on the chain.
     static uint64_t ChainChangedAt(const Transform* t);
-    static void CopySettings(const Collider* c, Member& m);
+    static void CopySettings(const Collider* c, Member& m, MemberKey& key);
     // Moves the body at that index by its velocity as Rigidbody2D::Integrate would when nothing
     // but gravity and drag act on it, stamping what it moves on the clock passed in.
     void IntegrateRecord(BodyRecord& r, size_t index, float dt, Vec2 gravity, uint64_t& clock);
@@ -240,8 +247,11 @@ private:
     std::vector<uint32_t> retiring_; // ids unregistered since the last step
     std::vector<Collider*> enabled_;
     std::vector<Member> members_; // beside enabled_, index for index
+    std::vector<MemberKey> memberKeys_; // beside members_
+    uint32_t bodiesFoundAt_ = 0; // the body epoch the members' body slots were looked up in
     std::vector<Held> held_;      // beside members_
     std::vector<BodyRecord> bodies_; // the enabled bodies, in the order they were enabled
+    std::vector<BodyFall> bodyFalls_; // beside bodies_
     std::vector<Rigidbody2D*> bodyOwners_; // beside bodies_
     std::vector<uint8_t> bodyFlags_;  // by body slot
     std::vector<int32_t> freeBodySlots_;

@@ -257,3 +257,30 @@ TEST_F(Bodies, TheStepMovesABodyExactlyAsItsOwnIntegrationWould) {
         World::Instance().Reset();
     }
 }
+
+// Two shapes on one body never meet. A body given to their parent makes them one, and once it is
+// gone they meet again, though neither collider changed in between.
+TEST_F(Bodies, CollidersFollowABodyGivenToTheirParentAndTakenAway) {
+    using physics_test::TakeLog;
+    using Log = std::vector<std::string>;
+    SceneObject* ship = SceneObject::Create("ship");
+    for (auto [name, x] : {std::pair{"left", -0.2f}, std::pair{"right", 0.2f}}) {
+        SceneObject* go = World::Instance().CreateObject(name, ship->transform());
+        go->transform()->SetLocalPosition({x, 0, 0});
+        auto* c = go->AddComponent<CircleCollider2D>();
+        c->SetRadius(0.5f);
+        c->SetIsTrigger(true);
+        go->AddComponent<physics_test::ContactLog>();
+    }
+    Frames(1);
+    EXPECT_EQ(TakeLog(), (Log{"left>enter:right", "right>enter:left"}));
+    auto* body = ship->AddComponent<Rigidbody2D>();
+    body->SetBodyType(RigidbodyType2D::Kinematic);
+    Frames(1);
+    EXPECT_EQ(TakeLog(), (Log{"left>exit:right", "right>exit:left"})) << "one body, one owner";
+    Frames(1);
+    EXPECT_EQ(TakeLog(), Log{});
+    Destroy(body);
+    Frames(2);
+    EXPECT_EQ(TakeLog(), (Log{"left>enter:right", "right>enter:left"})) << "the body gone, two owners again";
+}
