@@ -18,7 +18,6 @@ uint32_t Component::ClassIdOf(const std::type_info& type) {
     return it->second;
 }
 
-Transform* Component::transform() const { return object_ ? object_->transform() : nullptr; }
 const std::string& Component::name() const { return object_->name(); }
 const std::string& Component::tag() const { return object_->tag(); }
 bool Component::CompareTag(const std::string& tag) const { return object_->CompareTag(tag); }
@@ -53,14 +52,16 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         // Like a routine started on an inactive object: it never runs.
         return {};
     }
-    std::erase_if(routines_, [](const std::weak_ptr<RoutineState>& w) {
-        auto s = w.lock();
-        return !s || s->done || s->stopped;
-    });
+    if (routines_)
+        std::erase_if(*routines_, [](const std::weak_ptr<RoutineState>& w) {
+            auto s = w.lock();
+            return !s || s->done || s->stopped;
+        });
     auto state = RoutineScheduler::Instance().Start(this, std::move(routine));
     if (!state) return {};
     if (!state->done && !state->stopped) {
-        routines_.push_back(state);
+        if (!routines_) routines_ = std::make_unique<std::vector<std::weak_ptr<RoutineState>>>();
+        routines_->push_back(state);
         object_->NoteOffWork(this);
     }
     return RoutineHandle(state);
@@ -71,9 +72,9 @@ void Component::StopRoutine(const RoutineHandle& handle) {
 }
 
 void Component::StopAllRoutines() {
-    if (routines_.empty()) return;
-    auto list = std::move(routines_);
-    routines_.clear();
+    if (!routines_ || routines_->empty()) return;
+    auto list = std::move(*routines_);
+    routines_->clear();
     for (auto& w : list)
         if (auto s = w.lock()) RoutineScheduler::Instance().Stop(s);
 }

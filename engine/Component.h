@@ -44,7 +44,7 @@ public:
     ~Component() override;
 
     SceneObject* object() const { return object_; }
-    Transform* transform() const;
+    Transform* transform() const { return transform_; }
     const std::string& name() const;
     const std::string& tag() const;
     bool CompareTag(const std::string& tag) const;
@@ -134,6 +134,7 @@ private:
     friend class PhysicsWorld; // asks ahead for the fields a delivery reads
     template <typename T> friend std::unique_ptr<T> MakeComponent();
     SceneObject* object_ = nullptr;
+    Transform* transform_ = nullptr; // its object's, kept here by the object: one read, not two
     const TypeInfo* type_ = nullptr;
     uint32_t classId_ = 0;
     bool enabled_ = true;
@@ -144,7 +145,9 @@ private:
     int updateSlot_ = -1;       // index in the world's update list while enabled and active
     int drawSlot_ = -1;         // index in the world's draw list while enabled and active
     int classSlot_ = -1;        // index in the world's list of the components of its class
-    std::vector<std::weak_ptr<RoutineState>> routines_;
+    // Made with the first routine it hosts: most components host none, and the fields of a
+    // component's own class then start within the first bytes the update pass asks for.
+    std::unique_ptr<std::vector<std::weak_ptr<RoutineState>>> routines_;
     uint8_t contactEvents_ = ContactEvent::ALL | ContactEvent::UNKNOWN;
     uint8_t frameHooks_ = FrameHook::ALL; // all of them for a component not made by MakeComponent
     int lateSlot_ = -1;         // index in the world's late-update list while enabled and active

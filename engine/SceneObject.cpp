@@ -40,6 +40,7 @@ void SceneObject::SetLayerRecursively(int layer) {
 Component* SceneObject::AddComponentInstance(std::unique_ptr<Component> component, const TypeInfo* type) {
     Component* c = component.get();
     c->object_ = this;
+    c->transform_ = transform_;
     c->type_ = type ? type : Registry::Of(typeid(*c));
     c->classId_ = Component::ClassIdOf(typeid(*c));
     if (auto* t = ComponentCast<Transform>(c)) {
@@ -58,6 +59,7 @@ Component* SceneObject::AddComponentInstance(std::unique_ptr<Component> componen
             classIds_.insert(classIds_.begin(), c->classId_);
         }
         transform_ = t;
+        for (auto& existing : components_) existing->transform_ = t;
         // The physics step reaches the transform straight from its lists.
         for (auto& existing : components_)
             if (ComponentCast<Collider>(existing.get()) || ComponentCast<Rigidbody2D>(existing.get())) {

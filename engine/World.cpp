@@ -340,7 +340,9 @@ template <bool LATE> void World::RunUpdates() {
             if (!c->started_) return;
             if constexpr (LATE) c->LateUpdate();
             else c->Update();
-        });
+        },
+        // Most updates read or move their object's place.
+        [](const Component* c) { __builtin_prefetch(Transform::HotFieldsAt(c->transform_)); });
 }
 
 void World::CallLater(Component* target, const MemberCall& method, float delay, float repeatRate) {

@@ -123,6 +123,8 @@ TEST_F(Tree, ComponentsByTypeGiveTheSameAsACastEveryTime) {
     EXPECT_EQ(ComponentCast<RectTransform>(other->transform()), nullptr);
     RectTransform* rect = other->AddComponent<RectTransform>();
     EXPECT_EQ(other->transform(), rect);
+    EXPECT_EQ(second->transform(), rect) << "a component made before the rectangle reaches it";
+    EXPECT_EQ(other->AddComponent<Marker>()->transform(), rect);
     EXPECT_EQ(ComponentCast<RectTransform>(other->transform()), rect);
     EXPECT_EQ(other->GetComponent<Transform>(), rect);
     EXPECT_EQ(go->GetComponent<RectTransform>(), nullptr);
