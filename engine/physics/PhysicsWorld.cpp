@@ -141,12 +141,9 @@ void PhysicsWorld::Unregister(Collider* c) {
         enabled_[i]->enabledIndex_ = i;
         enabled_.pop_back();
         --layerMembers_[members_[i].layer];
-        members_[i] = members_.back();
-        members_.pop_back();
-        memberKeys_[i] = memberKeys_.back();
-        memberKeys_.pop_back();
-        held_[i] = held_.back();
-        held_.pop_back();
+        TakeOut(members_, i);
+        TakeOut(memberKeys_, i);
+        TakeOut(held_, i);
     }
     c->enabledIndex_ = -1;
     slots_[IndexOf(c->id_)].live = false;
@@ -273,12 +270,9 @@ void PhysicsWorld::UnregisterBody(Rigidbody2D* b) {
     int32_t i = b->index_;
     if (i < 0) return;
     if (i < static_cast<int32_t>(bodies_.size()) && bodyOwners_[i] == b) {
-        bodies_[i] = bodies_.back();
-        bodies_.pop_back();
-        bodyFalls_[i] = bodyFalls_.back();
-        bodyFalls_.pop_back();
-        bodyOwners_[i] = bodyOwners_.back();
-        bodyOwners_.pop_back();
+        TakeOut(bodies_, i);
+        TakeOut(bodyFalls_, i);
+        TakeOut(bodyOwners_, i);
         if (i < static_cast<int32_t>(bodyOwners_.size())) bodyOwners_[i]->index_ = i;
     }
     if (b->slot_ >= 0 && b->slot_ < static_cast<int32_t>(bodyFlags_.size())) bodyFlags_[b->slot_] &= ~BODY_REGISTERED;
