@@ -620,11 +620,11 @@ void Enemy::FireAimAttack() {
 
 void Enemy::OnContactEnter(Collider* c) {
     if (!c) return;
+    // One tag a contact: once it matched, the others are not compared.
     const std::string& tag = ContactTag(c);
     if (tag == "bull") {
         if (GameManager::state == GameManager::State::Playing && hp > 0 && !protectByShield) DoCollideWithBullet(c);
-    }
-    if (tag == "protect10") {
+    } else if (tag == "protect10") {
         BulletController::SpawnImpact("Explosion", mTransform->position(), 0, ImpactType::DeadExplosion);
         float ballDmg = BallProtectShip10::Spend(c);
         if (bossMove) {
@@ -634,13 +634,11 @@ void Enemy::OnContactEnter(Collider* c) {
         } else {
             Des();
         }
-    }
-    if (tag == "destroyall" && !bossMove) {
+    } else if (tag == "destroyall" && !bossMove) {
         if (ItemManager::isSpecialMode) PoolUtils::Spawn("ExplosionSpecial", mTransform->position(), 0);
         else BulletController::SpawnImpact("Explosion", mTransform->position(), 0, ImpactType::DeadExplosion);
         Des();
-    }
-    if (tag == "enemydestroyall" && !bossMove) {
+    } else if (tag == "enemydestroyall" && !bossMove) {
         SetHealth(hp <= 10 ? 0 : hp * 0.7f);
         CheckDie();
     }

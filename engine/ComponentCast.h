@@ -21,7 +21,8 @@ constexpr std::ptrdiff_t NOT_A_T = std::numeric_limits<std::ptrdiff_t>::min();
 // By class id: the offset from a component of that class to its T.
 template <typename T> inline std::vector<std::ptrdiff_t> offsets;
 
-template <typename T> std::ptrdiff_t Learn(Component* c) {
+// Met once per class and T: kept out of the lookups' loops.
+template <typename T> [[gnu::cold, gnu::noinline]] std::ptrdiff_t Learn(Component* c) {
     std::vector<std::ptrdiff_t>& table = offsets<T>;
     uint32_t id = c->ClassId();
     if (id >= table.size()) table.resize(id + 1, NOT_ASKED);
@@ -29,10 +30,14 @@ template <typename T> std::ptrdiff_t Learn(Component* c) {
     table[id] = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(c) : NOT_A_T;
     return table[id];
 }
+// The offset from a component of class `id` to its T, NOT_A_T, or NOT_ASKED while not yet learnt.
+template <typename T> std::ptrdiff_t KnownOffsetOf(uint32_t id) {
+    const std::vector<std::ptrdiff_t>& table = offsets<T>;
+    return id < table.size() ? table[id] : NOT_ASKED;
+}
 // The offset from a component of class `id` (c is one) to its T, or NOT_A_T.
 template <typename T> std::ptrdiff_t OffsetOf(uint32_t id, Component* c) {
-    const std::vector<std::ptrdiff_t>& table = offsets<T>;
-    std::ptrdiff_t offset = id < table.size() ? table[id] : NOT_ASKED;
+    const std::ptrdiff_t offset = KnownOffsetOf<T>(id);
     return offset == NOT_ASKED ? Learn<T>(c) : offset;
 }
 } // namespace component_cast

@@ -147,8 +147,14 @@ void SceneObject::DeactivateHierarchy() {
         comps = many.data();
     }
     size_t n = 0;
+    // Each visited component is asked for as it is listed, and the children with them, so that
+    // their misses overlap instead of coming one after another in the walk.
+    __builtin_prefetch(transform_->children_.data());
     for (size_t i = 0; i < count; ++i)
-        if (i >= 64 || (work >> i & 1)) comps[n++] = components_[i].get();
+        if (i >= 64 || (work >> i & 1)) {
+            comps[n] = components_[i].get();
+            __builtin_prefetch(comps[n++]);
+        }
     for (size_t i = 0; i < n; ++i) {
         Component* c = comps[i];
         if (c->enableCalled_) {

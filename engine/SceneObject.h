@@ -137,11 +137,16 @@ template <typename T> T* SceneObject::AddComponent() {
 }
 
 template <typename T> T* SceneObject::CastAt(size_t i) const {
-    Component* c = components_[i].get();
     if constexpr (std::is_base_of_v<T, Component>) {
+        Component* c = components_[i].get();
         return c->destroyed_ ? nullptr : c;
     } else {
-        std::ptrdiff_t offset = component_cast::OffsetOf<T>(classIds_[i], c);
+        // The class id alone rules most components out: neither the component nor its place in
+        // the list is read for them.
+        std::ptrdiff_t offset = component_cast::KnownOffsetOf<T>(classIds_[i]);
+        if (offset == component_cast::NOT_A_T) return nullptr;
+        Component* c = components_[i].get();
+        if (offset == component_cast::NOT_ASKED) offset = component_cast::OffsetOf<T>(classIds_[i], c);
         if (offset == component_cast::NOT_A_T || c->destroyed_) return nullptr;
         return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
     }

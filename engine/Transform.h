@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -104,7 +105,23 @@ private:
     friend class World;
     friend class PhysicsWorld; // its step reads these fields, and moves a root along its velocity
     void AdoptFrom(Transform& old); // a RectTransform taking the place of a plain one
-    bool IsPlainRoot() const { return !parent_ && localRotation_ == 0 && localScale_ == Vec3::One(); }
+    // Read as bits, as the busiest paths ask them of every shot: 1 has one form, and nought two.
+    bool Unturned() const {
+        uint32_t r;
+        std::memcpy(&r, &localRotation_, sizeof r);
+        return (r << 1) == 0;
+    }
+    bool UnscaledInPlane() const {
+        uint64_t xy;
+        std::memcpy(&xy, &localScale_.x, sizeof xy);
+        return xy == 0x3f8000003f800000ull;
+    }
+    bool Unscaled() const {
+        uint32_t z;
+        std::memcpy(&z, &localScale_.z, sizeof z);
+        return UnscaledInPlane() && z == 0x3f800000u;
+    }
+    bool IsPlainRoot() const { return !parent_ && Unturned() && Unscaled(); }
     static Vec3 TurnedUp(float degrees);
 
     std::vector<Transform*> children_;

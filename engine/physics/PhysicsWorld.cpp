@@ -459,14 +459,6 @@ inline bool BothFinite(float a, float b) {
     const float z = (a - a) + (b - b);
     return z == z;
 }
-
-// A scale of exactly 1 in x and y, read as bits: 1 has one form.
-inline bool Unscaled(const Vec3& scale) {
-    constexpr uint64_t ONES = 0x3f8000003f800000ull;
-    uint64_t xy;
-    std::memcpy(&xy, &scale.x, sizeof xy);
-    return xy == ONES;
-}
 } // namespace
 
 void PhysicsWorld::BuildProxies() {
@@ -577,11 +569,11 @@ __attribute__((always_inline)) inline void PhysicsWorld::AddProxy(ProxySink& sin
 __attribute__((always_inline)) inline PhysicsWorld::Placement PhysicsWorld::PlacePlainShape(const Member& m, uint32_t tag,
                                                                                             ProxySink& sink) {
     const Transform* t = m.transform;
-    if (!Unscaled(t->localScale_)) return Placement::General;
+    if (!t->UnscaledInPlane()) return Placement::General;
     // The general mapping of an unscaled chain: the turned offset, then the places added up.
     float tx = t->localPosition_.x, ty = t->localPosition_.y;
     if (const Transform* root = t->parent_) {
-        if (root->parent_ || root->localRotation_ != 0 || root->localScale_.x != 1 || root->localScale_.y != 1)
+        if (root->parent_ || !root->Unturned() || !root->UnscaledInPlane())
             return Placement::General;
         tx += root->localPosition_.x;
         ty += root->localPosition_.y;
@@ -589,14 +581,14 @@ __attribute__((always_inline)) inline PhysicsWorld::Placement PhysicsWorld::Plac
     const Vec2 o = m.offset;
     if (m.kind == ShapeKind::Circle) {
         // A turn moves a circle only through its offset.
-        if (t->localRotation_ != 0 && !m.Centred()) return Placement::General;
+        if (!t->Unturned() && !m.Centred()) return Placement::General;
         const Vec2 c{o.x + tx, o.y + ty};
         const float r = std::fabs(m.settings.x);
         if (!BothFinite(c.x, c.y)) return Placement::Dropped;
         AddProxy(sink, m.layer, tag | Proxy::CIRCLE, c, r, 0, 0, {c.x - r, c.y - r, c.x + r, c.y + r});
         return Placement::Placed;
     }
-    if (t->localRotation_ != 0) return Placement::General;
+    if (!t->Unturned()) return Placement::General;
     const float hx = std::fabs(m.settings.x) * 0.5f, hy = std::fabs(m.settings.y) * 0.5f;
     const float x0 = (o.x - hx) + tx, x1 = (o.x + hx) + tx, y0 = (o.y - hy) + ty, y1 = (o.y + hy) + ty;
     if (!(BothFinite(x0, x1) && BothFinite(y0, y1))) return Placement::Dropped;
