@@ -9,7 +9,9 @@
 //   grid indexes only the smaller side of a layer pair. The second is the faster and the peer
 //   to beat.
 // Each of our figures carries the peers' figures and the ratios (peer / ours: above 1, ours is
-// faster).
+// faster). tree_over_ours, the aim's ratio, comes from the tree peer and our step timed in turns
+// (paired_tree_ms, paired_ours_ms), as the machine's other work slows either side for seconds at
+// a time; tree_once_over_ours compares our mean with the tree peer timed once, as box2d_tree_ms.
 #include "engine/Instantiate.h"
 #include "engine/LargePages.h"
 #include "engine/Prefs.h"
@@ -288,6 +290,29 @@ template <typename Scene> double MeanMilliseconds(Scene& scene, int steps) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / steps;
 }
 
+// The tree peer and our step timed in turns, a block of steps each, several rounds: the machine's
+// load changes over seconds, and both sides then meet the same changes. The median of each side's
+// block means gives the ratio the aim is judged by.
+struct Paired {
+    double ours = 0, tree = 0;
+};
+template <typename Ours> Paired PairedMilliseconds(Ours& ours, bool bulletsEndAtHit, bool smoke) {
+    Box2DTreeScene tree(MakeLayout(), bulletsEndAtHit);
+    const int rounds = smoke ? 1 : 9, steps = smoke ? 5 : 200;
+    std::vector<double> oursMeans, treeMeans;
+    for (int r = 0; r < rounds; ++r) {
+        // Each block begins with a few steps untimed, so that neither side pays for the other's
+        // memory having taken its place in the cache.
+        treeMeans.push_back(MeanMilliseconds(tree, steps));
+        oursMeans.push_back(MeanMilliseconds(ours, steps));
+    }
+    auto median = [](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    return {median(oursMeans), median(treeMeans)};
+}
+
 // Mean milliseconds of a step of a peer at this load, measured once per run and kind of load.
 template <typename Scene, bool Variant = false> double PeerMilliseconds(bool bulletsEndAtHit, int steps) {
     static double measured[2] = {-1, -1};
@@ -327,7 +352,12 @@ void RunOurStep(benchmark::State& state, BroadPhase2D kind, bool bulletsEndAtHit
     state.counters["box2d_world_ms"] = world;
     state.counters["box2d_tree_ms"] = tree;
     state.counters["box2d_tree_all_ms"] = wholeTree;
-    state.counters["tree_over_ours"] = ours > 0 ? tree / ours : 0;
+    // The peers above are timed once a run, apart from ours; the aim's ratio comes from the turns.
+    const Paired paired = PairedMilliseconds(scene, bulletsEndAtHit, !(state.iterations() > 50));
+    state.counters["paired_ours_ms"] = paired.ours;
+    state.counters["paired_tree_ms"] = paired.tree;
+    state.counters["tree_over_ours"] = paired.ours > 0 ? paired.tree / paired.ours : 0;
+    state.counters["tree_once_over_ours"] = ours > 0 ? tree / ours : 0;
     state.counters["world_over_ours"] = ours > 0 ? world / ours : 0;
     state.SetLabel("aim: faster than Box2D's tree (tree_over_ours above 1)");
 #else
