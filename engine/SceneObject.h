@@ -146,7 +146,7 @@ template <typename T> T* SceneObject::CastAt(size_t i) const {
         std::ptrdiff_t offset = component_cast::KnownOffsetOf<T>(classIds_[i]);
         if (offset == component_cast::NOT_A_T) return nullptr;
         Component* c = components_[i].get();
-        if (offset == component_cast::NOT_ASKED) offset = component_cast::OffsetOf<T>(classIds_[i], c);
+        if (offset == component_cast::NOT_ASKED) offset = component_cast::Learn<T>(c);
         if (offset == component_cast::NOT_A_T || c->destroyed_) return nullptr;
         return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
     }
