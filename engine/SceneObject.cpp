@@ -59,13 +59,14 @@ Component* SceneObject::AddComponentInstance(std::unique_ptr<Component> componen
             classIds_.insert(classIds_.begin(), c->classId_);
         }
         transform_ = t;
-        for (auto& existing : components_) existing->transform_ = t;
-        // The physics step reaches the transform straight from its lists.
-        for (auto& existing : components_)
-            if (ComponentCast<Collider>(existing.get()) || ComponentCast<Rigidbody2D>(existing.get())) {
-                PhysicsWorld::Instance().TransformReplaced(this);
-                break;
-            }
+        // Every component keeps the new transform; the physics step reaches it straight from its lists.
+        bool physical = false;
+        for (auto& existing : components_) {
+            existing->transform_ = t;
+            Component* e = existing.get();
+            physical = physical || ComponentCast<Collider>(e) || ComponentCast<Rigidbody2D>(e);
+        }
+        if (physical) PhysicsWorld::Instance().TransformReplaced(this);
         return c;
     }
     components_.push_back(std::move(component));
@@ -152,8 +153,9 @@ void SceneObject::DeactivateHierarchy() {
     __builtin_prefetch(transform_->children_.data());
     for (size_t i = 0; i < count; ++i)
         if (i >= 64 || (work >> i & 1)) {
-            comps[n] = components_[i].get();
-            __builtin_prefetch(comps[n++]);
+            Component* c = components_[i].get();
+            __builtin_prefetch(c);
+            comps[n++] = c;
         }
     for (size_t i = 0; i < n; ++i) {
         Component* c = comps[i];
