@@ -304,16 +304,18 @@ void World::DrawAll(DrawList& list) {
     size_t count = drawList_.size();
     for (size_t i = 0; i < count; ++i)
         if (Component* c = drawList_[i]) c->Draw(list);
-    if (drawHoles_ > 0) {
-        size_t w = 0;
-        for (size_t r = 0; r < drawList_.size(); ++r)
-            if (Component* c = drawList_[r]) {
-                c->drawSlot_ = static_cast<int>(w);
-                drawList_[w++] = c;
-            }
-        drawList_.resize(w);
-        drawHoles_ = 0;
-    }
+    if (drawHoles_ > 0) CloseDrawHoles();
+}
+
+void World::CloseDrawHoles() {
+    size_t w = 0;
+    for (size_t r = 0; r < drawList_.size(); ++r)
+        if (Component* c = drawList_[r]) {
+            c->drawSlot_ = static_cast<int>(w);
+            drawList_[w++] = c;
+        }
+    drawList_.resize(w);
+    drawHoles_ = 0;
 }
 
 void World::RunStarts() {
@@ -414,6 +416,9 @@ void World::Step() {
     RoutineScheduler::Instance().TickEndOfFrame();
     RunSystems(FramePhase::EndOfFrame);
     ProcessDestroys();
+    // Without a renderer nothing draws, and so nothing closes the holes renderers switched off
+    // leave: once they are half the list, they are closed here.
+    if (drawHoles_ * 2 > drawList_.size()) CloseDrawHoles();
     inStep_ = false;
     retiredObjects_.clear();
     retiredComponents_.clear();

@@ -109,6 +109,7 @@ private:
     void RunDelayedCalls();
     void RunSystems(FramePhase phase);
     void ProcessDestroys();
+    void CloseDrawHoles();
     void DestroyNow(SceneObject* object);
     void DestroyComponentNow(Component* component);
     void Forget(SceneObject* object);

@@ -1,8 +1,10 @@
 #include "helpers/EngineTest.h"
 
+#include "engine/SpriteRenderer.h"
 #include "engine/Instantiate.h"
 #include "engine/Registry.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -195,6 +197,30 @@ TEST_F(Lifecycle, TheListOfAClassHoldsItsLiveComponentsOnly) {
     EXPECT_EQ(members(id), (std::set<Component*>{c}));
     World::Instance().BeginScene("next");
     EXPECT_EQ(members(id), std::set<Component*>{});
+}
+
+// Headless, nothing draws: the renderers switched off and on again, as pooled shots are many times
+// a second, must not leave the list of renderers growing without end.
+TEST_F(Lifecycle, RenderersSwitchedOffAndOnHeadlessDoNotGrowTheirList) {
+    SceneObject* still = SceneObject::Create("still");
+    SpriteRenderer* stillDraws = still->AddComponent<SpriteRenderer>();
+    std::vector<SceneObject*> shots;
+    for (int i = 0; i < 3; ++i) shots.push_back(SceneObject::Create("shot"));
+    for (SceneObject* shot : shots) shot->AddComponent<SpriteRenderer>();
+    for (int frame = 0; frame < 500; ++frame) {
+        for (SceneObject* shot : shots) {
+            shot->SetActive(false);
+            shot->SetActive(true);
+        }
+        Frames(1);
+    }
+    const auto& list = World::Instance().Renderers();
+    EXPECT_LE(list.size(), 2 * (shots.size() + 1));
+    // The one never switched off is still listed first, and every shot once.
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list.front(), stillDraws);
+    for (SceneObject* shot : shots)
+        EXPECT_EQ(std::count(list.begin(), list.end(), shot->GetComponent<SpriteRenderer>()), 1);
 }
 
 TEST_F(Lifecycle, DestroyingAParentDestroysItsChildren) {
