@@ -23,7 +23,9 @@
 // deliveries averaged over the frames, the counts the last timed step started with and the copies
 // replaced per frame. The loads 0.1 to 1.0 make a sweep: the full load's run also reports the
 // exponent of the growth of the mean frame with the load (a least-squares line through the
-// logarithms), and the run ends with a summary of the sweep. Aims at the full load: under 0.5 ms
+// logarithms), and the run ends with a summary of the sweep. Run in rounds (repetitions, best
+// interleaved), each load's figure in the summary is the median of its rounds' means, and each
+// round's own exponent is given beside. Aims at the full load: under 0.5 ms
 // median, under 0.7 ms at the 90th percentile, and growth with an exponent under 1.05.
 //
 // BM_PatternFrame/N: one World::Step() of the play scene carrying N tenths of a pattern-heavy load:
@@ -32,6 +34,7 @@
 // ship 10 at power 12 firing (its bullets count among the ship bullets) and pattern bullets topped
 // up from the top of the field. Counted as BM_BattleFrame. Aim: under 1 ms a frame at the full load.
 #include "BuildPaths.h"
+#include "Median.h"
 #include "QuietLevel.h"
 #include "app/LevelRun.h"
 
@@ -66,6 +69,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -161,7 +165,32 @@ double GrowthExponent(const std::map<int, double>& meanByTenths) {
     double d = n * sxx - sx * sx;
     return n >= 2 && d > 0 ? (n * sxy - sx * sy) / d : 0;
 }
-std::map<int, double> battleSweep; // mean frame by load in tenths, as the loads ran
+// The mean frame of each run of a load, by the load in tenths, in the order the runs came. A sweep
+// run in rounds (--benchmark_repetitions=N, with --benchmark_enable_random_interleaving=true so
+// that every round meets the machine's busy spells alike) gives each load N; the k-th run of every
+// load makes round k.
+std::map<int, std::vector<double>> battleSweep;
+
+// Each load's median over its runs (its mean, run once).
+std::map<int, double> SweepMedians() {
+    std::map<int, double> medians;
+    for (const auto& [tenths, means] : battleSweep) medians[tenths] = bench::Median(means);
+    return medians;
+}
+
+// The loads' means in round k, while every load has a k-th run.
+std::map<int, double> SweepRound(size_t k) {
+    std::map<int, double> round;
+    for (const auto& [tenths, means] : battleSweep)
+        if (k < means.size()) round[tenths] = means[k];
+    return round;
+}
+
+size_t SweepRounds() {
+    size_t rounds = SIZE_MAX;
+    for (const auto& [tenths, means] : battleSweep) rounds = std::min(rounds, means.size());
+    return battleSweep.empty() ? 0 : rounds;
+}
 
 // --- The whole level ------------------------------------------------------------------------------
 
@@ -350,8 +379,8 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["enemy_bullets"] = alive[2];
     state.counters["replaced_per_frame"] = frames ? replaced / static_cast<double>(frames) : 0;
     state.counters["playing"] = GameManager::state == State::Playing ? 1 : 0;
-    battleSweep[static_cast<int>(state.range(0))] = figures.Mean();
-    if (state.range(0) == 10 && battleSweep.size() > 1) state.counters["growth_exponent"] = GrowthExponent(battleSweep);
+    battleSweep[static_cast<int>(state.range(0))].push_back(figures.Mean());
+    if (state.range(0) == 10 && battleSweep.size() > 1) state.counters["growth_exponent"] = GrowthExponent(SweepMedians());
     state.SetLabel("aim at the full load: median under 500 us, p90 under 700 us, growth exponent under 1.05");
 }
 // The sweep's loads; the smoke run takes its two ends.
@@ -495,9 +524,16 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (battleSweep.size() > 1) {
-        std::printf("\nBattle frame, mean by load:");
-        for (auto [tenths, mean] : battleSweep) std::printf(" %.1f: %.0f us", tenths / 10.0, mean * 1e6);
-        std::printf("\nGrowth exponent over the sweep: %.3f (aim: under 1.05)\n", GrowthExponent(battleSweep));
+        const size_t rounds = SweepRounds();
+        if (rounds > 1) std::printf("\nBattle frame, median over %zu rounds of the mean by load:", rounds);
+        else std::printf("\nBattle frame, mean by load:");
+        for (auto [tenths, mean] : SweepMedians()) std::printf(" %.1f: %.0f us", tenths / 10.0, mean * 1e6);
+        std::printf("\nGrowth exponent over the sweep: %.3f (aim: under 1.05)\n", GrowthExponent(SweepMedians()));
+        if (rounds > 1) {
+            std::printf("Growth exponent of each round:");
+            for (size_t k = 0; k < rounds; ++k) std::printf(" %.3f", GrowthExponent(SweepRound(k)));
+            std::printf("\n");
+        }
     }
     return 0;
 }

@@ -12,6 +12,8 @@
 // faster). tree_over_ours, the aim's ratio, comes from the tree peer and our step timed in turns
 // (paired_tree_ms, paired_ours_ms), as the machine's other work slows either side for seconds at
 // a time; tree_once_over_ours compares our mean with the tree peer timed once, as box2d_tree_ms.
+#include "Median.h"
+
 #include "engine/Instantiate.h"
 #include "engine/LargePages.h"
 #include "engine/Prefs.h"
@@ -306,11 +308,7 @@ template <typename Ours> Paired PairedMilliseconds(Ours& ours, bool bulletsEndAt
         treeMeans.push_back(MeanMilliseconds(tree, steps));
         oursMeans.push_back(MeanMilliseconds(ours, steps));
     }
-    auto median = [](std::vector<double>& v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
-    return {median(oursMeans), median(treeMeans)};
+    return {bench::Median(oursMeans), bench::Median(treeMeans)};
 }
 
 // Mean milliseconds of a step of a peer at this load, measured once per run and kind of load.
