@@ -527,8 +527,9 @@ int main(int argc, char** argv) {
         const size_t rounds = SweepRounds();
         if (rounds > 1) std::printf("\nBattle frame, median over %zu rounds of the mean by load:", rounds);
         else std::printf("\nBattle frame, mean by load:");
-        for (auto [tenths, mean] : SweepMedians()) std::printf(" %.1f: %.0f us", tenths / 10.0, mean * 1e6);
-        std::printf("\nGrowth exponent over the sweep: %.3f (aim: under 1.05)\n", GrowthExponent(SweepMedians()));
+        const std::map<int, double> medians = SweepMedians();
+        for (auto [tenths, mean] : medians) std::printf(" %.1f: %.0f us", tenths / 10.0, mean * 1e6);
+        std::printf("\nGrowth exponent over the sweep: %.3f (aim: under 1.05)\n", GrowthExponent(medians));
         if (rounds > 1) {
             std::printf("Growth exponent of each round:");
             for (size_t k = 0; k < rounds; ++k) std::printf(" %.3f", GrowthExponent(SweepRound(k)));

@@ -342,7 +342,9 @@ void RunOurStep(benchmark::State& state, BroadPhase2D kind, bool bulletsEndAtHit
     state.counters["contacts"] = Physics2D::LastStepStats().contacts;
     state.counters["candidates"] = Physics2D::LastStepStats().candidates;
 #ifdef NR_BENCH_BOX2D
-    int peerSteps = state.iterations() > 50 ? 300 : 20;
+    // The suite's smoke run asks for a handful of iterations: the peers then take a few steps too.
+    const bool smoke = state.iterations() <= 50;
+    int peerSteps = smoke ? 20 : 300;
     double world = PeerMilliseconds<Box2DScene>(bulletsEndAtHit, peerSteps);
     double tree = PeerMilliseconds<Box2DTreeScene>(bulletsEndAtHit, peerSteps);
     double wholeTree = PeerMilliseconds<Box2DTreeScene, true>(bulletsEndAtHit, peerSteps);
@@ -351,7 +353,7 @@ void RunOurStep(benchmark::State& state, BroadPhase2D kind, bool bulletsEndAtHit
     state.counters["box2d_tree_ms"] = tree;
     state.counters["box2d_tree_all_ms"] = wholeTree;
     // The peers above are timed once a run, apart from ours; the aim's ratio comes from the turns.
-    const Paired paired = PairedMilliseconds(scene, bulletsEndAtHit, !(state.iterations() > 50));
+    const Paired paired = PairedMilliseconds(scene, bulletsEndAtHit, smoke);
     state.counters["paired_ours_ms"] = paired.ours;
     state.counters["paired_tree_ms"] = paired.tree;
     state.counters["tree_over_ours"] = paired.ours > 0 ? paired.tree / paired.ours : 0;
