@@ -2,13 +2,16 @@
 // A piece of behaviour on a SceneObject. The world calls the life-cycle hooks in this order:
 // OnCreate (on the object's first activation), OnEnable, Start (once, before the first Update),
 // Update and LateUpdate every frame, OnDisable, OnDestroy.
+#include "engine/ComponentMemory.h"
 #include "engine/MemberCall.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/StaticReset.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -42,6 +45,18 @@ class Component : public Object {
 public:
     Component() = default;
     ~Component() override;
+
+    // Components live in runs of memory by size (ComponentMemory.h).
+    static void* operator new(std::size_t size) { return component_memory::Take(size, alignof(std::max_align_t)); }
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return component_memory::Take(size, static_cast<std::size_t>(align));
+    }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        component_memory::Give(block, size, alignof(std::max_align_t));
+    }
+    static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept {
+        component_memory::Give(block, size, static_cast<std::size_t>(align));
+    }
 
     SceneObject* object() const { return object_; }
     Transform* transform() const { return transform_; }
