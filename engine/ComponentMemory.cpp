@@ -29,13 +29,16 @@ constexpr bool USE_RUNS = false;
 constexpr bool USE_RUNS = true;
 #endif
 
+// The block a request takes from the shared runs, or 0 for the general heap.
+std::size_t SharedBlockFor(std::size_t size, std::size_t align) { return USE_RUNS ? Runs::BlockFor(size, align) : 0; }
+
 } // namespace
 
 std::size_t Runs::BlockFor(std::size_t size, std::size_t align) {
     if (align > MOST_ALIGNED || size > LARGEST) return 0;
     const std::size_t step = std::max(GRAIN, align);
-    const std::size_t block = (std::max<std::size_t>(size, 1) + step - 1) / step * step;
-    return block <= LARGEST ? block : 0;
+    // The step divides LARGEST, so a size up to it rounds up to at most LARGEST.
+    return (std::max<std::size_t>(size, 1) + step - 1) / step * step;
 }
 
 Runs::~Runs() {
@@ -53,10 +56,11 @@ void* Runs::Take(std::size_t block) {
         c.runBlocks = c.runBlocks == 0 ? FIRST_RUN_BLOCKS
                                        : std::min(c.runBlocks * 2, std::max(LONGEST_RUN_BYTES / block, std::size_t{1}));
         const std::size_t length = c.runBlocks * block;
-        runs_.reserve(runs_.size() + 1);
+        // Its place in the list first, so that no run is lost if the list cannot grow.
+        runs_.push_back(nullptr);
         c.next = static_cast<char*>(::operator new(length, std::align_val_t{MOST_ALIGNED}));
         c.end = c.next + length;
-        runs_.push_back(c.next);
+        runs_.back() = c.next;
     }
     void* taken = c.next;
     c.next += block;
@@ -71,7 +75,7 @@ void Runs::Give(void* at, std::size_t block) noexcept {
 }
 
 void* Take(std::size_t size, std::size_t align) {
-    const std::size_t block = USE_RUNS ? Runs::BlockFor(size, align) : 0;
+    const std::size_t block = SharedBlockFor(size, align);
     if (block == 0) return ::operator new(size, HeapAlignment(align));
     Shared& s = shared();
     std::lock_guard guard(s.lock);
@@ -80,7 +84,7 @@ void* Take(std::size_t size, std::size_t align) {
 
 void Give(void* at, std::size_t size, std::size_t align) noexcept {
     if (!at) return;
-    const std::size_t block = USE_RUNS ? Runs::BlockFor(size, align) : 0;
+    const std::size_t block = SharedBlockFor(size, align);
     if (block == 0) {
         ::operator delete(at, HeapAlignment(align));
         return;
