@@ -21,6 +21,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
+#include "engine/Registry.h"
 #include "engine/Resources.h"
 #include "engine/SceneLoader.h"
 #include "engine/StartupClock.h"
@@ -44,7 +45,21 @@ constexpr double SCENARIO_LIMIT_SECONDS = 1800.0;
 
 } // namespace
 
+void RegisterGameComponents() {
+    RegisterEngineComponents();
+    RegisterCoreComponents();
+    RegisterStateComponents();
+    RegisterBattleComponents();
+    RegisterBossesComponents();
+    RegisterScreensComponents();
+    RegisterHangarComponents();
+    RegisterEconomyComponents();
+    RegisterOnlineComponents();
+    RegisterDevtoolsComponents();
+}
+
 void InstallGame(const Options& options) {
+    RegisterEngineComponents();
     InstallInterface();
     SetScenarioOutputDir(options.saveDir);
 

@@ -25,4 +25,8 @@ private:
 // store is open; tests that set the whole game up run it too.
 void InstallGame(const Options& options);
 
+// Every component type of the engine and the game, in the order InstallGame registers them, and
+// nothing else installed: for tests and tools that build objects without starting the game.
+void RegisterGameComponents();
+
 } // namespace app

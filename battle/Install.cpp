@@ -2,4 +2,7 @@
 
 #include "battle/GameLayers.h"
 
-void InstallBattle(const GameSetup&) { GameLayers::Register(); }
+void InstallBattle(const GameSetup&) {
+    RegisterBattleComponents();
+    GameLayers::Register();
+}

@@ -1,5 +1,7 @@
 #pragma once
-// The battle's install step: the physics layers of the play scenes.
+// The battle's install step: its component types and the physics layers of the play scenes.
 #include "core/Install.h"
 
 void InstallBattle(const GameSetup& setup);
+// Registers the folder's component types (battle/Components.cpp); the install step starts with it.
+void RegisterBattleComponents();

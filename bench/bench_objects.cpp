@@ -1,5 +1,7 @@
 // The object model's own cost: a frame of many small components, and building and destroying a
 // template of twenty objects.
+#include "BenchMain.h"
+
 #include "engine/Instantiate.h"
 #include "engine/Prefs.h"
 #include "engine/Registry.h"
@@ -51,4 +53,7 @@ static void BM_InstantiateAndDestroy20ObjectTemplate(benchmark::State& state) {
 }
 BENCHMARK(BM_InstantiateAndDestroy20ObjectTemplate)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    NR_REGISTER_HERE(Spinner);
+    return bench::RunBenchmarks(argc, argv);
+}

@@ -12,6 +12,7 @@
 // faster). tree_over_ours, the aim's ratio, comes from the tree peer and our step timed in turns
 // (paired_tree_ms, paired_ours_ms), as the machine's other work slows either side for seconds at
 // a time; tree_once_over_ours compares our mean with the tree peer timed once, as box2d_tree_ms.
+#include "BenchMain.h"
 #include "Median.h"
 
 #include "engine/Instantiate.h"
@@ -430,9 +431,5 @@ BENCHMARK(BM_Box2DTreeStep)->Args({1, 0})->Args({0, 0})->Args({1, 1})->Args({0, 
 int main(int argc, char** argv) {
     // As the game does: the bullets' objects on large pages where the system offers them.
     BackTheHeapWithLargePages();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(argc, argv);
 }

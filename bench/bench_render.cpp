@@ -1,6 +1,8 @@
 // One frame of a busy battle through the offscreen software renderer: 2,000 sprites (ships,
 // enemies, bullets, pickups) and 50 world-text labels. Also the submission alone (collect and
 // sort), which is what a window frame pays on the CPU before the GPU draws.
+#include "BenchMain.h"
+
 #include "engine/Art.h"
 #include "engine/Camera.h"
 #include "engine/DrawList.h"
@@ -105,4 +107,4 @@ void BM_DrawShipRecipe(benchmark::State& state) {
 BENCHMARK(BM_DrawShipRecipe)->Unit(benchmark::kMillisecond);
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }

@@ -1,4 +1,6 @@
 // The tween system's frame: 5,000 live tweens on 5,000 objects, each moved one frame.
+#include "BenchMain.h"
+
 #include "engine/Prefs.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -79,4 +81,4 @@ static void BM_Start500AndKillByTarget(benchmark::State& state) {
 }
 BENCHMARK(BM_Start500AndKillByTarget)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }

@@ -1,3 +1,3 @@
 #include "bosses/Install.h"
 
-void InstallBosses(const GameSetup&) {}
+void InstallBosses(const GameSetup&) { RegisterBossesComponents(); }

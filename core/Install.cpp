@@ -3,5 +3,6 @@
 #include "core/AdOverlayView.h"
 
 void InstallCore(const GameSetup& setup) {
+    RegisterCoreComponents();
     if (setup.windowed) AdOverlayView::AttachToNetwork();
 }

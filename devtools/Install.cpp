@@ -1,3 +1,3 @@
 #include "devtools/Install.h"
 
-void InstallDevtools(const GameSetup&) {}
+void InstallDevtools(const GameSetup&) { RegisterDevtoolsComponents(); }

@@ -3,7 +3,6 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Registry.h"
-#include "engine/anim/AnimationSystem.h"
 
 namespace devtools {
 using namespace engine;
@@ -19,9 +18,6 @@ void MotionProbe::MarkInt(int number) {
 }
 
 void MotionProbe::Count() { Prefs::SetInt(countKey, Prefs::GetInt(countKey, 0) + 1); }
-
-// The motion scenes are built from data alone: keep the engine's motion components in the game.
-[[maybe_unused]] static void (*const linkMotion)() = &LinkAnimationModule;
 
 NR_COMPONENT(MotionProbe) {
     type.Field("key", &MotionProbe::key)

@@ -2,4 +2,7 @@
 
 #include "economy/AchivermentManager.h"
 
-void InstallEconomy(const GameSetup&) { AchivermentManager::Load(); }
+void InstallEconomy(const GameSetup&) {
+    RegisterEconomyComponents();
+    AchivermentManager::Load();
+}

@@ -1,5 +1,7 @@
 #pragma once
-// The economy's install step: the achievement counters as stored.
+// The economy's install step: its component types and the achievement counters as stored.
 #include "core/Install.h"
 
 void InstallEconomy(const GameSetup& setup);
+// Registers the folder's component types (economy/Components.cpp); the install step starts with it.
+void RegisterEconomyComponents();

@@ -1,10 +1,15 @@
 #pragma once
 // The component registry: each component type registers its name, its fields (for scenes and
 // templates) and its methods (for calls by name: delayed calls, messages, animation events).
+// A type describes itself beside its class:
 //
 //   NR_COMPONENT(Spawner) {
 //       type.Field("delay", &Spawner::delay).Field("enemy", &Spawner::enemy).Method("Spawn", &Spawner::Spawn);
 //   }
+//
+// and its folder's component list (Components.cpp, walked by the folder's install step) registers
+// it with NR_REGISTER(Spawner): nothing registers itself before main(), and the composition root
+// names every class the game can build.
 #include "engine/Component.h"
 #include "engine/FieldCodec.h"
 #include "engine/SceneObject.h"
@@ -136,8 +141,12 @@ private:
     TypeInfo& info_;
 };
 
+// Registers T under name, described by describe. The registry outlives engine restarts (it holds
+// code, not state), so a second registration of the same type under the same name is a no-op:
+// every fresh game walks the lists again.
 template <typename T>
 bool RegisterComponent(const std::string& name, void (*describe)(TypeBuilder<T>&)) {
+    if (const TypeInfo* known = Registry::Find(name); known && known->type == std::type_index(typeid(T))) return false;
     TypeInfo& info = Registry::Add(name, typeid(T), [] {
         if constexpr (std::is_abstract_v<T>) return std::unique_ptr<Component>();
         else return std::unique_ptr<Component>(MakeComponent<T>());
@@ -146,6 +155,10 @@ bool RegisterComponent(const std::string& name, void (*describe)(TypeBuilder<T>&
     if (describe) describe(builder);
     return true;
 }
+
+// The engine's own component types (engine/Components.cpp); the game's install registers them
+// before its folders' own.
+void RegisterEngineComponents();
 
 template <typename T> Component* FieldCodec<Ref<T>>::FindFirst(SceneObject* g) {
     if constexpr (std::is_base_of_v<Component, T>) return g->GetComponent<T>();
@@ -162,9 +175,22 @@ template <typename T> Component* FieldCodec<Ref<T>>::FindNamed(SceneObject* g, c
 
 } // namespace engine
 
+// Defines T's registration, NrRegister_T() in the enclosing namespace; the block that follows
+// describes T's fields, methods and bases.
 #define NR_COMPONENT_NAMED(T, NAME)                                                              \
     static void NrDescribe_##T(::engine::TypeBuilder<T>& type);                                  \
-    [[maybe_unused]] static const bool nrRegistered_##T = ::engine::RegisterComponent<T>(NAME, &NrDescribe_##T); \
+    void NrRegister_##T() { ::engine::RegisterComponent<T>(NAME, &NrDescribe_##T); }             \
     static void NrDescribe_##T([[maybe_unused]] ::engine::TypeBuilder<T>& type)
 
 #define NR_COMPONENT(T) NR_COMPONENT_NAMED(T, #T)
+
+// A line of a component list: registers T, described with NR_COMPONENT(T) in another file of the
+// list's namespace. A name missing from every file fails at link time.
+#define NR_REGISTER(T)              \
+    do {                            \
+        void NrRegister_##T();      \
+        NrRegister_##T();           \
+    } while (false)
+
+// Registers T, described with NR_COMPONENT(T) earlier in this same file (a test's own types).
+#define NR_REGISTER_HERE(T) NrRegister_##T()

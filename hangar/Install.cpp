@@ -1,3 +1,3 @@
 #include "hangar/Install.h"
 
-void InstallHangar(const GameSetup&) {}
+void InstallHangar(const GameSetup&) { RegisterHangarComponents(); }

@@ -1,3 +1,3 @@
 #include "online/Install.h"
 
-void InstallOnline(const GameSetup&) {}
+void InstallOnline(const GameSetup&) { RegisterOnlineComponents(); }

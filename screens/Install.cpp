@@ -1,3 +1,3 @@
 #include "screens/Install.h"
 
-void InstallScreens(const GameSetup&) {}
+void InstallScreens(const GameSetup&) { RegisterScreensComponents(); }

@@ -1,3 +1,3 @@
 #include "state/Install.h"
 
-void InstallState(const GameSetup&) {}
+void InstallState(const GameSetup&) { RegisterStateComponents(); }

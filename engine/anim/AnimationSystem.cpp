@@ -6,11 +6,6 @@
 #include "engine/Resources.h"
 #include "engine/TextFile.h"
 #include "engine/World.h"
-#include "engine/anim/Animator.h"
-#include "engine/anim/LineRenderer.h"
-#include "engine/anim/ParticleSystem.h"
-#include "engine/anim/SkeletonAnimation.h"
-#include "engine/anim/TrailRenderer.h"
 
 #include <filesystem>
 #include <algorithm>
@@ -59,14 +54,6 @@ void AnimationSystem::Tick() {
         [](AnimationTicker* t) { t->AnimationTick(); });
 }
 
-void LinkAnimationModule() {
-    // Each reference pulls one component's object file, and with it its registration.
-    [[maybe_unused]] volatile auto a = &Animator::Advance;
-    [[maybe_unused]] volatile auto p = &ParticleSystem::Simulate;
-    [[maybe_unused]] volatile auto s = &SkeletonAnimation::Initialize;
-    [[maybe_unused]] volatile auto l = &LineRenderer::BuildGeometry;
-    [[maybe_unused]] volatile auto t = &TrailRenderer::BuildGeometry;
-}
 
 size_t AnimationSystem::Count() {
     const auto& tickers = lists().tickers;

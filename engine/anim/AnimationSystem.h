@@ -31,11 +31,6 @@ public:
     static size_t Count();
 };
 
-// Components register from static initialisers, and the engine is a static library: code that
-// builds motion components from data only (scenes, templates) calls or takes the address of this
-// to have every motion component linked in.
-void LinkAnimationModule();
-
 // JSON files of the animation folders (anim/, anim/clips/, skeleton/) below the data folder,
 // parsed once per path. Missing or malformed files are logged once and read as null.
 const Json* LoadAnimationFile(const std::string& folder, const std::string& name);

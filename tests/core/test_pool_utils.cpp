@@ -16,8 +16,10 @@ public:
     void OnDisable() override { ++disables; }
     bool WantsUpdate() const override { return false; }
 };
-NR_COMPONENT(PoolUtilsProbe) {}
 } // namespace
+
+// Registered by the tests' component list (helpers/TestComponents.cpp).
+NR_COMPONENT(PoolUtilsProbe) {}
 
 class PoolUtilsTest : public EngineTest {
 protected:

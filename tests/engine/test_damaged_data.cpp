@@ -119,10 +119,12 @@ struct DamagedFieldHolder : Component {
     float speed = 1;
     std::vector<int> list;
 };
+} // namespace
+
+// Registered by the tests' component list (helpers/TestComponents.cpp).
 NR_COMPONENT(DamagedFieldHolder) {
     type.Field("count", &DamagedFieldHolder::count).Field("speed", &DamagedFieldHolder::speed).Field("list", &DamagedFieldHolder::list);
 }
-} // namespace
 
 TEST_F(DamagedDataTest, TemplateFieldsOutOfRangeKeepTheirValue) {
     LogCapture log;

@@ -54,7 +54,6 @@ private:
         }
     }
 };
-NR_COMPONENT(Busy) {}
 
 struct Listed {
     static inline int count = 3;
@@ -142,3 +141,6 @@ TEST_F(EngineContextTest, ListedStaticFieldsGoBackToTheirFirstValues) {
 }
 
 } // namespace
+
+// Registered by the tests' component list (helpers/TestComponents.cpp).
+NR_COMPONENT(Busy) {}

@@ -31,9 +31,6 @@ public:
     void Pong() { calls.push_back(label + ":pong"); }
     void Say(std::string s) { calls.push_back(label + ":" + s); }
 };
-NR_COMPONENT(Recorder) {
-    type.Field("label", &Recorder::label).Method("Ping", &Recorder::Ping).Method("Say", &Recorder::Say);
-}
 
 // Deactivates its own object when it wakes, as pooled templates often do.
 class SelfHider : public Component {
@@ -49,6 +46,11 @@ std::vector<std::string> Take() {
 
 using Calls = std::vector<std::string>;
 } // namespace
+
+// Registered by the tests' component list (helpers/TestComponents.cpp).
+NR_COMPONENT(Recorder) {
+    type.Field("label", &Recorder::label).Method("Ping", &Recorder::Ping).Method("Say", &Recorder::Say);
+}
 
 class Lifecycle : public EngineTest {
 protected:

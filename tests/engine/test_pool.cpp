@@ -30,8 +30,10 @@ public:
         }
     }
 };
-NR_COMPONENT(PoolProbe) { type.Field("label", &PoolProbe::label); }
 } // namespace
+
+// Registered by the tests' component list (helpers/TestComponents.cpp).
+NR_COMPONENT(PoolProbe) { type.Field("label", &PoolProbe::label); }
 
 class PoolTest : public EngineTest {
 protected:

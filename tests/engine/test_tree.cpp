@@ -23,17 +23,7 @@ public:
         createSawTarget = static_cast<bool>(target);
     }
 };
-NR_COMPONENT(Marker) {
-    type.Field("value", &Marker::value)
-        .Field("target", &Marker::target)
-        .Field("peer", &Marker::peer)
-        .Field("speeds", &Marker::speeds)
-        .Field("tint", &Marker::tint)
-        .Field("offset", &Marker::offset)
-        .Field("bullet", &Marker::bullet);
-}
 class SubMarker : public Marker {};
-NR_COMPONENT(SubMarker) { type.Base<Marker>(); }
 
 // A handler interface laid out after the component, so its pointer is not the component's.
 struct Pinged {
@@ -49,6 +39,18 @@ void ExpectNear(Vec3 a, Vec3 b) {
     EXPECT_NEAR(a.z, b.z, EPS);
 }
 } // namespace
+
+// Registered by the tests' component list (helpers/TestComponents.cpp).
+NR_COMPONENT(Marker) {
+    type.Field("value", &Marker::value)
+        .Field("target", &Marker::target)
+        .Field("peer", &Marker::peer)
+        .Field("speeds", &Marker::speeds)
+        .Field("tint", &Marker::tint)
+        .Field("offset", &Marker::offset)
+        .Field("bullet", &Marker::bullet);
+}
+NR_COMPONENT(SubMarker) { type.Base<Marker>(); }
 
 class Tree : public EngineTest {};
 

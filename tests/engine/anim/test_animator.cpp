@@ -35,14 +35,6 @@ public:
         GetComponent<Animator>()->Play(state);
     }
 };
-NR_COMPONENT(AnimEventSink) {
-    type.Method("Hit", &AnimEventSink::Hit)
-        .Method("HitInt", &AnimEventSink::HitInt)
-        .Method("HitFloat", &AnimEventSink::HitFloat)
-        .Method("HitObject", &AnimEventSink::HitObject)
-        .Method("Tick", &AnimEventSink::Tick)
-        .Method("Restart", &AnimEventSink::Restart);
-}
 
 // Something with a colour and a sprite, as sprites and images are.
 class TestTint : public Component, public Tintable {
@@ -67,6 +59,16 @@ std::vector<uint64_t> FramesOf(const std::string& what) {
     return out;
 }
 } // namespace
+
+// Registered by the tests' component list (helpers/TestComponents.cpp).
+NR_COMPONENT(AnimEventSink) {
+    type.Method("Hit", &AnimEventSink::Hit)
+        .Method("HitInt", &AnimEventSink::HitInt)
+        .Method("HitFloat", &AnimEventSink::HitFloat)
+        .Method("HitObject", &AnimEventSink::HitObject)
+        .Method("Tick", &AnimEventSink::Tick)
+        .Method("Restart", &AnimEventSink::Restart);
+}
 
 class AnimatorTest : public EngineTest {
 protected:
