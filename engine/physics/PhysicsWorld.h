@@ -1,6 +1,7 @@
 #pragma once
 // The state behind Physics2D: enabled colliders and bodies, the step's contiguous shape and pair
 // arrays, and the contact pairs of the last step. Engine-internal; game code uses Physics2D.
+#include "engine/IndexRange.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -8,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <ranges>
 #include <vector>
 
 namespace engine {
@@ -175,7 +175,7 @@ private:
     };
     enum class Hook { Enter, Stay, Exit };
     // A run of proxies, by index.
-    using ProxyRange = std::ranges::iota_view<uint32_t, uint32_t>;
+    using ProxyRange = IndexRange;
 
     uint32_t AllocateId(Collider* c);
     Collider* ColliderOf(uint32_t id) const;

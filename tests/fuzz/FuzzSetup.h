@@ -16,7 +16,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <unistd.h>
 
 namespace fuzz {
 
@@ -36,6 +40,19 @@ inline bool Setup() {
 
 inline std::string Text(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
 
+// A data folder holding the input as `file` (such as "data/settings.json"), made the game's data
+// folder. Loaders read such files once a folder: two folders are taken in turn, as a change of data
+// folder would. The caller removes it.
+inline std::filesystem::path DataFolderWith(const std::string& harness, const std::string& file, const uint8_t* data, size_t size) {
+    static int turn = 0;
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("nr-fuzz-" + harness + "-" + std::to_string(::getpid()) + "-" + std::to_string(turn++ % 2));
+    std::filesystem::create_directories((dir / file).parent_path());
+    std::ofstream(dir / file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), size);
+    engine::Resources::SetDataDir(dir.string());
+    return dir;
+}
+
 // Back to an empty world between inputs, so one input's objects cannot be blamed on the next.
 inline void ClearWorld() {
     engine::World::Instance().Reset();
@@ -44,12 +61,8 @@ inline void ClearWorld() {
 
 } // namespace fuzz
 
-// A harness is libFuzzer's entry point. The test suite's replay program holds every harness, each
-// compiled under its own name (NR_FUZZ_ENTRY).
-#ifdef NR_FUZZ_ENTRY
+// A harness is compiled under its own name (NR_FUZZ_ENTRY, set by tests/fuzz/CMakeLists.txt): the
+// test suite's replay program and the libFuzzer program (Fuzzer.cpp) each hold every harness.
 #define NR_FUZZ_TARGET extern "C" int NR_FUZZ_ENTRY
-#else
-#define NR_FUZZ_TARGET extern "C" int LLVMFuzzerTestOneInput
-#endif
 
 #define NR_FUZZ_SETUP() [[maybe_unused]] static const bool nrFuzzReady = fuzz::Setup()
