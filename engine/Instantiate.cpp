@@ -65,7 +65,14 @@ Component* AddByName(SceneObject* go, const std::string& typeName, BuildContext&
         return nullptr;
     }
     if (typeName == "Transform") return go->transform();
-    return go->AddComponentInstance(type->create(), type);
+    std::unique_ptr<Component> made = type->create();
+    if (!made) {
+        // A base type such as "Collider2D" names a family of components, not one that can stand alone.
+        ctx.field = "type";
+        ctx.Error("component type '" + typeName + "' cannot be made on its own; name one of its kinds");
+        return nullptr;
+    }
+    return go->AddComponentInstance(std::move(made), type);
 }
 
 void ApplyCommon(SceneObject* go, const Json& node, bool isRootOfBuild, bool& desiredActive, BuildContext& ctx) {

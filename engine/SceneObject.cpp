@@ -38,6 +38,7 @@ void SceneObject::SetLayerRecursively(int layer) {
 }
 
 Component* SceneObject::AddComponentInstance(std::unique_ptr<Component> component, const TypeInfo* type) {
+    if (!component) return nullptr;
     Component* c = component.get();
     c->object_ = this;
     c->transform_ = transform_;

@@ -56,7 +56,7 @@ public:
     // in order: contact delivery looks at them alone, not at every component of the object.
     uint8_t handledContacts() const { return contactEvents_; }
     const std::vector<Component*>& ContactHandlers() const { return contactHandlers_; }
-    // Adds a component already constructed (used by the registry's factories).
+    // Adds a component already constructed (used by the registry's factories); null adds nothing.
     Component* AddComponentInstance(std::unique_ptr<Component> component, const TypeInfo* type);
 
     // Whether a tween was ever made for it or one of its components: a put-away copy that never

@@ -15,6 +15,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/art/Recipe.h"
 #include "engine/Web.h"
 
@@ -143,6 +144,19 @@ TEST_F(DamagedDataTest, TemplateFieldsOutOfRangeKeepTheirValue) {
     EXPECT_TRUE(log.Has("templates/h.json: field 'speed'", "out of range"));
     EXPECT_TRUE(log.Has("templates/h.json: field 'list'", "out of range"));
     EXPECT_TRUE(log.Has("templates/h.json: field 'layer'"));
+}
+
+// A template naming the colliders' shared base stopped the game: the base makes no component.
+TEST_F(DamagedDataTest, AComponentTypeThatCannotBeMadeIsRefusedWithTheFileAndField) {
+    LogCapture log;
+    Json node = Json::parse(R"({"name": "Hit", "components": [{"type": "Collider2D", "isTrigger": true},
+        {"type": "CircleCollider2D", "radius": 2}]})");
+    SceneObject* go = Builder::BuildObject(node, nullptr, "templates/hit.json");
+    ASSERT_NE(go, nullptr);
+    EXPECT_TRUE(log.Has("templates/hit.json: field 'type'", "'Collider2D' cannot be made"));
+    // The rest of the object is built as written.
+    ASSERT_NE(go->GetComponent<CircleCollider2D>(), nullptr);
+    EXPECT_EQ(go->GetComponents<Collider>().size(), 1u);
 }
 
 TEST_F(DamagedDataTest, ATemplateThatHoldsItselfIsCutOff) {
