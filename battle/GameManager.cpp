@@ -637,7 +637,12 @@ void GameManager::RewardGold(bool secondTime) {
     }
     goldMake = WithGoldBonus(goldMake);
     goldBossMake = WithGoldBonus(goldBossMake);
-    if (IsTutorial()) goldMake = 1000;
+    if (IsTutorial()) {
+        goldMake = 1000;
+        // The pass is saved in the same frame as the reward: quitting on the win dialog must not
+        // replay the tutorial and pay it again.
+        Player::PassFirstToutorial();
+    }
     StartRoutine(ShowGold(goldMake, CollectGold::Campaign));
 }
 

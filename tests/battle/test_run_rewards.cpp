@@ -4,6 +4,7 @@
 
 #include "core/WaitScene.h"
 #include "economy/DailyTaskManager.h"
+#include "helpers/ScratchDir.h"
 
 using namespace engine;
 
@@ -57,6 +58,26 @@ TEST_F(RunRewardTest, CampaignWinPaysAndStoresProgress) {
         EXPECT_TRUE(Shown(ui->dialogWin));
         EXPECT_FALSE(Shown(ui->uiObj));
     }
+}
+
+// Quitting (or being killed) on the tutorial's win dialog replayed the tutorial at the next start,
+// and its win paid the reward again.
+TEST_F(RunRewardTest, TheTutorialsPassIsSavedInTheCommitOfItsReward) {
+    const std::filesystem::path dir = ScratchDir("tutorial-win");
+    ASSERT_TRUE(Prefs::Open(dir.string()));
+    GameContext::Instance()->isTutorial = true;
+    MakeScene();
+    GameManager::levelScene = 1;
+    gm->ShowWin();
+    ASSERT_EQ(GameManager::goldMake, 1000);
+    ASSERT_TRUE(Shown(ui->dialogWin));
+    // The frame ends, and the game is killed on the dialog: the next start reads the file.
+    Prefs::Commit();
+    PrefsStore next;
+    ASSERT_TRUE(next.Open(dir.string()));
+    EXPECT_EQ(next.GetInt("Gold"), 1000);
+    EXPECT_EQ(next.GetInt("firstTutorialPass"), 1) << "the next start would play the tutorial again";
+    EXPECT_EQ(next.GetInt("Level"), 1);
 }
 
 TEST_F(RunRewardTest, FirstBossWinIsMarkedOncePerDifficulty) {
