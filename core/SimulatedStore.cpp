@@ -39,10 +39,11 @@ std::optional<StoreOutcome> SimulatedStore::ParseOutcome(std::string_view text) 
 StoreOutcome SimulatedStore::Outcome() const {
     if (outcome_) return *outcome_;
     std::string text = GameSettings::Get(GameSettings::STORE_OUTCOME);
-    if (text.empty()) return StoreOutcome::Purchase;
     if (auto parsed = ParseOutcome(text)) return *parsed;
-    engine::Log::WarnOnce("storeOutcome '" + text + "' is not purchase, cancel, fail or notready; using purchase");
-    return StoreOutcome::Purchase;
+    // A setting nobody meant never hands out what a player would pay for.
+    engine::Log::ErrorOnce((text.empty() ? std::string("storeOutcome is not set") : "storeOutcome '" + text + "' is not known") +
+                           "; it must be purchase, cancel, fail or notready: every purchase fails");
+    return StoreOutcome::Fail;
 }
 
 void SimulatedStore::Purchase(const std::string& sku, std::function<void(StoreResult)> done) {

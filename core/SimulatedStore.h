@@ -1,7 +1,8 @@
 #pragma once
 // Our stand-in for the phone's store. A purchase answers after a short real-time delay with the
 // outcome setting (GameSettings "storeOutcome": purchase, cancel, fail or notready; a store that
-// is not ready never answers), so every path of a buyer's callback can be driven.
+// is not ready never answers), so every path of a buyer's callback can be driven. A setting that is
+// missing or none of those fails every purchase.
 #include "engine/EngineContext.h"
 
 #include <functional>
@@ -21,7 +22,7 @@ public:
     static SimulatedStore& Instance();
     static std::optional<StoreOutcome> ParseOutcome(std::string_view text);
 
-    // The outcome set here (tests), else the setting (default purchase).
+    // The outcome set here (tests), else the setting (fail when it is missing or unknown).
     StoreOutcome Outcome() const;
     void SetOutcome(std::optional<StoreOutcome> outcome) { outcome_ = outcome; }
 
