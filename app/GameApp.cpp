@@ -101,7 +101,9 @@ bool GameApp::Setup() {
     Prefs::Open(options_.saveDir);
     if (options_.seed) Random::InitState(*options_.seed);
     Time::UseWallClock(!options_.headless);
-    World::Instance().frameEnded.Add([] { Prefs::Commit(); });
+    World::Instance().frameEnded.Add([] { Prefs::EndFrame(); });
+    // A new scene is a moment the player would not want to go back before.
+    SceneLoader::Instance().sceneLoaded.Add([](const std::string&) { Prefs::CheckpointAtFrameEnd(); });
     InstallGame(options_);
     StartupClock::Mark("engine_up");
     // Headless runs keep the null backend and draw only when a picture is asked for.

@@ -2,6 +2,7 @@
 
 #include "engine/EngineContext.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 
 #include <sqlite3.h>
 
@@ -74,6 +75,12 @@ bool PrefsStore::Open(const std::string& saveDir) {
     if (existed && fs::is_regular_file(path, sizeEc) && fs::file_size(path, sizeEc) == 0 && !sizeEc) {
         // SQLite would take an empty file as an empty store: the player would start afresh unawares.
         MoveAside("the file is empty (0 bytes)");
+    } else if (existed && !fs::exists(path + "-wal", sizeEc) && fs::exists(path + "-shm", sizeEc)) {
+        // The index of a write-ahead log is left behind by a run that ended without closing the
+        // store; the log itself went with what it held since the last checkpoint.
+        Log::Error("preferences: the write-ahead log {}-wal is missing; changes since the last checkpoint "
+                   "(at most {} s of play) are lost",
+                   path, CHECKPOINT_SECONDS);
     } else if (!existed) {
         // The side files of a store, or the log of an earlier run, say a save was expected here.
         std::vector<std::string> signs;
@@ -207,7 +214,7 @@ bool PrefsStore::LoadAll(std::string& whyNot) {
         whyNot = sqlite3_errmsg(db);
         return false;
     }
-    int skipped = 0;
+    std::vector<std::string> skipped;
     int rc;
     while ((rc = sqlite3_step(select.stmt)) == SQLITE_ROW) {
         const char* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.stmt, 0));
@@ -234,13 +241,20 @@ bool PrefsStore::LoadAll(std::string& whyNot) {
             }
             break;
         }
-        ++skipped;
+        skipped.push_back(key);
     }
     if (rc != SQLITE_DONE) {
         whyNot = std::string("reading the store: ") + sqlite3_errmsg(db);
         return false;
     }
-    if (skipped > 0) Log::Warn("preferences: ignored {} unreadable entries in {}", skipped, path);
+    if (!skipped.empty()) {
+        // Named, so a damaged save tells which progress it lost; a long list is cut short.
+        constexpr size_t NAMED = 20;
+        std::string keys;
+        for (size_t i = 0; i < skipped.size() && i < NAMED; ++i) keys += (i ? ", '" : "'") + skipped[i] + "'";
+        if (skipped.size() > NAMED) keys += " and " + std::to_string(skipped.size() - NAMED) + " more";
+        Log::Warn("preferences: ignored {} unreadable entries in {}: {}", skipped.size(), path, keys);
+    }
 
     if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", -1, &upsert, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &remove, nullptr) != SQLITE_OK) {
@@ -292,6 +306,9 @@ void PrefsStore::Close() {
     view.clear();
     dirty.clear();
     deleteAll = false;
+    uncheckpointed = false;
+    checkpointDue = false;
+    checkpointedAt = 0;
     open = false;
 }
 
@@ -403,7 +420,31 @@ bool PrefsStore::Commit() {
     }
     dirty.clear();
     deleteAll = false;
+    uncheckpointed = true;
     return true;
+}
+
+bool PrefsStore::Checkpoint() {
+    if (!Commit()) return false;
+    if (db == nullptr || !uncheckpointed) return true;
+    int logFrames = 0, copied = 0;
+    // Passive: a reader elsewhere only leaves the rest for the next checkpoint, it never stalls a frame.
+    int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copied);
+    if (rc != SQLITE_OK) {
+        Log::ErrorOnce("preferences: bringing " + path + " up to date failed: " + sqlite3_errmsg(db) + "; will retry");
+        return false;
+    }
+    uncheckpointed = copied < logFrames;
+    return true;
+}
+
+void PrefsStore::EndFrame(double now) {
+    Commit();
+    if (now < checkpointedAt) checkpointedAt = now; // the clock started again
+    if (!checkpointDue && now - checkpointedAt < CHECKPOINT_SECONDS) return;
+    checkpointDue = false;
+    checkpointedAt = now;
+    Checkpoint();
 }
 
 nlohmann::ordered_json PrefsStore::Dump() const {
@@ -445,6 +486,8 @@ void Prefs::OpenInMemory() {
 void Prefs::Close() {
     if (auto& current = Current()) current->Close();
 }
+
+void Prefs::EndFrame() { Store().EndFrame(Time::unscaledTimeAsDouble()); }
 
 PrefsStore& Prefs::Store() {
     auto& current = Current();

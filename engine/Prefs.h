@@ -2,7 +2,9 @@
 // The player's preferences: typed key/value pairs kept in SQLite (WAL, synchronous=NORMAL).
 // Reads come from an in-memory view loaded at open; writes change the view and mark the key
 // dirty, and Commit() (end of every frame, and at quit) writes the dirty keys in one
-// transaction, so a crash loses at most the current frame and never tears the store.
+// transaction, so a crash loses at most the current frame and never tears the store. Commits go
+// to the write-ahead log ("-wal") first; Checkpoint() (every scene change, and every few seconds
+// of play) brings the main file up to date, so a log lost after a crash costs at most those seconds.
 // Game thread only: nothing here locks.
 #include <nlohmann/json.hpp>
 
@@ -60,6 +62,16 @@ public:
     bool Commit();
     bool Flush() { return Commit(); }
     bool HasPendingChanges() const { return deleteAll || !dirty.empty(); }
+    // Commits, then copies every committed change from the write-ahead log into the main file.
+    // Never waits for another copy of the game reading the file: what it could not copy is tried
+    // again next time. Cheap when nothing was committed since. Returns false on failure (logged).
+    bool Checkpoint();
+    // Commits, and checkpoints when CHECKPOINT_SECONDS have passed since the last checkpoint
+    // (`now` in seconds of play) or one was asked for.
+    void EndFrame(double now);
+    // The next EndFrame checkpoints (a scene change), so a frame is still written in one commit.
+    void CheckpointAtFrameEnd() { checkpointDue = true; }
+    static constexpr double CHECKPOINT_SECONDS = 5;
 
     // All keys sorted by key: ints and floats as numbers, strings as strings.
     nlohmann::ordered_json Dump() const;
@@ -82,6 +94,10 @@ private:
     std::unordered_map<std::string, Value> view;
     std::unordered_set<std::string> dirty;
     bool deleteAll = false;
+    // Commits the main file does not hold yet, and when the last checkpoint was made.
+    bool uncheckpointed = false;
+    bool checkpointDue = false;
+    double checkpointedAt = 0;
 };
 
 // The game's store: one open PrefsStore behind static calls. Calls before Open() work on an
@@ -106,6 +122,10 @@ public:
     static void DeleteAll() { Store().DeleteAll(); }
     static bool Flush() { return Store().Flush(); }
     static bool Commit() { return Store().Commit(); }
+    static bool Checkpoint() { return Store().Checkpoint(); }
+    static void CheckpointAtFrameEnd() { Store().CheckpointAtFrameEnd(); }
+    // The end of a frame: commits, and keeps the main file at most a few seconds of play behind.
+    static void EndFrame();
     static nlohmann::ordered_json Dump() { return Store().Dump(); }
 };
 

@@ -230,6 +230,89 @@ TEST_F(PrefsTest, KilledMidCommitLeavesAConsistentFrame) {
     }
 }
 
+// Rows that are not what their type says are left out, and the log names them.
+TEST_F(PrefsTest, UnreadableEntriesAreNamedInTheLog) {
+    WriteDatabase(file, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+                        "INSERT INTO prefs VALUES ('Gold', 1, 'lots'), ('Ship', 9, 1), ('Level', 1, 12);");
+    auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
+    engine::Log::Get().sinks().push_back(sink);
+    PrefsStore store;
+    ASSERT_TRUE(store.Open(dir));
+    engine::Log::Get().sinks().pop_back();
+    EXPECT_EQ(store.GetInt("Level"), 12);
+    EXPECT_FALSE(store.HasKey("Gold"));
+    bool named = false;
+    for (const auto& line : sink->last_formatted(64))
+        if (line.find("ignored 2 unreadable entries") != std::string::npos && line.find("'Gold'") != std::string::npos &&
+            line.find("'Ship'") != std::string::npos)
+            named = true;
+    EXPECT_TRUE(named);
+}
+
+// A run killed after its commits, and the write-ahead log deleted: what the checkpoints copied into
+// the main file is there, and the loss of the rest is logged. Deleting the log after a kill once
+// took a save back to its first day.
+TEST_F(PrefsTest, ALostLogCostsOnlyWhatCameAfterTheLastCheckpoint) {
+    constexpr double EVERY = PrefsStore::CHECKPOINT_SECONDS;
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        PrefsStore store;
+        if (!store.Open(dir)) _exit(2);
+        store.SetInt("Gold", 100000);
+        store.EndFrame(0.5);
+        store.SetInt("Gold", 89000);
+        store.SetString("ship", "bought");
+        store.EndFrame(EVERY + 0.5); // the first checkpoint is due
+        store.SetInt("Level", 4);
+        store.CheckpointAtFrameEnd(); // a scene change
+        store.EndFrame(EVERY + 0.6);
+        store.SetInt("Gold", 70000);
+        store.EndFrame(EVERY + 1); // committed, not yet in the main file
+        if (store.GetInt("Gold") != 70000) _exit(3);
+        raise(SIGKILL);
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+    ASSERT_TRUE(fs::exists(file + "-wal"));
+    fs::remove(file + "-wal");
+
+    auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
+    engine::Log::Get().sinks().push_back(sink);
+    PrefsStore store;
+    ASSERT_TRUE(store.Open(dir));
+    engine::Log::Get().sinks().pop_back();
+    EXPECT_TRUE(CorruptCopies().empty());
+    EXPECT_EQ(store.GetInt("Gold"), 89000);
+    EXPECT_EQ(store.GetString("ship"), "bought");
+    EXPECT_EQ(store.GetInt("Level"), 4);
+    bool logged = false;
+    for (const auto& line : sink->last_formatted(64))
+        if (line.find("[error]") != std::string::npos && line.find("write-ahead log") != std::string::npos) logged = true;
+    EXPECT_TRUE(logged);
+}
+
+// A checkpoint copies everything committed into the main file at once, the frame's changes first.
+TEST_F(PrefsTest, ACheckpointLeavesTheMainFileCurrent) {
+    PrefsStore store;
+    ASSERT_TRUE(store.Open(dir));
+    for (int i = 0; i < 200; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
+    ASSERT_TRUE(store.Checkpoint());
+    EXPECT_FALSE(store.HasPendingChanges());
+    // The main file alone, copied elsewhere while the store is still open.
+    const std::string copy = dir + "/copy";
+    fs::create_directories(copy);
+    fs::copy_file(file, fs::path(copy) / PrefsStore::FILE_NAME);
+    PrefsStore read;
+    ASSERT_TRUE(read.Open(copy));
+    EXPECT_EQ(read.Count(), 200u);
+    EXPECT_EQ(read.GetString("key199"), std::string(100, 'a' + 199 % 26));
+    // Nothing new since: the next one has nothing to do.
+    EXPECT_TRUE(store.Checkpoint());
+}
+
 struct CorruptCase {
     const char* name;
     std::function<void(const std::string& file)> make;
