@@ -58,6 +58,39 @@ TEST(CommandLine, SixtySecondsOfAnEmptySceneRunInstantly) {
     EXPECT_LT(wall, 30.0);
 }
 
+// "--seconds nan" and "--frames -5" never ended a headless run, and a data folder that is not
+// there ran an empty scene: every value is checked before anything starts.
+TEST(CommandLine, ValuesOutOfRangeAreRefusedBeforeTheGameStarts) {
+    const std::string file = NR_TEST_DIR "/CMakeLists.txt";
+    struct Case {
+        std::string args;
+        std::string said; // what the refusal names
+    };
+    const Case cases[] = {
+        {"--seconds nan", "--seconds"},          {"--seconds inf", "--seconds"},
+        {"--seconds -1", "--seconds"},           {"--seconds 0", "--seconds"},
+        {"--seconds 1e400", "--seconds"},        {"--frames -5", "--frames"},
+        {"--frames 0", "--frames"},              {"--frames 1e3", "--frames"},
+        {"--data-dir /nonexistent/nebula", "does not exist"},
+        {"--data-dir " + file, "is actually a file"},
+        {"--level 0", "--level"},                {"--level 69", "--level"},
+        {"--difficulty 3", "--difficulty"},      {"--ship 11", "--ship"},
+        {"--wingman -1", "--wingman"},           {"--log-level loud", "--log-level"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        auto run = RunGame("--headless " + c.args + " --save-dir " + TempDir("refused"));
+        EXPECT_EQ(run.exitCode, 105) << run.output;
+        EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("frames ("), std::string::npos) << "the game ran: " << run.output;
+    }
+    // Values at the edges of their ranges still run.
+    auto run = RunGame("--headless --seconds 0.5 --frames 100000000 --scene first --log-level off --save-dir " +
+                       TempDir("edges") + " " + TEST_DATA);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("(0.50 s of game time)"), std::string::npos) << run.output;
+}
+
 TEST(CommandLine, UnknownScenarioStepIsRefusedBeforeRunning) {
     std::string dir = TempDir("bad");
     // The steps lie in a scratch folder of their own, which goes with the test process.
