@@ -228,7 +228,7 @@ std::string BaseCode::EventServerUrl() {
 void BaseCode::LogEventToServer(const std::string& eName, const std::string& eValue, const std::string& ePrice) {
     CustomEventInfo info{eName, eValue, ePrice};
     std::string json = info.ToJson();
-    engine::Log::Error("{}", json);
+    engine::Log::Info("event: {}", json);
     StartRoutine(UploadEvent(json));
 }
 

@@ -114,7 +114,7 @@ void ItemManager::Update() {
     if (secSaveData <= 1) {
         secSaveData = SAVE_PERIOD_SECONDS;
         SavedGameManager::Instance()->SendSyncData(GAMESTATE::user_id, true);
-        Log::Error("SendSyncData {}", Time::realTime());
+        Log::Info("SendSyncData {}", Time::realTime());
     } else {
         --secSaveData;
     }

@@ -1,4 +1,5 @@
 #include "CoreTest.h"
+#include "helpers/LogCapture.h"
 
 #include "core/BaseCode.h"
 
@@ -35,6 +36,7 @@ TEST_F(AttributionTest, EventsCarryTheirParameters) {
 
 TEST_F(AttributionTest, PurchaseWithoutEventHostIsOnlyLogged) {
     BaseCode* facade = Facade();
+    LogCapture log;
     facade->LogPurchaseEvent("0.99", "$", "1", "cobaltvortex.crystal199");
     Frames(2);
     EXPECT_EQ(LastEvent().name, "af_purchase");
@@ -43,6 +45,9 @@ TEST_F(AttributionTest, PurchaseWithoutEventHostIsOnlyLogged) {
                                               {"af_quantity", "1"},
                                               {"af_content_id", "cobaltvortex.crystal199"}}));
     EXPECT_TRUE(Logged(R"({"event_name":"cobaltvortex.crystal199","value":"1","price":"0.99"})"));
+    // A purchase is routine: nothing of it reads as a fault in the log.
+    EXPECT_TRUE(log.Has("[info]", "cobaltvortex.crystal199"));
+    EXPECT_FALSE(log.Has("[error]", "cobaltvortex.crystal199"));
     EXPECT_TRUE(requests.empty());
 }
 

@@ -1,4 +1,5 @@
 #include "state/StateTest.h"
+#include "helpers/LogCapture.h"
 
 #include "state/ScrambledNumber.h"
 
@@ -108,9 +109,13 @@ TEST_F(ItemManagerTest, CloudSaveRunsWhenThePeriodEndsAndThePeriodRestarts) {
     Ticks(store, 2);
     EXPECT_EQ(transport->sends, 0);
     EXPECT_EQ(store->secSaveData, 1);
+    LogCapture log;
     Ticks(store, 1);
     EXPECT_EQ(transport->sends, 1); // the device copy
     EXPECT_EQ(store->secSaveData, 1800);
+    // A routine save, not a fault.
+    EXPECT_TRUE(log.Has("[info]", "SendSyncData"));
+    EXPECT_FALSE(log.Has("[error]", "SendSyncData"));
     Ticks(store, 5);
     EXPECT_EQ(transport->sends, 1);
 }
