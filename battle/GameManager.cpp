@@ -112,10 +112,9 @@ void RaiseTo(const std::string& key, int value) {
 
 // ------------------------------------------------------------------------------------- run state
 
-const Json* GameManager::configGame() {
-    static const Json* config = Resources::LoadJson("DataGeneral/Game");
-    return config;
-}
+// The resources keep what they read for the run; a pointer kept here would outlive a change of
+// data folder, which empties them.
+const Json* GameManager::configGame() { return Resources::LoadJson("DataGeneral/Game"); }
 
 GamePlayMode GameManager::GetGameMode() const {
     if (fourPvP || multiPlayer) return GamePlayMode::PVP;

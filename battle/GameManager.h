@@ -62,7 +62,8 @@ public:
     // first frame), 3 the fly-off starts (set here 2.8 s into WaitWin), 4 and 5 as it completes.
     static inline int countMove = 0;
 
-    // "DataGeneral/Game", read once on first use (nothing reads its contents).
+    // "DataGeneral/Game", read once on first use and kept by the resources (nothing reads its
+    // contents); null when it is missing or damaged.
     static const engine::Json* configGame();
 
     // Scene references and flags.

@@ -149,11 +149,18 @@ std::u16string LoadKey() {
 } // namespace
 
 const std::u16string& EncryptManager::Key() {
-    if (!key) key = LoadKey();
+    // Read again for another data folder, as the other settings are.
+    if (!key || keyDir != Resources::DataDir()) {
+        key = LoadKey();
+        keyDir = Resources::DataDir();
+    }
     return *key;
 }
 
-void EncryptManager::SetKey(const std::string& phrase) { key = ToUtf16(phrase); }
+void EncryptManager::SetKey(const std::string& phrase) {
+    key = ToUtf16(phrase);
+    keyDir = Resources::DataDir();
+}
 
 std::optional<std::u16string> EncryptManager::xorMessage(const std::u16string& message) {
     const std::u16string& phrase = Key();

@@ -20,12 +20,15 @@ public:
     // The inverse of encode; nothing for text that is not Base64 of a scrambled text.
     static std::optional<std::string> decode(const std::string& text);
 
-    // The pass phrase in use (loaded on first use); empty when none is set.
+    // The pass phrase in use (loaded on first use, and again when the data folder changes); empty
+    // when none is set.
     static const std::u16string& Key();
     // Replaces the pass phrase (tests; a setting read elsewhere).
     static void SetKey(const std::string& phrase);
 
 private:
     static inline std::optional<std::u16string> key;
-    static inline engine::StaticReset statics_{instance, key};
+    // The data folder the pass phrase was read for.
+    static inline std::string keyDir;
+    static inline engine::StaticReset statics_{instance, key, keyDir};
 };

@@ -23,8 +23,9 @@ EngineState<ClipStore> store;
 
 ClipStore& Store() { return store.get(); }
 
-// Reads a WAV file as interleaved signed 16-bit samples at its own rate and channel count.
-bool ReadWav(const std::string& file, std::vector<int16_t>& pcm, int& channels, int& frequency) {
+} // namespace
+
+bool ReadWavFile(const std::string& file, std::vector<int16_t>& pcm, int& channels, int& frequency) {
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
@@ -57,8 +58,6 @@ bool ReadWav(const std::string& file, std::vector<int16_t>& pcm, int& channels, 
     return ok;
 }
 
-} // namespace
-
 AudioClip* AudioClip::Load(const std::string& name) {
     if (name.empty()) return nullptr;
     ClipStore& store = Store();
@@ -80,7 +79,7 @@ AudioClip* AudioClip::Load(const std::string& name) {
 void AudioClip::ReadFile() const {
     std::string file = std::move(unread_);
     unread_.clear();
-    if (!ReadWav(file, pcm_, channels_, frequency_)) {
+    if (!ReadWavFile(file, pcm_, channels_, frequency_)) {
         Log::ErrorOnce("audio clip not found or unreadable: " + file + " (" + SDL_GetError() + "); it plays nothing");
         pcm_.clear();
         channels_ = 1;

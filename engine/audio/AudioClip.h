@@ -46,6 +46,10 @@ private:
     mutable int frequency_ = 22050;
 };
 
+// Reads a WAV file as interleaved signed 16-bit samples at its own rate and channel count; false
+// when it is no sound this can read.
+bool ReadWavFile(const std::string& file, std::vector<int16_t>& pcm, int& channels, int& frequency);
+
 // Scene files name clips: "clip": "Enemy_Die".
 template <> struct FieldCodec<AudioClip*> {
     static void Read(const Json& j, AudioClip*& v, BuildContext& ctx) {

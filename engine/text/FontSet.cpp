@@ -210,22 +210,36 @@ void FontSet::BuildChain() {
     for (size_t i = 0; i < faces_.size(); ++i)
         if (faces_[i].fallback && std::find(chain_.begin(), chain_.end(), static_cast<int>(i)) == chain_.end())
             chain_.push_back(static_cast<int>(i));
-    if (chain_.empty()) {
-        for (const auto& file : KNOWN_FILES) {
-            if (TTF_Font* probe = TTF_OpenFont(file.c_str(), 16)) {
-                TTF_CloseFont(probe);
-                Face face;
-                face.family = file;
-                face.key = file + "#0";
-                for (auto& v : face.variants) v.file = file;
-                face.variants[VARIANT_BOLD].synthetic = TTF_STYLE_BOLD;
-                face.variants[VARIANT_ITALIC].synthetic = TTF_STYLE_ITALIC;
-                face.variants[VARIANT_BOLD | VARIANT_ITALIC].synthetic = TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
-                faces_.push_back(face);
-                chain_.push_back(static_cast<int>(faces_.size() - 1));
-            }
-        }
+    if (chain_.empty())
+        for (const auto& file : KNOWN_FILES) AddFile(file);
+}
+
+bool FontSet::AddFile(const std::string& file) {
+    TTF_Font* probe = TTF_OpenFont(file.c_str(), 16);
+    if (!probe) return false;
+    TTF_CloseFont(probe);
+    Face face;
+    face.family = file;
+    face.key = file + "#0";
+    for (auto& v : face.variants) v.file = file;
+    face.variants[VARIANT_BOLD].synthetic = TTF_STYLE_BOLD;
+    face.variants[VARIANT_ITALIC].synthetic = TTF_STYLE_ITALIC;
+    face.variants[VARIANT_BOLD | VARIANT_ITALIC].synthetic = TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
+    faces_.push_back(face);
+    chain_.push_back(static_cast<int>(faces_.size() - 1));
+    return true;
+}
+
+bool FontSet::StartWithFile(const std::string& file) {
+    Shutdown();
+    initialised_ = true;
+    fontconfigStarted_ = false;
+    if (!TTF_WasInit()) {
+        if (TTF_Init() != 0) return false;
+        ttfStarted_ = true;
     }
+    ++generation_;
+    return AddFile(file);
 }
 
 void FontSet::SetLanguage(const std::string& language) {

@@ -29,6 +29,9 @@ public:
     bool Init();
     // Starts with no fonts at all, as on a machine without any (text is then measured by estimate).
     void StartEmpty();
+    // Starts with this one font file and no other, as on a machine whose only font is that one;
+    // false (and no font) when the file does not open as a font.
+    bool StartWithFile(const std::string& file);
     void Shutdown();
     bool Ready() const { return !chain_.empty(); }
 
@@ -82,6 +85,8 @@ private:
     FontSet() = default;
     int AddFamily(const std::string& family);
     int AddPattern(void* pattern, bool fallback); // FcPattern*
+    // A face from a font file found without fontconfig, at the end of the chain.
+    bool AddFile(const std::string& file);
     void BuildChain();
     TTF_Font* Font(int face, int variant, int px, int outline);
     void CloseFonts();

@@ -2,25 +2,25 @@
 #include "FuzzSetup.h"
 
 #include "core/GameSettings.h"
+#include "core/SimulatedAdNetwork.h"
+#include "core/SimulatedStore.h"
 
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
+#include <cstdlib>
 
 NR_FUZZ_TARGET(const uint8_t* data, size_t size) {
     NR_FUZZ_SETUP();
-    // The settings are read again whenever the data folder changes: two folders, taken in turn.
-    static int turn = 0;
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("nr-fuzz-settings-" + std::to_string(::getpid()) + "-" + std::to_string(turn++ % 2));
-    std::filesystem::create_directories(dir / "data");
-    std::ofstream(dir / "data/settings.json", std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), size);
-    engine::Resources::SetDataDir(dir.string());
+    const std::filesystem::path dir = fuzz::DataFolderWith("settings", "data/settings.json", data, size);
     for (const char* name : {GameSettings::ATTRIBUTION_DEV_KEY, GameSettings::EVENT_HOST, GameSettings::TIME_SERVER_URL,
-                             GameSettings::INTERNET_REACHABLE, GameSettings::AD_OUTCOME}) {
+                             GameSettings::INTERNET_PROBE_URL, GameSettings::INTERNET_REACHABLE, GameSettings::AD_OUTCOME,
+                             GameSettings::STORE_OUTCOME, GameSettings::SPEED_TEST_URL}) {
         GameSettings::Get(name);
         GameSettings::GetBool(name, false);
     }
+    // What the stand-ins answer: only a purchase setting may grant one.
+    StoreOutcome store = SimulatedStore::Instance().Outcome();
+    if (store == StoreOutcome::Purchase && SimulatedStore::ParseOutcome(GameSettings::Get(GameSettings::STORE_OUTCOME)) != StoreOutcome::Purchase)
+        std::abort();
+    SimulatedAdNetwork::Instance().Outcome();
     std::filesystem::remove_all(dir);
     return 0;
 }
