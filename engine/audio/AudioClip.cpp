@@ -7,6 +7,8 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -23,9 +25,33 @@ EngineState<ClipStore> store;
 
 ClipStore& Store() { return store.get(); }
 
+// Whether every chunk of the RIFF file fits in it. The reader allocates what a chunk's header
+// claims before it reads, so a damaged header once asked for 4 GB.
+bool ChunksFit(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto u32 = [&bytes](size_t at) {
+        return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at])) |
+               static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8 |
+               static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 16 |
+               static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 3])) << 24;
+    };
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) return true;
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        uint64_t size = u32(at + 4);
+        if (at + 8 + size > bytes.size()) {
+            SDL_SetError("a chunk of %llu bytes runs past the end of the file", static_cast<unsigned long long>(size));
+            return false;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return true;
+}
+
 } // namespace
 
 bool ReadWavFile(const std::string& file, std::vector<int16_t>& pcm, int& channels, int& frequency) {
+    if (!ChunksFit(file)) return false;
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;

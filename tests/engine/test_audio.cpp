@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 using namespace engine;
@@ -226,6 +227,28 @@ TEST_F(AudioTest, AClipIsReadFromTheFolderItWasNamedIn) {
     EXPECT_TRUE(clip->loaded());
     EXPECT_GT(clip->length(), 0);
     fs::remove_all(dir);
+}
+
+// A damaged sound whose data chunk claims 4 GB made the reader ask for all of it before reading.
+TEST_F(AudioTest, ASoundWhoseChunkRunsPastItsFileIsRefused) {
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / ("nr-long-chunk-" + std::to_string(::getpid()) + ".wav");
+    // 16-bit mono at 22050 Hz; the data chunk claims 0xfe000f82 bytes and holds 4.
+    const unsigned char bytes[] = {'R', 'I', 'F', 'F', 0x28, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
+                                   1, 0, 1, 0, 0x22, 0x56, 0, 0, 0x44, 0xac, 0, 0, 2, 0, 16, 0,
+                                   'd', 'a', 't', 'a', 0x82, 0x0f, 0x00, 0xfe, 1, 0, 2, 0};
+    std::string wav(reinterpret_cast<const char*>(bytes), sizeof bytes);
+    std::ofstream(file, std::ios::binary) << wav;
+    std::vector<int16_t> pcm;
+    int channels = 0, frequency = 0;
+    EXPECT_FALSE(ReadWavFile(file.string(), pcm, channels, frequency));
+    EXPECT_TRUE(pcm.empty());
+    // The same sound with its true length reads.
+    wav[40] = 4, wav[41] = wav[42] = wav[43] = 0;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << wav;
+    ASSERT_TRUE(ReadWavFile(file.string(), pcm, channels, frequency));
+    EXPECT_EQ(pcm.size(), 2u);
+    EXPECT_EQ(frequency, 22050);
+    std::filesystem::remove(file);
 }
 
 TEST(AudioClips, EveryClipTheGamePlaysIsShippedSmall) {
