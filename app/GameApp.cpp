@@ -22,9 +22,11 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Registry.h"
+#include "engine/RenderSystem.h"
 #include "engine/Resources.h"
 #include "engine/SceneLoader.h"
 #include "engine/StartupClock.h"
+#include "engine/StepClock.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -138,25 +140,45 @@ int GameApp::Run() {
     StartupClock::Mark("scene_loaded");
 
     bool unlimited = !options_.frames && !options_.seconds;
+    // In the window every shown frame runs the steps real time asks for; headless and scripted runs
+    // are a function of their inputs, one step a frame.
+    bool catchUp = !options_.headless && !scripted;
+    StepClock clock;
+    bool inputRead = true;
     uint64_t frames = 0;
     int exitCode = 0;
-    while (true) {
-        Input::BeginFrame();
+    bool stop = false;
+    while (!stop) {
+        // A shown frame that ran no step keeps its input for the next one.
+        if (inputRead) Input::BeginFrame();
         if (!CurrentBackend().PollEvents()) break;
         if (scripted && !scenario.BeforeFrame()) {
             if (scenario.Failed()) exitCode = 1;
             break;
         }
-        World::Instance().Step();
-        if (frames == 0) StartupClock::Mark("first_frame_drawn");
+        int steps = catchUp ? clock.StepsAt(Time::RealTime()) : 1;
+        inputRead = steps > 0;
+        for (int i = 0; i < steps && !stop; ++i) {
+            // The frame's presses and releases belong to its first step only.
+            if (i > 0) Input::BeginFrame();
+            // Only the last step of a shown frame is drawn.
+            bool last = i + 1 == steps;
+            RenderSystem::SetDrawing(last);
+            World::Instance().Step();
+            if (frames == 0) StartupClock::Mark("first_frame_drawn");
+            ++frames;
+            if (LimitReached(frames) || Application::QuitRequested()) {
+                stop = true;
+                if (!last) RenderSystem::DrawFrame(RenderSystem::Attached());
+            }
+        }
+        RenderSystem::SetDrawing(true);
         CurrentBackend().Present();
-        ++frames;
         if (frames == 1 && options_.firstFrame) {
             StartupClock::Mark("first_frame_presented");
             std::printf("%s", StartupClock::Report().c_str());
             break;
         }
-        if (LimitReached(frames) || Application::QuitRequested()) break;
         if (unlimited && options_.headless && !scripted && Time::timeAsDouble() >= DEFAULT_HEADLESS_SECONDS) break;
         if (scripted && Time::unscaledTimeAsDouble() > SCENARIO_LIMIT_SECONDS) {
             std::fprintf(stderr, "scenario %s: still running after %.0f s of game time\n", options_.scenario.c_str(),

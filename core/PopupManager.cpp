@@ -5,6 +5,7 @@
 #include "screens/frontend/HomeController.h"
 #include "state/ItemManager.h"
 
+#include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/World.h"
 
@@ -67,7 +68,10 @@ bool PopupManager::SceneHasBackButton() {
 }
 
 void PopupManager::Update() {
-    if (handleBackKey && engine::Input::GetKeyDown(engine::Key::Escape) && !SceneHasBackButton()) SequenceHidePopup();
+    // Not while an ad covers the game: the press is the ad's.
+    if (handleBackKey && engine::Input::GetKeyDown(engine::Key::Escape) && !engine::Application::IsPaused() &&
+        !SceneHasBackButton())
+        SequenceHidePopup();
 }
 
 int PopupManager::LiveChildCount() const {

@@ -2,6 +2,7 @@
 
 #include "core/GameSettings.h"
 
+#include "engine/Application.h"
 #include "engine/EngineContext.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -58,24 +59,35 @@ void SimulatedAdNetwork::Load(SimAdKind kind, const std::string& unitId, LoadDon
 
 void SimulatedAdNetwork::FinishShow(SimAdKind kind, const std::string& unitId, ShowDone done) {
     AdOutcome outcome = Outcome();
-    if (view_ && outcome != AdOutcome::Fail && outcome != AdOutcome::NotLoaded) {
+    if (outcome == AdOutcome::Fail || outcome == AdOutcome::NotLoaded) {
+        // Never on screen: it fails on the next frame, and the game was never covered.
+        shows_.push_back({SimShowResult::Failed, outcome == AdOutcome::Fail ? "the ad could not be shown" : "no ad loaded",
+                          std::move(done)});
+        return;
+    }
+    // A full-screen ad covers the game from its show to its end, as another app's window would.
+    Cover(true);
+    ShowDone ended = [this, done = std::move(done)](SimShowResult result, const std::string& error) {
+        Cover(false);
+        if (done) done(result, error);
+    };
+    if (view_) {
         if (kind == SimAdKind::Rewarded) {
-            view_->ShowRewarded(unitId, [done](bool completed) {
-                if (done) done(completed ? SimShowResult::Completed : SimShowResult::Skipped, "");
+            view_->ShowRewarded(unitId, [ended](bool completed) {
+                ended(completed ? SimShowResult::Completed : SimShowResult::Skipped, "");
             });
         } else {
-            view_->ShowInterstitial(unitId, [done] {
-                if (done) done(SimShowResult::Completed, "");
-            });
+            view_->ShowInterstitial(unitId, [ended] { ended(SimShowResult::Completed, ""); });
         }
         return;
     }
-    switch (outcome) {
-    case AdOutcome::Complete: shows_.push_back({SimShowResult::Completed, "", std::move(done)}); break;
-    case AdOutcome::Skip: shows_.push_back({SimShowResult::Skipped, "", std::move(done)}); break;
-    case AdOutcome::Fail: shows_.push_back({SimShowResult::Failed, "the ad could not be shown", std::move(done)}); break;
-    case AdOutcome::NotLoaded: shows_.push_back({SimShowResult::Failed, "no ad loaded", std::move(done)}); break;
-    }
+    shows_.push_back({outcome == AdOutcome::Skip ? SimShowResult::Skipped : SimShowResult::Completed, "", std::move(ended)});
+}
+
+void SimulatedAdNetwork::Cover(bool covering) {
+    covering_ += covering ? 1 : -1;
+    if (covering_ < 0) covering_ = 0;
+    engine::Application::NotifyCovered(covering_ > 0);
 }
 
 void SimulatedAdNetwork::Show(SimAdKind kind, const std::string& unitId, ShowDone done) {
@@ -164,5 +176,6 @@ void SimulatedAdNetwork::Reset() {
     readyPlacements_.clear();
     loads_.clear();
     shows_.clear();
+    covering_ = 0;
     loadsRequested = showsRequested = 0;
 }

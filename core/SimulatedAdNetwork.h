@@ -43,6 +43,8 @@ public:
     void ShowBanner(const std::string& unitId, LoadDone done);
     void HideBanner();
     bool IsBannerShown() const { return bannerShown_; }
+    // An interstitial or a rewarded video is on screen (the game is covered meanwhile).
+    bool IsShowingFullScreen() const { return covering_ > 0; }
 
     // Video network: placements by name.
     void InitializeVideo(const std::string& gameId, bool testMode);
@@ -76,10 +78,12 @@ private:
     void EnsureTicking();
     void LoadPlacement(const std::string& placement);
     void FinishShow(SimAdKind kind, const std::string& unitId, ShowDone done);
+    void Cover(bool covering);
 
     std::optional<AdOutcome> outcome_;
     AdNetworkView* view_ = nullptr;
     bool ticking_ = false;
+    int covering_ = 0;
     bool bannerShown_ = false;
     bool videoInitialized_ = false;
     bool videoTestMode_ = false;

@@ -2,15 +2,27 @@
 
 namespace engine {
 
+void Application::Changed(bool wasPaused) {
+    bool paused = IsPaused();
+    if (paused != wasPaused) pauseChanged.Invoke(paused);
+}
+
 void Application::NotifyPause(bool paused) {
-    if (paused == paused_) return;
-    paused_ = paused;
-    pauseChanged.Invoke(paused);
+    bool was = IsPaused();
+    background_ = paused;
+    Changed(was);
+}
+
+void Application::NotifyCovered(bool covered) {
+    bool was = IsPaused();
+    covered_ = covered;
+    Changed(was);
 }
 
 void Application::Reset() {
     quitRequested_ = false;
-    paused_ = false;
+    background_ = false;
+    covered_ = false;
     pauseChanged.Clear();
 }
 

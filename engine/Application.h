@@ -16,14 +16,21 @@ public:
     static inline Event<bool> pauseChanged;
     // The backend reports focus changes here; repeats of the same state are dropped.
     static void NotifyPause(bool paused);
-    static bool IsPaused() { return paused_; }
+    // A full-screen ad of the game's own services covers the game: to the game it is in the
+    // background as long as one does, whatever the window's focus says.
+    static void NotifyCovered(bool covered);
+    // In the background, or covered.
+    static bool IsPaused() { return background_ || covered_; }
+    static bool IsCovered() { return covered_; }
 
     static void Reset();
 
 private:
+    static void Changed(bool wasPaused);
     static inline bool quitRequested_ = false;
-    static inline bool paused_ = false;
-    static inline StaticReset statics_{pauseChanged, quitRequested_, paused_};
+    static inline bool background_ = false;
+    static inline bool covered_ = false;
+    static inline StaticReset statics_{pauseChanged, quitRequested_, background_, covered_};
 };
 
 } // namespace engine

@@ -22,6 +22,7 @@ struct Drawing {
     SDL_Renderer* attached = nullptr;
     bool installed = false;
     bool textTried = false;
+    bool drawSteps = true;
     RenderSystem::Stats stats;
     OffscreenCanvas offscreen;
     std::vector<SDL_Vertex> converted; // reused from frame to frame
@@ -118,12 +119,14 @@ void RenderSystem::Attach(SDL_Renderer* renderer) {
     if (renderer && !drawing->installed) {
         drawing->installed = true;
         World::Instance().AddSystem(FramePhase::Render, "render", [] {
-            if (drawing->attached) DrawFrame(drawing->attached);
+            if (drawing->attached && drawing->drawSteps) DrawFrame(drawing->attached);
         });
     }
 }
 
 SDL_Renderer* RenderSystem::Attached() { return drawing->attached; }
+
+void RenderSystem::SetDrawing(bool draw) { drawing->drawSteps = draw; }
 
 const RenderSystem::Stats& RenderSystem::LastStats() { return drawing->stats; }
 

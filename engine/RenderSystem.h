@@ -20,6 +20,9 @@ public:
     // Draws every frame into this renderer's current target (720x1280); null detaches.
     static void Attach(SDL_Renderer* renderer);
     static SDL_Renderer* Attached();
+    // Whether the coming steps draw into the attached renderer (on by default). The window's frame
+    // loop turns it off for the steps it runs to catch up with real time, whose pictures nobody sees.
+    static void SetDrawing(bool draw);
 
     // Draws what the world shows now into the renderer's current target.
     static void DrawFrame(SDL_Renderer* renderer);

@@ -127,6 +127,19 @@ int LineCount(const std::string& s, const TextStyle& style, float wrapWidth) {
     return static_cast<int>(Layouts().Get(s, ParamsFor(style, style.fontSize, 1, style.wrap ? WrapPixels(wrapWidth) : 0))->lines.size());
 }
 
+namespace {
+bool FitsAtScale(const std::string& s, const TextStyle& style, float size, Vec2 rectSize, float pixelScale) {
+    const float limitW = rectSize.x * pixelScale + 0.5f, limitH = rectSize.y * pixelScale + 0.5f;
+    const int wrap = style.wrap ? WrapPixels(rectSize.x * pixelScale) : 0;
+    auto layout = Layouts().Get(s, ParamsFor(style, size, pixelScale, wrap));
+    return layout->width <= limitW && layout->height <= limitH && !layout->brokeWords;
+}
+} // namespace
+
+bool FitsAt(const std::string& s, const TextStyle& style, float size, Vec2 rectSize) {
+    return s.empty() || FitsAtScale(s, style, size, rectSize, 1);
+}
+
 float FitSizeAt(const std::string& s, const TextStyle& style, Vec2 rectSize, float pixelScale) {
     float maxSize = std::floor(std::max(style.maxSize, 1.0f));
     float minSize = std::min(std::ceil(std::max(style.minSize, 1.0f)), maxSize);
@@ -138,12 +151,7 @@ float FitSizeAt(const std::string& s, const TextStyle& style, Vec2 rectSize, flo
     auto& fits = Fits();
     if (auto it = fits.find(key); it != fits.end()) return it->second;
 
-    const float limitW = rectSize.x * pixelScale + 0.5f, limitH = rectSize.y * pixelScale + 0.5f;
-    const int wrap = style.wrap ? WrapPixels(rectSize.x * pixelScale) : 0;
-    auto fitsAt = [&](float size) {
-        auto layout = Layouts().Get(s, ParamsFor(style, size, pixelScale, wrap));
-        return layout->width <= limitW && layout->height <= limitH && !layout->brokeWords;
-    };
+    auto fitsAt = [&](float size) { return FitsAtScale(s, style, size, rectSize, pixelScale); };
     // The largest whole size that fits; the smallest allowed when none does.
     float chosen = minSize;
     int lo = static_cast<int>(minSize), hi = static_cast<int>(maxSize);

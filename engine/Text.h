@@ -30,6 +30,9 @@ bool HasAllGlyphs(const std::string& text);
 // the block's alpha. Runs are drawn into textures that are kept, so a static label is cheap.
 void Draw(SDL_Renderer* renderer, const TextBlock& block, float x, float y, float width, float height, float pixelScale);
 
+// Whether the text at this size fits the rectangle (in the style's units) without breaking a word;
+// with wrapping on, it may take several lines.
+bool FitsAt(const std::string& text, const TextStyle& style, float size, Vec2 rectSize);
 // The size best fit chooses when drawing at this scale (the rectangle in the style's units).
 float FitSizeAt(const std::string& text, const TextStyle& style, Vec2 rectSize, float pixelScale);
 // Lines the text takes at the style's size, wrapped at wrapWidth (0 or less: no wrap).

@@ -6,11 +6,13 @@ namespace engine {
 namespace {
 using Clock = std::chrono::steady_clock;
 Clock::time_point startPoint = Clock::now();
-StaticReset resetStart{startPoint};
+std::function<double()> wallClockOverride;
+StaticReset resetStart{startPoint, wallClockOverride};
 } // namespace
 
 double Time::RealTime() {
     if (!wallClock_) return unscaledTime_;
+    if (wallClockOverride) return wallClockOverride();
     return std::chrono::duration<double>(Clock::now() - startPoint).count();
 }
 
@@ -28,6 +30,8 @@ void Time::UseWallClock(bool wallClock) {
     wallClock_ = wallClock;
     startPoint = Clock::now() - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(unscaledTime_));
 }
+
+void Time::SetWallClockOverride(std::function<double()> seconds) { wallClockOverride = std::move(seconds); }
 
 void Time::Reset() {
     time_ = unscaledTime_ = 0;

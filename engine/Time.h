@@ -3,6 +3,7 @@
 #include "engine/StaticReset.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace engine {
 
@@ -30,6 +31,9 @@ public:
     // Driven by the frame loop.
     static void BeginFrame();
     static void UseWallClock(bool wallClock);
+    // Replaces the wall clock that RealTime reads in a window (seconds since start): tests stand in
+    // for slow frames with it. Empty puts the real one back.
+    static void SetWallClockOverride(std::function<double()> seconds);
     static void Reset();
 
 private:

@@ -143,10 +143,15 @@ void Rentmanager::HandleLiveOps(const LiveOps& liveops) {
     }
 }
 
-void Rentmanager::Action_Rent(int TimeForRent) {
+bool Rentmanager::Action_Rent(int TimeForRent) {
     if (!_current_minirent || !_current_minirent->Valid() || _is_count_time) {
         Log::Warn("rental: nothing to rent");
-        return;
+        return false;
+    }
+    // Renting a ship the player owns would take it, and its levels, back when the time is up.
+    if (ShipCatalogue::Owned(_current_minirent->index)) {
+        Log::Warn("rental: ship {} is owned by now; not rented", _current_minirent->index);
+        return false;
     }
     Log::Info("rent");
     DateTime now = Now();
@@ -167,6 +172,7 @@ void Rentmanager::Action_Rent(int TimeForRent) {
         hangar->RefreshSelected();
         hangar->CheckRentShip(hangar->index);
     }
+    return true;
 }
 
 void Rentmanager::ShipAcquired(int ship) {

@@ -64,7 +64,9 @@ public:
     // rental runs.
     void Handle_MiniRentPack(const Mini_RentPack& minirentpack);
     void HandleLiveOps(const LiveOps& liveops);
-    void Action_Rent(int TimeForRent);
+    // Starts the rental of the current offer for so many seconds; false, with nothing changed, when
+    // there is no offer, a rental already runs or the ship is owned by now.
+    bool Action_Rent(int TimeForRent);
     void Out_date();
 
     static engine::DateTime ReadTimestamp(const std::string& key, const engine::DateTime& defaultValue);

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace engine {
@@ -51,7 +52,7 @@ TextStyle Text::Style() const {
     s.richText = richText;
     s.wrap = horizontalOverflow == Overflow::Wrap;
     s.bestFit = bestFit;
-    s.minSize = minSize;
+    s.minSize = std::max(minSize, SizeFloor(maxSize));
     s.maxSize = maxSize;
     s.lineSpacing = lineSpacing;
     return s;

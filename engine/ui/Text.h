@@ -11,6 +11,13 @@ namespace engine {
 
 class Text : public Graphic, public LayoutSource {
 public:
+    // The smallest size best fit may take for a label designed at this size: below it a player can
+    // no longer read it, so a longer text must wrap or be given room instead.
+    static constexpr float SizeFloor(float designSize) {
+        float floor = designSize * 0.75f > 16 ? designSize * 0.75f : 16;
+        return designSize < floor ? designSize : floor;
+    }
+
     enum class FontStyle { Normal, Bold, Italic, BoldItalic };
     enum class Overflow { Wrap, Overflow };
 
@@ -27,7 +34,8 @@ public:
 
     ~Text() override;
     void SetText(const std::string& value) { text = value; }
-    // The style the text layer gets, in canvas units (before the canvas scale).
+    // The style the text layer gets, in canvas units (before the canvas scale); best fit never goes
+    // below the size floor.
     TextStyle Style() const;
     float preferredWidth();
     float preferredHeight();

@@ -26,8 +26,8 @@ constexpr std::array<Rule, COUNT> RULES = {{
 
 int Index(Booster b) { return static_cast<int>(b); }
 
-// Which selections took one from the stock: only those are handed back. A booster bought for gold,
-// won by a video or free by VIP level took none.
+// Which selections took one from the stock: only those are handed back. A booster won by a video or
+// free by VIP level took none; one bought for gold went into the stock first and was taken from it.
 std::array<bool, COUNT> tookStock{};
 engine::StaticReset statics_{tookStock};
 
@@ -97,8 +97,9 @@ bool BuyForGold(Booster b) {
     int price = RuleOf(b).price;
     if (!GoldInapp::CheckGold(price)) return false;
     if (!GoldInapp::UpdateGold(-price, SpendGold::ItemInGame)) return false;
-    Selected(b) = true;
-    tookStock[Index(b)] = false;
+    ++Stock(b);
+    if (!Selected(b)) TakeFromStock(b);
+    SaveStock(b);
     return true;
 }
 

@@ -45,8 +45,9 @@ enum class Toggle { SwitchedOff, SwitchedOn, NeedsPurchase };
 // Off when on (handing back what switching on took), on when the stock or the VIP level allows it
 // (taking one from the stock unless free); otherwise nothing changes and a purchase is needed.
 Toggle Flip(Booster b);
-// A bought booster goes straight into the coming run: the flag is set and the stock left alone.
-// False, with nothing spent, when the gold falls short.
+// A bought booster is the player's: it goes into the stock and is switched on from there, so that
+// switching it off or closing the popup gives it back. False, with nothing spent, when the gold
+// falls short.
 bool BuyForGold(Booster b);
 // The buy dialog of a booster whose stock is empty, as the loadout and the mission popups offer it:
 // yes with enough gold buys it for the run and then runs onBought; yes without offers the shop's gold
@@ -55,7 +56,7 @@ void OfferPurchase(Booster b, std::function<void()> onBought);
 // Switches the booster on for the coming run from the stock (or free); false when neither allows.
 bool TakeFromStock(Booster b);
 // Switches the booster off and hands back what switching it on took from the stock: nothing for a
-// free booster or one bought with gold; nothing when off.
+// free booster; nothing when off.
 void GiveBack(Booster b);
 // Clears the five flags without touching the stocks (a run that ended or was left).
 void ClearSelection();

@@ -4,7 +4,7 @@
 
 namespace CardCatalogue {
 
-int DefaultLevel(const std::string& key) { return key == "CardTimeSuper" ? 1 : 0; }
+int DefaultLevel(const std::string&) { return 0; }
 int Level(const std::string& key) { return engine::Prefs::GetInt(key, DefaultLevel(key)); }
 
 } // namespace CardCatalogue

@@ -14,7 +14,8 @@ inline constexpr std::array<const char*, CARDS> KEYS = {"CardSheildTime", "CardT
                                                         "CardSnowBullet", "CardSnowEnemy", "CardBombDamage",
                                                         "CardDroneTime", "CardQuestDrop", "CardLuckyShip"};
 
-// 1 for "CardTimeSuper" (every player starts with its first level), 0 for the others.
+// 0 for every card: a card never stored is not owned, for combat power and the battle alike. The
+// card screen hands out the super-time card's first level when it first opens.
 int DefaultLevel(const std::string& key);
 // The stored level of a card, or its default when it was never stored.
 int Level(const std::string& key);

@@ -97,10 +97,11 @@ void UIRentGun::Button_Rent(int seconds) {
         return;
     }
     int price = _current_crystal_rent;
-    ShowDialog("Are you sure you want to Rent this spaceship ?", [this, price, seconds] {
-        if (!GoldInapp::CheckCrystal(price)) return;
+    Ref<UIRentGun> self(this);
+    ShowDialog("Are you sure you want to Rent this spaceship ?", [self, price, seconds] {
+        // Only a rental that was granted is paid for.
+        if (!GoldInapp::CheckCrystal(price) || !Rentmanager::Instance()->Action_Rent(seconds)) return;
         GoldInapp::UpdateCrystal(-price, SpendCrystal::Rent);
-        Rentmanager::Instance()->Action_Rent(seconds);
-        Hide([] { DialogConfirm::Instance()->Show(Localized("txt_success"), nullptr, nullptr, ""); });
+        if (UIRentGun* popup = self.Get()) popup->Hide([] { DialogConfirm::Instance()->Show(Localized("txt_success"), nullptr, nullptr, ""); });
     });
 }

@@ -1,6 +1,7 @@
 #include "screens/frontend/ButtonController.h"
 
 #include "battle/GameManager.h"
+#include "core/BackKey.h"
 #include "core/DialogConfirm.h"
 #include "core/DialogRate.h"
 #include "core/SoundManager.h"
@@ -163,7 +164,7 @@ void ButtonController::Release() {
 void ButtonController::Update() {
     switch (methodName) {
     case Method::Pause:
-        if (!Input::GetKeyUp(Key::Escape)) return;
+        if (!BackKey::Take()) return;
         if (Time::timeScale() == 0) {
             if (DialogPauseAds::Existing()) ResumeAds();
             else Resume();

@@ -3,6 +3,7 @@
 #include "battle/GameManager.h"
 #include "bosses/GameManagerBossWord.h"
 #include "bosses/modes/WorldBossService.h"
+#include "core/BackKey.h"
 #include "core/BaseCode.h"
 #include "core/DialogConfirm.h"
 #include "core/PopupManager.h"
@@ -27,7 +28,6 @@
 #include "state/ItemManager.h"
 
 #include "engine/Application.h"
-#include "engine/Input.h"
 #include "engine/Prefs.h"
 #include "engine/Registry.h"
 #include "engine/SceneLoader.h"
@@ -59,7 +59,7 @@ bool TopIsPause(BasePopup* top) { return top && top->GetComponent<UIPause>(); }
 void EventBackButton::OnCreate() { endGameSuccess = false; }
 
 void EventBackButton::Update() {
-    if (Input::GetKeyUp(Key::Escape)) HandlerClick();
+    if (BackKey::Take()) HandlerClick();
 }
 
 bool EventBackButton::CloseObjInList() {
@@ -139,7 +139,11 @@ EventBackButton::Next EventBackButton::BackAction() {
         if (!Pop()) SceneLoader::Instance().Load("Home");
         return Next::End;
     case 13:
-        if (GameManager::state == GameManager::State::Playing) return Next::End;
+        // During the turn the hub pauses and resumes it; no ad comes over a turn that goes on.
+        if (GameManager::state == GameManager::State::Playing) {
+            if (UIGameplay* hud = UIGameplay::instance()) hud->HandleBackKey();
+            return Next::Stop;
+        }
         if (Pop()) return Next::End;
         // Leaving ends the turn: its damage counts, as after a loss.
         WorldBossService::EndTurn(false);
@@ -210,6 +214,7 @@ EventBackButton::Next EventBackButton::HangarAction() {
 }
 
 EventBackButton::Next EventBackButton::LevelAction() {
+    // One press, one step, from the top down: a popup, the revive offer, a result, then the run.
     if (GameContext::Instance()->isTutorial) return Next::Stop;
     BasePopup* top = TopPopup();
     if (top && !TopIsPause(top)) {
@@ -231,9 +236,20 @@ EventBackButton::Next EventBackButton::LevelAction() {
         }
         bool multi = run && (run->multiPlayer || run->fourPvP);
         if (!Pop() && !multi) Load("Home");
+        return Next::End;
     }
+    // A result dialog that is still coming up waits for its buttons.
+    if (hud && ResultShowing(*hud)) return Next::Stop;
+    // The run itself: the hub pauses and resumes it. No ad is asked for over a run that goes on.
+    if (hud && hud->HandleBackKey()) return Next::Stop;
     if (GameManager::state == GameManager::State::Playing && run) run->SaveEndless();
-    return Next::End;
+    return Next::Stop;
+}
+
+bool EventBackButton::ResultShowing(const UIGameplay& hud) {
+    for (const engine::Ref<SceneObject>* dialog : {&hud.dialogWin, &hud.dialogLose, &hud.dialogEndless, &hud.dialogSpecialResult})
+        if (SceneObject* go = dialog->Get(); go && go->activeInHierarchy()) return true;
+    return false;
 }
 
 EventBackButton::Next EventBackButton::EventLevelAction() {
@@ -242,7 +258,8 @@ EventBackButton::Next EventBackButton::EventLevelAction() {
         TopPopupRule();
         return Next::Stop;
     }
-    if (GameManager::state == GameManager::State::Playing) return Next::End;
+    // No ad comes over a run that goes on.
+    if (GameManager::state == GameManager::State::Playing) return Next::Stop;
     if (Pop()) return Next::End;
     if (endGameSuccess) Load("Event");
     return Next::End;

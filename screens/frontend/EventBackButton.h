@@ -11,6 +11,8 @@
 
 #include <vector>
 
+class UIGameplay;
+
 class EventBackButton : public Singleton<EventBackButton> {
 public:
     // The screen the scene holds: 0 home, 1 and 4 screens that lead home, 2 hangar, 3 play scenes,
@@ -43,4 +45,6 @@ private:
     Next EventLevelAction();
     // The top popup's own step: the resume popup of a revive resumes, any other popup hides.
     static void TopPopupRule();
+    // One of the hub's result dialogs is up.
+    static bool ResultShowing(const UIGameplay& hud);
 };

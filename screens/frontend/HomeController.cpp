@@ -179,8 +179,12 @@ Routine HomeController::FreeGiftWatcher() {
 }
 
 void HomeController::ClickGift() {
+    // The ad service outlives the scene: its answer may come after the home screen is gone.
+    Ref<HomeController> home = this;
     if (BaseCode* ads = BaseCode::Instance())
-        ads->ShowRewardedVideo(AdsNameSpace::Gift, [this] { OnReward(); }, [] {});
+        ads->ShowRewardedVideo(AdsNameSpace::Gift, [home] {
+            if (HomeController* h = home.Get()) h->OnReward();
+        }, [] {});
 }
 
 void HomeController::OnReward() { GoldInapp::UpdateCrystal(1, CollectCrystal::DailyGift); }
@@ -188,9 +192,9 @@ void HomeController::OnReward() { GoldInapp::UpdateCrystal(1, CollectCrystal::Da
 void HomeController::ClickShop() {
     if (ItemManager::isSpinChest && (isSpinning || isOpenChest)) return;
     if (ItemManager::isShowDailyGift) return;
-    if (ItemManager::isHome) CheckShowAvatar(false);
     PlayClickSound();
-    DialogInapp::Show(0, true);
+    bool covered = OpensPopup([] { DialogInapp::Show(0, true); });
+    if (covered && ItemManager::isHome) CheckShowAvatar(false);
 }
 
 void HomeController::ClickSingleplayer() {
@@ -212,10 +216,20 @@ void HomeController::ClickDailyTask() {
 }
 
 void HomeController::ClickSpin() {
-    CheckShowAvatar(false);
     PlayClickSound();
-    SpinController::Show();
+    if (!OpensPopup([] { SpinController::Show(); })) return;
+    CheckShowAvatar(false);
     if (SceneObject* dim = LumoraAPI::PopupManager::Instance()->menuTransparentPanel.Get()) dim->SetActive(true);
+}
+
+bool HomeController::OpensPopup(const std::function<void()>& open) {
+    // Only a popup that came up hides the screen behind it: a button whose popup is not in the game
+    // yet leaves the home screen as it was, every button still answering.
+    LumoraAPI::PopupStack& stack = *LumoraAPI::PopupManager::Instance()->popupStacks;
+    LumoraAPI::BasePopup* before = stack.Peek();
+    open();
+    LumoraAPI::BasePopup* after = stack.Peek();
+    return after && after != before;
 }
 
 void HomeController::ClickBossWorld() {

@@ -10,6 +10,8 @@
 #include "engine/Routine.h"
 #include "engine/StaticReset.h"
 
+#include <functional>
+
 namespace engine {
 class Button;
 class Text;
@@ -70,6 +72,8 @@ public:
     bool WantsUpdate() const override { return false; }
 
 private:
+    // Runs open and answers whether a new popup is now on top.
+    static bool OpensPopup(const std::function<void()>& open);
     engine::Routine BestSaleWatcher();
     engine::Routine FreeGiftWatcher();
 };

@@ -31,7 +31,6 @@
 
 #include "engine/Application.h"
 #include "engine/Device.h"
-#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
@@ -205,10 +204,6 @@ void UIGameplay::Start() {
         this);
 }
 
-void UIGameplay::Update() {
-    if (Input::GetKeyUp(Key::Escape)) HandleBackKey();
-}
-
 void UIGameplay::OnApplicationPause(bool paused) {
     GameManager* gm = Run();
     if (!paused || !gm || gm->multiPlayer || gm->fourPvP) return;
@@ -267,33 +262,23 @@ void UIGameplay::HideSaveMe() {
 
 // ------------------------------------------------------------------------------------ back key
 
-void UIGameplay::HandleBackKey() {
+bool UIGameplay::HandleBackKey() {
     GameManager* gm = Run();
-    if (IsTutorial() || (gm && (gm->multiPlayer || gm->fourPvP))) return;
-    if (SceneObject* saveMe = dialogSaveMe.Get(); saveMe && saveMe->activeInHierarchy()) {
-        LumoraAPI::PopupManager* popups = LumoraAPI::PopupManager::Preload();
-        LumoraAPI::BasePopup* top = popups ? popups->popupStacks->Peek() : nullptr;
-        if (top) top->Hide();
-        else if (UISaveMe* offer = UISaveMe::instance()) offer->ClickSkip();
-        return;
-    }
-    if (SceneObject* win = dialogWin.Get(); win && win->activeInHierarchy()) {
-        win->SetActive(false);
-        return;
-    }
-    if (SceneObject* result = dialogEndless.Get(); result && result->activeInHierarchy()) {
-        result->SetActive(false);
-        return;
-    }
+    if (IsTutorial() || (gm && (gm->multiPlayer || gm->fourPvP))) return false;
     using S = GameManager::State;
     S s = GameManager::state;
-    if (s == S::GameOver || s == S::WaitWin || s == S::Win || s == S::WinMulti || s == S::LoseMulti) return;
-    if (GAMESTATE::isPauseAds) return;
+    if (s == S::GameOver || s == S::WaitWin || s == S::Win || s == S::WinMulti || s == S::LoseMulti) return false;
+    if (GAMESTATE::isPauseAds) return false;
     if (Time::timeScale() != 0) {
-        if (GameManager::countMove >= 2 && s != S::WaitWin) UIPause::PauseActive();
-    } else if (UIPause* pause = UIPause::Existing()) {
-        pause->ClickResume();
+        if (GameManager::countMove < 2) return false;
+        if (gm) gm->SaveEndless();
+        UIPause::PauseActive();
+        return true;
     }
+    UIPause* pause = UIPause::Existing();
+    if (!pause) return false;
+    pause->ClickResume();
+    return true;
 }
 
 // ------------------------------------------------------------------------------ result buttons

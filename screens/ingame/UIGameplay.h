@@ -1,7 +1,7 @@
 #pragma once
 // The in-level screen hub of every play scene: the interface root and the pause button, the
-// result and revive dialogs the run switches on, the run's music, the back key as pause, resume
-// and dialog-closing steps, the buttons of the result dialogs (next, replay, home, upgrade, help),
+// result and revive dialogs the run switches on, the run's music, the back key as pause and resume
+// (handed over by the scene's back button), the buttons of the result dialogs (next, replay, home, upgrade, help),
 // the revive handlers with the boss revive prices, and the offer rotation after a result.
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -118,13 +118,17 @@ public:
     // The steps every paid or free revive ends with: the resume popup comes up.
     void ReviveStep(bool keepEndlessSave);
 
+    // The run's share of a back key press, after the scene's back button has dealt with what lies
+    // above the run (popups, the revive offer, a result): pause while playing, resume while paused.
+    // False when the press means nothing to the run now.
+    bool HandleBackKey();
+
     void OnCreate() override;
     void Start() override;
-    void Update() override;
+    bool WantsUpdate() const override { return false; }
     void OnDestroy() override;
 
 private:
-    void HandleBackKey();
     void OnApplicationPause(bool paused);
     void ResetRunBoosters();
     bool RateRuleHolds() const;

@@ -146,6 +146,7 @@ void UISaveMe::StopCountDown() {
 
 void UISaveMe::ResumeCountDown() {
     isActiveAround = true;
+    countedTo_ = Time::RealTime();
     if (CountDownNumber* counter = countDownNumber.Get()) counter->ResumeCount();
 }
 
@@ -155,7 +156,9 @@ void UISaveMe::ShowCountdown() {
 
 void UISaveMe::Update() {
     if (!isActiveAround) return;
-    timeRun -= Time::unscaledDeltaTime();
+    double now = Time::RealTime();
+    timeRun -= static_cast<float>(now - countedTo_);
+    countedTo_ = now;
     ShowCountdown();
     if (timeRun < SKIP_SHOWS_BELOW && !IsShown(btnSkip)) SetShown(btnSkip, true);
     if (timeRun <= 0) {

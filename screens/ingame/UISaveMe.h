@@ -3,7 +3,8 @@
 // up to four ways back (free, gold, crystals, a rewarded video) and a skip button. Its buttons call
 // the hub's revive handlers; skipping or running out shows the loss or the endless result.
 //
-// The countdown runs on real time: the slow motion that a lifted finger starts must not stretch it.
+// The countdown reads the real clock: neither the slow motion that a lifted finger starts nor a
+// window whose frames come late may stretch it.
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -47,6 +48,8 @@ public:
 
 private:
     void ShowCountdown();
+    // The real time the countdown last counted to.
+    double countedTo_ = 0;
     static inline engine::Ref<UISaveMe> instance_;
     static inline engine::StaticReset statics_{instance_};
 };

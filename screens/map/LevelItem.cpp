@@ -92,6 +92,10 @@ void LevelItem::Start() { ScrollItem(); }
 void LevelItem::ScrollItem() {
     Image* picture = img.Get();
     if (picture) color = picture->color.WithAlpha(0.3f);
+    // The current level is stored as not cleared yet before its stars show, so the map shows what
+    // is saved on the first layout as on every later one.
+    bool current = CampaignStars::StoredLevel(1) == level;
+    if (current && level != SyncDataUtil::MAX_LEVEL) CampaignStars::Store(level, 0);
     if (passlevel < level) {
         if (picture) picture->sprite = deActive;
         if (Text* label = mesh.Get()) {
@@ -114,8 +118,7 @@ void LevelItem::ScrollItem() {
                     if (StarOfLevel* view = stars->GetComponent<StarOfLevel>()) view->Show(CampaignStars::OfLevel(level));
                 }
     }
-    if (CampaignStars::StoredLevel(1) == level) {
-        if (level != SyncDataUtil::MAX_LEVEL) CampaignStars::Store(level, 0);
+    if (current) {
         color.a = 1;
         isFade = true;
     }

@@ -18,6 +18,8 @@
 #include "engine/Prefs.h"
 #include "engine/World.h"
 
+#include <functional>
+
 namespace {
 
 using engine::DateTime;
@@ -212,6 +214,44 @@ TEST_F(RentalTest, TheRentPopupRentsTheOfferForCrystals) {
     EXPECT_TRUE(Rentmanager::_is_count_time);
     EXPECT_EQ(GoldInapp::crystal, 50);
     EXPECT_NEAR(Rentmanager::_time_remaing.TotalSeconds(), 86400, 1);
+}
+
+TEST_F(RentalTest, TheRentPopupChargesOnlyARentalThatIsGranted) {
+    // The offer is up when the popup opens, but by the time the player says yes the keeper refuses.
+    struct Case {
+        const char* why;
+        std::function<void()> meanwhile;
+    };
+    const Case cases[] = {
+        {"a rental already runs", [this] { keeper->Action_Rent(Rentmanager::HOUR); }},
+        {"the ship was got for good", [] {
+             ShipCatalogue::SetOwned(5, true);
+             Prefs::SetInt("PowerUpShip5", 4);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        keeper->Out_date();
+        ShipCatalogue::SetOwned(5, false);
+        Prefs::SetInt("PowerUpShip5", 0);
+        keeper->Handle_MiniRentPack(Offer(5, "SpaceShip5"));
+        GoldInapp::UpdateCrystal(150 - GoldInapp::crystal, CollectCrystal::DailyGift);
+        UIRentGun::Show();
+        Seconds(0.5);
+        UIRentGun* popup = UIRentGun::Existing();
+        ASSERT_NE(popup, nullptr);
+        popup->Rent1h();
+        DialogConfirm* confirm = TopPopup<DialogConfirm>();
+        ASSERT_NE(confirm, nullptr);
+        c.meanwhile();
+        int ownedPower = Prefs::GetInt("PowerUpShip5");
+        confirm->OnClickYes();
+        Seconds(1);
+        EXPECT_EQ(GoldInapp::crystal, 150) << "nothing is charged";
+        EXPECT_EQ(Prefs::GetInt("PowerUpShip5"), ownedPower) << "the ship keeps its levels";
+        if (UIRentGun* open = UIRentGun::Existing()) open->Hide();
+        Seconds(0.5);
+    }
 }
 
 } // namespace

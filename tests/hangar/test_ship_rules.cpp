@@ -2,7 +2,9 @@
 // owned-flag keys, and the combat-power formula with its brackets and the cases that once broke it.
 #include "screens/FrontRun.h"
 
+#include "core/MissingOwner.h"
 #include "hangar/CombatPowerManager.h"
+#include "hangar/SwipPrefShip.h"
 #include "hangar/UpgradeWP.h"
 #include "hangar/ships/CardCatalogue.h"
 #include "hangar/ships/ShipCatalogue.h"
@@ -13,6 +15,8 @@
 #include "engine/Prefs.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -123,17 +127,51 @@ TEST_F(ShipRulesTest, CombatPowerFormula) {
 }
 
 TEST_F(ShipRulesTest, CardsCountByTheirLevelAndAnAbsentCardReadsAsEverywhere) {
-    NoCards();
-    Prefs::DeleteKey("CardTimeSuper");
-    EXPECT_EQ(Total(), 32000) << "the super-time card starts at level 1 for combat power too";
-    EXPECT_EQ(CardCatalogue::Level("CardTimeSuper"), 1);
-    Prefs::SetInt("CardDamage", 4);
-    EXPECT_EQ(Total(), 40000);
-    // A level the cards never have is counted as none, not read past the table.
-    Prefs::SetInt("CardDamage", 9);
-    EXPECT_EQ(Total(), 32000);
-    Prefs::SetInt("CardDamage", -1);
-    EXPECT_EQ(Total(), 32000);
+    // A new player's three ships make 30,000; each card adds its level's value, and a card never
+    // stored is a card not owned, for the super-time card as for the others.
+    struct Case {
+        const char* key;
+        std::optional<int> stored;
+        int level;
+        int total;
+    };
+    const Case cases[] = {
+        {"CardTimeSuper", std::nullopt, 0, 30000},
+        {"CardTimeSuper", 1, 1, 32000},
+        {"CardDamage", std::nullopt, 0, 30000},
+        {"CardDamage", 4, 4, 38000},
+        // A level the cards never have is counted as none, not read past the table.
+        {"CardDamage", 9, 9, 30000},
+        {"CardDamage", -1, -1, 30000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + (c.stored ? std::to_string(*c.stored) : "absent"));
+        NoCards();
+        for (const char* key : CardCatalogue::KEYS) Prefs::DeleteKey(key);
+        if (c.stored) Prefs::SetInt(c.key, *c.stored);
+        EXPECT_EQ(Total(), c.total);
+        EXPECT_EQ(CardCatalogue::Level(c.key), c.level) << "what the battle reads";
+    }
+}
+
+TEST_F(ShipRulesTest, TheShipKeyMigrationBelongsToThirdFormatSavesOnly) {
+    struct Case {
+        int firstSwipShip;
+        const char* node;
+        bool applies;
+    };
+    for (const Case& c : {Case{0, "SavedGame_V8", false}, Case{0, "SavedGame_V3", true}, Case{1, "SavedGame_V3", false}}) {
+        SCOPED_TRACE(std::string(c.node) + " " + std::to_string(c.firstSwipShip));
+        Prefs::SetInt("FirstSwipShip", c.firstSwipShip);
+        EXPECT_EQ(SwipPrefShip::Applies(c.node), c.applies);
+    }
+    // This game saves under the eighth format's node: the move changes no key.
+    Prefs::SetInt("FirstSwipShip", 0);
+    Prefs::SetInt("SpaceShipNew9", 1);
+    auto before = Prefs::Dump();
+    SwipPrefShip::CheckSwipShip();
+    EXPECT_EQ(Prefs::Dump(), before);
+    EXPECT_EQ(MissingOwner::Count("SwipPrefShip::CheckSwipShip"), 0);
 }
 
 TEST_F(ShipRulesTest, TheDevelopersOverrideIsNotReadByAReleasedGame) {

@@ -113,9 +113,18 @@ TEST_F(BackButtonTest, InPlayThePauseMenuAndThenTheResultLeadOn) {
     Seconds(0.3);
     EXPECT_EQ(TopPopup<UIPause>(), nullptr) << "and resumes on the next";
     EXPECT_EQ(GameManager::state, GameManager::State::Playing);
-    // A result is up: the back key leaves the level for home.
-    GameManager::state = GameManager::State::GameOver;
-    EventBackButton::endGameSuccess = true;
+    // The level is won: while its end screen comes up the press waits; once it stands the back key
+    // leaves the level for home.
+    GameManager::state = GameManager::State::Win;
+    GameManager::Instance()->ShowWin();
+    Frames(2);
+    ASSERT_TRUE(Shown(Hub().dialogWin));
+    Back();
+    Seconds(0.1);
+    EXPECT_EQ(SceneName(), "Level");
+    EXPECT_TRUE(Shown(Hub().dialogWin)) << "the result is not closed under the player";
+    Seconds(0.5);
+    ASSERT_TRUE(EventBackButton::endGameSuccess);
     Back();
     EXPECT_TRUE(run.RunUntil([] { return SceneName() == "Home"; }, 5));
 }

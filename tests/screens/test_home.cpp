@@ -1,11 +1,16 @@
 // The home screen: the days a player comes back (the login calendar's day and the streak), the
 // requests of the daily quests that open a popup instead, the free-gift marker, and its buttons.
 #include "FrontRun.h"
+#include "helpers/HeldAd.h"
 
 #include "core/AdvertisementController.h"
+#include "core/BaseCode.h"
+#include "core/PopupManager.h"
+#include "core/SimulatedAdNetwork.h"
 #include "core/TimeFromToGoogle.h"
 #include "economy/DailyQuestManager.h"
 #include "screens/frontend/HomeController.h"
+#include "state/GoldInapp.h"
 #include "state/ItemManager.h"
 
 #include "engine/DateTime.h"
@@ -127,10 +132,55 @@ TEST_F(HomeTest, TheButtonsLeadToTheirScreens) {
     EXPECT_TRUE(ItemManager::isHome);
     ASSERT_TRUE(Tap("Canvas/Row/Hangar"));
     EXPECT_TRUE(run.RunUntil([] { return SceneName() == "Upgrade"; }, 5));
-    Visit();
-    ASSERT_TRUE(Tap("Canvas/Row/Shop"));
-    EXPECT_EQ(MissingOwner::Count("DialogInapp::Show(0)"), 1);
-    EXPECT_TRUE(Shown("Canvas/Back")) << "the shop covers the home screen";
+}
+
+TEST_F(HomeTest, AButtonCoversTheScreenOnlyWithThePopupItOpened) {
+    // The lucky spin is not in the game yet, and the shop may not be: whatever a button opens, the
+    // screen is dimmed only behind a popup that came up, and the other buttons still answer.
+    struct Case {
+        const char* button;
+        const char* call;
+    };
+    for (const Case& c : {Case{"Canvas/Spin", "SpinController::Show"}, Case{"Canvas/Row/Shop", "DialogInapp::Show(0)"}}) {
+        SCOPED_TRACE(c.button);
+        Visit();
+        int before = MissingOwner::Count(c.call);
+        ASSERT_TRUE(Tap(c.button));
+        Frames(2);
+        bool opened = MissingOwner::Count(c.call) == before;
+        EXPECT_EQ(Shown("Canvas/Back"), opened);
+        auto* dim = LumoraAPI::PopupManager::Instance()->menuTransparentPanel.Get();
+        if (!opened) {
+            EXPECT_FALSE(dim && dim->activeSelf()) << "nothing opened, nothing dimmed";
+            ASSERT_TRUE(Tap("Canvas/Campaign"));
+            EXPECT_TRUE(run.RunUntil([] { return SceneName() == "ChoseLevel"; }, 5)) << "the home screen still answers";
+        }
+    }
+}
+
+TEST_F(HomeTest, TheFreeGiftsVideoPaysOnlyWhileTheHomeScreenIsThere) {
+    // The ad service outlives the screen: a reward that comes once the screen is gone finds nothing.
+    HeldAd screen;
+    SimulatedAdNetwork::Instance().SetView(&screen);
+    BaseCode::Instance();
+    for (bool leaveFirst : {false, true}) {
+        SCOPED_TRACE(leaveFirst ? "left before the video ended" : "stayed");
+        Visit();
+        Seconds(1); // a video loads
+        int before = GoldInapp::crystal;
+        ASSERT_TRUE(Tap("Canvas/Gift"));
+        Frames(2);
+        ASSERT_TRUE(screen.Showing());
+        if (leaveFirst) {
+            WaitScene::Instance()->LoadScene("ChoseLevel");
+            ASSERT_TRUE(run.RunUntil([] { return SceneName() == "ChoseLevel"; }, 5));
+            Frames(2);
+        }
+        screen.Close();
+        Frames(2);
+        EXPECT_EQ(GoldInapp::crystal, before + (leaveFirst ? 0 : 1));
+    }
+    SimulatedAdNetwork::Instance().SetView(nullptr);
 }
 
 } // namespace

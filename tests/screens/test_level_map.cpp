@@ -216,7 +216,7 @@ TEST_F(LevelMapTest, TheRestoreOfferRunsTheMigrationWhetherOkIsTappedOrNot) {
     // Nobody taps Ok: the game still migrates before it quits.
     Seconds(5);
     EXPECT_TRUE(engine::Application::QuitRequested());
-    EXPECT_EQ(MissingOwner::Count("SwipPrefShip::CheckSwipShip"), 1);
+    EXPECT_EQ(MissingOwner::Count("SwipPrefShip::CheckSwipShip"), 0) << "the migration has its owner";
     engine::Application::Reset();
 }
 

@@ -39,8 +39,8 @@ TEST_F(LevelNodeTest, AFreshPlayerSeesLevelOneOpenAndCurrent) {
     LevelItem& first = Node(1);
     EXPECT_TRUE(first.active);
     EXPECT_EQ(first.img->sprite, first.activeSprite);
-    EXPECT_EQ(StarsShown(1), 1) << "a missing key reads one star on the first layout";
-    EXPECT_EQ(Prefs::GetInt("PassCampaign1", -1), 0) << "then the current level is written as not cleared";
+    EXPECT_EQ(Prefs::GetInt("PassCampaign1", -1), 0) << "the current level is written as not cleared";
+    EXPECT_EQ(StarsShown(1), 0) << "and shown as saved";
     EXPECT_TRUE(first.isFade);
     float before = first.img->color.a;
     Seconds(0.2);
@@ -88,6 +88,18 @@ TEST_F(LevelNodeTest, TheStarsPickTheDifficultyOfAClick) {
     }
     EXPECT_EQ(StarsShown(21), 3);
     EXPECT_EQ(StarsShown(20), 2);
+}
+
+TEST_F(LevelNodeTest, TheMapShowsTheSavedStarsOnEveryVisit) {
+    // After the tutorial nothing of level 1 is saved yet; the first visit of the map and every one
+    // after a restart show the same stars, those the save holds.
+    for (int visit = 1; visit <= 3; ++visit) {
+        SCOPED_TRACE(visit);
+        Open("ChoseLevel");
+        EXPECT_EQ(StarsShown(1), Prefs::GetInt("PassCampaign1", -1));
+        EXPECT_EQ(StarsShown(1), 0);
+        Open("Home");
+    }
 }
 
 TEST_F(LevelNodeTest, TheLastLevelAsTheCurrentOneKeepsItsStarsAndPulses) {

@@ -19,6 +19,7 @@
 #include "engine/Format.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -149,7 +150,7 @@ TEST_F(LoadoutTest, AnEmptyStockOffersTheBoosterForGold) {
     Seconds(0.4);
     EXPECT_TRUE(ItemManager::activeBoom);
     EXPECT_EQ(Prefs::GetInt("Gold", 0), 500);
-    EXPECT_EQ(Prefs::GetInt("NumBoom", 0), 0) << "a bought booster goes into the run, not the stock";
+    EXPECT_EQ(Prefs::GetInt("NumBoom", 0), 0) << "bought into the stock and taken from it for the run";
 
     ASSERT_TRUE(TapLoadout("Boosters/Shield"));
     Seconds(0.4);
@@ -162,27 +163,46 @@ TEST_F(LoadoutTest, AnEmptyStockOffersTheBoosterForGold) {
     EXPECT_EQ(Prefs::GetInt("Gold", 0), 500);
 }
 
-TEST_F(LoadoutTest, ABoosterBoughtWithGoldIsNotHandedBackAsStock) {
-    Prefs::SetInt("Gold", 4000);
-    GoldInapp::UpdateTxtGold();
-    OpenLoadout(13);
-    ASSERT_TRUE(TapLoadout("Boosters/Bomb"));
-    Seconds(0.4);
-    TopPopup<UIDialogBuyItem>()->ClickYes();
-    Seconds(0.4);
-    ASSERT_TRUE(ItemManager::activeBoom);
-    // Switched off, or the popup closed: what switching on took is given back, and that was nothing.
-    ASSERT_TRUE(TapLoadout("Boosters/Bomb"));
-    EXPECT_FALSE(ItemManager::activeBoom);
-    EXPECT_EQ(Prefs::GetInt("NumBoom", 0), 0);
-    ASSERT_TRUE(TapLoadout("Boosters/Bomb"));
-    Seconds(0.4);
-    ASSERT_NE(TopPopup<UIDialogBuyItem>(), nullptr) << "the stock is still empty";
-    TopPopup<UIDialogBuyItem>()->ClickNo();
-    Seconds(0.4);
-    ASSERT_TRUE(TapLoadout("Close"));
-    Seconds(0.5);
-    EXPECT_EQ(Prefs::GetInt("NumBoom", 0), 0);
+TEST_F(LoadoutTest, ABoosterBoughtWithGoldStaysThePlayersWhenItIsNotFlown) {
+    // However the bought booster is left behind, it goes back to the stock it was taken from.
+    struct Case {
+        const char* how;
+        std::vector<const char*> taps;
+    };
+    const Case cases[] = {
+        {"switched off", {"Boosters/Bomb"}},
+        {"popup closed", {"Close"}},
+        {"switched off, on and off again", {"Boosters/Bomb", "Boosters/Bomb", "Boosters/Bomb"}},
+        {"switched off and the popup closed", {"Boosters/Bomb", "Close"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        SetStock("NumBoom", 0);
+        Prefs::SetInt("Gold", 4000);
+        GoldInapp::UpdateTxtGold();
+        OpenLoadout(13);
+        ASSERT_TRUE(TapLoadout("Boosters/Bomb"));
+        Seconds(0.4);
+        ASSERT_NE(TopPopup<UIDialogBuyItem>(), nullptr);
+        TopPopup<UIDialogBuyItem>()->ClickYes();
+        Seconds(0.4);
+        ASSERT_TRUE(ItemManager::activeBoom);
+        EXPECT_EQ(Prefs::GetInt("Gold", -1), 0);
+        EXPECT_EQ(Prefs::GetInt("NumBoom", -1), 0) << "bought into the stock and taken from it for the run";
+        for (const char* tap : c.taps) {
+            ASSERT_TRUE(TapLoadout(tap)) << tap;
+            Seconds(0.5);
+        }
+        EXPECT_FALSE(ItemManager::activeBoom);
+        EXPECT_EQ(Prefs::GetInt("NumBoom", -1), 1);
+        EXPECT_EQ(ItemManager::numBoom, 1);
+        if (UICustomItem::Existing()) {
+            EXPECT_EQ(TextAt(PopupChild(LOADOUT, "Boosters/Bomb/Count")), "x1");
+            ASSERT_TRUE(TapLoadout("Close"));
+            Seconds(0.5);
+        }
+        EXPECT_EQ(Prefs::GetInt("NumBoom", -1), 1) << "nothing is given back twice";
+    }
 }
 
 TEST_F(LoadoutTest, AStartRecordsTheLoadoutAndTheNextOpeningRestoresIt) {

@@ -1,8 +1,12 @@
 // The pause menu and the hub's back key in the real play scene: the pause button and Escape freeze
-// the level and mute it, the back key resumes, the switches store the settings, and the menu
-// button leaves the level with the run's extras dropped.
+// the level and mute it, the back key resumes (one step a press, and no ad over the run), an ad
+// that covers the run pauses it, the switches store the settings, and the menu button leaves the
+// level with the run's extras dropped.
 #include "ScreenRun.h"
+#include "helpers/HeldAd.h"
 
+#include "core/BaseCode.h"
+#include "core/SimulatedAdNetwork.h"
 #include "core/SoundManager.h"
 #include "screens/ingame/TimeController.h"
 #include "screens/ingame/UIPause.h"
@@ -10,8 +14,11 @@
 #include "state/ItemManager.h"
 
 #include "engine/Application.h"
+#include "engine/DateTime.h"
 #include "engine/Prefs.h"
 #include "engine/audio/AudioSource.h"
+
+#include <string>
 
 namespace {
 
@@ -122,6 +129,63 @@ TEST_F(PauseTest, GoingToTheBackgroundPausesThePlay) {
     engine::Application::NotifyPause(false);
     Seconds(0.5);
     EXPECT_TRUE(Paused()) << "coming back leaves the menu up";
+}
+
+TEST_F(PauseTest, OnePressOfTheBackKeyIsOneStepAndNoAdComesOverTheRun) {
+    // The scene's back button and the hub both hear the key; the press does one thing, and while
+    // the run goes on (playing or paused) no interstitial is asked for.
+    BaseCode* ads = BaseCode::Instance();
+    const engine::DateTime never = ads->lastTimeShow;
+    run.fingerDown = true;
+    Seconds(2);
+    struct Step {
+        const char* what;
+        bool pausedAfter;
+    };
+    for (const Step& step : {Step{"playing: pauses", true}, Step{"paused: resumes", false}, Step{"again: pauses", true},
+                             Step{"again: resumes", false}}) {
+        SCOPED_TRACE(step.what);
+        Back();
+        Seconds(0.5);
+        EXPECT_EQ(Paused(), step.pausedAfter);
+        if (!step.pausedAfter) EXPECT_TRUE(Running());
+        EXPECT_EQ(TopPopup<UIPause>() != nullptr, step.pausedAfter) << "one pause menu, or none";
+        EXPECT_EQ(ads->lastTimeShow, never) << "no ad was asked for";
+        EXPECT_EQ(SimulatedAdNetwork::Instance().showsRequested, 0);
+    }
+}
+
+TEST_F(PauseTest, AnAdOverThePlayPausesItAndOnlyThePlayerResumes) {
+    HeldAd screen;
+    SimulatedAdNetwork::Instance().SetView(&screen);
+    run.fingerDown = true;
+    Seconds(2);
+    struct Ad {
+        const char* kind;
+        SimAdKind type;
+    };
+    for (const Ad& ad : {Ad{"interstitial", SimAdKind::Interstitial}, Ad{"rewarded video", SimAdKind::Rewarded}}) {
+        SCOPED_TRACE(ad.kind);
+        ASSERT_TRUE(Running());
+        bool ended = false;
+        SimulatedAdNetwork::Instance().Show(ad.type, "unit", [&ended](SimShowResult, const std::string&) { ended = true; });
+        Seconds(0.5);
+        EXPECT_TRUE(Paused()) << "the run stops behind the ad";
+        TimeController* clock = TimeController::Instance();
+        int played = clock->timebonus;
+        Back();
+        Seconds(3);
+        EXPECT_TRUE(Paused()) << "the back key behind the ad is the ad's";
+        EXPECT_EQ(clock->timebonus, played) << "the level's clock stands still";
+        screen.Close();
+        Seconds(0.5);
+        EXPECT_TRUE(ended);
+        EXPECT_TRUE(Paused()) << "the ad's end leaves the pause menu up";
+        Back();
+        Seconds(0.5);
+        EXPECT_TRUE(Running()) << "the player resumes";
+    }
+    SimulatedAdNetwork::Instance().SetView(nullptr);
 }
 
 } // namespace

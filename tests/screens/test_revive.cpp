@@ -87,6 +87,38 @@ TEST_F(ReviveTest, SlowMotionDoesNotStretchTheCountdown) {
     EXPECT_TRUE(Shown(Hub().dialogLose));
 }
 
+TEST_F(ReviveTest, TheCountdownReadsTheRealClockWhateverTheFramesDo) {
+    // In the window the five seconds are real seconds, however many steps the frames ran in them:
+    // frames as slow as two steps of real time each (capped catch-up) or as fast as half a step.
+    bool first = true;
+    for (double realPerStep : {2.0, 0.5}) {
+        SCOPED_TRACE(realPerStep);
+        if (!first) {
+            // The next case plays the level afresh.
+            run.Start(1, 0);
+            ASSERT_TRUE(run.RunUntil([] { return SceneName() != "Level"; }, 5));
+            ASSERT_TRUE(run.RunUntil(InLevel, 10));
+            ASSERT_TRUE(run.RunUntil([] { return GameManager::countMove >= 2; }, 10));
+        }
+        first = false;
+        LoseTheShip();
+        ASSERT_TRUE(Shown(OFFER));
+        double real = engine::Time::unscaledTimeAsDouble();
+        engine::Time::UseWallClock(true);
+        engine::Time::SetWallClockOverride([&real] { return real; });
+        int steps = 0;
+        while (Shown(OFFER) && steps < 2000) {
+            real += realPerStep * engine::Time::STEP;
+            Frames(1);
+            ++steps;
+        }
+        engine::Time::SetWallClockOverride(nullptr);
+        engine::Time::UseWallClock(false);
+        EXPECT_TRUE(Shown(Hub().dialogLose));
+        EXPECT_NEAR(steps * realPerStep * engine::Time::STEP, UISaveMe::COUNTDOWN_SECONDS, 0.05) << steps << " steps";
+    }
+}
+
 TEST_F(ReviveTest, SkipShowsTheLossAndTheBackKeySkipsToo) {
     LoseTheShip();
     Seconds(3.5);

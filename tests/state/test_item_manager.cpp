@@ -59,7 +59,7 @@ TEST_F(ItemManagerTest, FirstStartOnEmptyStoreWritesTheStartDefaults) {
     EXPECT_EQ(Prefs::GetInt("vipUpdate1"), 1);
     EXPECT_EQ(Prefs::GetInt("Vip", -1), 0);
     EXPECT_FALSE(Prefs::HasKey("CollectVip1"));
-    EXPECT_EQ(Prefs::GetInt("CombatPower", -1), 32000) << "three ships of 10,000, seven more counted alike, the first super-time card";
+    EXPECT_EQ(Prefs::GetInt("CombatPower", -1), 30000) << "three ships of 10,000, seven more counted alike, no card";
     EXPECT_EQ(store->secSaveData, 1800);
     EXPECT_TRUE(store->object()->scene() == &engine::World::Instance().PersistentScene());
 }
@@ -500,7 +500,7 @@ TEST_F(ItemManagerTest, CombatPowerAndBracket) {
     for (const char* card : CardCatalogue::KEYS) Prefs::DeleteKey(card);
     Prefs::SetInt("MiniShip7", 0);
     s->UpdateCP();
-    EXPECT_EQ(ItemManager::combatPower, 32000) << "a new player's ships and the super-time card's first level";
+    EXPECT_EQ(ItemManager::combatPower, 30000) << "a new player's ships, no card";
     EXPECT_EQ(ItemManager::activeTourCP, CPRange::Range_1);
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 // The keys a first start writes on an empty save, with their values.
 const nlohmann::json FIRST_START_KEYS = {
-    {"CombatPower", 32000},  {"Level", 1},     {"SpaceShip1", 1}, {"SpaceShip2", 1},       {"SpaceShip3", 1},
+    {"CombatPower", 30000},  {"Level", 1},     {"SpaceShip1", 1}, {"SpaceShip2", 1},       {"SpaceShip3", 1},
     {"SuperWingUsing", "10100"}, {"Vip", 0}, {"buildVersion", "6.18"}, {"tryNowUser", 1}, {"vipUpdate1", 1},
 };
 

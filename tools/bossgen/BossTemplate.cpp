@@ -9,7 +9,9 @@ namespace bossgen {
 namespace {
 
 constexpr double SPAWN_Y = 9.4;     // the boss waits above the view until it flies in
-constexpr double HP_BAR_Y = 6.05;
+// Just below the play screen's top bar (136 of the 1280 pixels of the view, 1.36 units) and above
+// the boss.
+constexpr double HP_BAR_Y = 4.8;
 constexpr double FLY_IN = 3;
 constexpr double EVENT_END_GAP = 0.02; // cycle ends just before a clip wraps
 constexpr double INTRO_SECONDS = 1.4;

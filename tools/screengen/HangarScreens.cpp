@@ -65,7 +65,7 @@ Node TrackRow(int ship, bool limit, float y) {
     std::string path = CONTROLS + "Unlocked/Ship" + N(ship) + "/" + row + "/";
     Node r(row, At(0, y, 680, 110));
     r.With(Sliced("panel_dark"));
-    r.Add(Node("Name", At(-250, 22, 160, 40)).With(Fit(Text("", 28, "MiddleLeft", true, GOLD), 16)).With(Localized(limit ? "btn_limit_lv" : "title_power")));
+    r.Add(Node("Name", At(-175, 22, 310, 40)).With(Fit(Text("", 28, "MiddleLeft", true, GOLD), 16)).With(Localized(limit ? "btn_limit_lv" : "title_power")));
     r.Add(Bar("Bar", At(-110, -18, 400, 40)));
     Node button("Button", At(225, 0, 200, 96));
     button.With(Sliced("button_green", true)).With(Button({Call(path + "Button", "ClickUpgrade")}));
@@ -73,8 +73,9 @@ Node TrackRow(int ship, bool limit, float y) {
     std::string icon = ship == 10 ? "icon_piece" : "icon_gold";
     button.Add(Price("Price", At(0, -16, 180, 44), icon));
     button.Add(Badge("Notice", "badge_dot", 88, 36));
+    // Opaque: the price under it must not show through the lock.
     Node lock("Lock", Fill());
-    lock.With(Sliced("panel_dark", true, "#000000c0"));
+    lock.With(Sliced("panel_dark", true));
     lock.Add(Node("Icon", At(-70, 0, 36, 36)).With(Keep(Image("icon_lock"))));
     lock.Add(Value("Text", Rect{{0, 0}, {1, 1}, {20, 0}, {-50, 0}}, 22, "MiddleCenter", PALE, true));
     lock.Inactive();
@@ -370,8 +371,8 @@ J Upgrade() {
     canvas.Add(LabelButton("TabMini", At(180, 470, 230, 88), "tab_off", "btn_drones", 32));
     Node cp("CombatPower", At(0, 390, 600, 60));
     cp.With(Sliced("panel_dark"));
-    cp.Add(Value("Caption", At(-100, 0, 290, 50), 30, "MiddleRight", PALE, true));
-    cp.Add(Value("Value", At(150, 0, 180, 50), 36, "MiddleLeft", GOLD, true));
+    cp.Add(Value("Caption", At(-70, 0, 350, 50), 28, "MiddleRight", PALE, true));
+    cp.Add(Value("Value", At(175, 0, 130, 50), 36, "MiddleLeft", GOLD, true));
     cp.Add(RoundButton("Info", At(260, 0, 56, 56), "icon_info", {Call("Canvas/Controller", "ClickInfoCP")}));
     canvas.Add(cp);
 
@@ -631,7 +632,8 @@ J CardScreen() {
     canvas.Add(Background());
     canvas.Add(RoundButton("Back", At(-300, 470, 88, 88), "", {Call("BackButton", "HandlerClick")}, "button_back"));
     canvas.Add(Node("Title", At(0, 470, 420, 80)).With(Fit(Text("", 52, "MiddleCenter", true, GOLD), 26)).With(Localized("title_cards")));
-    Node grid("Cards", At(0, 280, 700, 380));
+    // Between the title row (its lower edge at 430) and the details panel (its upper edge at 0).
+    Node grid("Cards", At(0, 212, 700, 380));
     J pictures = J::array(), panels = J::array(), marks = J::array(), buttons = J::array();
     for (int i = 0; i < 10; ++i) {
         std::string path = "Canvas/Cards/Card" + N(i + 1);
@@ -722,7 +724,7 @@ J CombatPowerPopup() {
                            {"txtNameLeague", names},
                            {"combatList", J::array({90000, 127000, 147000, 161000})},
                            {"btnClose", Ref("Close")}});
-    root.Add(Title("msg_combat_power"));
+    root.Add(Title("msg_combat_power", 40));
     root.Add(Value("Value", At(0, 190, 400, 80), 60, "MiddleCenter", GOLD, true));
     root.Add(leagues);
     root.Add(CloseButton(w, h));

@@ -86,8 +86,9 @@ J Home() {
                            Entry{"Shop", 230, "button_purple", "icon_shop", "btn_shop"}}) {
         Node b(e.name, At(e.x, 0, 210, 140));
         b.With(Sliced(e.sprite, true)).With(Button());
-        b.Add(Node("Icon", At(0, 22, 70, 70)).With(Keep(Image(e.icon))));
-        b.Add(Label(e.key, 28, "", Rect{{0, 0}, {1, 0}, {0, 10}, {-16, 44}, {0.5f, 0}}, true));
+        // Room for a label of two lines under the icon.
+        b.Add(Node("Icon", At(0, 28, 60, 60)).With(Keep(Image(e.icon))));
+        b.Add(Label(e.key, 28, "", Rect{{0, 0}, {1, 0}, {0, 10}, {-16, 56}, {0.5f, 0}}, true));
         if (std::string(e.name) == "Hangar") {
             // The badges that hint a ship can be unlocked or upgraded.
             b.Add(Node("NotiUnlock", At(88, 54, 34, 34)).With(Image("badge_dot", false, "#5dff7a")).Inactive());
@@ -601,12 +602,13 @@ J SettingsPopup() {
 }
 
 J LanguagePopup() {
-    const float w = 600, h = 1150;
+    // Thirteen rows under the title, the whole popup below the currency bar.
+    const float w = 600, h = 1040, pitch = 68;
     J images = J::array(), names = J::array();
-    Node list("List", At(0, -30, 540, 13 * 74.0f));
+    Node list("List", At(0, -26, 540, 13 * pitch));
     for (int i = 0; i < 13; ++i) {
         std::string n = "Language" + std::to_string(i + 1);
-        Node row(n, At(0, 13 * 37.0f - 37 - 74.0f * i, 520, 66));
+        Node row(n, At(0, 6 * pitch - pitch * i, 520, 62));
         row.With(Sliced("panel_dark", true)).With(Button({Call("", "ClickLanguage", i + 1)}));
         row.Add(Node("Select", At(-220, 0, 44, 44)).With(Image("radio_off")));
         row.Add(Value("Name", Rect{{0, 0}, {1, 1}, {30, 0}, {-120, -6}}, 32, "MiddleLeft", "", true));
@@ -828,18 +830,18 @@ J SpecialResultDialog() {
 // ---------------------------------------------------------------- boss mode
 
 J HelpBossPopup() {
-    const float w = 620, h = 760;
+    const float w = 620, h = 800;
     Node root = PopupRoot("UIHelpBoss", w, h, {{"btnClose", Ref("Close")}});
     root.Add(Title("title_boss_mode_help"));
     root.Add(CloseButton(w, h));
     const char* lines[4] = {"msg_boss_mode_help_1", "msg_boss_mode_help_2", "msg_boss_mode_help_3", "msg_boss_mode_help_4"};
     const char* icons[4] = {"icon_boss", "icon_star", "icon_crystal", "icon_chest"};
     for (int i = 0; i < 4; ++i) {
-        float y = 180 - static_cast<float>(i) * 140;
-        Node row("Line" + std::to_string(i + 1), At(0, y, w - 60, 124));
+        float y = 210 - static_cast<float>(i) * 160;
+        Node row("Line" + std::to_string(i + 1), At(0, y, w - 60, 144));
         row.With(Sliced("panel_dark"));
         row.Add(Node("Icon", At(-(w - 60) / 2 + 60, 0, 80, 80)).With(Keep(Image(icons[i]))));
-        row.Add(Node("Text", Rect{{0, 0}, {1, 1}, {50, 0}, {-130, -16}}).With(Fit(Text("", 28, "MiddleLeft", false, PALE), 16)).With(Localized(lines[i])));
+        row.Add(Node("Text", Rect{{0, 0}, {1, 1}, {50, 0}, {-120, -16}}).With(Fit(Text("", 26, "MiddleLeft", false, PALE), 16)).With(Localized(lines[i])));
         root.Add(row);
     }
     return root.Json();

@@ -88,10 +88,16 @@ inline J CameraObject() {
     return {{"name", "Camera"}, {"position", J::array({0, 0, -10})}, {"components", J::array({{{"type", "Camera"}}})}};
 }
 
+// The lower edge of the currency bar that every screen keeps on top, from the screen's centre, and
+// the margin a popup keeps below it.
+inline constexpr float BAR_BOTTOM = H / 2 - 110, BAR_MARGIN = 10;
+
 // A popup's root: a panel of the given size with the show and hide animation, the popup component
-// and its fields.
+// and its fields. It sits in the middle of the screen, or as much lower as it takes to keep it and
+// its close button (4 px above its corner) clear of the currency bar.
 inline Node PopupRoot(const std::string& type, float w, float h, J fields, const std::string& panel = "panel") {
-    Node root(type, At(0, 0, w, h));
+    float over = h / 2 + 4 - (BAR_BOTTOM - BAR_MARGIN);
+    Node root(type, At(0, over > 0 ? -over : 0.0f, w, h));
     root.With(Sliced(panel, true)).With(PopupAnimator());
     J popup = Popup(type);
     for (auto it = fields.begin(); it != fields.end(); ++it) popup[it.key()] = it.value();
