@@ -10,6 +10,7 @@
 #include "battle/PowerController.h"
 #include "battle/QXEffectManager.h"
 #include "battle/VlyTimer.h"
+#include "bosses/modes/BossModeRules.h"
 #include "bosses/modes/WorldBossService.h"
 #include "bosses/parts/NameBossView.h"
 #include "core/AnalysticManager.h"
@@ -504,6 +505,11 @@ void GameManager::LoadEventLevel() {
 void GameManager::LoadBossLevel() {
     relifeInlevel = false;
     ReportMode(ModePlay::BossMode);
+    // Opened with no boss chosen on the boss tab (straight into the scene): the first boss.
+    if (!BossModeRules::IsBossLevel(levelScene)) {
+        Log::Info("the boss mode opened with no boss chosen (level {}); it starts the first boss", levelScene);
+        levelScene = BossModeRules::LevelOfPosition(0);
+    }
     CreateLevel("DataBossCampaign/LevelBoss" + Num(levelScene) + "-" + Num(difficultLevelBoss), {0, 0, 0});
 }
 
