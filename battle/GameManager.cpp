@@ -164,6 +164,9 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnDestroy() {
+    // However a world-boss turn is left (the pause menu, a scene switch, quitting), it ends here
+    // with its damage, unless its result screen ended it already.
+    if (isBossWorld) WorldBossService::EndTurn(false);
     if (instance_.Get() == this) instance_ = nullptr;
 }
 
@@ -238,8 +241,10 @@ void GameManager::Update() {
         VlyTimer::Instance()->Pause();
         StartRoutine(MultiResult());
     }
-    if (isBossWorld)
+    if (isBossWorld) {
+        WorldBossService::KeepTurn();
         if (TimeController* t = Timer(); t && t->timebonus >= BOSS_WORLD_TIME_LIMIT) OutOfTime();
+    }
 }
 
 // The versus result screens belong to the match; its routines end at once.

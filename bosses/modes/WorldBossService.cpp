@@ -75,22 +75,57 @@ WorldBossUser WorldBossService::OwnRow(int64_t turnDamage) {
                          static_cast<int64_t>(std::floor(ItemManager::totalDameBossWorld)));
 }
 
+bool WorldBossService::TurnOpen() { return Prefs::GetInt(TURN_OPEN, 0) == 1; }
+
 void WorldBossService::BeginTurn() {
-    turnOpen_ = true;
+    if (TurnOpen()) {
+        engine::Log::Warn("a world-boss turn was still open when the next one began; it ends first");
+        EndTurn(false);
+    }
     ItemManager::totalDameInTurn = 0;
+    keptDamage_ = 0;
+    Prefs::SetInt(TURN_OPEN, 1);
+    Prefs::SetFloat(TURN_DAMAGE, 0);
 }
 
-float WorldBossService::EndTurn(bool won) {
-    if (!turnOpen_) return 0;
-    turnOpen_ = false;
-    float turn = std::max(0.0f, ItemManager::totalDameInTurn);
+void WorldBossService::KeepTurn() {
+    if (ItemManager::totalDameInTurn == keptDamage_ || !TurnOpen()) return;
+    keptDamage_ = ItemManager::totalDameInTurn;
+    Prefs::SetFloat(TURN_DAMAGE, keptDamage_);
+}
+
+float WorldBossService::EndTurn(bool won) { return Finish(won, ItemManager::vip); }
+
+void WorldBossService::EndUnfinishedTurn() {
+    if (!TurnOpen()) return;
+    engine::Log::Info("the last run left a world-boss turn unfinished; it ends now with the damage it had reached");
+    // Start-up: the player's state is not loaded yet, so the turn is counted on what is stored.
+    ItemManager::totalDameBossWorld = Prefs::GetFloat(WorldBossTurns::TOTAL_DAMAGE, 0.0f);
+    Finish(false, Prefs::GetInt("Vip", 0));
+}
+
+float WorldBossService::Finish(bool won, int vip) {
+    if (!TurnOpen()) return 0;
+    // The damage kept in the save is all a turn cut short by a killed game has left.
+    float kept = Prefs::GetFloat(TURN_DAMAGE, 0.0f);
+    if (!std::isfinite(kept) || kept < 0) {
+        engine::Log::Error("the world-boss turn's stored damage ({}) cannot be right; it counts as 0", kept);
+        kept = 0;
+    }
+    float turn = std::max({0.0f, ItemManager::totalDameInTurn, kept});
+    Prefs::DeleteKey(TURN_OPEN);
+    Prefs::DeleteKey(TURN_DAMAGE);
     ItemManager::totalDameInTurn = 0;
+    keptDamage_ = 0;
     ItemManager::totalDameBossWorld += turn;
     Prefs::SetFloat(WorldBossTurns::TOTAL_DAMAGE, ItemManager::totalDameBossWorld);
-    Transport().SendTurn(OwnRow(static_cast<int64_t>(std::floor(turn))), [](bool success) {
+    // The service knows the player by the id: the row needs no shown name (none is loaded at start-up).
+    WorldBossUser row(engine::Device::DeviceUniqueIdentifier(), GAMESTATE::name, GAMESTATE::bossWorld.id, static_cast<int64_t>(std::floor(turn)),
+                      static_cast<int64_t>(std::floor(ItemManager::totalDameBossWorld)));
+    Transport().SendTurn(row, [](bool success) {
         if (!success) engine::Log::Warn("the world boss's service did not take the turn's damage");
     });
-    if (won) WorldBossTurns::RestartAfterWin(ItemManager::vip);
-    else WorldBossTurns::RestartAfterLoss(ItemManager::vip);
+    if (won) WorldBossTurns::RestartAfterWin(vip);
+    else WorldBossTurns::RestartAfterLoss(vip);
     return turn;
 }

@@ -40,24 +40,36 @@ public:
 
 class WorldBossService {
 public:
+    // The turn in play, kept in the save as it goes: a turn the game never got to end (it was
+    // killed mid-turn) is found at the next start and ended there, with the damage it had reached.
+    static constexpr const char* TURN_OPEN = "WorldBossTurnOpen";
+    static constexpr const char* TURN_DAMAGE = "WorldBossTurnDamage";
+
     static void SetTransport(std::shared_ptr<WorldBossTransport> transport);
     static WorldBossTransport& Transport();
 
     // Asks for the event and its board and fills GAMESTATE's record, live flag and board;
     // `done` runs once the answers are in (a failed answer leaves the event as it was).
     static void Refresh(std::function<void()> done = nullptr);
-    // A turn's run has begun: its damage counts from 0.
+    // A turn's run has begun: its damage counts from 0. A turn still open from before ends first.
     static void BeginTurn();
-    // Ends the turn once, however it ends (a result panel or the back key): adds its damage to the
-    // player's total, stores the total, reports the turn, sets the turn's damage back to 0 and
-    // starts the free-turn timer again by the rule of a won or a lost turn. Returns the damage.
+    // Keeps the open turn's damage so far in the save (called every frame of a turn).
+    static void KeepTurn();
+    // Ends the turn once, however it ends (a result panel, the pause menu, the back key, the play
+    // scene going away): adds its damage to the player's total, stores the total, reports the
+    // turn, sets the turn's damage back to 0 and starts the free-turn timer again by the rule of a
+    // won or a lost turn. Returns the damage; 0 when no turn is open.
     static float EndTurn(bool won);
-    static bool TurnOpen() { return turnOpen_; }
+    // At start-up: a turn the last run left open ends now, as a lost one.
+    static void EndUnfinishedTurn();
+    static bool TurnOpen();
     // This install's row on the board.
     static WorldBossUser OwnRow(int64_t turnDamage);
 
 private:
+    static float Finish(bool won, int vip);
     static inline std::shared_ptr<WorldBossTransport> transport_;
-    static inline bool turnOpen_ = true;
-    static inline engine::StaticReset statics_{transport_, turnOpen_};
+    // The damage last written to the save.
+    static inline float keptDamage_ = 0;
+    static inline engine::StaticReset statics_{transport_, keptDamage_};
 };
