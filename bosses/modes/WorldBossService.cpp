@@ -17,13 +17,40 @@ using engine::Prefs;
 // ----------------------------------------------------------------------------- local stand-in
 
 namespace {
+namespace T = WorldBossTurns;
+using engine::DateTime;
+
 int64_t LocalEventDamage() { return std::max<int64_t>(0, Prefs::GetLong(LocalWorldBoss::EVENT_DAMAGE, 0)); }
+int32_t LocalEvent() { return std::max(LocalWorldBoss::EVENT_ID, Prefs::GetInt(LocalWorldBoss::EVENT, LocalWorldBoss::EVENT_ID)); }
+bool LocalBossDefeated() { return LocalEventDamage() >= LocalWorldBoss::START_HP; }
+// When the event after the defeated one begins; none before its boss is defeated.
+std::optional<DateTime> NextLocalEvent() {
+    DateTime next = T::ReadTimestamp(LocalWorldBoss::NEXT_EVENT, DateTime());
+    return next == DateTime() ? std::nullopt : std::optional<DateTime>(next);
+}
 } // namespace
 
+DateTime LocalWorldBoss::NextEventStart(const DateTime& defeatedAt) { return defeatedAt.Date().AddDays(1); }
+
 void LocalWorldBoss::FetchEvent(std::function<void(std::optional<WorldBossConfig>, bool)> answer) {
+    if (LocalBossDefeated()) {
+        const DateTime now = T::Now();
+        std::optional<DateTime> next = NextLocalEvent();
+        if (!next) {
+            // A boss defeated before its next event was planned (an older save): planned from now.
+            next = NextEventStart(now);
+            T::WriteTimestamp(NEXT_EVENT, *next);
+        }
+        if (now >= *next) {
+            Prefs::SetInt(EVENT, LocalEvent() + 1);
+            Prefs::SetLong(EVENT_DAMAGE, 0);
+            Prefs::DeleteKey(NEXT_EVENT);
+            engine::Log::Info("the local world boss's event {} begins", LocalEvent());
+        }
+    }
     WorldBossConfig event;
-    event.id = EVENT_ID;
-    event.bossType = 0;
+    event.id = LocalEvent();
+    event.bossType = (event.id - EVENT_ID) % 2;
     event.startHp = START_HP;
     event.currHp = std::max<int64_t>(0, START_HP - LocalEventDamage());
     event.dead = event.currHp == 0;
@@ -40,7 +67,12 @@ void LocalWorldBoss::FetchBoard(int, std::function<void(std::vector<WorldBossUse
 
 void LocalWorldBoss::SendTurn(const WorldBossUser& row, std::function<void(bool)> done) {
     Prefs::SetLong(LAST_TURN, row.damage);
-    Prefs::SetLong(EVENT_DAMAGE, LocalEventDamage() + std::max<int64_t>(0, row.damage));
+    // A turn of an event that has since given way to the next hurts no boss of the new one.
+    const bool running = row.bossId == 0 || row.bossId == LocalEvent();
+    if (running && !LocalBossDefeated()) {
+        Prefs::SetLong(EVENT_DAMAGE, LocalEventDamage() + std::max<int64_t>(0, row.damage));
+        if (LocalBossDefeated()) T::WriteTimestamp(NEXT_EVENT, NextEventStart(T::Now()));
+    }
     if (done) done(true);
 }
 
@@ -86,6 +118,7 @@ void WorldBossService::BeginTurn() {
     keptDamage_ = 0;
     Prefs::SetInt(TURN_OPEN, 1);
     Prefs::SetFloat(TURN_DAMAGE, 0);
+    Prefs::SetInt(TURN_EVENT, GAMESTATE::bossWorld.id);
 }
 
 void WorldBossService::KeepTurn() {
@@ -113,14 +146,16 @@ float WorldBossService::Finish(bool won, int vip) {
         kept = 0;
     }
     float turn = std::max({0.0f, ItemManager::totalDameInTurn, kept});
+    const int32_t event = Prefs::GetInt(TURN_EVENT, GAMESTATE::bossWorld.id);
     Prefs::DeleteKey(TURN_OPEN);
     Prefs::DeleteKey(TURN_DAMAGE);
+    Prefs::DeleteKey(TURN_EVENT);
     ItemManager::totalDameInTurn = 0;
     keptDamage_ = 0;
     ItemManager::totalDameBossWorld += turn;
     Prefs::SetFloat(WorldBossTurns::TOTAL_DAMAGE, ItemManager::totalDameBossWorld);
     // The service knows the player by the id: the row needs no shown name (none is loaded at start-up).
-    WorldBossUser row(engine::Device::DeviceUniqueIdentifier(), GAMESTATE::name, GAMESTATE::bossWorld.id, static_cast<int64_t>(std::floor(turn)),
+    WorldBossUser row(engine::Device::DeviceUniqueIdentifier(), GAMESTATE::name, event, static_cast<int64_t>(std::floor(turn)),
                       static_cast<int64_t>(std::floor(ItemManager::totalDameBossWorld)));
     Transport().SendTurn(row, [](bool success) {
         if (!success) engine::Log::Warn("the world boss's service did not take the turn's damage");

@@ -1,11 +1,13 @@
 #pragma once
 // Where the world boss's event record and leaderboard come from, and where a finished turn goes.
-// The game ships with LocalWorldBoss, a stand-in that runs one event on this install alone: the
-// boss's health falls by this install's own damage, and the board shows this install's own row.
+// The game ships with LocalWorldBoss, a stand-in that runs the events on this install alone: the
+// boss's health falls by this install's own damage, a defeated boss gives way to the next event
+// (the other boss) the next day on the trusted clock, and the board shows this install's own row.
 // A real service, or a test, puts its own transport behind WorldBossService::SetTransport. A
 // transport answers on the game thread, at once or in a later frame.
 #include "state/SharedRecords.h"
 
+#include "engine/DateTime.h"
 #include "engine/StaticReset.h"
 
 #include <functional>
@@ -28,10 +30,17 @@ class LocalWorldBoss : public WorldBossTransport {
 public:
     // The local event's boss health.
     static constexpr int64_t START_HP = 5'000'000;
+    // The first event's number; each later event counts on, and the bosses take turns.
     static constexpr int32_t EVENT_ID = 1;
-    // Damage dealt to the local event and the last turn's damage.
+    // Damage dealt to the running local event and the last turn's damage.
     static constexpr const char* EVENT_DAMAGE = "WorldBossLocalDamage";
     static constexpr const char* LAST_TURN = "WorldBossLocalTurn";
+    // The running event's number, and when the next one begins once its boss is defeated.
+    static constexpr const char* EVENT = "WorldBossLocalEvent";
+    static constexpr const char* NEXT_EVENT = "WorldBossLocalNext";
+
+    // A defeated boss's event gives way to the next at the start of the next day on the trusted clock.
+    static engine::DateTime NextEventStart(const engine::DateTime& defeatedAt);
 
     void FetchEvent(std::function<void(std::optional<WorldBossConfig>, bool)> answer) override;
     void FetchBoard(int bossId, std::function<void(std::vector<WorldBossUser>, bool)> answer) override;
@@ -44,6 +53,7 @@ public:
     // killed mid-turn) is found at the next start and ended there, with the damage it had reached.
     static constexpr const char* TURN_OPEN = "WorldBossTurnOpen";
     static constexpr const char* TURN_DAMAGE = "WorldBossTurnDamage";
+    static constexpr const char* TURN_EVENT = "WorldBossTurnEvent";
 
     static void SetTransport(std::shared_ptr<WorldBossTransport> transport);
     static WorldBossTransport& Transport();

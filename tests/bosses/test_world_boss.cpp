@@ -422,6 +422,45 @@ TEST_F(WorldBossTest, ATurnOfAKilledGameEndsAtTheNextStart) {
     EXPECT_FLOAT_EQ(Prefs::GetFloat(T::TOTAL_DAMAGE), 1000 + dealt) << "once";
 }
 
+// The local service runs its events as a real one would: a defeated boss's event stays over until
+// the next day begins on the trusted clock, then the next event brings the other boss at full health.
+TEST_F(WorldBossTest, ADefeatedBossGivesWayToTheNextEventTheNextDay) {
+    struct Step {
+        const char* when;
+        bool defeat;
+        int minutesFromNextDay;
+        bool live;
+        int event;
+        const char* boss;
+    };
+    std::optional<DateTime> nextDay;
+    for (const Step& s : {Step{"the first boss defeated", true, 0, false, 1, "ERON DESTROYER"},
+                          Step{"a minute before the next day", false, -1, false, 1, "ERON DESTROYER"},
+                          Step{"the next day", false, 0, true, 2, "CAPTAIN CHICKEN"},
+                          Step{"the second boss defeated an hour later", true, 60, false, 2, "CAPTAIN CHICKEN"},
+                          Step{"the day after", false, 0, true, 3, "ERON DESTROYER"}}) {
+        SCOPED_TRACE(s.when);
+        if (nextDay) Advance(nextDay->AddMinutes(s.minutesFromNextDay) - Now());
+        if (s.defeat) {
+            OpenLobby();
+            EndTurnWith(static_cast<float>(LocalWorldBoss::START_HP), true);
+            nextDay = LocalWorldBoss::NextEventStart(Now());
+            EXPECT_GT(*nextDay, Now());
+            EXPECT_LE(*nextDay - Now(), TimeSpan::FromDays(1));
+        }
+        OpenLobby();
+        EXPECT_EQ(GAMESTATE::isBossWorld, s.live);
+        EXPECT_EQ(GAMESTATE::bossWorld.id, s.event);
+        EXPECT_EQ(TextAt(L("Boss/Name")), s.boss);
+        EXPECT_EQ(Shown(L("ComingSoon")), !s.live);
+        EXPECT_EQ(Lobby().Status() != BossWorldStatus::BossDie, s.live);
+        if (s.live) {
+            EXPECT_EQ(TextAt(L("Boss/Hp/Text")), "5,000,000/5,000,000");
+            EXPECT_TRUE(Shown(L("Play")));
+        }
+    }
+}
+
 TEST(WorldBossBoard, PicturePathsKeepTheIdAndTypeInTheirPlace) {
     EXPECT_EQ(UserLeadboardBossWolrd::Getpicture("12345"), "/12345/picture");
     EXPECT_EQ(UserLeadboardBossWolrd::Getpicture("1/../me?x", 50, std::nullopt, "large&redirect=true", true),
