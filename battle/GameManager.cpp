@@ -10,6 +10,7 @@
 #include "battle/PowerController.h"
 #include "battle/QXEffectManager.h"
 #include "battle/VlyTimer.h"
+#include "bosses/modes/BossModeRules.h"
 #include "bosses/modes/WorldBossService.h"
 #include "bosses/parts/NameBossView.h"
 #include "core/AnalysticManager.h"
@@ -162,6 +163,9 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnDestroy() {
+    // However a world-boss turn is left (the pause menu, a scene switch, quitting), it ends here
+    // with its damage, unless its result screen ended it already.
+    if (isBossWorld) WorldBossService::EndTurn(false);
     if (instance_.Get() == this) instance_ = nullptr;
 }
 
@@ -236,8 +240,10 @@ void GameManager::Update() {
         VlyTimer::Instance()->Pause();
         StartRoutine(MultiResult());
     }
-    if (isBossWorld)
+    if (isBossWorld) {
+        WorldBossService::KeepTurn();
         if (TimeController* t = Timer(); t && t->timebonus >= BOSS_WORLD_TIME_LIMIT) OutOfTime();
+    }
 }
 
 // The versus result screens belong to the match; its routines end at once.
@@ -503,6 +509,11 @@ void GameManager::LoadEventLevel() {
 void GameManager::LoadBossLevel() {
     relifeInlevel = false;
     ReportMode(ModePlay::BossMode);
+    // Opened with no boss chosen on the boss tab (straight into the scene): the first boss.
+    if (!BossModeRules::IsBossLevel(levelScene)) {
+        Log::Info("the boss mode opened with no boss chosen (level {}); it starts the first boss", levelScene);
+        levelScene = BossModeRules::LevelOfPosition(0);
+    }
     CreateLevel("DataBossCampaign/LevelBoss" + Num(levelScene) + "-" + Num(difficultLevelBoss), {0, 0, 0});
 }
 

@@ -317,14 +317,14 @@ void LevelManager::ShowAllCampainWave() {
         ShowTutorialWave();
         return;
     }
-    if (coutWave == waveLength && IsBossLevel()) NameBossView::Show(level / 10, GameManager::difficultLevelCampaign + 1);
+    if (coutWave == waveLength && IsBossLevel()) NameBossView::Show(BossNumber(), GameManager::difficultLevelCampaign + 1);
     AssignWave();
     AchivermentManager::timesPassWaveCampaign += 1;
     AchivermentManager::UpdateData();
 }
 
 void LevelManager::ShowTutorialWave() {
-    if (coutWave == waveLength) NameBossView::Show(level / 10, GameManager::difficultLevelCampaign + 1);
+    if (coutWave == waveLength) NameBossView::Show(BossNumber(), GameManager::difficultLevelCampaign + 1);
     AssignWave();
 }
 

@@ -79,6 +79,8 @@ public:
     std::string WaveTemplateName(int i) const;
     // Whether the last wave of this campaign level is a boss wave (trial level 0 never is).
     bool IsBossLevel() const { return level > 0 && level % 4 == 0; }
+    // The number of the boss a level ends with, as the boss tab counts them: level 4n fights boss n.
+    int BossNumber() const { return level / 4; }
 
     void OnCreate() override;
     void Update() override;

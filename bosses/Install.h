@@ -1,5 +1,6 @@
 #pragma once
-// The bosses' install step: their component types; nothing else to set up yet.
+// The bosses' install step: their component types, and the end of a world-boss turn the last run
+// left open.
 #include "core/Install.h"
 
 void InstallBosses(const GameSetup& setup);

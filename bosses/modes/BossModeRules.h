@@ -20,6 +20,8 @@ struct ChestReward {
 };
 
 inline int LevelOfPosition(int position) { return 4 * position + 4; }
+// Whether a level is one of the boss mode's bosses.
+inline bool IsBossLevel(int level) { return level >= LevelOfPosition(0) && level <= LAST_LEVEL && level % 4 == 0; }
 // The list position of a boss level, clamped into the list.
 int PositionOfLevel(int level);
 

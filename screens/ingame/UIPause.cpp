@@ -1,6 +1,7 @@
 #include "screens/ingame/UIPause.h"
 
 #include "battle/GameManager.h"
+#include "bosses/modes/WorldBossService.h"
 #include "online/TournamentHandler.h"
 #include "screens/ScreenText.h"
 #include "state/ItemManager.h"
@@ -111,6 +112,8 @@ void UIPause::ClickMenu() {
         if (TournamentHandler* handler = TournamentHandler::Instance()) handler->UpdateOnlyTournamentDetail();
     GameManager* gm = GameManager::Instance();
     bool bossWorld = gm && gm->isBossWorld;
+    // Leaving a world-boss turn ends it with its damage, before the lobby shows the turns.
+    if (bossWorld) WorldBossService::EndTurn(false);
     Hide();
     SceneLoader::Instance().Load(bossWorld ? "BossWorldLoopy" : "Home");
 }

@@ -140,14 +140,15 @@ protected:
 
 // N banners numbered 1/N..N/N, 2 s from each banner to its wave, 1 s from a wave's end to the next
 // banner, WaitWin as soon as the last wave is gone; the boss banner on the last wave of a boss
-// level (index level / 10), the moving map from wave 10 of the listed levels only.
+// level, naming the boss the boss tab gives that level (level 4n fights boss n), the moving map
+// from wave 10 of the listed levels only.
 TEST_F(LevelManagerTest, ACampaignLevelPlaysEveryWaveInTurnAndEndsRightAfterTheLast) {
     struct Case {
         int level, waves, bossIndex;
         bool moving;
     };
-    for (const Case& c : {Case{3, 6, -1, false}, Case{40, 3, 4, false}, Case{16, 10, 1, true}, Case{12, 10, 1, false},
-                          Case{0, 2, -1, false}}) {
+    for (const Case& c : {Case{3, 6, -1, false}, Case{40, 3, 10, false}, Case{16, 10, 4, true}, Case{12, 10, 3, false},
+                          Case{4, 2, 1, false}, Case{8, 2, 2, false}, Case{20, 2, 5, false}, Case{0, 2, -1, false}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         engine::World::Instance().Reset();
         engine::Time::Reset();

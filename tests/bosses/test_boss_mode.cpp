@@ -4,6 +4,7 @@
 #include "screens/FrontRun.h"
 
 #include "battle/EndGameGoldManager.h"
+#include "bosses/framework/QXBossController.h"
 #include "bosses/modes/BossModeRules.h"
 #include "bosses/modes/DialogBossCampaign.h"
 #include "bosses/modes/OnlyBossTypeManager.h"
@@ -223,6 +224,20 @@ TEST_F(BossTabTest, TheHelpOpensOverTheTabAndCloses) {
     ASSERT_TRUE(Tap(PopupChild("UIHelpBoss", "Close")));
     Seconds(0.6);
     EXPECT_EQ(TopPopup<UIHelpBoss>(), nullptr);
+}
+
+// Straight into the boss mode's scenes with no boss chosen on the tab (as `--scene` starts them),
+// the first boss comes out to fight.
+TEST_F(BossTabTest, WithNoBossChosenTheFirstBossIsFought) {
+    for (const char* scene : {"BossCampaign", "LoadingBoss"}) {
+        SCOPED_TRACE(scene);
+        // As the game starts: the level is the campaign's first.
+        GameManager::levelScene = 1;
+        ASSERT_TRUE(engine::SceneLoader::Instance().LoadNow(scene));
+        ASSERT_TRUE(run.RunUntil([] { return SceneName() == "BossCampaign" && QXBossController::instance.Get(); }, 15)) << "no boss came";
+        EXPECT_EQ(GameManager::levelScene, 4);
+        EXPECT_TRUE(QXBossController::instance->object()->activeInHierarchy());
+    }
 }
 
 // The road a player takes: the boss tab, the boss of level 4 on easy, won by the finger alone.

@@ -31,6 +31,7 @@
 #include "engine/ui/Text.h"
 
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <set>
 
@@ -555,6 +556,31 @@ TEST_F(BossParts, TheBannerNamesTheBossAndItsGrade) {
     NameBossView::Show(1, 2);
     Seconds(2);
     EXPECT_FALSE(go->transform()->Find("Banner")->object()->activeSelf()) << "the first showing's timer still hides it";
+}
+
+namespace {
+// The field of the first component of a type in a scene or template file.
+Json FieldOf(const Json& node, const std::string& type, const std::string& field) {
+    if (node.is_object() && node.value("type", std::string()) == type && node.contains(field)) return node[field];
+    if (node.is_structured())
+        for (const auto& child : node)
+            if (Json found = FieldOf(child, type, field); !found.is_null()) return found;
+    return nullptr;
+}
+Json ReadResource(const std::string& path) {
+    std::ifstream in(std::string(NR_SOURCE_DIR "/resources/") + path);
+    return Json::parse(in, nullptr, false);
+}
+} // namespace
+
+// Every play scene's banner gives boss n the text the boss tab gives the boss of level 4n, so the
+// banner names the boss fought in every language the boss tab speaks.
+TEST(BossBanner, NamesEachBossAsTheBossTab) {
+    const Json tab = FieldOf(ReadResource("scenes/ChoseLevel.json"), "UIChooseLevel", "listNameBoss");
+    ASSERT_TRUE(tab.is_array());
+    EXPECT_EQ(tab.size(), 35u);
+    for (const char* hud : {"InGame/HudCampaign", "InGame/HudBoss", "InGame/HudEndless", "InGame/HudBossWorld"})
+        EXPECT_EQ(FieldOf(ReadResource(std::string("templates/") + hud + ".json"), "NameBossView", "listName"), tab) << hud;
 }
 
 // --- Mini bosses ---------------------------------------------------------------------------------

@@ -110,6 +110,36 @@ TEST_P(BossTemplate, LoadsAndComesAlive) {
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
+// The phases are fought in turn: the fall of a phase's parts brings the next one out with the boss
+// still alive, and only the fall of the last one destroys it.
+TEST_P(BossTemplate, FightsEveryPhaseBeforeItDies) {
+    const Template* tmpl = Resources::LoadTemplate(GetParam());
+    ASSERT_NE(tmpl, nullptr);
+    // A ship that does not fire: the test alone brings the parts down.
+    MakeShip({0, -4.6f, 0});
+    SceneObject* wave = Instantiate(tmpl, Vec3{0, 0, 0}, 0, nullptr);
+    ASSERT_NE(wave, nullptr);
+    Ref<QXBossController> boss = wave->GetComponentInChildren<QXBossController>(true);
+    ASSERT_TRUE(boss);
+    Seconds(4);
+    int phases = 0;
+    while (phases < static_cast<int>(boss->phaseObjects.size()) && !boss->phaseObjects[phases].empty()) ++phases;
+    for (int p = 0; p < phases; ++p) {
+        SCOPED_TRACE("phase " + std::to_string(p));
+        ASSERT_EQ(boss->currentPhase, p);
+        for (const auto& part : boss->phaseObjects[p]) EXPECT_TRUE(part->object()->activeInHierarchy()) << part->name() << " is out";
+        boss->KillCurrentPhase();
+        if (p + 1 < phases) {
+            ASSERT_TRUE(boss && !boss->isDead) << "the boss died with phase " << p << ", before phase " << p + 1 << " was fought";
+            EXPECT_GT(boss->hp, 0);
+            Seconds(1);
+        }
+    }
+    ASSERT_TRUE(boss);
+    EXPECT_TRUE(boss->isDead) << "the fall of the last phase destroys the boss";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
 INSTANTIATE_TEST_SUITE_P(AllBosses, BossTemplate, ::testing::ValuesIn(BossTemplates()), [](const auto& info) {
     std::string name = info.param;
     for (char& c : name)
@@ -140,13 +170,18 @@ TEST(BossTool, WritesTheFilesThatAreCheckedIn) {
     }
 }
 
+// A bad description builds nothing and says why. Every phase of a boss must be reached and fought
+// through, and its last must be able to end: there the tool names the design, the tier and what is
+// wrong.
 TEST(BossTool, RefusesABadDescription) {
     std::ifstream in(NR_SOURCE_DIR "/tools/bossgen/bosses.json");
     bossgen::Json description = bossgen::Json::parse(in);
     struct Case {
         const char* what;
         std::function<void(bossgen::Json&)> spoil;
+        const char* says = "";
     };
+    auto part = [](bossgen::Json& d, const char* design, int i) -> bossgen::Json& { return d["designs"][design]["parts"][i]; };
     for (const Case& c : std::vector<Case>{
              {"a short campaign", [](bossgen::Json& d) { d["campaign"].erase(0); }},
              {"an unknown design", [](bossgen::Json& d) { d["campaign"][0]["design"] = "Nobody"; }},
@@ -159,13 +194,37 @@ TEST(BossTool, RefusesABadDescription) {
               }},
              {"an event past its shot", [](bossgen::Json& d) { d["designs"]["Fortress"]["phases"][0][0]["ev"].push_back({99, "fire", "TurretL"}); }},
              {"a tier playing more laser steps than there are", [](bossgen::Json& d) { d["designs"]["LaserGrid"]["lasers"][0]["stepsByTier"] = {1, 9}; }},
-             {"a tier playing no laser step", [](bossgen::Json& d) { d["designs"]["LaserGrid"]["lasers"][0]["stepsByTier"] = 0; }}}) {
+             {"a tier playing no laser step", [](bossgen::Json& d) { d["designs"]["LaserGrid"]["lasers"][0]["stepsByTier"] = 0; }},
+             {"a critical flag in words", [](bossgen::Json& d) { d["designs"]["Guardian"]["parts"][2]["critical"] = "yes"; }},
+             // The eye dies with phase 1, so the heart of the third phase would never fight.
+             {"a critical part before the last phase", [&](bossgen::Json& d) { part(d, "VoidCaster", 4)["critical"] = true; },
+              "VoidCaster at tier 3: the critical Eye in phase 1 ends the boss before phase 2 is fought"},
+             {"a part in a phase without shots", [&](bossgen::Json& d) { part(d, "Fortress", 7)["phase"] = 2; },
+              "Fortress at tier 3: CrownL is in phase 2, which is never reached: phase 2 has no shots"},
+             {"a phase after one without parts",
+              [&](bossgen::Json& d) {
+                  for (int i : {4, 5}) part(d, "VoidCaster", i)["tier"] = 4;
+                  part(d, "VoidCaster", 0)["critical"] = {true, true, true, false};
+              },
+              "VoidCaster at tier 3: VoidHeart is in phase 2, which is never reached: phase 1 has no part"},
+             {"a part that takes no damage", [&](bossgen::Json& d) { part(d, "Guardian", 0)["dmgRecv"] = 0; },
+              "Guardian at tier 1: TurretL cannot be destroyed, so phase 0 never ends"},
+             {"a part without health", [&](bossgen::Json& d) { part(d, "Guardian", 1)["share"] = 0; },
+              "Guardian at tier 1: TurretR cannot be destroyed"},
+             {"a phase that fires nothing", [](bossgen::Json& d) { d["designs"]["Guardian"]["phases"][1] = {{{"len", 2}, {"ev", {{0.2, "shake"}}}}}; },
+              "Guardian at tier 1: phase 1 fires no gun of its own parts"},
+             {"a phase firing only the guns of an earlier one",
+              [](bossgen::Json& d) { d["designs"]["Guardian"]["phases"][1] = {{{"len", 2}, {"ev", {{0.2, "fire", "TurretL"}}}}}; },
+              "Guardian at tier 1: phase 1 fires no gun of its own parts"},
+             {"a last phase that cannot end", [&](bossgen::Json& d) { part(d, "Guardian", 2)["critical"] = false; },
+              "Guardian at tier 1: its last phase, phase 1, has no critical part"}}) {
         bossgen::Json spoilt = description;
         c.spoil(spoilt);
         std::vector<bossgen::Output> files;
         std::string error;
         EXPECT_FALSE(bossgen::Build(spoilt, NR_SOURCE_DIR "/resources", files, error)) << c.what;
         EXPECT_FALSE(error.empty()) << c.what;
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.what << ": " << error;
     }
 }
 

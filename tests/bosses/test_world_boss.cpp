@@ -4,6 +4,7 @@
 // phases of a turn, and a turn played by the scripted finger to its time limit.
 #include "screens/FrontRun.h"
 
+#include "app/GameApp.h"
 #include "bosses/GameManagerBossWord.h"
 #include "bosses/modes/BossWorldBattle.h"
 #include "bosses/modes/BossWorldResults.h"
@@ -18,9 +19,17 @@
 #include "state/GoldInapp.h"
 #include "state/ItemManager.h"
 
+#include "helpers/ScratchDir.h"
+
 #include "engine/DateTime.h"
+#include "engine/EngineContext.h"
 #include "engine/Prefs.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
 #include "engine/ui/Image.h"
+
+#include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -68,8 +77,9 @@ class WorldBossTest : public FrontRun {
 protected:
     DateTime clock = DateTime(2026, 5, 1, 12, 0, 0, DateTimeKind::Utc);
 
-    void SetUp() override {
-        // The trusted clock, stood in for by a clock the test moves.
+    void SetUp() override { UseTestClock(); }
+    // The trusted clock, stood in for by a clock the test moves.
+    void UseTestClock() {
         TimeFromToGoogle::isUsingUnbiasedTime = true;
         UnbiasedTime::SetOverride([this] { return clock; });
     }
@@ -85,6 +95,15 @@ protected:
     void OpenLobby() {
         Open("BossWorldLoopy");
         ASSERT_NE(GameManagerBossWord::instance(), nullptr);
+    }
+    // A turn from the lobby, played by the finger until the ship has hurt the boss.
+    void PlayUntilTheBossIsHurt() {
+        OpenLobby();
+        ASSERT_TRUE(Tap(L("Play")));
+        ASSERT_TRUE(run.RunUntil([] { return SceneName() == "BossWorldPlay" && GameManager::Instance() && GameManager::countMove >= 2; }, 15));
+        run.fingerDown = true;
+        ASSERT_TRUE(run.RunUntil([] { return ItemManager::totalDameInTurn > 0; }, 30)) << "the ship never hit the boss";
+        run.fingerDown = false;
     }
     // A turn's end as its result screen would run it, in a play scene of its own.
     void EndTurnWith(float damage, bool won) {
@@ -327,6 +346,119 @@ TEST_F(WorldBossTest, TheBoardShowsThisInstallsOwnRow) {
     EXPECT_FALSE(Shown(PopupChild("UiLeadeboardEndLess", "Rows/Row2")));
     EXPECT_EQ(TextAt(PopupChild("UiLeadeboardEndLess", "Rows/Row1/Name")), Localized("txt_you"));
     EXPECT_EQ(TextAt(PopupChild("UiLeadeboardEndLess", "Rows/Row1/Score")), "4321");
+}
+
+// Every way out of a turn ends it once, with its damage, as its result screen would: the lobby
+// counts the damage, and the turn taken from a full stock starts the timer rather than coming back.
+TEST_F(WorldBossTest, LeavingATurnMidwayEndsItWithItsDamage) {
+    struct Case {
+        const char* way;
+        std::function<void()> leave;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"the pause menu",
+              [this] {
+                  ASSERT_TRUE(Tap("Canvas/Hud/TopBar/BtnPause"));
+                  Seconds(0.5);
+                  ASSERT_TRUE(Tap(PopupPath("UIPause") + "/Menu"));
+              }},
+             {"a switch to another scene", [] { WaitScene::Instance()->LoadScene("Home"); }}}) {
+        SCOPED_TRACE(c.way);
+        Prefs::DeleteKey(T::TURNS);
+        Prefs::DeleteKey(T::DUE);
+        Prefs::SetFloat(T::TOTAL_DAMAGE, 0);
+        ItemManager::totalDameBossWorld = 0;
+        PlayUntilTheBossIsHurt();
+        // Held still, so no shot lands after the damage is read.
+        engine::Time::SetTimeScale(0);
+        const float dealt = ItemManager::totalDameInTurn;
+        c.leave();
+        ASSERT_TRUE(run.RunUntil([] { return SceneName() != "BossWorldPlay"; }, 10));
+        engine::Time::SetTimeScale(1);
+        EXPECT_FLOAT_EQ(Prefs::GetFloat(T::TOTAL_DAMAGE), dealt);
+        EXPECT_EQ(T::ReadTimestamp(T::DUE, DateTime()), Now().AddMinutes(30)) << "a turn from a full stock starts the timer";
+        EXPECT_EQ(WorldBossService::EndTurn(false), 0) << "a turn ends once";
+        OpenLobby();
+        Frames(2);
+        EXPECT_EQ(TextAt(L("Turns/Count")), "2");
+        EXPECT_TRUE(Shown(L("Timer")));
+        EXPECT_EQ(TextAt(L("Total/Value")), engine::FormatNumber(dealt, 0));
+    }
+}
+
+// A game killed mid-turn runs nothing more: its save as of its last frame is all it leaves. The
+// turn ends at the next start with the damage it had reached, once, and does not come back free.
+TEST_F(WorldBossTest, ATurnOfAKilledGameEndsAtTheNextStart) {
+    const std::filesystem::path played = ScratchDir("world-boss-played"), left = ScratchDir("world-boss-left");
+    ASSERT_TRUE(Prefs::Open(played.string()));
+    Prefs::SetInt("firstTutorialPass", 1);
+    Prefs::SetFloat(T::TOTAL_DAMAGE, 1000);
+    ItemManager::totalDameBossWorld = 1000;
+    PlayUntilTheBossIsHurt();
+    run.fingerDown = true;
+    Frames(30);
+    // The end of a frame, which writes the save; then the game is killed.
+    ASSERT_TRUE(Prefs::Commit());
+    const float dealt = Prefs::GetFloat(WorldBossService::TURN_DAMAGE);
+    ASSERT_GT(dealt, 0) << "the turn's damage is kept as it grows";
+    std::filesystem::create_directories(left);
+    for (const char* file : {"prefs.sqlite3", "prefs.sqlite3-wal"})
+        if (std::filesystem::exists(played / file)) std::filesystem::copy_file(played / file, left / file);
+
+    // The next start, on what the killed game left.
+    engine::EngineContext::Restart();
+    engine::Resources::SetDataDir(NR_SOURCE_DIR "/resources");
+    ASSERT_TRUE(Prefs::Open(left.string()));
+    UseTestClock();
+    app::Options options;
+    options.headless = true;
+    app::InstallGame(options);
+    EXPECT_FALSE(WorldBossService::TurnOpen());
+    EXPECT_FLOAT_EQ(Prefs::GetFloat(T::TOTAL_DAMAGE), 1000 + dealt);
+    EXPECT_EQ(Prefs::GetInt(T::TURNS), 2);
+    EXPECT_EQ(T::ReadTimestamp(T::DUE, DateTime()), Now().AddMinutes(30)) << "a turn from a full stock starts the timer";
+    EXPECT_EQ(Prefs::GetLong(LocalWorldBoss::EVENT_DAMAGE), static_cast<int64_t>(dealt)) << "and hurts the boss";
+    WorldBossService::EndUnfinishedTurn();
+    EXPECT_FLOAT_EQ(Prefs::GetFloat(T::TOTAL_DAMAGE), 1000 + dealt) << "once";
+}
+
+// The local service runs its events as a real one would: a defeated boss's event stays over until
+// the next day begins on the trusted clock, then the next event brings the other boss at full health.
+TEST_F(WorldBossTest, ADefeatedBossGivesWayToTheNextEventTheNextDay) {
+    struct Step {
+        const char* when;
+        bool defeat;
+        int minutesFromNextDay;
+        bool live;
+        int event;
+        const char* boss;
+    };
+    std::optional<DateTime> nextDay;
+    for (const Step& s : {Step{"the first boss defeated", true, 0, false, 1, "ERON DESTROYER"},
+                          Step{"a minute before the next day", false, -1, false, 1, "ERON DESTROYER"},
+                          Step{"the next day", false, 0, true, 2, "CAPTAIN CHICKEN"},
+                          Step{"the second boss defeated an hour later", true, 60, false, 2, "CAPTAIN CHICKEN"},
+                          Step{"the day after", false, 0, true, 3, "ERON DESTROYER"}}) {
+        SCOPED_TRACE(s.when);
+        if (nextDay) Advance(nextDay->AddMinutes(s.minutesFromNextDay) - Now());
+        if (s.defeat) {
+            OpenLobby();
+            EndTurnWith(static_cast<float>(LocalWorldBoss::START_HP), true);
+            nextDay = LocalWorldBoss::NextEventStart(Now());
+            EXPECT_GT(*nextDay, Now());
+            EXPECT_LE(*nextDay - Now(), TimeSpan::FromDays(1));
+        }
+        OpenLobby();
+        EXPECT_EQ(GAMESTATE::isBossWorld, s.live);
+        EXPECT_EQ(GAMESTATE::bossWorld.id, s.event);
+        EXPECT_EQ(TextAt(L("Boss/Name")), s.boss);
+        EXPECT_EQ(Shown(L("ComingSoon")), !s.live);
+        EXPECT_EQ(Lobby().Status() != BossWorldStatus::BossDie, s.live);
+        if (s.live) {
+            EXPECT_EQ(TextAt(L("Boss/Hp/Text")), "5,000,000/5,000,000");
+            EXPECT_TRUE(Shown(L("Play")));
+        }
+    }
 }
 
 TEST(WorldBossBoard, PicturePathsKeepTheIdAndTypeInTheirPlace) {

@@ -9,6 +9,7 @@
 #include "bosses/framework/QXBossController.h"
 #include "economy/AchivermentManager.h"
 #include "bosses/parts/NameBossView.h"
+#include "screens/ScreenText.h"
 #include "state/GoldInapp.h"
 #include "state/ItemManager.h"
 
@@ -45,11 +46,12 @@ TEST(BossLevel, TheFingerWinsLevelFourAgainstItsBoss) {
     ASSERT_TRUE(run.RunUntil([lm] { return lm->coutWave == 10 || GameManager::state == State::GameOver; }, 500))
         << "the waves before the boss were never cleared";
     ASSERT_NE(GameManager::state, State::GameOver) << "lost in wave " << lm->coutWave;
-    EXPECT_EQ(NameBossView::levelBossNow, 0) << "the campaign names its boss with level / 10";
+    EXPECT_EQ(NameBossView::levelBossNow, 1) << "level 4 fights the first boss";
     EXPECT_EQ(NameBossView::typeBossNow, 1);
     NameBossView* banner = NameBossView::Existing();
     ASSERT_NE(banner, nullptr);
     EXPECT_TRUE(banner->banner->activeSelf()) << "the boss banner shows";
+    EXPECT_EQ(banner->nameBoss->text, Localized("boss_name_1") + " - I") << "by the name the boss tab gives it";
 
     ASSERT_TRUE(run.RunUntil([] { return QXBossController::instance.Get() && QXBossController::instance->currentPhase == 1; }, 240))
         << "the boss never lost its first phase";

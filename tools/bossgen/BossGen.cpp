@@ -79,6 +79,7 @@ bool BuildCampaignBoss(const Json& description, int number, int difficulty, Json
     if (number < 1 || number > CAMPAIGN_BOSSES || difficulty < 1 || difficulty > 3) return Fail(error, "no such boss");
     const CampaignEntry& e = campaign[static_cast<size_t>(number - 1)];
     const DesignSpec& d = designs.at(e.design);
+    if (!CheckPhases(d, e.tier, error)) return false;
     bossTemplate = BuildBossTemplate(Plan(d, e, number, difficulty, scale));
     controller = BuildController(d, e.tier);
     return true;
@@ -100,6 +101,7 @@ bool Build(const Json& description, const std::filesystem::path& /*resources*/, 
     for (int n = 1; n <= CAMPAIGN_BOSSES; ++n) {
         const CampaignEntry& e = campaign[static_cast<size_t>(n - 1)];
         const DesignSpec& d = designs.at(e.design);
+        if (!CheckPhases(d, e.tier, error)) return false;
         for (int diff = 1; diff <= 3; ++diff) {
             BossPlan plan = Plan(d, e, n, diff, scale);
             files.push_back({"templates/DataBossCampaign/" + plan.templateName + ".json", BuildBossTemplate(plan)});
@@ -112,6 +114,7 @@ bool Build(const Json& description, const std::filesystem::path& /*resources*/, 
     BossPlan tutorial;
     tutorial.design = &designs.at(tutorialDesign);
     tutorial.tier = t.value("tier", 1);
+    if (!CheckPhases(*tutorial.design, tutorial.tier, error)) return false;
     tutorial.totalHp = t.value("hp", 600.0);
     tutorial.bulletSpeedMult = t.value("bullet", 0.9);
     tutorial.animSpeedMult = t.value("anim", 0.9);

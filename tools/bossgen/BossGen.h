@@ -13,6 +13,8 @@
 //                phase the shot types as event timelines;
 //   "campaign":  the 35 campaign bosses in order, each a design at a tier;
 //   "tutorial":  the boss of the new player's tutorial.
+// A boss is built only when, at its tier, every phase is reached and can be fought through, and
+// only the last one holds the parts whose death ends it (CheckPhases).
 // Output (below the resources folder given, nothing outside it; a file whose content would not
 // change is left untouched, so a second run changes nothing):
 //   templates/DataBossCampaign/LevelBoss{L}-{d}.json, templates/DataBossCampaign/LevelBossTutorial.json,

@@ -50,7 +50,14 @@ bool ReadPart(const Json& j, PartSpec& p, std::string& error) {
     p.share = Num(j, "share", 0);
     p.gun = Text(j, "gun");
     p.main = Flag(j, "main");
-    p.critical = Flag(j, "critical");
+    if (j.contains("critical")) {
+        const Json& c = j["critical"];
+        bool flags = c.is_boolean() || (c.is_array() && !c.empty());
+        if (c.is_array())
+            for (const Json& f : c) flags = flags && f.is_boolean();
+        if (!flags) return Fail(error, "part " + p.name + ": critical is true, false or one of them per tier");
+        p.critical = c;
+    }
     p.jumper = Flag(j, "jumper");
     p.upright = Flag(j, "upright");
     p.turn = Flag(j, "turn");
@@ -213,6 +220,47 @@ int PhasesAt(const DesignSpec& d, int tier) {
         ++n;
     }
     return n;
+}
+
+bool IsCritical(const PartSpec& p, int tier) {
+    if (p.critical.is_boolean()) return p.critical.get<bool>();
+    if (!p.critical.is_array() || p.critical.empty()) return false;
+    size_t i = static_cast<size_t>(std::clamp(tier, 1, static_cast<int>(p.critical.size()))) - 1;
+    return p.critical[i].get<bool>();
+}
+
+bool CheckPhases(const DesignSpec& d, int tier, std::string& error) {
+    const std::string at = d.name + " at tier " + std::to_string(tier) + ": ";
+    const std::vector<const PartSpec*> parts = PartsAt(d, tier);
+    const int phases = PhasesAt(d, tier);
+    if (phases == 0) return Fail(error, at + "phase 0 has no part");
+    auto phaseName = [](int p) { return "phase " + std::to_string(p); };
+    for (const PartSpec* p : parts) {
+        if (p->phase >= phases)
+            return Fail(error, at + p->name + " is in " + phaseName(p->phase) + ", which is never reached: " + phaseName(phases) +
+                                   (phases < static_cast<int>(d.phases.size()) ? " has no part" : " has no shots"));
+        if (!(p->share > 0) || !(p->dmgRecv > 0))
+            return Fail(error, at + p->name + " cannot be destroyed, so " + phaseName(p->phase) + " never ends");
+        if (IsCritical(*p, tier) && p->phase < phases - 1)
+            return Fail(error, at + "the critical " + p->name + " in " + phaseName(p->phase) + " ends the boss before " +
+                                   phaseName(p->phase + 1) + " is fought");
+    }
+    for (int ph = 0; ph < phases; ++ph) {
+        bool fires = false;
+        for (const ShotSpec& shot : d.phases[static_cast<size_t>(ph)])
+            for (const EventSpec& e : shot.events) {
+                if (e.kind == "laser" || e.kind == "beam") fires = true;
+                if ((e.kind != "fire" && e.kind != "group") || !e.arg.is_string()) continue;
+                for (const PartSpec* p : parts)
+                    if (p->name == e.arg.get<std::string>() && p->phase == ph && !p->gun.empty()) fires = true;
+            }
+        if (!fires) return Fail(error, at + phaseName(ph) + " fires no gun of its own parts");
+    }
+    bool ends = false;
+    for (const PartSpec* p : parts)
+        if (p->phase == phases - 1 && IsCritical(*p, tier)) ends = true;
+    if (!ends) return Fail(error, at + "its last phase, " + phaseName(phases - 1) + ", has no critical part, so the boss could not be destroyed");
+    return true;
 }
 
 } // namespace bossgen

@@ -36,7 +36,7 @@ struct PartSpec {
     double share = 0;
     std::string gun;
     bool main = false;
-    bool critical = false;
+    Json critical = false; // its death ends the boss: true, or one flag per tier
     bool jumper = false;
     bool upright = false;
     bool turn = false;
@@ -127,6 +127,13 @@ std::string ControllerName(const DesignSpec& d, int tier);
 std::vector<const PartSpec*> PartsAt(const DesignSpec& d, int tier);
 // The number of phases a design has at a tier (phases without parts end the sequence).
 int PhasesAt(const DesignSpec& d, int tier);
+// Whether a part's death ends the boss at a tier.
+bool IsCritical(const PartSpec& p, int tier);
+// Refuses a design that, at a tier, has a phase the fight never reaches or cannot fight through:
+// a part past a phase without parts, a part that cannot be destroyed, a phase that fires no gun of
+// its own, a critical part before the last phase (the boss would die before the next one), or no
+// critical part in the last phase (the boss could not die).
+bool CheckPhases(const DesignSpec& d, int tier, std::string& error);
 
 Json BuildBossTemplate(const BossPlan& plan);
 Json BuildController(const DesignSpec& d, int tier);

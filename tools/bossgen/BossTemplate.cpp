@@ -161,7 +161,7 @@ Json PartNode(const BossPlan& plan, const PartSpec& p, std::vector<std::string>&
                    {"objDisabled", RefTo(base + "/Wreck")},
                    {"placeholderBurning", RefTo(base + "/Burn")},
                    {"parentBossController", RefTo("Boss")},
-                   {"isCritical", p.critical},
+                   {"isCritical", IsCritical(p, plan.tier)},
                    {"isJumper", p.jumper},
                    {"phaseMainShot", p.main ? p.phase : -1},
                    {"autoDesAnim", p.autoOut}};
