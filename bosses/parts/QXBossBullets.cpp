@@ -2,7 +2,6 @@
 
 #include "battle/BulletController.h"
 #include "battle/ContactTag.h"
-#include "battle/GameLayers.h"
 #include "battle/VlyBaseShot.h"
 #include "battle/VlyBullet.h"
 #include "battle/VlyObjectPool.h"
@@ -161,22 +160,11 @@ Transform* StoneBullet::Moved() const {
 void StoneBullet::OnEnable() {
     isFire = false;
     timeWait = 0;
-    // The stone stops every ship's shot, so they meet the enemy bullets' layer while it flies.
-    if (!inPlay_) GameLayers::StoneEntered();
-    inPlay_ = true;
 }
 
 void StoneBullet::OnDisable() {
     // Back in the pool the stone must not be pulled by the moves of its last throw.
     Tweens::Kill(Moved());
-    LeavePlay();
-}
-
-void StoneBullet::OnDestroy() { LeavePlay(); }
-
-void StoneBullet::LeavePlay() {
-    if (inPlay_) GameLayers::StoneLeft();
-    inPlay_ = false;
 }
 
 void StoneBullet::StartMove(Vec3 pos) { Tweens::Move(Moved(), pos, THROW_SECONDS); }

@@ -101,7 +101,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void Update() override;
     void OnContactEnter(engine::Collider* other) override;
 
@@ -109,6 +108,4 @@ public:
 
 private:
     engine::Transform* Moved() const;
-    void LeavePlay();
-    bool inPlay_ = false;
 };

@@ -124,7 +124,7 @@ TEST_F(BossParts, ABulletBouncesOffAReflectorOnceInItsCooldown) {
 
 TEST_F(BossParts, AStoneRestsThenFallsAndTakesAPlayerBulletWithIt) {
     Json stoneNode = Obj("StoneBullet", {{{"type", "CircleCollider2D"}, {"isTrigger", true}, {"radius", 0.3}}, {{"type", "StoneBullet"}}});
-    stoneNode["layer"] = "Bullet";
+    stoneNode["layer"] = "Stone";
     MakeTemplate("StoneBullet", stoneNode);
     Transform* t = PoolUtils::Spawn("StoneBullet", {0, 2, 0}, 0);
     auto* stone = t->object()->GetComponent<StoneBullet>();
