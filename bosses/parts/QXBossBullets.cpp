@@ -171,11 +171,12 @@ void StoneBullet::StartMove(Vec3 pos) { Tweens::Move(Moved(), pos, THROW_SECONDS
 
 void StoneBullet::Update() {
     timeWait += Time::deltaTime();
-    if (timeWait >= PLACED_SECONDS && !isFire) {
-        target = {Random::Range(-5.0f, 5.0f), -9, 0};
-        isFire = true;
-    }
-    if (isFire) Tweens::Move(Moved(), target, FALL_STEP_SECONDS);
+    if (isFire || timeWait < PLACED_SECONDS) return;
+    target = {Random::Range(-5.0f, 5.0f), -9, 0};
+    isFire = true;
+    // One move for the whole fall, past the bottom of the screen, where the play scene's floor
+    // takes the stone back.
+    Tweens::Move(Moved(), target, FALL_SECONDS);
 }
 
 void StoneBullet::OnContactEnter(Collider* other) {

@@ -91,7 +91,7 @@ public:
 class StoneBullet : public engine::Component {
 public:
     static constexpr float PLACED_SECONDS = 2;
-    static constexpr float FALL_STEP_SECONDS = 1.6f;
+    static constexpr float FALL_SECONDS = 1.6f;
     static constexpr float THROW_SECONDS = 0.5f;
 
     engine::Ref<engine::Transform> mTrans;

@@ -28,6 +28,7 @@
 #include "engine/anim/LineRenderer.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 
 #include <cmath>
@@ -136,6 +137,7 @@ TEST_F(BossParts, AStoneRestsThenFallsAndTakesAPlayerBulletWithIt) {
     EXPECT_TRUE(stone->isFire);
     EXPECT_EQ(stone->target.y, -9);
     EXPECT_LT(t->position().y, 2) << "it falls toward its target";
+    EXPECT_EQ(engine::Tweens::ActiveCount(), 1) << "one move carries the whole fall";
 
     MakeShip({0, -5, 0});
     BulletController* shot = Take("BullPlayer", t->position(), 0);
