@@ -1,7 +1,8 @@
 // Every level the game can name: the level tool writes exactly the checked-in files, the same bytes
-// on every run, and refuses a broken design; every level, wave and wave data file loads, and no
-// wave can wait forever for a ship that stays where it is or sends more than its top group jumping
-// at it; the endless, duel and tournament sequences name only waves that are there.
+// on every run, and refuses a broken design; every level, wave and wave data file loads, no wave
+// can wait forever for a ship that stays where it is or sends more than its top group jumping at
+// it, and every flight ends inside the view; the endless, duel and tournament sequences name only
+// waves that are there.
 #include "ShipTest.h"
 #include "helpers/EngineTest.h"
 
@@ -26,6 +27,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -477,6 +479,28 @@ TEST_F(ShippedLevels, EveryLevelAndWaveLoadsAndNoWaveWaitsForever) {
             }
         }
     }
+}
+
+TEST_F(ShippedLevels, EveryFlightEndsInsideTheView) {
+    // Half an enemy inside the view's edges (x -3.6..3.6, y -6.4..6.4), so that none holds its
+    // place out of sight.
+    constexpr float HALF_WIDTH = 3.2f, HALF_HEIGHT = 6.0f;
+    int rows = 0;
+    for (const auto& e : fs::directory_iterator(RESOURCES / "data/DataEnemy/Paths")) {
+        const std::string data = e.path().stem().string();
+        const Json* paths = WaveData::LoadEnemyRows(std::string(WaveData::PATH_FOLDER) + data);
+        ASSERT_NE(paths, nullptr) << data;
+        for (size_t i = 0; i < paths->size(); ++i, ++rows) {
+            EnemyFlyObject f;
+            std::string error;
+            ASSERT_TRUE(WaveData::ReadPathRow((*paths)[i], f, error)) << data << " row " << i << ": " << error;
+            ASSERT_FALSE(f.paths.empty()) << data << " row " << i;
+            const Vec3 end = f.paths.back();
+            EXPECT_TRUE(std::fabs(end.x) <= HALF_WIDTH + 1e-4f && std::fabs(end.y) <= HALF_HEIGHT + 1e-4f)
+                << data << " row " << i << " ends at (" << end.x << ", " << end.y << ")";
+        }
+    }
+    EXPECT_GT(rows, 1000);
 }
 
 TEST_F(ShippedLevels, EveryEndlessMilestoneNamesOnlyShippedWaves) {

@@ -330,8 +330,10 @@ Json Formation(const std::string& shape, int count, double y) {
         return {{"shape", "arc"}, {"count", n}, {"center", {0, R2(y + 2.2)}}, {"radius", 2.8}, {"from", 210}, {"to", 330}};
     }
     if (shape == "column") {
+        // A tall column in the top band is lowered until its top enemy is no higher than a grid's.
         int n = std::clamp(count, 3, 5);
-        return {{"shape", "column"}, {"count", n}, {"center", {0, R2(y)}}, {"spacing", 0.75}};
+        constexpr double SPACING = 0.75, TOP = 5.75;
+        return {{"shape", "column"}, {"count", n}, {"center", {0, R2(std::min(y, TOP - (n - 1) / 2.0 * SPACING))}}, {"spacing", SPACING}};
     }
     int n = std::clamp(count, 1, 8);
     return {{"shape", "line"}, {"count", n}, {"center", {0, R2(y)}}, {"spacing", R2(std::min(0.9, 6.0 / (n - 1)))}};
