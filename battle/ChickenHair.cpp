@@ -2,6 +2,8 @@
 
 #include "engine/Random.h"
 #include "engine/Registry.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tweens.h"
 
@@ -30,6 +32,10 @@ void ChickenHair::Start() {
 }
 
 void ChickenHair::AutoMove() {
+    if (mTransform->position().y <= BOTTOM_Y) {
+        engine::Destroy(object());
+        return;
+    }
     time = Random::Range(2.0f, 2.5f);
     x2 = Random::Range(0, 2);
     float px = mTransform->position().x;

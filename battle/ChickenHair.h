@@ -1,6 +1,7 @@
 #pragma once
 // A wandering movement for enemies placed by templates: steps of one unit left or right with an
-// ease that follows the turns before and after, a drift downward, and a rocking rotation.
+// ease that follows the turns before and after, a drift downward, and a rocking rotation. A
+// wanderer that has drifted below the view leaves play.
 #include "engine/Component.h"
 #include "engine/tween/Ease.h"
 
@@ -12,6 +13,8 @@ class ChickenHair : public engine::Component {
 public:
     // The steps keep this far inside the view's half width.
     static constexpr float EDGE_X = 3.6f;
+    // Below this height the wanderer is out of sight for good (where a falling egg ends too).
+    static constexpr float BOTTOM_Y = -7;
 
     float timeChangeTrend = 0;
     float angleTrend = 0;

@@ -43,8 +43,9 @@ void EggController::OnContactEnter(Collider* other) {
         if (gm && (gm->endless || gm->isEvent || gm->isTournament))
             if (UIGameplay* ui = UIGameplay::instance())
                 if (Score* score = ui->scoreController.Get()) score->AddPoint(point);
+        // The hatchling takes the egg's place in its wave, which waits for it as it waited for the egg.
         if (const Template* tmpl = chicken.empty() ? nullptr : Resources::LoadTemplate(chicken.name))
-            Instantiate(tmpl, mTransform->position(), 0);
+            Instantiate(tmpl, mTransform->position(), 0, mTransform->parent());
         else Log::ErrorOnce("the egg's hatchling template '" + chicken.name + "' is missing");
         engine::Destroy(object());
     }

@@ -178,6 +178,7 @@ void Enemy::OnCreate() {
 void Enemy::OnEnable() {
     removed_ = false;
     dead_ = false;
+    outsideWaves_ = false;
     if (boss) ICheckUpdateHP = StartRoutine(CheckUpdateHP());
     Hide(frozenObj);
     if (!enemy18 && !boss) mTransform->SetLocalScale({1, 1, 1});
@@ -903,7 +904,7 @@ void Enemy::Des() {
         }
     }
 
-    --SpawnEnemy::count;
+    if (!outsideWaves_) --SpawnEnemy::count;
     SceneObject* go = object();
     if (Pool::Owner(go)) PoolUtils::Despawn(transform());
     else engine::Destroy(go);

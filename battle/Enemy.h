@@ -227,6 +227,10 @@ public:
     void SpawnMiniByBoss();
     engine::Routine AllowMiniShipByBoss();
 
+    // An enemy that flies outside every wave (a skin mission's bombs): its removal leaves the
+    // running wave's count alone. Cleared each time the enemy comes out of the pool.
+    void KeepOutOfWaveCount() { outsideWaves_ = true; }
+
     bool Removed() const { return removed_; }
     // The death sequence ran in this life.
     bool Dead() const { return dead_; }
@@ -247,6 +251,7 @@ private:
 
     bool removed_ = false;
     bool dead_ = false;
+    bool outsideWaves_ = false;
     engine::Ref<VlyShotCtrl> templateAimFire_;
     bool templateFlyAttack_ = false;
     engine::RoutineHandle shieldRoutine_;

@@ -1,22 +1,13 @@
 #include "battle/GameLayers.h"
 
 #include "engine/Instantiate.h"
-#include "engine/StaticReset.h"
 #include "engine/physics/Physics2D.h"
 
 namespace GameLayers {
-namespace {
-int stonesInPlay = 0;
-engine::StaticReset statics_{stonesInPlay};
-
-void ShotsMeetEnemyBullets(bool meet) {
-    engine::Physics2D::SetLayerCollision(PLAYER_BULLET, BULLET, meet);
-}
-} // namespace
 
 void Register() {
     engine::Builder::SetLayerNames({"Default", "", "", "", "", "", "Player", "Enemy", "Bullet",
-                                    "PlayerBullet", "EnemyShield", "Pickup", "Button", "BulletBreaker"});
+                                    "PlayerBullet", "EnemyShield", "Pickup", "Button", "BulletBreaker", "Stone"});
     // Pairs no handler reacts to: bullets among their own kind, enemies among themselves, enemy
     // bullets passing enemies, the ship's own bullets leaving the ship, and the ship's ordinary
     // shots crossing enemy bullets (on a crowded screen nearly every contact would be one of those).
@@ -27,22 +18,17 @@ void Register() {
     Physics2D::IgnoreLayerCollision(ENEMY, ENEMY);
     Physics2D::IgnoreLayerCollision(BULLET, ENEMY);
     Physics2D::IgnoreLayerCollision(PLAYER_BULLET, PLAYER);
-    stonesInPlay = 0;
-    ShotsMeetEnemyBullets(false);
+    Physics2D::IgnoreLayerCollision(PLAYER_BULLET, BULLET);
     // The shots that end enemy bullets meet what the other shots meet, and the enemy bullets.
     const int shotMask = Physics2D::GetLayerCollisionMask(PLAYER_BULLET) & ~(1 << BULLET_BREAKER);
     Physics2D::SetLayerCollisionMask(BULLET_BREAKER, shotMask | 1 << BULLET);
     // Pickups answer the ship alone.
     Physics2D::SetLayerCollisionMask(PICKUP, 1 << PLAYER);
     Physics2D::SetLayerCollisionMask(BUTTON, 0);
+    // A stone meets what an enemy bullet meets, and every ship's shot: a stone on the screen pairs
+    // the shots with the stones alone, never with the crowd of enemy bullets.
+    const int enemyBulletMask = Physics2D::GetLayerCollisionMask(BULLET) & ~(1 << STONE);
+    Physics2D::SetLayerCollisionMask(STONE, enemyBulletMask | 1 << PLAYER_BULLET | 1 << BULLET_BREAKER);
 }
 
-void StoneEntered() {
-    if (stonesInPlay++ == 0) ShotsMeetEnemyBullets(true);
-}
-
-void StoneLeft() {
-    if (stonesInPlay == 0) return;
-    if (--stonesInPlay == 0) ShotsMeetEnemyBullets(false);
-}
 } // namespace GameLayers

@@ -1,5 +1,6 @@
 #include "battle/SpawnEnemy.h"
 
+#include "battle/EggController.h"
 #include "battle/Enemy.h"
 #include "battle/EnemyFly.h"
 #include "battle/GameManager.h"
@@ -127,8 +128,21 @@ engine::Routine SpawnEnemy::SPawn(EnemyObject e, EnemyFlyObject f, WaveData::Wav
     enemy->ApplyWaveAttack(attack);
 }
 
+namespace {
+// The eggs and the enemies of its own that a wave's template placed, and what hatched from them.
+bool PlacedEnemiesLeft(const engine::SceneObject* wave) {
+    auto inPlay = [](const engine::Component* c) { return !c->object()->IsDestroyPending(); };
+    for (const EggController* egg : wave->GetComponentsInChildren<EggController>())
+        if (inPlay(egg)) return true;
+    for (const Enemy* e : wave->GetComponentsInChildren<Enemy>())
+        if (e->enemyOld && e->hp > 0 && inPlay(e)) return true;
+    return false;
+}
+} // namespace
+
 void SpawnEnemy::Update() {
     if (ending_ || !startCheckEnd || GameManager::state != GameManager::State::Playing || count > 0) return;
+    if (PlacedEnemiesLeft(object())) return;
     ending_ = true;
     engine::Destroy(object());
 }

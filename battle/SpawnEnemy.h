@@ -2,7 +2,8 @@
 // The spawner of a wave of ordinary enemies. It reads the wave's enemy and path rows when its wave
 // object is created and then switches the wave off; when the sequencer starts the wave, every row
 // becomes one pooled "EnemyNew" placed on its flight path after the row's delay. When the wave's
-// count of living enemies reaches zero during play, it destroys its own object: that is how the
+// count of living enemies reaches zero during play, and nothing its template placed is left (eggs,
+// enemies of their own, what hatched from its eggs), it destroys its own object: that is how the
 // sequencer learns the wave has ended.
 //
 // A row that cannot be read (bad value, or no path row for it) is skipped with a logged error and

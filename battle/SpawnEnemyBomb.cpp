@@ -1,7 +1,9 @@
 #include "battle/SpawnEnemyBomb.h"
 
-#include "engine/Log.h"
+#include "battle/Enemy.h"
 #include "core/PoolUtils.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
 #include "engine/Random.h"
 #include "engine/Registry.h"
 #include "engine/Transform.h"
@@ -38,6 +40,8 @@ engine::Routine SpawnEnemyBomb::WaitSpawnBomb() {
         randomPosX = engine::Random::Range(-HALF_WIDTH, HALF_WIDTH);
         posSpawn = {randomPosX, mTransform->position().y, 0};
         co_await engine::Wait(randomTime);
-        PoolUtils::Spawn(BOMB_TEMPLATE, posSpawn, 0);
+        // The bombs belong to no wave: shooting one must not shorten the wave in play.
+        if (engine::Transform* bomb = PoolUtils::Spawn(BOMB_TEMPLATE, posSpawn, 0))
+            if (Enemy* e = bomb->object()->GetComponent<Enemy>()) e->KeepOutOfWaveCount();
     }
 }

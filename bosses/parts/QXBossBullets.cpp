@@ -2,7 +2,6 @@
 
 #include "battle/BulletController.h"
 #include "battle/ContactTag.h"
-#include "battle/GameLayers.h"
 #include "battle/VlyBaseShot.h"
 #include "battle/VlyBullet.h"
 #include "battle/VlyObjectPool.h"
@@ -161,33 +160,23 @@ Transform* StoneBullet::Moved() const {
 void StoneBullet::OnEnable() {
     isFire = false;
     timeWait = 0;
-    // The stone stops every ship's shot, so they meet the enemy bullets' layer while it flies.
-    if (!inPlay_) GameLayers::StoneEntered();
-    inPlay_ = true;
 }
 
 void StoneBullet::OnDisable() {
     // Back in the pool the stone must not be pulled by the moves of its last throw.
     Tweens::Kill(Moved());
-    LeavePlay();
-}
-
-void StoneBullet::OnDestroy() { LeavePlay(); }
-
-void StoneBullet::LeavePlay() {
-    if (inPlay_) GameLayers::StoneLeft();
-    inPlay_ = false;
 }
 
 void StoneBullet::StartMove(Vec3 pos) { Tweens::Move(Moved(), pos, THROW_SECONDS); }
 
 void StoneBullet::Update() {
     timeWait += Time::deltaTime();
-    if (timeWait >= PLACED_SECONDS && !isFire) {
-        target = {Random::Range(-5.0f, 5.0f), -9, 0};
-        isFire = true;
-    }
-    if (isFire) Tweens::Move(Moved(), target, FALL_STEP_SECONDS);
+    if (isFire || timeWait < PLACED_SECONDS) return;
+    target = {Random::Range(-5.0f, 5.0f), -9, 0};
+    isFire = true;
+    // One move for the whole fall, past the bottom of the screen, where the play scene's floor
+    // takes the stone back.
+    Tweens::Move(Moved(), target, FALL_SECONDS);
 }
 
 void StoneBullet::OnContactEnter(Collider* other) {

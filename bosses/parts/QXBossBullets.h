@@ -91,7 +91,7 @@ public:
 class StoneBullet : public engine::Component {
 public:
     static constexpr float PLACED_SECONDS = 2;
-    static constexpr float FALL_STEP_SECONDS = 1.6f;
+    static constexpr float FALL_SECONDS = 1.6f;
     static constexpr float THROW_SECONDS = 0.5f;
 
     engine::Ref<engine::Transform> mTrans;
@@ -101,7 +101,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void Update() override;
     void OnContactEnter(engine::Collider* other) override;
 
@@ -109,6 +108,4 @@ public:
 
 private:
     engine::Transform* Moved() const;
-    void LeavePlay();
-    bool inPlay_ = false;
 };

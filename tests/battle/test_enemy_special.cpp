@@ -316,6 +316,26 @@ TEST_F(EnemySpecialTest, WanderingStepsEaseByTheirTurnsAndKeepInsideTheView) {
     }
 }
 
+TEST_F(EnemySpecialTest, AWandererThatDriftedBelowTheViewLeavesPlay) {
+    struct Case {
+        float y;
+        bool stays;
+    };
+    for (Case c : {Case{-6.0f, true}, {ChickenHair::BOTTOM_Y + 0.01f, true}, {ChickenHair::BOTTOM_Y - 0.2f, false}}) {
+        SCOPED_TRACE(c.y);
+        SceneObject* go = SceneObject::Create("Wanderer");
+        go->SetActive(false);
+        go->transform()->SetPosition({0, c.y, 0});
+        go->AddComponent<ChickenHair>();
+        Ref<SceneObject> wanderer(go);
+        go->SetActive(true);
+        Frames(1);
+        EXPECT_EQ(static_cast<bool>(wanderer), c.stays);
+        if (wanderer) engine::Destroy(wanderer.Get());
+        Frames(1);
+    }
+}
+
 TEST_F(EnemySpecialTest, AnEggCracksUnderEnoughDamageAndTheBulletGoesEitherWay) {
     SceneObject* go = SceneObject::Create("Egg");
     go->SetActive(false);

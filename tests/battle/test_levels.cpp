@@ -1,7 +1,9 @@
 // Every level the game can name: the level tool writes exactly the checked-in files, the same bytes
-// on every run, and refuses a broken design; every level, wave and wave data file loads, and no
-// wave can wait forever for a ship that stays where it is or sends more than its top group jumping
-// at it; the endless, duel and tournament sequences name only waves that are there.
+// on every run, and refuses a broken design; every level, wave and wave data file loads, no wave
+// can wait forever for a ship that stays where it is or sends more than its top group jumping at
+// it, and every flight ends inside the view; the chapters bring in the eggs and wanderers, and the
+// skin missions their bombs; the endless, duel and tournament sequences name only waves that are
+// there.
 #include "ShipTest.h"
 #include "helpers/EngineTest.h"
 
@@ -26,6 +28,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -146,6 +149,7 @@ TEST(LevelTool, RefusesABrokenDesign) {
              {"nine special missions", [](levelgen::Json& d) { d["specials"]["missions"].erase(9); }},
              {"a tutorial wave the wave tool refuses", [](levelgen::Json& d) { d["tutorial"]["waves"][0]["enemy"]["hp"] = 0; }},
              {"an unknown mini boss", [](levelgen::Json& d) { d["chapters"][0]["miniBoss"] = "MiniBossNobody"; }},
+             {"an unknown thing to place", [](levelgen::Json& d) { d["chapters"][9]["extras"] = {"ducks"}; }},
              {"an ease that is not an object", [](levelgen::Json& d) { d["chapters"][4]["ease"] = 0.5; }},
              {"an unknown ease", [](levelgen::Json& d) { d["chapters"][4]["ease"] = {{"fireShare", 0.5}}; }},
              {"no moves at all", [](levelgen::Json& d) { d["chapters"][4]["ease"] = {{"moveChance", 0}}; }},
@@ -476,6 +480,76 @@ TEST_F(ShippedLevels, EveryLevelAndWaveLoadsAndNoWaveWaitsForever) {
                 EXPECT_EQ(t["children"][0]["template"].get<std::string>().rfind("MiniBoss", 0), 0u);
             }
         }
+    }
+}
+
+TEST_F(ShippedLevels, EveryFlightEndsInsideTheView) {
+    // Half an enemy inside the view's edges (x -3.6..3.6, y -6.4..6.4), so that none holds its
+    // place out of sight.
+    constexpr float HALF_WIDTH = 3.2f, HALF_HEIGHT = 6.0f;
+    int rows = 0;
+    for (const auto& e : fs::directory_iterator(RESOURCES / "data/DataEnemy/Paths")) {
+        const std::string data = e.path().stem().string();
+        const Json* paths = WaveData::LoadEnemyRows(std::string(WaveData::PATH_FOLDER) + data);
+        ASSERT_NE(paths, nullptr) << data;
+        for (size_t i = 0; i < paths->size(); ++i, ++rows) {
+            EnemyFlyObject f;
+            std::string error;
+            ASSERT_TRUE(WaveData::ReadPathRow((*paths)[i], f, error)) << data << " row " << i << ": " << error;
+            ASSERT_FALSE(f.paths.empty()) << data << " row " << i;
+            const Vec3 end = f.paths.back();
+            EXPECT_TRUE(std::fabs(end.x) <= HALF_WIDTH + 1e-4f && std::fabs(end.y) <= HALF_HEIGHT + 1e-4f)
+                << data << " row " << i << " ends at (" << end.x << ", " << end.y << ")";
+        }
+    }
+    EXPECT_GT(rows, 1000);
+}
+
+// The chapters that bring in the eggs and the wanderers show them in their first level's calm
+// opening, later waves carry them, and the levels of ships 1 to 8, which are skin missions too,
+// drop the bomb enemies.
+TEST_F(ShippedLevels, ChaptersBringInEggsAndWanderersAndSkinMissionsDropBombs) {
+    const levelgen::Json design = Design();
+    const std::map<std::string, std::string> templateOf = {{"eggs", "Egg"}, {"wanderers", "EnemyWander"}};
+    std::map<std::string, int> opensAt;
+    for (size_t i = 0; i < design["chapters"].size(); ++i)
+        for (const auto& extra : design["chapters"][i].value("extras", levelgen::Json::array()))
+            opensAt[templateOf.at(extra.get<std::string>())] = 4 * static_cast<int>(i) + 1;
+    ASSERT_EQ(opensAt.size(), templateOf.size());
+    std::map<std::string, int> firstSeen, wavesWith;
+    for (int L = 1; L <= 68; ++L)
+        for (int w = 1; w <= 10; ++w) {
+            const levelgen::Json t = File("Level" + std::to_string(L) + "-" + std::to_string(w));
+            if (!Component(t, "SpawnEnemy") || !t.contains("children")) continue;
+            std::set<std::string> here;
+            for (const auto& child : t["children"]) here.insert(child.value("template", std::string()));
+            for (const auto& [name, level] : opensAt) {
+                if (!here.count(name)) continue;
+                ++wavesWith[name];
+                if (firstSeen.emplace(name, L).second) {
+                    EXPECT_EQ(w, 1) << name << " first comes in level " << L << "'s wave " << w << ", not its calm opening";
+                }
+            }
+        }
+    for (const auto& [name, level] : opensAt) {
+        EXPECT_EQ(firstSeen[name], level) << name;
+        EXPECT_GE(wavesWith[name], 4) << name << " is met once and never again";
+    }
+    const levelgen::Json eggFile = File("Egg"), wandererFile = File("EnemyWander");
+    const levelgen::Json* egg = Component(eggFile, "EggController");
+    ASSERT_NE(egg, nullptr);
+    EXPECT_EQ((*egg)["chicken"], "EnemyWander") << "an egg hatches a wanderer";
+    const levelgen::Json* wanderer = Component(wandererFile, "Enemy");
+    ASSERT_NE(wanderer, nullptr);
+    EXPECT_TRUE(wanderer->value("enemyOld", false)) << "a placed enemy, destroyed when it dies";
+    EXPECT_NE(Component(wandererFile, "ChickenHair"), nullptr);
+
+    for (int n = 1; n <= levelgen::SPECIAL_MISSIONS; ++n) {
+        bool bombs = false;
+        const levelgen::Json level = File("LevelSpecial" + std::to_string(n));
+        for (const auto& child : level.value("children", levelgen::Json::array()))
+            bombs = bombs || Component(child, "SpawnEnemyBomb");
+        EXPECT_EQ(bombs, n <= levelgen::SKIN_MISSIONS) << "mission " << n;
     }
 }
 

@@ -1,4 +1,6 @@
 #include "BuildPaths.h"
+#include "battle/BulletController.h"
+#include "battle/EggController.h"
 #include "battle/Enemy.h"
 #include "battle/EnemyFly.h"
 #include "battle/GameManager.h"
@@ -13,6 +15,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Pool.h"
 #include "engine/Transform.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "state/ItemManager.h"
 
 #include <unistd.h>
@@ -146,6 +149,53 @@ TEST_F(SpawnEnemyTest, BrokenRowsAreSkippedAndTheWaveStillEnds) {
     EXPECT_FLOAT_EQ(spawned[0]->hp, 10);
     spawned[0]->Des();
     Frames(2);
+    EXPECT_FALSE(waveObject);
+}
+
+TEST_F(SpawnEnemyTest, AWaveWaitsForTheEggsAndEnemiesItsTemplatePlaced) {
+    Write("P.json", EnemyRows({10}));
+    Write("Paths/P.json", PathRows({0}));
+    std::filesystem::create_directories(dir / "templates");
+    std::ofstream(dir / "templates/Hatchling.json")
+        << R"({"name": "Hatchling", "components": [{"type": "Enemy", "enemyOld": true, "hp": 5, "timeDelayAnim": -1}]})";
+    SpawnEnemy* s = MakeWave("P");
+    // What the wave's template places beside its rows: an egg that hatches, an enemy of its own.
+    auto place = [&](const char* name) {
+        SceneObject* go = SceneObject::Create(name);
+        go->SetActive(false);
+        go->transform()->SetParent(s->transform(), false);
+        return go;
+    };
+    EggController* egg = place("Egg")->AddComponent<EggController>();
+    egg->speed = 0;
+    egg->chicken.name = "Hatchling";
+    Enemy* placed = place("Wanderer")->AddComponent<Enemy>();
+    placed->enemyOld = true;
+    placed->timeDelayAnim = -1;
+    placed->SetHealth(5);
+    for (SceneObject* go : {egg->object(), placed->object()}) go->SetActive(true);
+    Start(s);
+    Frames(2);
+    ASSERT_EQ(SpawnEnemy::count, 1);
+    auto isRow = [](Enemy* e) { return !e->enemyOld; };
+    for (Enemy* e : Spawned())
+        if (isRow(e)) e->Des();
+    EXPECT_EQ(SpawnEnemy::count, 0);
+    Frames(3);
+    ASSERT_TRUE(waveObject) << "the rows are gone, not the egg and the enemy it placed";
+
+    SceneObject* bullet = SceneObject::Create("Shot");
+    bullet->SetTag("bull");
+    bullet->AddComponent<BulletController>()->dmg = 1;
+    egg->OnContactEnter(bullet->AddComponent<engine::CircleCollider2D>());
+    placed->TakeDame(100);
+    Frames(3);
+    ASSERT_TRUE(waveObject) << "the hatchling is the wave's too";
+    std::vector<Enemy*> left = Spawned();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0]->object()->name(), "Hatchling");
+    left[0]->TakeDame(100);
+    Frames(3);
     EXPECT_FALSE(waveObject);
 }
 

@@ -1,3 +1,6 @@
+#include "battle/Enemy.h"
+#include "battle/GameManager.h"
+#include "battle/SpawnEnemy.h"
 #include "battle/SpawnEnemyBomb.h"
 #include "helpers/EngineTest.h"
 
@@ -5,6 +8,7 @@
 #include "engine/Pool.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "state/ItemManager.h"
 
 using engine::SceneObject;
@@ -48,6 +52,43 @@ TEST_F(SpawnEnemyBombTest, DropsBombsAlongItsHeightOnlyInASkinMission) {
     spawner->StartAction();
     Seconds(20);
     EXPECT_GT(Bombs(), dropped);
+}
+
+// A bomb shot down in a skin mission is no enemy of the wave in play: the wave keeps its count.
+class SpawnEnemyBombCountTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Random::InitState(7);
+        static engine::Template bomb{"EnemyBomb", engine::Json::parse(R"({"name": "EnemyBomb", "components": [{"type": "Enemy", "typeEnemy": 11, "hp": 5}]})")};
+        engine::Pool::Get().Add("EnemyBomb", &bomb);
+        GameManager::state = GameManager::State::Playing;
+    }
+    void TearDown() override {
+        ItemManager::isSpecialSkin = false;
+        SpawnEnemy::count = 0;
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(SpawnEnemyBombCountTest, ABombShotDownLeavesTheWavesCountAlone) {
+    ItemManager::isSpecialSkin = true;
+    SceneObject::Create("Bombs")->AddComponent<SpawnEnemyBomb>();
+    SpawnEnemy::count = 3; // the wave in play
+    std::vector<Enemy*> bombs;
+    for (int s = 0; s < 30 && bombs.empty(); ++s) {
+        Seconds(1);
+        bombs = engine::FindComponents<Enemy>();
+    }
+    ASSERT_FALSE(bombs.empty());
+    bombs[0]->TakeDame(100);
+    EXPECT_TRUE(bombs[0]->Removed());
+    EXPECT_EQ(SpawnEnemy::count, 3);
+
+    // The same enemy template, flown as a wave's row, counts again when it is taken down.
+    Enemy* row = engine::Pool::Get().Spawn("EnemyBomb", {0, 0, 0}, 0)->GetComponent<Enemy>();
+    row->TakeDame(100);
+    EXPECT_EQ(SpawnEnemy::count, 2);
 }
 
 // The test data ship no "EnemyBomb": a skin mission then drops nothing and draws nothing for it.

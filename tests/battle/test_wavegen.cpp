@@ -170,6 +170,28 @@ TEST_F(WaveGenTest, BadDescriptionsAreRefused) {
     }
 }
 
+TEST_F(WaveGenTest, AFlightMustEndInsideTheView) {
+    struct Case {
+        const char* formation;
+        bool inside;
+    };
+    for (const Case& c : {Case{R"({"shape": "column", "count": 5, "center": [0, 5.0], "spacing": 0.75})", false},
+                          {R"({"shape": "column", "count": 5, "center": [0, 4.25], "spacing": 0.75})", true},
+                          {R"({"shape": "line", "count": 2, "center": [0, 6.0]})", true},
+                          {R"({"shape": "line", "count": 2, "center": [0, -6.2]})", false},
+                          {R"({"shape": "line", "count": 9, "center": [0, 3], "spacing": 0.9})", false},
+                          {R"({"shape": "grid", "rows": 3, "cols": 7, "center": [0, 5.0], "spacing": [0.9, 0.75]})", true}}) {
+        SCOPED_TRACE(c.formation);
+        wavegen::Json wave = {{"name", "W"}, {"formation", wavegen::Json::parse(c.formation)}};
+        wavegen::Json enemies, paths;
+        std::string error;
+        EXPECT_EQ(wavegen::BuildWave(wave, enemies, paths, error), c.inside) << error;
+        if (!c.inside) {
+            EXPECT_NE(error.find("outside the view"), std::string::npos) << error;
+        }
+    }
+}
+
 TEST_F(WaveGenTest, OutputFollowsTheReadersRulesAndLevelsGetHarder) {
     ASSERT_TRUE(GenerateLevels(root));
     const int waves[] = {6, 7, 8};

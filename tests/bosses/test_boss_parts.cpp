@@ -28,6 +28,7 @@
 #include "engine/anim/LineRenderer.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 
 #include <cmath>
@@ -125,7 +126,7 @@ TEST_F(BossParts, ABulletBouncesOffAReflectorOnceInItsCooldown) {
 
 TEST_F(BossParts, AStoneRestsThenFallsAndTakesAPlayerBulletWithIt) {
     Json stoneNode = Obj("StoneBullet", {{{"type", "CircleCollider2D"}, {"isTrigger", true}, {"radius", 0.3}}, {{"type", "StoneBullet"}}});
-    stoneNode["layer"] = "Bullet";
+    stoneNode["layer"] = "Stone";
     MakeTemplate("StoneBullet", stoneNode);
     Transform* t = PoolUtils::Spawn("StoneBullet", {0, 2, 0}, 0);
     auto* stone = t->object()->GetComponent<StoneBullet>();
@@ -137,6 +138,7 @@ TEST_F(BossParts, AStoneRestsThenFallsAndTakesAPlayerBulletWithIt) {
     EXPECT_TRUE(stone->isFire);
     EXPECT_EQ(stone->target.y, -9);
     EXPECT_LT(t->position().y, 2) << "it falls toward its target";
+    EXPECT_EQ(engine::Tweens::ActiveCount(), 1) << "one move carries the whole fall";
 
     MakeShip({0, -5, 0});
     BulletController* shot = Take("BullPlayer", t->position(), 0);

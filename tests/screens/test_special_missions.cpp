@@ -3,6 +3,8 @@
 // that pays a first win once and a small gold reward after that.
 #include "FrontRun.h"
 
+#include "battle/EnemySpecial.h"
+
 #include "core/DialogConfirm.h"
 #include "economy/UIDialogBuyItem.h"
 #include "hangar/UpgradeWP.h"
@@ -13,7 +15,10 @@
 #include "state/GoldInapp.h"
 #include "state/ItemManager.h"
 
+#include "engine/World.h"
 #include "engine/ui/Image.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -106,6 +111,32 @@ TEST_F(SpecialMissionTest, LookingAtTheSkinMissionEquipsNothingForGood) {
     EXPECT_EQ(ItemManager::levelSpecial, 2);
     EXPECT_EQ(ItemManager::indexSkinSpaceship2, 2);
     EXPECT_EQ(Prefs::GetInt("SkinActive2", 0), 1);
+}
+
+TEST_F(SpecialMissionTest, ASkinMissionDropsBombsThroughItsLevelAndTheShipMissionNone) {
+    Prefs::SetInt("Skin21", 1);
+    Prefs::SetInt("SkinActive2", 1);
+    for (bool skin : {true, false}) {
+        SCOPED_TRACE(skin ? "skin mission" : "ship mission");
+        OpenMission(2);
+        if (skin) ASSERT_TRUE(Tap(PopupChild(POPUP, "NextQuest")));
+        ASSERT_TRUE(Tap(PopupChild(POPUP, "Start")));
+        ASSERT_TRUE(run.RunUntil([] { return SceneName() == "Level" && UIGameplay::instance(); }, 10));
+        ASSERT_EQ(ItemManager::isSpecialSkin, skin);
+        auto bombs = [] {
+            int n = 0;
+            for (EnemySpecial* b : engine::FindComponents<EnemySpecial>()) n += b->object()->activeInHierarchy();
+            return n;
+        };
+        // A bomb comes within 7 s of the one before.
+        int most = 0;
+        run.RunUntil([&] { return (most = std::max(most, bombs())) >= 2; }, 20);
+        if (skin) {
+            EXPECT_GE(most, 2);
+        } else {
+            EXPECT_EQ(most, 0);
+        }
+    }
 }
 
 TEST_F(SpecialMissionTest, TheRewardPreviewFollowsTheFirstWin) {

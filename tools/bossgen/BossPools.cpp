@@ -194,7 +194,7 @@ std::vector<Output> BuildPooledTemplates() {
     Json stone = Node("StoneBullet", Json::array({Circle(0.3), {{"type", "StoneBullet"}, {"mTrans", RefTo("")}}}),
                       Json::array({Node("Picture", Json::array({Sprite("stone_bullet", 6), {{"type", "QXSpin"}, {"speed", 140}}}))}));
     stone["tag"] = "Ebull";
-    stone["layer"] = "Bullet";
+    stone["layer"] = "Stone";
     add("StoneBullet", stone);
 
     // --- Mini bosses -------------------------------------------------------------------------

@@ -76,7 +76,7 @@ double R2(double v) {
 // What is in play: everything a chapter or one before it brought in.
 struct Pool {
     std::vector<int> kinds;
-    std::vector<std::string> formations, paths, ends, weapons, moves, specials, miniBosses;
+    std::vector<std::string> formations, paths, ends, weapons, moves, specials, miniBosses, extras;
     bool rocks = false, sway = false;
 };
 
@@ -88,6 +88,9 @@ const std::set<std::string> ENDS = {"hover", "jump"};
 const std::set<std::string> MOVES = {"dive", "teleport", "fly"};
 const std::set<std::string> SPECIALS = {"shield", "frozen", "bomb"};
 const std::set<std::string> MINI_BOSSES = {"MiniBossStone", "MiniBossTwin", "MiniBossMama", "MiniBossShit"};
+// What a wave's template places beside its rows: eggs falling through it that hatch a wanderer
+// when shot, and wanderers drifting down; the wave waits for them as for its rows.
+const std::set<std::string> EXTRAS = {"eggs", "wanderers"};
 // Aimers only carry weapons that lock on to the ship, so that a ship that stays where it is is hit;
 // the ring too sends one of its bullets at the ship.
 const std::set<std::string> AIMED_WEAPONS = {"single", "fan3", "fan5", "stream", "spray", "ring"};
@@ -212,7 +215,8 @@ bool ReadDesign(const Json& j, Design& d, std::string& error) {
             !ReadNames(cj, "paths", PATHS, ch.fresh.paths, where, error) || !ReadNames(cj, "ends", ENDS, ch.fresh.ends, where, error) ||
             !ReadNames(cj, "weapons", AIMED_WEAPONS, ch.fresh.weapons, where, error) ||
             !ReadNames(cj, "moves", MOVES, ch.fresh.moves, where, error) ||
-            !ReadNames(cj, "specials", SPECIALS, ch.fresh.specials, where, error))
+            !ReadNames(cj, "specials", SPECIALS, ch.fresh.specials, where, error) ||
+            !ReadNames(cj, "extras", EXTRAS, ch.fresh.extras, where, error))
             return false;
         if (cj.contains("miniBoss")) {
             std::string mb = cj["miniBoss"].is_string() ? cj["miniBoss"].get<std::string>() : "";
@@ -239,6 +243,7 @@ bool ReadDesign(const Json& j, Design& d, std::string& error) {
         AddAll(all.moves, ch.fresh.moves);
         AddAll(all.specials, ch.fresh.specials);
         AddAll(all.miniBosses, ch.fresh.miniBosses);
+        AddAll(all.extras, ch.fresh.extras);
         all.rocks = all.rocks || ch.fresh.rocks;
         all.sway = all.sway || ch.fresh.sway;
         ch.all = all;
@@ -330,8 +335,10 @@ Json Formation(const std::string& shape, int count, double y) {
         return {{"shape", "arc"}, {"count", n}, {"center", {0, R2(y + 2.2)}}, {"radius", 2.8}, {"from", 210}, {"to", 330}};
     }
     if (shape == "column") {
+        // A tall column in the top band is lowered until its top enemy is no higher than a grid's.
         int n = std::clamp(count, 3, 5);
-        return {{"shape", "column"}, {"count", n}, {"center", {0, R2(y)}}, {"spacing", 0.75}};
+        constexpr double SPACING = 0.75, TOP = 5.75;
+        return {{"shape", "column"}, {"count", n}, {"center", {0, R2(std::min(y, TOP - (n - 1) / 2.0 * SPACING))}}, {"spacing", SPACING}};
     }
     int n = std::clamp(count, 1, 8);
     return {{"shape", "line"}, {"count", n}, {"center", {0, R2(y)}}, {"spacing", R2(std::min(0.9, 6.0 / (n - 1)))}};
@@ -376,7 +383,50 @@ std::vector<double> Bands(int groups) {
 struct EnemyWave {
     Json data;      // the wave as the wave tool reads it
     bool sway = false;
+    Json placed = Json::array(); // what its template places beside the rows
 };
+
+// Lanes across the view in a shuffled order, so that placed things do not read as a staircase.
+std::vector<double> ShuffledLanes(Rng& rng) {
+    std::vector<double> lanes = {-2.7, -1.8, -0.9, 0.0, 0.9, 1.8, 2.7};
+    for (size_t i = lanes.size() - 1; i > 0; --i) std::swap(lanes[i], lanes[rng.Next() % (i + 1)]);
+    return lanes;
+}
+
+// Eggs wait above the view, one above the other, and fall in one after another; wanderers wait
+// just above it and drift in. Both take the wave's strength.
+Json Placed(const Context& c, Rng rng, const std::string& extra) {
+    const Design& d = c.d;
+    std::vector<double> lanes = ShuffledLanes(rng);
+    double hp = d.hp.At(c.level) * d.saw[static_cast<size_t>((c.level - 1) % 4)] * d.warmup.At(c.wave);
+    int point = static_cast<int>(std::lround(d.point.At(c.level) / 10) * 10);
+    Json out = Json::array();
+    if (extra == "eggs") {
+        int n = std::clamp(static_cast<int>(std::lround(3 + c.level / 40.0)), 3, 6);
+        double speed = R2(std::min(2.0, 1.2 + c.level * 0.004));
+        for (int i = 0; i < n; ++i)
+            out.push_back({{"template", "Egg"},
+                           {"name", "Egg" + Num(i + 1)},
+                           {"position", {lanes[static_cast<size_t>(i) % lanes.size()], R2(7.4 + 1.3 * i)}},
+                           {"components", Json::array({{{"type", "EggController"},
+                                                        {"hp", std::max(1, static_cast<int>(std::lround(hp * 0.6)))},
+                                                        {"speed", speed},
+                                                        {"point", point}}})}});
+        return out;
+    }
+    int n = std::clamp(static_cast<int>(std::lround(2 + c.level / 50.0)), 2, 4);
+    int h = std::max(1, static_cast<int>(std::lround(hp)));
+    for (int i = 0; i < n; ++i)
+        out.push_back({{"template", "EnemyWander"},
+                       {"name", "Wanderer" + Num(i + 1)},
+                       {"position", {lanes[static_cast<size_t>(i) % lanes.size()], R2(6.9 + 0.5 * i)}},
+                       {"components", Json::array({{{"type", "Enemy"},
+                                                    {"hp", h},
+                                                    {"maxHp", h},
+                                                    {"pointForDie", point},
+                                                    {"percentBonus", static_cast<int>(std::lround(d.percentDrop.At(c.level)))}}})}});
+    return out;
+}
 
 EnemyWave MakeEnemyWave(const Context& c, const Draws& draws, Role role, const std::string& special) {
     const Design& d = c.d;
@@ -488,6 +538,13 @@ EnemyWave MakeEnemyWave(const Context& c, const Draws& draws, Role role, const s
     }
     out.data = {{"groups", list}};
     out.sway = all.sway && onlyJumpsOrAims && role != Role::Calm && draws.For("sway").Unit() < 0.5;
+    // What a chapter brings in to place shows in its calm opening; later waves carry it now and
+    // then. A swaying wave would drag what it placed along, and a special wave is about its special.
+    Rng extraDraw = draws.For("extra");
+    bool showsFresh = role == Role::Calm && !fresh.extras.empty();
+    bool carries = role != Role::Calm && role != Role::Special && !all.extras.empty() && extraDraw.Unit() < 0.3;
+    if (!out.sway && (showsFresh || carries))
+        out.placed = Placed(c, draws.For("placed"), showsFresh ? extraDraw.Pick(fresh.extras) : Lean(extraDraw, fresh.extras, all.extras));
     return out;
 }
 
@@ -514,7 +571,7 @@ Json RockWave(const Context& c, Rng rng) {
                {"point", static_cast<int>(std::lround(d.point.At(c.level) / 20) * 10)}}}}};
 }
 
-Json SpawnerTemplate(const std::string& name, bool sway, Rng rng) {
+Json SpawnerTemplate(const std::string& name, bool sway, Rng rng, const Json& placed = Json::array()) {
     Json components = Json::array({{{"type", "SpawnEnemy"}, {"nameData", name}, {"randomTimeShot", 0.5}}});
     if (sway) {
         double reach = R2(rng.Range(0.7, 1.2));
@@ -526,7 +583,9 @@ Json SpawnerTemplate(const std::string& name, bool sway, Rng rng) {
                               {"moveX", true},
                               {"moveY", rng.Unit() < 0.3}});
     }
-    return {{"name", name}, {"components", components}};
+    Json wave = {{"name", name}, {"components", components}};
+    if (!placed.empty()) wave["children"] = placed;
+    return wave;
 }
 
 Json RockTemplate(const std::string& name) {
@@ -551,7 +610,7 @@ void AddWave(Plan& plan, const std::string& name, const Context& c, const Draws&
     Json named = {{"name", name}};
     for (auto& [k, v] : w.data.items()) named[k] = v;
     plan.waves["waves"].push_back(std::move(named));
-    plan.templates.push_back({"templates/" + name + ".json", SpawnerTemplate(name, w.sway, draws.For("spawner"))});
+    plan.templates.push_back({"templates/" + name + ".json", SpawnerTemplate(name, w.sway, draws.For("spawner"), w.placed)});
 }
 
 uint64_t Seed(int salt, int level, int wave) { return static_cast<uint64_t>(salt) * 1000003ull + static_cast<uint64_t>(level) * 101ull + wave; }
@@ -599,7 +658,12 @@ void CampaignLevel(const Design& d, int level, Plan& plan) {
 
 void SpecialMission(const Design& d, const Design::Mission& m, Plan& plan) {
     std::string levelName = "LevelSpecial" + Num(m.mission);
-    plan.templates.push_back({"templates/" + levelName + ".json", LevelTemplate(levelName, m.mission, m.waves)});
+    Json level = LevelTemplate(levelName, m.mission, m.waves);
+    // Ships 1 to 8 have a skin mission too, played on the same level: its bombs drop in from above
+    // the view through the whole level (the spawner stays idle in the ship mission).
+    if (m.mission <= SKIN_MISSIONS)
+        level["children"] = Json::array({{{"name", "Bombs"}, {"position", {0, 7.4}}, {"components", Json::array({{{"type", "SpawnEnemyBomb"}}})}}});
+    plan.templates.push_back({"templates/" + levelName + ".json", level});
     const Chapter& ch = d.ChapterOf(m.level);
     for (int w = 1; w <= m.waves; ++w) {
         std::string name = levelName + "-" + Num(w);

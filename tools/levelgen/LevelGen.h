@@ -2,14 +2,16 @@
 // Writes every level of the game from one reviewed design (tools/levelgen/campaign.json): the
 // campaign's chapters say what each stretch of four levels brings in (enemy kinds, formations,
 // paths, how the enemies end their flight, special moves, pattern weapons, rocks, shield, frozen
-// and bomb waves, sways, mini bosses), the curve says how health, numbers, fire and drops rise
+// and bomb waves, sways, mini bosses, the eggs and wanderers a wave places beside its rows), the
+// curve says how health, numbers, fire and drops rise
 // and how many waves a level plays (a level's first waves are lighter, for a ship that has not
 // yet collected its power), and the generator lays out the waves of levels 1..140 from them: a
 // calm wave showing what is new, then mixes of the new with the old, a rock wave and a special
 // wave now and then, a mini boss on boss levels, and the boss of the boss tool as the tenth wave
 // of every fourth level. From level 4 on every level has ten waves, as the other modes draw them,
 // of which it plays its own number.
-// Event levels pick their waves from the campaign's; special missions get waves of their own;
+// Event levels pick their waves from the campaign's; special missions get waves of their own, and
+// those that are skin missions as well the bomb spawner that drops bombs through a skin mission;
 // the tutorial's waves are given in the design as they are.
 //
 // Every enemy group ends its flight in a way that reaches a ship that stays where it is (it
@@ -38,6 +40,8 @@ using Json = nlohmann::ordered_json;
 constexpr int LAST_LEVEL = 140;
 constexpr int EVENT_LEVELS = 20;
 constexpr int SPECIAL_MISSIONS = 10;
+// Missions 1 to 8 are also played as skin missions.
+constexpr int SKIN_MISSIONS = 8;
 
 // A template file: its path below the resources folder, with '/', and its content.
 using Output = bossgen::Output;

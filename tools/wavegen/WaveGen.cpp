@@ -17,6 +17,9 @@ namespace {
 constexpr float TOP_ENTRY = 7.6f;  // above the view
 constexpr float SIDE_ENTRY = 4.8f; // beside the view
 constexpr int MAX_ENEMIES = 64;
+// Where a path may end: inside the view, half an enemy clear of its edges, so that no enemy holds
+// its place out of sight.
+constexpr double SLOT_HALF_WIDTH = 3.2, SLOT_HALF_HEIGHT = 6.0;
 constexpr double MIN_BULLET_SPEED = 2, MAX_BULLET_SPEED = 13;
 
 struct Point {
@@ -113,6 +116,13 @@ std::vector<Point> Formation(const Json& j, std::string& error) {
         }
     }
     if (slots.size() > static_cast<size_t>(MAX_ENEMIES)) r.Fail("more than " + std::to_string(MAX_ENEMIES) + " enemies");
+    for (const Point& p : slots)
+        if (std::fabs(p.x) > SLOT_HALF_WIDTH + 1e-9 || std::fabs(p.y) > SLOT_HALF_HEIGHT + 1e-9) {
+            std::ostringstream at;
+            at << "slot (" << R4(p.x) << ", " << R4(p.y) << ") lies outside the view";
+            r.Fail(at.str());
+            break;
+        }
     return slots;
 }
 

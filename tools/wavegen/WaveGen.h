@@ -17,7 +17,8 @@
 //   "attack":    {"weapon": one of WEAPONS (the aimed shot of kind 12), "move": "dive"|"teleport"|"fly",
 //                 "chance": percent}  what the wave gives its enemies beyond the mode's rules
 // World units: the view is 7.2 wide (x -3.6..3.6) and 12.8 high (y -6.4..6.4); enemies enter above
-// it and end their path on their formation slot.
+// it and end their path on their formation slot, which lies inside the view, half an enemy clear of
+// its edges (|x| <= 3.2, |y| <= 6.0): a wave with a slot outside is refused.
 //
 // A rock wave is {"name": "Level2-5", "rocks": [group, ...]}; a rock group:
 //   {"lanes": [x, ...], "count": n, "sizes": [1..3, ...], "hp": h or [small, medium, large],
