@@ -76,6 +76,7 @@ Component* SceneObject::AddComponentInstance(std::unique_ptr<Component> componen
     if (uint8_t events = c->handledContacts()) {
         contactEvents_ |= events;
         contactHandlers_.push_back(c);
+        PhysicsWorld::Instance().ContactHandlersChanged();
     }
     if (activeInHierarchy_) CreateAndEnable(c);
     return c;

@@ -6,6 +6,7 @@
 #include "engine/Routine.h"
 #include "engine/SceneLoader.h"
 #include "engine/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
 
@@ -53,6 +54,7 @@ std::vector<Transform*>& World::RootsOf(const SceneObject* object) {
 }
 
 void World::Reparent(Transform* child, Transform* newParent) {
+    PhysicsWorld::Instance().Reparented();
     SceneObject* go = child->object();
     child->Touch();
     if (child->parent_) {
@@ -213,6 +215,7 @@ void World::DestroyComponentNow(Component* c) {
         go->components_.erase(it);
         go->offWork_ = ~uint64_t{0};
         if (std::erase(go->contactHandlers_, c) > 0) {
+            PhysicsWorld::Instance().ContactHandlersChanged();
             go->contactEvents_ = 0;
             for (const Component* rest : go->contactHandlers_) go->contactEvents_ |= rest->handledContacts();
         }
