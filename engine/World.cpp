@@ -214,6 +214,7 @@ void World::DestroyComponentNow(Component* c) {
         go->classIds_.erase(go->classIds_.begin() + (it - go->components_.begin()));
         go->components_.erase(it);
         go->offWork_ = ~uint64_t{0};
+        go->wakeWork_ = ~uint64_t{0};
         if (std::erase(go->contactHandlers_, c) > 0) {
             PhysicsWorld::Instance().ContactHandlersChanged();
             go->contactEvents_ = 0;
