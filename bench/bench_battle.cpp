@@ -452,11 +452,12 @@ void BM_BattleFrameWithStone(benchmark::State& state) {
 BENCHMARK(BM_BattleFrameWithStone)->Arg(10)->Iterations(FramesPerLoad())->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // One shown frame of the full load in a window, through the real renderer, on SDL's off-screen
-// video driver (unless SDL_VIDEODRIVER names another): the whole cycle, the frame drawn into the
-// window's renderer and presented, without waiting for the frame rate.
+// video driver: the whole cycle, the frame drawn into the window's renderer and presented, without
+// waiting for the frame rate.
 void BM_WindowFrame(benchmark::State& state) {
-    if (!std::getenv("SDL_VIDEODRIVER") || std::string(std::getenv("SDL_VIDEODRIVER")) == "dummy")
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // As bench_startup: the off-screen driver unless the environment names another (the suite's
+    // smoke run names the dummy one, whose windows draw through the software renderer).
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     e2e::LevelRun run(NR_SOURCE_DIR "/resources");
     BattleLoad battle = LoadAt(static_cast<int>(state.range(0)));
     if (!EnterBattle(run, battle, state)) return;

@@ -1041,12 +1041,22 @@ void PhysicsWorld::WarmReceivers() {
             ask(&c->bodyEpoch_);
         }
     }
-    for (uint32_t id : warming_)
-        if (const Collider* c = chain(id)) {
+    for (uint32_t id : warming_) {
+        const Slot& s = slots_[IndexOf(id)];
+        if (SoleHolds(s)) {
+            // The handler's own work starts with the receiver's object: a shot that hit switches
+            // itself off.
+            if (const Collider* c = live(id)) {
+                const SceneObject* go = c->object();
+                ask(&go->activeSelf_);
+                ask(&go->components_);
+            }
+        } else if (const Collider* c = live(id)) {
             const SceneObject* go = c->object();
             ask(&go->destroyPending_);
             ask(&go->contactHandlers_);
         }
+    }
     for (uint32_t id : warming_)
         if (const Collider* c = chain(id)) ask(c->object()->contactHandlers_.data());
     for (uint32_t id : warming_)
