@@ -3,7 +3,7 @@
 // the enemies alone in the tree (as our grid indexes only the smaller side of a layer pair), each
 // bullet's box queried against it, every candidate given the same exact circle / upright box test
 // as ours (our own code, inlined and built with our flags, shapes without Box2D's skin), and the
-// pairs sorted with the same kind of radix sort and diffed with the last step's for enters and
+// pairs sorted by our step's own sort and diffed with the last step's for enters and
 // exits. Box2D's whole world (sensor bodies, its skin, contact manager and solver) is timed apart
 // for a sense of scale.
 //
@@ -20,6 +20,7 @@
 #include "engine/Instantiate.h"
 #include "engine/LargePages.h"
 #include "engine/Prefs.h"
+#include "engine/RadixSort.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -200,28 +201,10 @@ template <typename Scene> double MeanMilliseconds(Scene& scene, int steps) {
 }
 
 #ifdef NR_BENCH_BOX2D
-// Least significant byte first, skipping the bytes every key shares: the kind of sort our step
-// gives its pairs.
-void RadixSort(std::vector<uint64_t>& keys, std::vector<uint64_t>& scratch) {
-    if (keys.size() < 64) {
-        std::sort(keys.begin(), keys.end());
-        return;
-    }
-    uint64_t all = ~0ull, any = 0;
-    for (uint64_t k : keys) {
-        all &= k;
-        any |= k;
-    }
-    const uint64_t varying = all ^ any;
-    scratch.resize(keys.size());
-    for (int shift = 0; shift < 64; shift += 8) {
-        if (!((varying >> shift) & 0xff)) continue;
-        uint32_t count[257] = {};
-        for (uint64_t k : keys) ++count[((k >> shift) & 0xff) + 1];
-        for (int b = 0; b < 256; ++b) count[b + 1] += count[b];
-        for (uint64_t k : keys) scratch[count[(k >> shift) & 0xff]++] = k;
-        keys.swap(scratch);
-    }
+// The sort our step gives its pairs.
+void SortKeys(std::vector<uint64_t>& keys, std::vector<uint64_t>& scratch) {
+    if (keys.size() < 64) std::sort(keys.begin(), keys.end());
+    else RadixSort<uint64_t>(keys, scratch, [](uint64_t k) { return k; });
 }
 
 // Box2D's dynamic tree over the enemies, with our exact tests and our pair bookkeeping.
@@ -274,7 +257,7 @@ struct TreePeer {
             query.upperBound = p + half;
             tree.Query(this, query);
         }
-        RadixSort(pairs, scratch);
+        SortKeys(pairs, scratch);
         // Enters: pairs new this step; exits: pairs of the last step gone now.
         size_t k = 0;
         for (uint64_t p : pairs) {

@@ -30,6 +30,21 @@ namespace {
 const char* const SPRITES[] = {"bullet_player", "bullet_player_2", "bullet_enemy", "bullet_enemy_2", "enemy_chicken",
                                "enemy_chicken_2", "pickup_coin", "pickup_crystal", "rock_small", "ship3_body"};
 
+// A field of sprites over the view, mostly bullets as in a real fight, in five orders.
+std::vector<SceneObject*> AddSprites(int count) {
+    std::vector<SceneObject*> sprites;
+    for (int i = 0; i < count; ++i) {
+        SceneObject* go = SceneObject::Create("S");
+        go->transform()->SetPosition({Random::Range(-3.6f, 3.6f), Random::Range(-6.4f, 6.4f), 0});
+        go->transform()->SetRotation(i % 3 == 0 ? Random::Range(0.0f, 360.0f) : 0.0f);
+        auto* s = go->AddComponent<SpriteRenderer>();
+        s->sprite = SPRITES[i % 10 < 6 ? i % 4 : i % 10];
+        s->sortingOrder = i % 5;
+        sprites.push_back(go);
+    }
+    return sprites;
+}
+
 void BuildBattle() {
     World::Instance().Reset();
     Log::Init("warn");
@@ -37,15 +52,7 @@ void BuildBattle() {
     SceneObject* cam = SceneObject::Create("Camera");
     cam->transform()->SetPosition({0, 0, -10});
     cam->AddComponent<Camera>();
-    for (int i = 0; i < 2000; ++i) {
-        SceneObject* go = SceneObject::Create("S");
-        go->transform()->SetPosition({Random::Range(-3.6f, 3.6f), Random::Range(-6.4f, 6.4f), 0});
-        go->transform()->SetRotation(i % 3 == 0 ? Random::Range(0.0f, 360.0f) : 0.0f);
-        auto* s = go->AddComponent<SpriteRenderer>();
-        // Mostly bullets, as in a real fight.
-        s->sprite = SPRITES[i % 10 < 6 ? i % 4 : i % 10];
-        s->sortingOrder = i % 5;
-    }
+    AddSprites(2000);
     for (int i = 0; i < 50; ++i) {
         SceneObject* go = SceneObject::Create("Label");
         go->transform()->SetPosition({Random::Range(-3.0f, 3.0f), Random::Range(-6.0f, 6.0f), 0});
@@ -93,16 +100,7 @@ void BM_CollectAndSort(benchmark::State& state) {
     World::Instance().Reset();
     Log::Init("warn");
     Random::InitState(7);
-    std::vector<SceneObject*> sprites;
-    for (int i = 0; i < count; ++i) {
-        SceneObject* go = SceneObject::Create("S");
-        go->transform()->SetPosition({Random::Range(-3.6f, 3.6f), Random::Range(-6.4f, 6.4f), 0});
-        go->transform()->SetRotation(i % 3 == 0 ? Random::Range(0.0f, 360.0f) : 0.0f);
-        auto* s = go->AddComponent<SpriteRenderer>();
-        s->sprite = SPRITES[i % 10 < 6 ? i % 4 : i % 10];
-        s->sortingOrder = i % 5;
-        sprites.push_back(go);
-    }
+    const std::vector<SceneObject*> sprites = AddSprites(count);
     World::Instance().Step();
     DrawList& list = DrawList::Current();
     const int churn = std::max(1, count / 100);

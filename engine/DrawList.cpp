@@ -1,6 +1,7 @@
 #include "engine/DrawList.h"
 
 #include "engine/EngineContext.h"
+#include "engine/RadixSort.h"
 #include "engine/Registry.h"
 #include "engine/SceneObject.h"
 
@@ -141,24 +142,7 @@ bool DrawList::SortFromLastFrame() {
     return true;
 }
 
-void DrawList::RadixSort() {
-    // Least significant byte first, skipping the bytes every key shares (the place always differs).
-    Key all = ~Key{0}, any = 0;
-    for (Key k : keys_) {
-        all &= k;
-        any |= k;
-    }
-    const Key varying = all ^ any;
-    scratch_.resize(keys_.size());
-    for (int shift = 0; shift < 128; shift += 8) {
-        if (!static_cast<uint32_t>((varying >> shift) & 0xff)) continue;
-        uint32_t count[257] = {};
-        for (Key k : keys_) ++count[static_cast<uint32_t>((k >> shift) & 0xff) + 1];
-        for (int b = 0; b < 256; ++b) count[b + 1] += count[b];
-        for (Key k : keys_) scratch_[count[static_cast<uint32_t>((k >> shift) & 0xff)]++] = k;
-        keys_.swap(scratch_);
-    }
-}
+void DrawList::RadixSort() { engine::RadixSort<Key>(keys_, scratch_, [](Key k) { return k; }); }
 
 // Every drawing component takes its sorting fields from here (Base<Renderer>()).
 NR_COMPONENT(Renderer) {

@@ -115,6 +115,30 @@ void SceneObject::NoteWakeWork(const Component* c) {
     else wakeWork_ &= ~bit;
 }
 
+namespace {
+// The components whose bits are set, and every one past the 64th, into `few` or, when there are
+// more, into `many`; `out` is where they went. With askAhead each one's memory is asked for as it
+// is listed.
+template <size_t FEW>
+size_t ListMarked(const std::vector<std::unique_ptr<Component>>& components, uint64_t bits, Component* (&few)[FEW],
+                  std::vector<Component*>& many, Component**& out, bool askAhead) {
+    const size_t count = components.size();
+    out = few;
+    if (count > FEW) {
+        many.resize(count);
+        out = many.data();
+    }
+    size_t n = 0;
+    for (size_t i = 0; i < count; ++i)
+        if (i >= 64 || (bits >> i & 1)) {
+            Component* c = components[i].get();
+            if (askAhead) __builtin_prefetch(c);
+            out[n++] = c;
+        }
+    return n;
+}
+} // namespace
+
 void SceneObject::SetActive(bool active) {
     if (destroyed_ || activeSelf_ == active) return;
     activeSelf_ = active;
@@ -130,18 +154,10 @@ void SceneObject::ActivateHierarchy() {
     // Only the components that are enabled or not yet created have anything to do: a copy's dozen
     // switched-off hit shapes are not even read. Hooks may add or remove components and children:
     // the ones to visit are listed first and checked again as they come.
-    const uint64_t work = wakeWork_;
-    const size_t count = components_.size();
     Component* few[32];
     std::vector<Component*> many;
     Component** comps = few;
-    if (count > std::size(few)) {
-        many.resize(count);
-        comps = many.data();
-    }
-    size_t n = 0;
-    for (size_t i = 0; i < count; ++i)
-        if (i >= 64 || (work >> i & 1)) comps[n++] = components_[i].get();
+    const size_t n = ListMarked(components_, wakeWork_, few, many, comps, false);
     for (size_t i = 0; i < n; ++i) {
         if (!activeInHierarchy_) return;
         Component* c = comps[i];
@@ -169,26 +185,15 @@ void SceneObject::DeactivateHierarchy() {
     // Only the components that were enabled or host routines have anything to undo: a put-away
     // bullet's dozen switched-off hit shapes are not even read. Nothing can enable a component or
     // start a routine on it while the object is off, so none has work once the walk is done.
-    uint64_t work = offWork_;
+    const uint64_t work = offWork_;
     offWork_ = 0;
-    size_t count = components_.size();
     Component* few[32];
     std::vector<Component*> many;
     Component** comps = few;
-    if (count > std::size(few)) {
-        many.resize(count);
-        comps = many.data();
-    }
-    size_t n = 0;
     // Each visited component is asked for as it is listed, and the children with them, so that
     // their misses overlap instead of coming one after another in the walk.
     __builtin_prefetch(transform_->children_.data());
-    for (size_t i = 0; i < count; ++i)
-        if (i >= 64 || (work >> i & 1)) {
-            Component* c = components_[i].get();
-            __builtin_prefetch(c);
-            comps[n++] = c;
-        }
+    const size_t n = ListMarked(components_, work, few, many, comps, true);
     for (size_t i = 0; i < n; ++i) {
         Component* c = comps[i];
         if (c->enableCalled_) {

@@ -4,6 +4,7 @@
 #include "engine/FreeList.h"
 #include "engine/SceneObject.h"
 #include "engine/Log.h"
+#include "engine/RadixSort.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -677,28 +678,13 @@ void PhysicsWorld::BuildGrid(ProxyRange members, Grid& g) {
 }
 
 namespace {
-// Least significant digit first, a byte at a time, skipping bytes every key shares.
 void SortPairs(std::vector<PhysicsWorld::Pair>& pairs, std::vector<PhysicsWorld::Pair>& scratch) {
     using Pair = PhysicsWorld::Pair;
     if (pairs.size() < 64) {
         std::sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });
         return;
     }
-    uint64_t all = ~0ull, any = 0;
-    for (const Pair& p : pairs) {
-        all &= p.key;
-        any |= p.key;
-    }
-    uint64_t varying = all ^ any;
-    scratch.resize(pairs.size());
-    for (int shift = 0; shift < 64; shift += 8) {
-        if (!((varying >> shift) & 0xff)) continue;
-        uint32_t count[257] = {};
-        for (const Pair& p : pairs) ++count[((p.key >> shift) & 0xff) + 1];
-        for (int b = 0; b < 256; ++b) count[b + 1] += count[b];
-        for (const Pair& p : pairs) scratch[count[(p.key >> shift) & 0xff]++] = p;
-        pairs.swap(scratch);
-    }
+    RadixSort<uint64_t>(pairs, scratch, [](const Pair& p) { return p.key; });
 }
 
 inline bool BoxesOverlap(float aMinX, float aMinY, float aMaxX, float aMaxY, float bMinX, float bMinY, float bMaxX,
