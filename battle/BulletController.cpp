@@ -139,12 +139,27 @@ void BulletController::SetEndsEnemyBullets(bool on) {
 
 void BulletController::SetCollider(int index) {
     colliderIndex_ = -1;
-    for (size_t i = 0; i < coll.size(); ++i)
-        if (Collider* c = coll[i].Get()) {
-            bool on = static_cast<int>(i) == index;
-            c->SetEnabled(on);
-            if (on) colliderIndex_ = index;
-        }
+    const int count = static_cast<int>(coll.size());
+    if (shapesKnown_) {
+        // Only the shape switched on before and the one asked for change: a shot taken again from
+        // the pool does not read its dozen other shapes.
+        if (shapeOn_ >= 0 && shapeOn_ < count && shapeOn_ != index)
+            if (Collider* c = coll[shapeOn_].Get()) c->SetEnabled(false);
+        shapeOn_ = -1;
+        if (index >= 0 && index < count)
+            if (Collider* c = coll[index].Get()) {
+                c->SetEnabled(true);
+                colliderIndex_ = shapeOn_ = index;
+            }
+    } else {
+        for (int i = 0; i < count; ++i)
+            if (Collider* c = coll[i].Get()) {
+                bool on = i == index;
+                c->SetEnabled(on);
+                if (on) colliderIndex_ = shapeOn_ = index;
+            }
+        shapesKnown_ = true;
+    }
     if (colliderIndex_ < 0 && !coll.empty()) Log::ErrorOnce("Bullet collider out of range: " + std::to_string(index));
 }
 
@@ -349,6 +364,7 @@ void BulletController::End() {
         for (auto& c : coll)
             if (Collider* col = c.Get()) col->SetEnabled(false);
     }
+    if (shapeOn_ == colliderIndex_ || colliderIndex_ < 0) shapeOn_ = -1;
     mTransform_->SetRotation(0);
     if (mRigidbody2D_) mRigidbody2D_->SetVelocity({});
     if (homingRoutine_.IsRunning()) StopRoutine(homingRoutine_);

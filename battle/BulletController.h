@@ -131,5 +131,9 @@ private:
     bool endsEnemyBullets_ = false;
     int imageIndex_ = -1;
     int colliderIndex_ = -1;
+    // Once set up, the one shape of `coll` that may be switched on (-1: none); before the first
+    // set-up, not known (its template may switch on any).
+    int shapeOn_ = -1;
+    bool shapesKnown_ = false;
     engine::RoutineHandle homingRoutine_;
 };

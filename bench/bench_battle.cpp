@@ -8,31 +8,41 @@
 // median run's, by game seconds per wall second without the finger, so that one run slowed by the
 // machine's other work does not decide them; the first run, which also pays the process's first
 // touches, is given beside. Counters: game seconds played, game seconds simulated per wall
-// second, the same without the finger's own time (aim: at least 1,500), the finger's share of the
+// second, the same without the finger's own time (aim: at least 4,000), the finger's share of the
 // run (aim: at most a tenth), and the share of the runs won.
 //
-// BM_BattleFrame/N: one World::Step() of the play scene carrying N tenths of the full load of 150
-// enemies, 1,500 player bullets and 800 enemy bullets. The level's own waves are switched off once
-// the scene is up; the load is ours: pooled "EnemyNew" that never die (huge hp) looping small
-// paths in the upper half, "BullPlayer" shots set up by the ship's own fire (straight ship-1 shots
-// flying up through the enemies and ending on them), pooled "BullEnemy" flying down. The ship
-// stands aside, cannot die and holds its own fire. Before each timed step (timing paused) the load
-// is topped back up to the exact counts: shots that hit or left the field come back at the edge
-// they started from. Each load runs a few thousand frames (a handful in the suite's smoke run);
-// the counters give the frame's mean, median and 90th percentile, the physics step's pairs and
-// deliveries averaged over the frames, the counts the last timed step started with and the copies
-// replaced per frame. The loads 0.1 to 1.0 make a sweep: the full load's run also reports the
-// exponent of the growth of the mean frame with the load (a least-squares line through the
-// logarithms), and the run ends with a summary of the sweep. Run in rounds (repetitions, best
-// interleaved), each load's figure in the summary is the median of its rounds' means, and each
-// round's own exponent is given beside. Aims at the full load: under 0.5 ms
-// median, under 0.7 ms at the 90th percentile, and growth with an exponent under 1.05.
+// BM_BattleFrame/N: the whole cycle of a frame of the play scene carrying N tenths of the full
+// load of 150 enemies, 1,500 player bullets and 800 enemy bullets. The level's own waves are
+// switched off once the scene is up; the load is ours: pooled "EnemyNew" that never die (huge hp)
+// looping small paths in the upper half, "BullPlayer" shots set up by the ship's own fire
+// (straight ship-1 shots flying up through the enemies and ending on them), pooled "BullEnemy"
+// flying down. The ship stands aside, cannot die and holds its own fire. Each timed frame first
+// tops the load back up to the exact counts, as a frame of play spawns what it fires (shots that
+// hit or left the field come back at the edge they started from), then runs World::Step(). Each
+// load runs a few thousand frames (a handful in the suite's smoke run); the counters give the
+// frame's mean, median and 90th percentile, the physics step's pairs and deliveries averaged over
+// the frames, the counts the last top-up reached and the copies replaced per frame. The loads 0.1
+// to 1.0 make a sweep, run in five rounds that main() interleaves at random (unless the command
+// line sets repetitions itself): each load's figure is the median of its rounds' means, the full
+// load's run reports the exponent of the growth of the frame with the load (a least-squares line
+// through the logarithms), and the run ends with a summary of the sweep and each round's own
+// exponent. Aims at the full load: median under 120 us, under 150 us at the 90th percentile, and
+// growth with an exponent under 1.03.
 //
-// BM_PatternFrame/N: one World::Step() of the play scene carrying N tenths of a pattern-heavy load:
-// 20 enemies firing their pattern weapons in a loop, 2,000 pattern bullets, 1,500 ship bullets,
-// three wingmen at their volleys and ship 10's two lasers. Built as BM_BattleFrame's load, with
-// ship 10 at power 12 firing (its bullets count among the ship bullets) and pattern bullets topped
-// up from the top of the field. Counted as BM_BattleFrame. Aim: under 1 ms a frame at the full load.
+// BM_BattleFrameWithStone/10: the full load with a boss's thrown stone in play (the ship's shots
+// then meet the enemy bullets too), timed as above. Aim: median under 200 us.
+//
+// BM_PoolRoundTrip/T: a pooled copy of the load's templates put away and taken again (below).
+//
+// BM_WindowFrame/10: one shown frame of the full load in a window through the real renderer, on
+// SDL's off-screen video driver: the cycle above, then the frame drawn and presented.
+//
+// BM_PatternFrame/N: the whole cycle of a frame of the play scene carrying N tenths of a
+// pattern-heavy load: 20 enemies firing their pattern weapons in a loop, 2,000 pattern bullets,
+// 1,500 ship bullets, three wingmen at their volleys and ship 10's two lasers. Built as
+// BM_BattleFrame's load, with ship 10 at power 12 firing (its bullets count among the ship bullets)
+// and pattern bullets topped up from the top of the field. Counted as BM_BattleFrame. Aim: under
+// 1 ms a frame at the full load.
 #include "BuildPaths.h"
 #include "Median.h"
 #include "QuietLevel.h"
@@ -53,6 +63,7 @@
 #include "battle/VlyShotCtrl.h"
 #include "core/PoolUtils.h"
 
+#include "engine/Pool.h"
 #include "engine/SceneObject.h"
 #include "engine/Input.h"
 #include "engine/LargePages.h"
@@ -63,6 +74,10 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/RenderSystem.h"
+#include "engine/sdl/SdlBackend.h"
+
+#include <SDL.h>
 
 #include <benchmark/benchmark.h>
 
@@ -74,6 +89,7 @@
 #include <cstdlib>
 #include <map>
 #include <numbers>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -141,13 +157,22 @@ private:
     double contacts_ = 0, enters_ = 0, stays_ = 0, candidates_ = 0;
 };
 
-// One World::Step() with the wall clock around it; the benchmark's time is the frames' mean.
-void TimedStep(benchmark::State& state, FrameFigures& figures) {
+// The whole cycle the game runs in a frame with the wall clock around it: the load topped back up
+// (the spawns a frame of play makes: shots fired, enemies and enemy bullets sent in), then
+// World::Step(), and whatever the frame shows after it; the benchmark's time is the frames' mean.
+template <typename Refill, typename Show>
+void TimedCycle(benchmark::State& state, FrameFigures& figures, Refill&& refill, Show&& show) {
     auto start = std::chrono::steady_clock::now();
+    refill();
+    Input::BeginFrame();
     World::Instance().Step();
+    show();
     double seconds = WallSeconds(start);
     state.SetIterationTime(seconds);
     figures.Add(seconds, Physics2D::LastStepStats());
+}
+template <typename Refill> void TimedCycle(benchmark::State& state, FrameFigures& figures, Refill&& refill) {
+    TimedCycle(state, figures, refill, [] {});
 }
 
 // The growth of the mean frame with the load: the slope of log(frame) over log(load).
@@ -237,7 +262,7 @@ void BM_LevelRun(benchmark::State& state) {
     state.counters["first_run_game_s_per_wall_s_without_finger"] = first.PerWallSecondWithoutFinger();
     state.counters["finger_share"] = median.wall > 0 ? median.finger / median.wall : 0;
     state.counters["won"] = static_cast<double>(wins) / static_cast<double>(runs.size());
-    state.SetLabel("aim: at least 1,500 game s per wall s without the finger; the finger at most 0.1 of the run");
+    state.SetLabel("aim: at least 4,000 game s per wall s without the finger; the finger at most 0.1 of the run");
 }
 BENCHMARK(BM_LevelRun)->Iterations(LevelRuns())->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -250,9 +275,12 @@ public:
     static constexpr const char* ENEMY = "EnemyNew";
     static constexpr const char* SHOT = "BullPlayer";
     static constexpr const char* ENEMY_SHOT = Enemy::BULLET_TEMPLATE;
+    static constexpr const char* STONE = "StoneBullet";
 
     int enemies, playerBullets, enemyBullets;
     int replaced = 0; // copies spawned at the last top-up
+    int topped[3] = {0, 0, 0}; // what the last top-up left in play: enemies, shots, enemy shots
+    bool stone = false;        // keeps a thrown stone in play
 
     BattleLoad(int enemies_, int playerBullets_, int enemyBullets_)
         : enemies(enemies_), playerBullets(playerBullets_), enemyBullets(enemyBullets_) {}
@@ -275,12 +303,18 @@ public:
         PlayerController* ship = PlayerController::Instance();
         replaced = 0;
         int slot = 0;
-        for (int n = pool.SpawnedCount(ENEMY); n < enemies; ++n) replaced += SpawnEnemy(slot++);
-        for (int n = pool.SpawnedCount(SHOT); n < playerBullets; ++n) {
+        int n = pool.SpawnedCount(ENEMY);
+        for (; n < enemies; ++n) replaced += SpawnEnemy(slot++);
+        topped[0] = n;
+        for (n = pool.SpawnedCount(SHOT); n < playerBullets; ++n) {
             SpawnShot(ship, first);
             ++replaced;
         }
-        for (int n = pool.SpawnedCount(ENEMY_SHOT); n < enemyBullets; ++n) replaced += SpawnEnemyShot(first);
+        topped[1] = n;
+        for (n = pool.SpawnedCount(ENEMY_SHOT); n < enemyBullets; ++n) replaced += SpawnEnemyShot(first);
+        topped[2] = n;
+        // A stone among the enemies, thrown again once the last one has gone.
+        if (stone && pool.SpawnedCount(STONE) == 0 && PoolUtils::Spawn(STONE, {0.5f, 2.5f, 0}, 0)) ++replaced;
     }
 
     static int Alive(const char* name) { return PoolUtils::Pool().SpawnedCount(name); }
@@ -342,13 +376,11 @@ bool EnterQuietLevel(e2e::LevelRun& run, benchmark::State& state) {
     return true;
 }
 
-void BM_BattleFrame(benchmark::State& state) {
-    double load = static_cast<double>(state.range(0)) / 10;
-    auto scaled = [load](int full) { return static_cast<int>(std::lround(full * load)); };
-    e2e::LevelRun run(NR_SOURCE_DIR "/resources");
-    if (!EnterQuietLevel(run, state)) return;
+// The battle at N tenths of the full load, set up and flown in for a few frames; false (and the
+// bench skipped) when it does not get there.
+bool EnterBattle(e2e::LevelRun& run, BattleLoad& battle, benchmark::State& state) {
+    if (!EnterQuietLevel(run, state)) return false;
     run.Step();
-    BattleLoad battle(scaled(FULL_ENEMIES), scaled(FULL_PLAYER_BULLETS), scaled(FULL_ENEMY_BULLETS));
     battle.TopUp(true);
     // A few frames for the first hits and the first shots to leave, before the figures.
     for (int i = 0; i < 30; ++i) {
@@ -357,38 +389,140 @@ void BM_BattleFrame(benchmark::State& state) {
     }
     if (GameManager::state != State::Playing) {
         state.SkipWithError("the run left play before the bench");
-        return;
+        return false;
     }
+    return true;
+}
+
+BattleLoad LoadAt(int tenths) {
+    const double load = tenths / 10.0;
+    auto scaled = [load](int full) { return static_cast<int>(std::lround(full * load)); };
+    return BattleLoad(scaled(FULL_ENEMIES), scaled(FULL_PLAYER_BULLETS), scaled(FULL_ENEMY_BULLETS));
+}
+
+// Times the frames of a battle load, each the whole cycle; show() runs after each step, inside the
+// timing. Returns the frames' figures for the caller's own counters.
+template <typename Show>
+FrameFigures FlyBattle(benchmark::State& state, BattleLoad& battle, Show&& show) {
     double replaced = 0;
     int64_t frames = 0;
-    int alive[3] = {0, 0, 0}; // what the last timed step started with
     FrameFigures figures;
     for (auto _ : state) {
-        battle.TopUp(false);
+        TimedCycle(state, figures, [&] { battle.TopUp(false); }, show);
         replaced += battle.replaced;
-        alive[0] = BattleLoad::Alive(BattleLoad::ENEMY);
-        alive[1] = BattleLoad::Alive(BattleLoad::SHOT);
-        alive[2] = BattleLoad::Alive(BattleLoad::ENEMY_SHOT);
-        Input::BeginFrame();
-        TimedStep(state, figures);
         ++frames;
     }
     figures.Report(state);
-    state.counters["enemies"] = alive[0];
-    state.counters["player_bullets"] = alive[1];
-    state.counters["enemy_bullets"] = alive[2];
+    state.counters["enemies"] = battle.topped[0];
+    state.counters["player_bullets"] = battle.topped[1];
+    state.counters["enemy_bullets"] = battle.topped[2];
     state.counters["replaced_per_frame"] = frames ? replaced / static_cast<double>(frames) : 0;
     state.counters["playing"] = GameManager::state == State::Playing ? 1 : 0;
+    return figures;
+}
+
+void BM_BattleFrame(benchmark::State& state) {
+    e2e::LevelRun run(NR_SOURCE_DIR "/resources");
+    BattleLoad battle = LoadAt(static_cast<int>(state.range(0)));
+    if (!EnterBattle(run, battle, state)) return;
+    const FrameFigures figures = FlyBattle(state, battle, [] {});
     battleSweep[static_cast<int>(state.range(0))].push_back(figures.Mean());
     if (state.range(0) == 10 && battleSweep.size() > 1) state.counters["growth_exponent"] = GrowthExponent(SweepMedians());
-    state.SetLabel("aim at the full load: median under 500 us, p90 under 700 us, growth exponent under 1.05");
+    state.SetLabel("aim at the full load: median under 120 us, p90 under 150 us, growth exponent under 1.03");
 }
-// The sweep's loads; the smoke run takes its two ends.
+// The sweep's loads; the smoke run takes its two ends. Run in five rounds, which main() interleaves
+// unless told otherwise.
 void SweepLoads(benchmark::internal::Benchmark* b) {
     for (int tenths = 1; tenths <= 10; ++tenths)
         if (!std::getenv("NR_BENCH_SMOKE") || tenths == 1 || tenths == 10) b->Arg(tenths);
 }
 BENCHMARK(BM_BattleFrame)->Apply(SweepLoads)->Iterations(FramesPerLoad())->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The full load with a thrown stone in play: while one flies, the ship's shots meet the enemy
+// bullets' layer too. The stone is thrown again whenever the last one has gone.
+void BM_BattleFrameWithStone(benchmark::State& state) {
+    e2e::LevelRun run(NR_SOURCE_DIR "/resources");
+    BattleLoad battle = LoadAt(static_cast<int>(state.range(0)));
+    battle.stone = true;
+    if (!EnterBattle(run, battle, state)) return;
+    FlyBattle(state, battle, [] {});
+    state.counters["stones"] = BattleLoad::Alive(BattleLoad::STONE);
+    state.SetLabel("aim: median under 200 us");
+}
+BENCHMARK(BM_BattleFrameWithStone)->Arg(10)->Iterations(FramesPerLoad())->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// One shown frame of the full load in a window, through the real renderer, on SDL's off-screen
+// video driver: the whole cycle, the frame drawn into the window's renderer and presented, without
+// waiting for the frame rate.
+void BM_WindowFrame(benchmark::State& state) {
+    // As bench_startup: the off-screen driver unless the environment names another (the suite's
+    // smoke run names the dummy one, whose windows draw through the software renderer).
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    e2e::LevelRun run(NR_SOURCE_DIR "/resources");
+    BattleLoad battle = LoadAt(static_cast<int>(state.range(0)));
+    if (!EnterBattle(run, battle, state)) return;
+    SdlBackend window(SdlBackend::Mode::Window);
+    if (!window.Init()) {
+        state.SkipWithError("no window on this video driver");
+        return;
+    }
+    const int fps = Time::targetFrameRate();
+    Time::SetTargetFrameRate(0);
+    // Textures and texts made once, as in a running game.
+    run.Step();
+    window.Present();
+    FlyBattle(state, battle, [&window] { window.Present(); });
+    state.counters["items"] = RenderSystem::LastStats().items;
+    state.counters["batches"] = RenderSystem::LastStats().batches;
+    if (SDL_Renderer* r = window.renderer()) {
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(r, &info) == 0) state.SetLabel(std::string("renderer ") + info.name);
+    }
+    Time::SetTargetFrameRate(fps);
+    window.Shutdown();
+}
+BENCHMARK(BM_WindowFrame)->Arg(10)->Iterations(FramesPerLoad() / 10 + 1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// --- A pooled copy put away and taken again -------------------------------------------------------
+
+// BM_PoolRoundTrip/T: what every hit and every new shot costs the pool: a copy of one of the load's
+// templates (0 the ship's shot, 1 an enemy bullet, 2 an enemy) put away and taken again, for 256
+// copies in play in turn, in the quieted play scene. The time per copy. Aim: under 0.3 us.
+void BM_PoolRoundTrip(benchmark::State& state) {
+    const char* const names[] = {BattleLoad::SHOT, BattleLoad::ENEMY_SHOT, BattleLoad::ENEMY};
+    const char* name = names[state.range(0)];
+    e2e::LevelRun run(NR_SOURCE_DIR "/resources");
+    if (!EnterQuietLevel(run, state)) return;
+    Pool& pool = PoolUtils::Pool();
+    std::vector<SceneObject*> copies;
+    for (int i = 0; i < 256; ++i) {
+        const Vec3 at{-FIELD_HALF_X + 0.025f * static_cast<float>(i), -6, 0};
+        if (SceneObject* go = pool.Spawn(name, at, 0)) copies.push_back(go);
+    }
+    if (copies.empty()) {
+        state.SkipWithError("the pool made no copy");
+        return;
+    }
+    // One frame for their starts, as copies in play have had.
+    run.Step();
+    double total = 0;
+    int64_t trips = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        for (SceneObject*& go : copies) {
+            const Vec3 at = go->transform()->position();
+            pool.Despawn(go);
+            go = pool.Spawn(name, at, 0);
+        }
+        const double seconds = WallSeconds(start);
+        state.SetIterationTime(seconds);
+        total += seconds;
+        trips += static_cast<int64_t>(copies.size());
+    }
+    state.counters["us_per_copy"] = trips ? total * 1e6 / static_cast<double>(trips) : 0;
+    state.SetLabel(std::string(name) + "; aim: under 0.3 us a copy");
+}
+BENCHMARK(BM_PoolRoundTrip)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // --- One frame of a pattern-heavy battle ----------------------------------------------------------
 
@@ -492,14 +626,14 @@ void BM_PatternFrame(benchmark::State& state) {
     int alive[3] = {0, 0, 0};
     FrameFigures figures;
     for (auto _ : state) {
-        battle.TopUp(false);
-        patterns.TopUp(false);
+        TimedCycle(state, figures, [&] {
+            battle.TopUp(false);
+            patterns.TopUp(false);
+        });
         replaced += battle.replaced + patterns.replaced;
-        alive[0] = BattleLoad::Alive(BattleLoad::ENEMY);
-        alive[1] = BattleLoad::Alive(BattleLoad::SHOT);
+        alive[0] = battle.topped[0];
+        alive[1] = battle.topped[1];
         alive[2] = VlyBullet::MovingCount();
-        Input::BeginFrame();
-        TimedStep(state, figures);
         ++frames;
     }
     figures.Report(state);
@@ -519,6 +653,21 @@ BENCHMARK(BM_PatternFrame)->Arg(1)->Arg(2)->Arg(5)->Arg(10)->Iterations(FramesPe
 
 int main(int argc, char** argv) {
     engine::BackTheHeapWithLargePages();
+    // The sweep runs in rounds interleaved at random, so that every round meets the machine's busy
+    // spells alike, unless the command line sets repetitions itself (or this is the smoke run).
+    std::vector<char*> args(argv, argv + argc);
+    bool repetitionsGiven = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).starts_with("--benchmark_repetitions")) repetitionsGiven = true;
+    static char repetitions[] = "--benchmark_repetitions=5";
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    if (!repetitionsGiven && !std::getenv("NR_BENCH_SMOKE")) {
+        args.push_back(repetitions);
+        args.push_back(interleaving);
+    }
+    argc = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
@@ -529,7 +678,7 @@ int main(int argc, char** argv) {
         else std::printf("\nBattle frame, mean by load:");
         const std::map<int, double> medians = SweepMedians();
         for (auto [tenths, mean] : medians) std::printf(" %.1f: %.0f us", tenths / 10.0, mean * 1e6);
-        std::printf("\nGrowth exponent over the sweep: %.3f (aim: under 1.05)\n", GrowthExponent(medians));
+        std::printf("\nGrowth exponent over the sweep: %.3f (aim: under 1.03)\n", GrowthExponent(medians));
         if (rounds > 1) {
             std::printf("Growth exponent of each round:");
             for (size_t k = 0; k < rounds; ++k) std::printf(" %.3f", GrowthExponent(SweepRound(k)));

@@ -1,28 +1,35 @@
 // The trigger step at battle load: 3,000 moving bullet triggers against 150 enemy triggers, through
-// our physics and, on the same positions, through two Box2D 2.4.1 peers:
-// - its whole world (dynamic sensor bodies: Box2D reports no sensor contact between kinematic
-//   bodies), which pays for its contact manager and solver;
-// - its dynamic tree with its exact overlap tests alone, the overlapping pairs sorted and compared
-//   with the last step's for enters and exits, in two forms: every shape in one tree, each moved
-//   proxy updated and each bullet's box queried against the whole tree (as its own broad phase
-//   keeps them); and the enemies alone in the tree, the bullets' boxes queried against it, as our
-//   grid indexes only the smaller side of a layer pair. The second is the faster and the peer
-//   to beat.
-// Each of our figures carries the peers' figures and the ratios (peer / ours: above 1, ours is
-// faster). tree_over_ours, the aim's ratio, comes from the tree peer and our step timed in turns
-// (paired_tree_ms, paired_ours_ms), as the machine's other work slows either side for seconds at
-// a time; tree_once_over_ours compares our mean with the tree peer timed once, as box2d_tree_ms.
+// our physics and, on the same positions, through a fair peer built on Box2D 2.4.1's dynamic tree:
+// the enemies alone in the tree (as our grid indexes only the smaller side of a layer pair), each
+// bullet's box queried against it, every candidate given the same exact circle / upright box test
+// as ours (our own code, inlined and built with our flags, shapes without Box2D's skin), and the
+// pairs sorted by our step's own sort and diffed with the last step's for enters and
+// exits. Box2D's whole world (sensor bodies, its skin, contact manager and solver) is timed apart
+// for a sense of scale.
+//
+// Three loads: bullets that fly through (every overlap, over a thousand, goes on from step to step),
+// bullets that end at their first hit and come back at the bottom as new shots (a few dozen new
+// contacts a step), and the game's pooled case, where each spent bullet is also switched off at its
+// hit and on again at the bottom, as the game's pool does. Before the figures, each load is played
+// on both sides step by step from the same positions, and every step's contacts must be the same
+// pairs on both (the run fails otherwise). Our step and the peer are then timed in turns, nine
+// blocks each, and judged by the medians of their block means; peer_over_ours above 1 means ours is
+// faster. The run ends with a summary, ours against the peer for each load.
 #include "BenchMain.h"
 #include "Median.h"
 
 #include "engine/Instantiate.h"
 #include "engine/LargePages.h"
 #include "engine/Prefs.h"
+#include "engine/RadixSort.h"
 #include "engine/Random.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Geometry.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
 #include <benchmark/benchmark.h>
@@ -30,6 +37,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,6 +59,20 @@ constexpr float BULLET_RADIUS = 0.1f;
 constexpr float ENEMY_SIZE = 0.6f;
 constexpr float FIELD_BOTTOM = -10, FIELD_TOP = 10;
 
+enum class Load { PassThrough, EndAtHit, Pooled };
+const char* NameOf(Load load) {
+    switch (load) {
+    case Load::PassThrough: return "bullets pass through";
+    case Load::EndAtHit: return "bullets end at hit";
+    case Load::Pooled: return "bullets end at hit, pooled";
+    }
+    return "";
+}
+bool EndsAtHit(Load load) { return load != Load::PassThrough; }
+
+// The suite's smoke run asks for a handful of steps.
+bool Smoke() { return std::getenv("NR_BENCH_SMOKE") != nullptr; }
+
 struct Layout {
     std::vector<Vec2> bullets;
     std::vector<Vec2> enemies;
@@ -63,49 +87,53 @@ Layout MakeLayout() {
     return l;
 }
 
-int contactEvents = 0;
+// A contact as both sides name it: the enemy's place in the layout, then the bullet's.
+uint64_t PairKey(uint32_t enemy, uint32_t bullet) { return static_cast<uint64_t>(enemy) << 32 | bullet; }
+
 std::vector<SceneObject*> spent; // bullets that hit something this step
 
 class HitCounter : public Component {
 public:
     bool endsAtHit = false;
     bool pooled = false;
+    bool bullet = false;
+    uint32_t index = 0; // its place in the layout
     void OnContactEnter(Collider*) override {
-        ++contactEvents;
         if (endsAtHit) {
             // Back to the pool, as the game's bullets go at their first enemy.
             if (pooled) object()->SetActive(false);
             spent.push_back(object());
         }
     }
-    void OnContactExit(Collider*) override { ++contactEvents; }
+    void OnContactExit(Collider*) override {}
     bool WantsUpdate() const override { return false; }
 };
 
 struct OurScene {
     std::vector<Transform*> bullets;
 
-    bool endsAtHit;
-
-    OurScene(const Layout& l, bool bulletsEndAtHit, bool pooled) : endsAtHit(bulletsEndAtHit) {
+    OurScene(const Layout& l, Load load, BroadPhase2D kind, float cellSize) {
+        Prefs::OpenInMemory();
         Builder::SetLayerNames({"Default", "", "", "", "", "", "Player", "Enemy", "Bullet"});
         Physics2D::ResetSettings();
         Physics2D::SetLayerCollision("Bullet", "Bullet", false);
         Physics2D::SetLayerCollision("Enemy", "Enemy", false);
+        Physics2D::SetBroadPhase(kind);
+        Physics2D::SetGridCellSize(cellSize);
         int bulletLayer = LayerMask::NameToLayer("Bullet"), enemyLayer = LayerMask::NameToLayer("Enemy");
-        for (Vec2 p : l.enemies) {
+        for (size_t i = 0; i < l.enemies.size(); ++i) {
             SceneObject* e = SceneObject::Create("Enemy");
             e->SetLayer(enemyLayer);
-            e->transform()->SetPosition(p);
+            e->transform()->SetPosition(l.enemies[i]);
             auto* box = e->AddComponent<BoxCollider2D>();
             box->SetSize({ENEMY_SIZE, ENEMY_SIZE});
             box->SetIsTrigger(true);
-            e->AddComponent<HitCounter>();
+            e->AddComponent<HitCounter>()->index = static_cast<uint32_t>(i);
         }
-        for (Vec2 p : l.bullets) {
+        for (size_t i = 0; i < l.bullets.size(); ++i) {
             SceneObject* b = SceneObject::Create("PlayerBullet");
             b->SetLayer(bulletLayer);
-            b->transform()->SetPosition(p);
+            b->transform()->SetPosition(l.bullets[i]);
             auto* body = b->AddComponent<Rigidbody2D>();
             body->SetBodyType(RigidbodyType2D::Kinematic);
             body->SetVelocity({0, BULLET_SPEED});
@@ -113,16 +141,25 @@ struct OurScene {
             c->SetRadius(BULLET_RADIUS);
             c->SetIsTrigger(true);
             auto* counter = b->AddComponent<HitCounter>();
-            counter->endsAtHit = bulletsEndAtHit;
-            counter->pooled = pooled;
+            counter->endsAtHit = EndsAtHit(load);
+            counter->pooled = load == Load::Pooled;
+            counter->bullet = true;
+            counter->index = static_cast<uint32_t>(i);
             bullets.push_back(b->transform());
         }
+        // One frame with time standing, as a game's first: every component starts, and nothing moves.
+        Time::SetTimeScale(0);
+        World::Instance().Step();
+        Time::SetTimeScale(1);
     }
-    ~OurScene() { World::Instance().Reset(); }
+    ~OurScene() {
+        spent.clear();
+        World::Instance().Reset();
+    }
 
-    void Step() {
-        Physics2D::Simulate(STEP);
-        // Bullets leaving the top, or spent on a hit, come back at the bottom as the pool's next shots.
+    void Simulate() { Physics2D::Simulate(STEP); }
+    // Bullets leaving the top, or spent on a hit, come back at the bottom as the pool's next shots.
+    void Recycle() {
         for (SceneObject* go : spent) {
             Vec3 p = go->transform()->localPosition();
             go->transform()->SetLocalPosition({p.x, FIELD_BOTTOM, p.z});
@@ -134,29 +171,137 @@ struct OurScene {
             if (p.y > FIELD_TOP) t->SetLocalPosition({p.x, p.y - (FIELD_TOP - FIELD_BOTTOM), p.z});
         }
     }
+    void Step() {
+        Simulate();
+        Recycle();
+    }
+
+    // The last step's contacts by their places in the layout, sorted.
+    void Contacts(std::vector<uint64_t>& out) const {
+        static std::vector<std::pair<Collider*, Collider*>> pairs;
+        PhysicsWorld::Instance().LastContacts(pairs);
+        out.clear();
+        for (auto [a, b] : pairs) {
+            const HitCounter* ca = a ? a->GetComponent<HitCounter>() : nullptr;
+            const HitCounter* cb = b ? b->GetComponent<HitCounter>() : nullptr;
+            if (!ca || !cb || ca->bullet == cb->bullet) {
+                out.push_back(~0ull); // not an enemy and a bullet: never the peer's
+                continue;
+            }
+            out.push_back(ca->bullet ? PairKey(cb->index, ca->index) : PairKey(ca->index, cb->index));
+        }
+        std::sort(out.begin(), out.end());
+    }
 };
 
+template <typename Scene> double MeanMilliseconds(Scene& scene, int steps) {
+    for (int i = 0; i < 10; ++i) scene.Step();
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < steps; ++i) scene.Step();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / steps;
+}
+
 #ifdef NR_BENCH_BOX2D
-class Box2DCounter : public b2ContactListener {
+// The sort our step gives its pairs.
+void SortKeys(std::vector<uint64_t>& keys, std::vector<uint64_t>& scratch) {
+    if (keys.size() < 64) std::sort(keys.begin(), keys.end());
+    else RadixSort<uint64_t>(keys, scratch, [](uint64_t k) { return k; });
+}
+
+// Box2D's dynamic tree over the enemies, with our exact tests and our pair bookkeeping.
+struct TreePeer {
+    b2DynamicTree tree;
+    std::vector<b2Vec2> enemies, bullets;
+    std::vector<uint64_t> pairs, previous, scratch;
+    std::vector<uint32_t> spent;
+    bool endsAtHit;
+    int events = 0;
+
+    TreePeer(const Layout& l, Load load) : endsAtHit(EndsAtHit(load)) {
+        for (Vec2 p : l.enemies) {
+            enemies.emplace_back(p.x, p.y);
+            tree.CreateProxy(EnemyBox(enemies.back()), reinterpret_cast<void*>(enemies.size() - 1));
+        }
+        for (Vec2 p : l.bullets) bullets.emplace_back(p.x, p.y);
+    }
+
+    static b2AABB EnemyBox(b2Vec2 p) {
+        const b2Vec2 half(ENEMY_SIZE / 2, ENEMY_SIZE / 2);
+        b2AABB a;
+        a.lowerBound = p - half;
+        a.upperBound = p + half;
+        return a;
+    }
+
+    // The tree's query callback: an enemy whose fattened box meets the bullet's, tested exactly.
+    uint32_t querying = 0;
+    b2AABB query;
+    bool QueryCallback(int32 proxy) {
+        const auto e = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(tree.GetUserData(proxy)));
+        const b2AABB box = EnemyBox(enemies[e]);
+        if (!b2TestOverlap(box, query)) return true;
+        const b2Vec2 c = bullets[querying];
+        if (geom::CircleUprightBox({c.x, c.y}, BULLET_RADIUS, box.lowerBound.x, box.lowerBound.y, box.upperBound.x,
+                                   box.upperBound.y))
+            pairs.push_back(PairKey(e, querying));
+        return true;
+    }
+
+    void Step() {
+        const b2Vec2 move(0, BULLET_SPEED * STEP);
+        const b2Vec2 half(BULLET_RADIUS, BULLET_RADIUS);
+        pairs.clear();
+        for (querying = 0; querying < bullets.size(); ++querying) {
+            b2Vec2& p = bullets[querying];
+            p = p + move;
+            query.lowerBound = p - half;
+            query.upperBound = p + half;
+            tree.Query(this, query);
+        }
+        SortKeys(pairs, scratch);
+        // Enters: pairs new this step; exits: pairs of the last step gone now.
+        size_t k = 0;
+        for (uint64_t p : pairs) {
+            while (k < previous.size() && previous[k] < p) {
+                ++events;
+                ++k;
+            }
+            if (k < previous.size() && previous[k] == p) {
+                ++k;
+                continue;
+            }
+            events += 2;
+            if (endsAtHit) spent.push_back(static_cast<uint32_t>(p & 0xffffffffu));
+        }
+        events += static_cast<int>(previous.size() - k);
+        previous.swap(pairs);
+        // As in our scene: spent bullets come back at the bottom, those past the top wrap round.
+        for (uint32_t i : spent) bullets[i].y = FIELD_BOTTOM;
+        spent.clear();
+        for (b2Vec2& p : bullets)
+            if (p.y > FIELD_TOP) p.y -= FIELD_TOP - FIELD_BOTTOM;
+    }
+};
+
+// Box2D's whole world: dynamic sensor bodies (it reports no sensor contact between kinematic
+// bodies), its polygon skin, contact manager and solver.
+class WorldListener : public b2ContactListener {
 public:
     void BeginContact(b2Contact* c) override {
-        ++events;
         if (!endsAtHit) return;
         for (b2Fixture* f : {c->GetFixtureA(), c->GetFixtureB()})
             if (f->GetFilterData().categoryBits == 1) spent.push_back(f->GetBody());
     }
-    void EndContact(b2Contact*) override { ++events; }
-    int events = 0;
     bool endsAtHit = false;
     std::vector<b2Body*> spent;
 };
 
-struct Box2DScene {
+struct WorldPeer {
     b2World world{b2Vec2(0, 0)};
-    Box2DCounter listener;
+    WorldListener listener;
     std::vector<b2Body*> bullets;
 
-    Box2DScene(const Layout& l, bool bulletsEndAtHit, bool = false) {
+    WorldPeer(const Layout& l, bool bulletsEndAtHit) {
         listener.endsAtHit = bulletsEndAtHit;
         world.SetContactListener(&listener);
         auto add = [&](Vec2 p, bool bullet) {
@@ -188,7 +333,6 @@ struct Box2DScene {
 
     void Step() {
         world.Step(STEP, 8, 3);
-        // Moved rather than disabled and enabled again: the cheaper way for Box2D.
         for (b2Body* b : listener.spent) b->SetTransform(b2Vec2(b->GetPosition().x, FIELD_BOTTOM), 0);
         listener.spent.clear();
         for (b2Body* b : bullets) {
@@ -198,139 +342,66 @@ struct Box2DScene {
     }
 };
 
-// Box2D's broad phase tree and its exact shape tests, with our step's pair bookkeeping.
-struct Box2DTreeScene {
-    struct Body {
-        b2Vec2 position;
-        bool bullet;
-        int32 proxy;
-    };
-    b2DynamicTree tree;
-    std::vector<Body> bodies; // the enemies, then the bullets
-    size_t firstBullet = 0;
-    b2CircleShape circle;
-    b2PolygonShape box;
-    std::vector<uint64_t> pairs, previous;
-    std::vector<size_t> spent;
-    bool endsAtHit;
-    bool bulletsInTree;
-    int events = 0;
-
-    Box2DTreeScene(const Layout& l, bool bulletsEndAtHit, bool bulletsInTree_ = false)
-        : endsAtHit(bulletsEndAtHit), bulletsInTree(bulletsInTree_) {
-        circle.m_radius = BULLET_RADIUS;
-        box.SetAsBox(ENEMY_SIZE / 2, ENEMY_SIZE / 2);
-        for (Vec2 p : l.enemies) Add({p.x, p.y}, false);
-        firstBullet = bodies.size();
-        for (Vec2 p : l.bullets) Add({p.x, p.y}, true);
-    }
-
-    b2AABB BoxOf(const Body& b) const {
-        b2Vec2 half = b.bullet ? b2Vec2(BULLET_RADIUS, BULLET_RADIUS) : b2Vec2(ENEMY_SIZE / 2, ENEMY_SIZE / 2);
-        b2AABB a;
-        a.lowerBound = b.position - half;
-        a.upperBound = b.position + half;
-        return a;
-    }
-    void Add(b2Vec2 p, bool bullet) {
-        bodies.push_back({p, bullet, b2_nullNode});
-        Body& b = bodies.back();
-        if (!bullet || bulletsInTree) b.proxy = tree.CreateProxy(BoxOf(b), reinterpret_cast<void*>(bodies.size() - 1));
-    }
-    void MoveTo(size_t i, b2Vec2 to) {
-        Body& b = bodies[i];
-        b2Vec2 moved = to - b.position;
-        b.position = to;
-        if (b.proxy != b2_nullNode) tree.MoveProxy(b.proxy, BoxOf(b), moved);
-    }
-
-    // The tree's query callback: an enemy under the bullet's box, tested exactly.
-    size_t querying = 0;
-    bool QueryCallback(int32 proxy) {
-        auto j = reinterpret_cast<size_t>(tree.GetUserData(proxy));
-        if (bodies[j].bullet) return true;
-        b2Transform bullet(bodies[querying].position, b2Rot(0)), enemy(bodies[j].position, b2Rot(0));
-        if (b2TestOverlap(&box, 0, &circle, 0, enemy, bullet))
-            pairs.push_back(static_cast<uint64_t>(j) << 32 | querying);
-        return true;
-    }
-
-    void Step() {
-        const b2Vec2 move(0, BULLET_SPEED * STEP);
-        for (size_t i = firstBullet; i < bodies.size(); ++i) MoveTo(i, bodies[i].position + move);
-        pairs.clear();
-        for (querying = firstBullet; querying < bodies.size(); ++querying) tree.Query(this, BoxOf(bodies[querying]));
-        std::sort(pairs.begin(), pairs.end());
-        // Enters: pairs new this step; exits: pairs of the last step gone now.
-        size_t k = 0;
-        for (uint64_t p : pairs) {
-            while (k < previous.size() && previous[k] < p) {
-                ++events;
-                ++k;
-            }
-            if (k < previous.size() && previous[k] == p) {
-                ++k;
-                continue;
-            }
-            events += 2;
-            if (endsAtHit) spent.push_back(static_cast<size_t>(p & 0xffffffffu));
+// Both sides played from the same positions, step by step; empty when every step's contacts were
+// the same pairs, else what differed first.
+std::string CheckAgainstPeer(Load load, BroadPhase2D kind, float cellSize, int steps, double& contactsPerStep) {
+    const Layout layout = MakeLayout();
+    OurScene ours(layout, load, kind, cellSize);
+    TreePeer peer(layout, load);
+    std::vector<uint64_t> ourPairs;
+    double contacts = 0;
+    for (int step = 0; step < steps; ++step) {
+        ours.Simulate();
+        peer.Step();
+        ours.Contacts(ourPairs);
+        if (ourPairs != peer.previous) {
+            size_t k = 0;
+            while (k < ourPairs.size() && k < peer.previous.size() && ourPairs[k] == peer.previous[k]) ++k;
+            char text[200];
+            std::snprintf(text, sizeof text, "step %d: ours found %zu contacts, the peer %zu; first apart at %zu", step,
+                          ourPairs.size(), peer.previous.size(), k);
+            return text;
         }
-        events += static_cast<int>(previous.size() - k);
-        previous.swap(pairs);
-        // As in our scene: spent bullets come back at the bottom, those past the top wrap round.
-        for (size_t i : spent) MoveTo(i, {bodies[i].position.x, FIELD_BOTTOM});
-        spent.clear();
-        for (size_t i = firstBullet; i < bodies.size(); ++i)
-            if (bodies[i].position.y > FIELD_TOP)
-                MoveTo(i, {bodies[i].position.x, bodies[i].position.y - (FIELD_TOP - FIELD_BOTTOM)});
+        contacts += static_cast<double>(ourPairs.size());
+        ours.Recycle();
     }
-};
-
-template <typename Scene> double MeanMilliseconds(Scene& scene, int steps) {
-    for (int i = 0; i < 10; ++i) scene.Step();
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < steps; ++i) scene.Step();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / steps;
+    contactsPerStep = steps ? contacts / steps : 0;
+    return {};
 }
 
-// The tree peer and our step timed in turns, a block of steps each, several rounds: the machine's
-// load changes over seconds, and both sides then meet the same changes. The median of each side's
-// block means gives the ratio the aim is judged by.
+// Our step and the peer timed in turns, a block of steps each, several rounds: the machine's load
+// changes over seconds, and both sides then meet the same changes. Each block begins with a few
+// steps untimed, so that neither side pays for the other's memory having taken its place in the cache.
 struct Paired {
-    double ours = 0, tree = 0;
+    double ours = 0, peer = 0;
+    double Ratio() const { return ours > 0 ? peer / ours : 0; }
 };
-template <typename Ours> Paired PairedMilliseconds(Ours& ours, bool bulletsEndAtHit, bool smoke) {
-    Box2DTreeScene tree(MakeLayout(), bulletsEndAtHit);
-    const int rounds = smoke ? 1 : 9, steps = smoke ? 5 : 200;
-    std::vector<double> oursMeans, treeMeans;
+Paired PairedMilliseconds(OurScene& ours, Load load) {
+    TreePeer peer(MakeLayout(), load);
+    const int rounds = Smoke() ? 1 : 9, steps = Smoke() ? 5 : 200;
+    std::vector<double> oursMeans, peerMeans;
     for (int r = 0; r < rounds; ++r) {
-        // Each block begins with a few steps untimed, so that neither side pays for the other's
-        // memory having taken its place in the cache.
-        treeMeans.push_back(MeanMilliseconds(tree, steps));
+        peerMeans.push_back(MeanMilliseconds(peer, steps));
         oursMeans.push_back(MeanMilliseconds(ours, steps));
     }
-    return {bench::Median(oursMeans), bench::Median(treeMeans)};
+    return {bench::Median(oursMeans), bench::Median(peerMeans)};
 }
 
-// Mean milliseconds of a step of a peer at this load, measured once per run and kind of load.
-template <typename Scene, bool Variant = false> double PeerMilliseconds(bool bulletsEndAtHit, int steps) {
-    static double measured[2] = {-1, -1};
-    double& m = measured[bulletsEndAtHit ? 1 : 0];
-    if (m >= 0) return m;
-    Scene scene(MakeLayout(), bulletsEndAtHit, Variant);
-    m = MeanMilliseconds(scene, steps);
-    return m;
-}
+// Each load's pairing of the grid, for the summary.
+std::map<Load, Paired> summary;
 #endif
 
-void RunOurStep(benchmark::State& state, BroadPhase2D kind, bool bulletsEndAtHit, float cellSize = 0,
-                bool pooled = false) {
-    Prefs::OpenInMemory();
-    OurScene scene(MakeLayout(), bulletsEndAtHit, pooled);
-    Physics2D::SetBroadPhase(kind);
-    Physics2D::SetGridCellSize(cellSize);
+void RunOurStep(benchmark::State& state, BroadPhase2D kind, Load load, float cellSize = 0) {
+#ifdef NR_BENCH_BOX2D
+    double contactsPerStep = 0;
+    const std::string differs = CheckAgainstPeer(load, kind, cellSize, Smoke() ? 20 : 600, contactsPerStep);
+    if (!differs.empty()) {
+        state.SkipWithError(("the contacts differ from the peer's: " + differs).c_str());
+        return;
+    }
+#endif
+    OurScene scene(MakeLayout(), load, kind, cellSize);
     for (int i = 0; i < 10; ++i) scene.Step();
-    contactEvents = 0;
     double total = 0;
     int64_t steps = 0;
     for (auto _ : state) {
@@ -339,97 +410,91 @@ void RunOurStep(benchmark::State& state, BroadPhase2D kind, bool bulletsEndAtHit
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         ++steps;
     }
-    double ours = steps ? total / steps : 0;
+    state.counters["ours_ms"] = steps ? total / steps : 0;
     state.counters["contacts"] = Physics2D::LastStepStats().contacts;
     state.counters["candidates"] = Physics2D::LastStepStats().candidates;
 #ifdef NR_BENCH_BOX2D
-    // The suite's smoke run asks for a handful of iterations: the peers then take a few steps too.
-    const bool smoke = state.iterations() <= 50;
-    int peerSteps = smoke ? 20 : 300;
-    double world = PeerMilliseconds<Box2DScene>(bulletsEndAtHit, peerSteps);
-    double tree = PeerMilliseconds<Box2DTreeScene>(bulletsEndAtHit, peerSteps);
-    double wholeTree = PeerMilliseconds<Box2DTreeScene, true>(bulletsEndAtHit, peerSteps);
-    state.counters["ours_ms"] = ours;
-    state.counters["box2d_world_ms"] = world;
-    state.counters["box2d_tree_ms"] = tree;
-    state.counters["box2d_tree_all_ms"] = wholeTree;
-    // The peers above are timed once a run, apart from ours; the aim's ratio comes from the turns.
-    const Paired paired = PairedMilliseconds(scene, bulletsEndAtHit, smoke);
+    const Paired paired = PairedMilliseconds(scene, load);
+    state.counters["contacts_checked"] = contactsPerStep;
     state.counters["paired_ours_ms"] = paired.ours;
-    state.counters["paired_tree_ms"] = paired.tree;
-    state.counters["tree_over_ours"] = paired.ours > 0 ? paired.tree / paired.ours : 0;
-    state.counters["tree_once_over_ours"] = ours > 0 ? tree / ours : 0;
-    state.counters["world_over_ours"] = ours > 0 ? world / ours : 0;
-    state.SetLabel("aim: faster than Box2D's tree (tree_over_ours above 1)");
+    state.counters["paired_peer_ms"] = paired.peer;
+    state.counters["peer_over_ours"] = paired.Ratio();
+    if (kind == BroadPhase2D::Grid && cellSize == 0) summary[load] = paired;
+    state.SetLabel(std::string(NameOf(load)) + (load == Load::PassThrough ? "; aim: peer_over_ours at least 2"
+                                                                           : "; aim: peer_over_ours at least 1.3"));
 #else
-    state.counters["ours_ms"] = ours;
     state.SetLabel("Box2D not found: no peer figures");
 #endif
 }
 } // namespace
 
-// Bullets end at their first hit and come back as new shots (the game's case): a few dozen new
-// contacts a step. A spent bullet is moved back to the bottom, as the peers move theirs.
-static void BM_TriggerStep_BulletsEndAtHit_Grid(benchmark::State& state) {
-    RunOurStep(state, BroadPhase2D::Grid, true);
-}
-BENCHMARK(BM_TriggerStep_BulletsEndAtHit_Grid)->Unit(benchmark::kMicrosecond);
-
-// The same, with each spent bullet switched off at its hit and on again at the bottom, as the
-// game's pool does: the step's figure then also holds the objects' switching, which the peers
-// have no part of.
-static void BM_TriggerStep_BulletsEndAtHit_Pooled_Grid(benchmark::State& state) {
-    RunOurStep(state, BroadPhase2D::Grid, true, 0, true);
-}
-BENCHMARK(BM_TriggerStep_BulletsEndAtHit_Pooled_Grid)->Unit(benchmark::kMicrosecond);
-
-static void BM_TriggerStep_BulletsEndAtHit_Sweep(benchmark::State& state) {
-    RunOurStep(state, BroadPhase2D::SweepAndPrune, true);
-}
-BENCHMARK(BM_TriggerStep_BulletsEndAtHit_Sweep)->Unit(benchmark::kMicrosecond);
-
-// The worst case: bullets fly through, so every overlap (over a thousand) reports a stay each step.
 static void BM_TriggerStep_BulletsPassThrough_Grid(benchmark::State& state) {
-    RunOurStep(state, BroadPhase2D::Grid, false);
+    RunOurStep(state, BroadPhase2D::Grid, Load::PassThrough);
 }
 BENCHMARK(BM_TriggerStep_BulletsPassThrough_Grid)->Unit(benchmark::kMicrosecond);
 
+static void BM_TriggerStep_BulletsEndAtHit_Grid(benchmark::State& state) {
+    RunOurStep(state, BroadPhase2D::Grid, Load::EndAtHit);
+}
+BENCHMARK(BM_TriggerStep_BulletsEndAtHit_Grid)->Unit(benchmark::kMicrosecond);
+
+// The game's case: each spent bullet switched off at its hit and on again at the bottom, as the
+// game's pool does; the peer has no objects to switch and moves its bullets alone.
+static void BM_TriggerStep_BulletsEndAtHit_Pooled_Grid(benchmark::State& state) {
+    RunOurStep(state, BroadPhase2D::Grid, Load::Pooled);
+}
+BENCHMARK(BM_TriggerStep_BulletsEndAtHit_Pooled_Grid)->Unit(benchmark::kMicrosecond);
+
 static void BM_TriggerStep_BulletsPassThrough_Sweep(benchmark::State& state) {
-    RunOurStep(state, BroadPhase2D::SweepAndPrune, false);
+    RunOurStep(state, BroadPhase2D::SweepAndPrune, Load::PassThrough);
 }
 BENCHMARK(BM_TriggerStep_BulletsPassThrough_Sweep)->Unit(benchmark::kMicrosecond);
+
+static void BM_TriggerStep_BulletsEndAtHit_Sweep(benchmark::State& state) {
+    RunOurStep(state, BroadPhase2D::SweepAndPrune, Load::EndAtHit);
+}
+BENCHMARK(BM_TriggerStep_BulletsEndAtHit_Sweep)->Unit(benchmark::kMicrosecond);
 
 // The grid with cells of a set size (in hundredths) instead of its own choice (about one enemy per
 // cell, 0.6 here), on both loads (second argument 1: bullets end at their hit).
 static void BM_TriggerStep_GridCell(benchmark::State& state) {
-    RunOurStep(state, BroadPhase2D::Grid, state.range(1) != 0, static_cast<float>(state.range(0)) / 100);
+    RunOurStep(state, BroadPhase2D::Grid, state.range(1) ? Load::EndAtHit : Load::PassThrough,
+               static_cast<float>(state.range(0)) / 100);
 }
 BENCHMARK(BM_TriggerStep_GridCell)->ArgsProduct({{30, 120, 240}, {1, 0}})->Unit(benchmark::kMicrosecond);
 
 #ifdef NR_BENCH_BOX2D
-static void BM_Box2DStep(benchmark::State& state) {
-    Box2DScene scene(MakeLayout(), state.range(0) != 0);
+static void BM_Box2DWorldStep(benchmark::State& state) {
+    WorldPeer scene(MakeLayout(), state.range(0) != 0);
     for (int i = 0; i < 10; ++i) scene.Step();
     for (auto _ : state) scene.Step();
     state.counters["contacts"] = scene.world.GetContactCount();
     state.SetLabel(state.range(0) ? "bullets end at hit" : "bullets pass through");
 }
-BENCHMARK(BM_Box2DStep)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Box2DWorldStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Second argument: 0 the enemies alone in the tree, 1 every shape in it.
-static void BM_Box2DTreeStep(benchmark::State& state) {
-    Box2DTreeScene scene(MakeLayout(), state.range(0) != 0, state.range(1) != 0);
+static void BM_TreePeerStep(benchmark::State& state) {
+    const Load load = state.range(0) ? Load::EndAtHit : Load::PassThrough;
+    TreePeer scene(MakeLayout(), load);
     for (int i = 0; i < 10; ++i) scene.Step();
     for (auto _ : state) scene.Step();
     state.counters["contacts"] = static_cast<double>(scene.previous.size());
-    state.SetLabel(std::string(state.range(0) ? "bullets end at hit" : "bullets pass through") +
-                   (state.range(1) ? ", every shape in the tree" : ", the enemies in the tree"));
+    state.SetLabel(NameOf(load));
 }
-BENCHMARK(BM_Box2DTreeStep)->Args({1, 0})->Args({0, 0})->Args({1, 1})->Args({0, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TreePeerStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 #endif
 
 int main(int argc, char** argv) {
     // As the game does: the bullets' objects on large pages where the system offers them.
     BackTheHeapWithLargePages();
-    return bench::RunBenchmarks(argc, argv);
+    if (int failed = bench::RunBenchmarks(argc, argv)) return failed;
+#ifdef NR_BENCH_BOX2D
+    if (!summary.empty()) {
+        std::printf("\nTrigger step (grid) against the fair tree peer, medians of blocks timed in turns:\n");
+        for (const auto& [load, p] : summary)
+            std::printf("  %-28s ours %.4f ms, peer %.4f ms, peer / ours %.2f (aim: at least %.1f)\n", NameOf(load),
+                        p.ours, p.peer, p.Ratio(), load == Load::PassThrough ? 2.0 : 1.3);
+    }
+#endif
+    return 0;
 }

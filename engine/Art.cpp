@@ -30,6 +30,7 @@ struct Library {
     art::RecipeBook book;
     bool loaded = false;
     std::string loadedFor;
+    uint64_t generation = 0;
     std::unordered_map<std::string, Sprite> sprites; // resolved on first use
     std::unordered_map<SDL_Renderer*, std::unordered_map<std::string, SDL_Texture*>> textures;
 
@@ -107,8 +108,16 @@ bool Load() {
     ReadFolder(Resources::DataDir() + "/art");
     lib().loaded = true;
     lib().loadedFor = Resources::DataDir();
+    // Counted across restarts of the engine too, so that a generation is never met twice.
+    static uint64_t loads = 0;
+    lib().generation = ++loads;
     if (lib().book.Names().empty()) Log::Warn("art: no recipes found under {}/art", Resources::DataDir());
     return !lib().book.Names().empty();
+}
+
+uint64_t Generation() {
+    EnsureLoaded();
+    return lib().generation;
 }
 
 const SpriteInfo* Find(const std::string& name) {

@@ -3,6 +3,7 @@
 // drawn once into an image at start. The game only ever names sprites; this says how big they are.
 #include "engine/Math.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ namespace Art {
 // Reads the recipes: the game's own (resources/art) and, when the data folder is another one, its
 // art/ folder on top. Called on first use, and again when the data folder changes.
 bool Load();
+// Changes whenever the recipes are read again (a sprite found before may be gone): what was found
+// in one generation holds while it lasts. Never 0.
+uint64_t Generation();
 // The sprite of this name, or null (logged once) when no recipe has it.
 const SpriteInfo* Find(const std::string& name);
 std::vector<std::string> Names();

@@ -34,6 +34,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool value) {
     if (enabled_ == value || destroyed_) return;
     enabled_ = value;
+    if (object_) object_->NoteWakeWork(this);
     if (!object_ || !object_->activeInHierarchy() || !created_) return;
     if (value && !enableCalled_) {
         enableCalled_ = true;

@@ -1,10 +1,12 @@
 #include "engine/DrawList.h"
 
 #include "engine/EngineContext.h"
+#include "engine/RadixSort.h"
 #include "engine/Registry.h"
 #include "engine/SceneObject.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -17,15 +19,130 @@ EngineState<Drawing> drawing;
 
 DrawList& DrawList::Current() { return drawing->current; }
 
-void DrawList::Sort() {
-    std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.screenSpace != b.screenSpace) return !a.screenSpace; // the interface draws over the world
-        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        if (a.depth != b.depth) return a.depth > b.depth;
-        return a.sequence < b.sequence;
-    });
+void DrawList::Clear() {
+    // A text is not kept alive by a slot waiting to be used again.
+    for (size_t i = 0; i < count_; ++i)
+        if (items_[i].text) items_[i].text.reset();
+    count_ = 0;
+    order_.clear();
+    sources_.clear();
+    sourcesRise_ = true;
+    source_ = part_ = 0;
+    lastSource_ = 0;
 }
+
+DrawItem& DrawList::Next() {
+    if (count_ == items_.size()) items_.emplace_back();
+    DrawItem& item = items_[count_];
+    item.sortingLayer = 0;
+    item.sortingOrder = 0;
+    item.depth = 0;
+    item.screenSpace = false;
+    item.sprite.clear();
+    item.vertices.clear();
+    item.text.reset();
+    item.sequence = static_cast<int>(count_);
+    item.clip = false;
+    item.clipRect = {};
+    item.additive = false;
+    const uint64_t source = static_cast<uint64_t>(source_) << 32 | part_++;
+    if (count_ > 0 && source <= lastSource_) sourcesRise_ = false;
+    lastSource_ = source;
+    sources_.push_back(source);
+    order_.push_back(static_cast<uint32_t>(count_));
+    ++count_;
+    return item;
+}
+
+void DrawList::TakeBackLast() {
+    if (count_ == 0) return;
+    --count_;
+    order_.pop_back();
+    sources_.pop_back();
+    lastSource_ = sources_.empty() ? 0 : sources_.back();
+    if (part_ > 0) --part_;
+}
+
+DrawItem& DrawList::Add(DrawItem item) {
+    DrawItem& slot = Next();
+    const int sequence = slot.sequence;
+    slot = std::move(item);
+    slot.sequence = sequence;
+    return slot;
+}
+
+namespace {
+constexpr uint64_t PLACE_MASK = 0xffffffffu;
+constexpr int LAYER_BIAS = 1 << 30;
+} // namespace
+
+DrawList::Key DrawList::KeyOf(const DrawItem& item, uint32_t place) {
+    const auto layer = static_cast<uint32_t>(std::clamp(item.sortingLayer, -LAYER_BIAS, LAYER_BIAS - 1) + LAYER_BIAS);
+    const uint32_t order = static_cast<uint32_t>(item.sortingOrder) ^ 0x80000000u;
+    // Depth as bits that sort as the number does (minus nought with nought), then turned round:
+    // the farthest first.
+    const float depth = item.depth + 0.0f;
+    uint32_t bits;
+    std::memcpy(&bits, &depth, sizeof bits);
+    const uint32_t rising = bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+    const uint64_t high = static_cast<uint64_t>(item.screenSpace) << 63 | static_cast<uint64_t>(layer) << 32 | order;
+    const uint64_t low = static_cast<uint64_t>(~rising) << 32 | place;
+    return static_cast<Key>(high) << 64 | low;
+}
+
+void DrawList::Sort() {
+    const size_t n = count_;
+    keys_.resize(n);
+    for (size_t i = 0; i < n; ++i) keys_[i] = KeyOf(items_[i], static_cast<uint32_t>(i));
+    if (!SortFromLastFrame()) RadixSort();
+    lastRank_.resize(n);
+    for (size_t k = 0; k < n; ++k) {
+        const auto place = static_cast<uint32_t>(static_cast<uint64_t>(keys_[k]) & PLACE_MASK);
+        order_[k] = place;
+        lastRank_[place] = static_cast<uint32_t>(k);
+    }
+    lastSources_.assign(sources_.begin(), sources_.end());
+    lastUsable_ = sourcesRise_;
+}
+
+bool DrawList::SortFromLastFrame() {
+    const size_t n = count_, m = lastSources_.size();
+    if (!sourcesRise_ || !lastUsable_ || m == 0 || n == 0) return false;
+    constexpr Key EMPTY = ~Key{0};
+    // Every item of a source seen in the last frame takes the place it was drawn at then; the
+    // others are put in afterwards. Both lists of sources rise, so one walk pairs them.
+    scratch_.assign(m, EMPTY);
+    fresh_.clear();
+    size_t i = 0;
+    for (size_t j = 0; j < n; ++j) {
+        const uint64_t source = sources_[j];
+        while (i < m && lastSources_[i] < source) ++i;
+        if (i < m && lastSources_[i] == source) scratch_[lastRank_[i++]] = keys_[j];
+        else fresh_.push_back(keys_[j]);
+    }
+    if (fresh_.size() > n / 2) return false;
+    // The carried items, closed up and mended by insertion: a few out of place cost a few moves;
+    // past a few moves an item, the list has changed too much for this to pay.
+    const size_t budget = 4 * n + 64;
+    size_t sorted = 0, moves = 0;
+    for (size_t k = 0; k < m; ++k) {
+        const Key key = scratch_[k];
+        if (key == EMPTY) continue;
+        size_t at = sorted++;
+        while (at > 0 && scratch_[at - 1] > key) {
+            scratch_[at] = scratch_[at - 1];
+            --at;
+            if (++moves > budget) return false;
+        }
+        scratch_[at] = key;
+    }
+    std::sort(fresh_.begin(), fresh_.end());
+    std::merge(scratch_.begin(), scratch_.begin() + static_cast<std::ptrdiff_t>(sorted), fresh_.begin(), fresh_.end(),
+               keys_.begin());
+    return true;
+}
+
+void DrawList::RadixSort() { engine::RadixSort<Key>(keys_, scratch_, [](Key k) { return k; }); }
 
 // Every drawing component takes its sorting fields from here (Base<Renderer>()).
 NR_COMPONENT(Renderer) {

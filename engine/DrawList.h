@@ -6,8 +6,10 @@
 #include "engine/Math.h"
 #include "engine/TextStyle.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <memory>
-
 #include <string>
 #include <vector>
 
@@ -36,21 +38,94 @@ struct DrawItem {
     bool additive = false;    // adds light instead of covering (glows, sparks)
 };
 
+// The list is kept from frame to frame: its items' storage is used again (fill one in place with
+// Next(), or hand one over with Add()), so a frame of sprites allocates nothing, and the sort starts
+// from the last frame's order, which a running game changes little.
 class DrawList {
 public:
+    // The items in drawing order once sorted, in submission order before.
+    class ItemView {
+    public:
+        class iterator {
+        public:
+            using iterator_category = std::forward_iterator_tag;
+            using value_type = DrawItem;
+            using difference_type = std::ptrdiff_t;
+            using pointer = DrawItem*;
+            using reference = DrawItem&;
+            iterator() = default;
+            iterator(DrawItem* items, const uint32_t* at) : items_(items), at_(at) {}
+            DrawItem& operator*() const { return items_[*at_]; }
+            DrawItem* operator->() const { return &items_[*at_]; }
+            iterator& operator++() {
+                ++at_;
+                return *this;
+            }
+            iterator operator++(int) {
+                iterator was = *this;
+                ++at_;
+                return was;
+            }
+            bool operator==(const iterator& o) const { return at_ == o.at_; }
+
+        private:
+            DrawItem* items_ = nullptr;
+            const uint32_t* at_ = nullptr;
+        };
+        ItemView(DrawItem* items, const uint32_t* order, size_t count) : items_(items), order_(order), count_(count) {}
+        size_t size() const { return count_; }
+        bool empty() const { return count_ == 0; }
+        DrawItem& operator[](size_t i) const { return items_[order_[i]]; }
+        iterator begin() const { return {items_, order_}; }
+        iterator end() const { return {items_, order_ + count_}; }
+
+    private:
+        DrawItem* items_;
+        const uint32_t* order_;
+        size_t count_;
+    };
+
     static DrawList& Current();
-    void Clear() { items_.clear(); }
-    DrawItem& Add(DrawItem item) {
-        item.sequence = static_cast<int>(items_.size());
-        items_.push_back(std::move(item));
-        return items_.back();
+    void Clear();
+    // A fresh item at the end of the list, its storage kept from earlier frames: fill it in place.
+    DrawItem& Next();
+    DrawItem& Add(DrawItem item);
+    // Takes back the last item given by Next(), when it turned out to have nothing to draw.
+    void TakeBackLast();
+    // The next items come from this source (World::DrawAll names each renderer by a number it keeps
+    // while it stays enabled), so that the sort finds them where they stood in the last frame.
+    void BeginSource(uint32_t source) {
+        source_ = source;
+        part_ = 0;
     }
-    std::vector<DrawItem>& Items() { return items_; }
-    // Sorts into drawing order: layer, order, then far to near, then submission.
+    ItemView Items() { return {items_.data(), order_.data(), count_}; }
+    size_t size() const { return count_; }
+    // Sorts into drawing order: interface over world, then layer, order, far to near, submission.
     void Sort();
 
 private:
-    std::vector<DrawItem> items_;
+    // An item's place in the drawing order as one integer: screen space, layer, order, depth (far
+    // first) and its place in submission, which no two items share.
+    __extension__ typedef unsigned __int128 Key;
+    static Key KeyOf(const DrawItem& item, uint32_t place);
+    // The last frame's order, carried over by source, then mended; false when it cannot serve.
+    bool SortFromLastFrame();
+    void RadixSort();
+
+    std::vector<DrawItem> items_; // the first count_ are this frame's; the rest wait to be used again
+    size_t count_ = 0;
+    std::vector<uint32_t> order_;
+    // Each item's source and its part there, in submission order; rising while every item came
+    // through a named source in turn.
+    std::vector<uint64_t> sources_;
+    bool sourcesRise_ = true;
+    uint32_t source_ = 0, part_ = 0;
+    uint64_t lastSource_ = 0;
+    // The last sorted frame: its items' sources and where each was drawn.
+    std::vector<uint64_t> lastSources_;
+    std::vector<uint32_t> lastRank_;
+    bool lastUsable_ = false;
+    std::vector<Key> keys_, scratch_, fresh_;
 };
 
 // A component that draws. The render phase calls Draw on every active, enabled renderer

@@ -136,6 +136,7 @@ void RenderSystem::DrawFrame(SDL_Renderer* renderer) {
     engine::DrawList& list = engine::DrawList::Current();
     list.Clear();
     World::Instance().DrawAll(list);
+    list.BeginSource(UINT32_MAX);
     Gui::Drain(list); // labels asked for before the render phase
     list.Sort();
     DrawItems(renderer, list, cam ? cam->backgroundColor : Color::Black());

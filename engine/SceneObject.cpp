@@ -47,6 +47,7 @@ Component* SceneObject::AddComponentInstance(std::unique_ptr<Component> componen
     if (auto* t = ComponentCast<Transform>(c)) {
         // A transform of a richer kind (a UI rect) takes the place of the plain one.
         offWork_ = ~uint64_t{0};
+        wakeWork_ = ~uint64_t{0};
         if (transform_) {
             t->AdoptFrom(*transform_);
             for (size_t i = 0; i < components_.size(); ++i)
@@ -77,6 +78,7 @@ Component* SceneObject::AddComponentInstance(std::unique_ptr<Component> componen
     if (uint8_t events = c->handledContacts()) {
         contactEvents_ |= events;
         contactHandlers_.push_back(c);
+        PhysicsWorld::Instance().ContactHandlersChanged();
     }
     if (activeInHierarchy_) CreateAndEnable(c);
     return c;
@@ -95,14 +97,48 @@ void SceneObject::CreateAndEnable(Component* c) {
     }
 }
 
-void SceneObject::NoteOffWork(const Component* c) {
+int SceneObject::PlaceOf(const Component* c) const {
     size_t n = std::min<size_t>(components_.size(), 64);
     for (size_t i = 0; i < n; ++i)
-        if (components_[i].get() == c) {
-            offWork_ |= uint64_t{1} << i;
-            return;
-        }
+        if (components_[i].get() == c) return static_cast<int>(i);
+    return -1;
 }
+
+void SceneObject::NoteOffWork(const Component* c) {
+    if (int i = PlaceOf(c); i >= 0) offWork_ |= uint64_t{1} << i;
+}
+
+void SceneObject::NoteWakeWork(const Component* c) {
+    const int i = PlaceOf(c);
+    if (i < 0) return;
+    const uint64_t bit = uint64_t{1} << i;
+    if (c->enabled_ || !c->created_) wakeWork_ |= bit;
+    else wakeWork_ &= ~bit;
+}
+
+namespace {
+// The components whose bits are set, and every one past the 64th, into `few` or, when there are
+// more, into `many`; `out` is where they went. With askAhead each one's memory is asked for as it
+// is listed.
+template <size_t FEW>
+size_t ListMarked(const std::vector<std::unique_ptr<Component>>& components, uint64_t bits, Component* (&few)[FEW],
+                  std::vector<Component*>& many, Component**& out, bool askAhead) {
+    const size_t count = components.size();
+    out = few;
+    if (count > FEW) {
+        many.resize(count);
+        out = many.data();
+    }
+    size_t n = 0;
+    for (size_t i = 0; i < count; ++i)
+        if (i >= 64 || (bits >> i & 1)) {
+            Component* c = components[i].get();
+            if (askAhead) __builtin_prefetch(c);
+            out[n++] = c;
+        }
+    return n;
+}
+} // namespace
 
 void SceneObject::SetActive(bool active) {
     if (destroyed_ || activeSelf_ == active) return;
@@ -116,16 +152,28 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::ActivateHierarchy() {
     if (activeInHierarchy_ || !activeSelf_ || destroyed_) return;
     activeInHierarchy_ = true;
-    // Hooks may add or remove components and children: walk copies and re-check as we go.
-    std::vector<Component*> comps;
-    comps.reserve(components_.size());
-    for (auto& c : components_) comps.push_back(c.get());
-    for (Component* c : comps) {
+    // Only the components that are enabled or not yet created have anything to do: a copy's dozen
+    // switched-off hit shapes are not even read. Hooks may add or remove components and children:
+    // the ones to visit are listed first and checked again as they come.
+    Component* few[32];
+    std::vector<Component*> many;
+    Component** comps = few;
+    const size_t n = ListMarked(components_, wakeWork_, few, many, comps, false);
+    for (size_t i = 0; i < n; ++i) {
         if (!activeInHierarchy_) return;
-        if (!c->destroyed_) CreateAndEnable(c);
+        Component* c = comps[i];
+        if (c->destroyed_) continue;
+        CreateAndEnable(c);
+        // Created and switched off: nothing to do at the next switching on either.
+        if (!c->enabled_ && c->created_ && !c->destroyed_) NoteWakeWork(c);
     }
+    // Children switched off stay off: only those switched on are woken, each through a handle, as
+    // the hooks of one may destroy another.
+    const std::vector<Transform*>& kids = transform_->Children();
+    if (std::none_of(kids.begin(), kids.end(), [](const Transform* t) { return t->object()->activeSelf_; })) return;
     std::vector<Ref<SceneObject>> children;
-    for (Transform* t : transform_->Children()) children.emplace_back(t->object());
+    for (Transform* t : kids)
+        if (t->object()->activeSelf_) children.emplace_back(t->object());
     for (auto& child : children) {
         if (!activeInHierarchy_) return;
         if (child && child->transform()->parent() == transform_) child->ActivateHierarchy();
@@ -138,26 +186,15 @@ void SceneObject::DeactivateHierarchy() {
     // Only the components that were enabled or host routines have anything to undo: a put-away
     // bullet's dozen switched-off hit shapes are not even read. Nothing can enable a component or
     // start a routine on it while the object is off, so none has work once the walk is done.
-    uint64_t work = offWork_;
+    const uint64_t work = offWork_;
     offWork_ = 0;
-    size_t count = components_.size();
     Component* few[32];
     std::vector<Component*> many;
     Component** comps = few;
-    if (count > std::size(few)) {
-        many.resize(count);
-        comps = many.data();
-    }
-    size_t n = 0;
     // Each visited component is asked for as it is listed, and the children with them, so that
     // their misses overlap instead of coming one after another in the walk.
     __builtin_prefetch(transform_->children_.data());
-    for (size_t i = 0; i < count; ++i)
-        if (i >= 64 || (work >> i & 1)) {
-            Component* c = components_[i].get();
-            __builtin_prefetch(c);
-            comps[n++] = c;
-        }
+    const size_t n = ListMarked(components_, work, few, many, comps, true);
     for (size_t i = 0; i < n; ++i) {
         Component* c = comps[i];
         if (c->enableCalled_) {

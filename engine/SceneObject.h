@@ -95,6 +95,11 @@ private:
     template <typename T> T* CastAt(size_t i) const;
     // The component has been enabled or started a routine: switching the object off visits it.
     void NoteOffWork(const Component* c);
+    // The component was enabled or disabled: switching the object on visits it while it is enabled
+    // or not yet created.
+    void NoteWakeWork(const Component* c);
+    // The place of a component among the first 64, or -1.
+    int PlaceOf(const Component* c) const;
 
     std::string name_;
     std::string tag_;
@@ -119,6 +124,10 @@ private:
     // hosting routines), a bit by their place in components_; those past the 64th are always
     // visited. Set whenever a component gains such work, all set whenever the list is reordered.
     uint64_t offWork_ = ~uint64_t{0};
+    // Components that have something to do when the object is switched on (enabled, or not yet
+    // created), a bit by their place as above: a copy's switched-off hit shapes are not read when it
+    // comes out of the pool. All set whenever the list is reordered.
+    uint64_t wakeWork_ = ~uint64_t{0};
     bool mayOwnTweens_ = false;
     // The pool that made it, and its record there (set and cleared by the pool alone).
     Pool* pool_ = nullptr;

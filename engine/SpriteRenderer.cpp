@@ -18,7 +18,15 @@ NR_COMPONENT(SpriteRenderer) {
         .Field("size", &SpriteRenderer::size);
 }
 
-const SpriteInfo* SpriteRenderer::Info() const { return sprite.empty() ? nullptr : Art::Find(sprite); }
+const SpriteInfo* SpriteRenderer::Info() const {
+    // Looked up again only when the name or the art library changed.
+    const uint64_t generation = Art::Generation();
+    if (foundGeneration_ == generation && foundName_ == sprite) return found_;
+    found_ = sprite.empty() ? nullptr : Art::Find(sprite);
+    foundName_ = sprite;
+    foundGeneration_ = generation;
+    return found_;
+}
 
 Vec2 SpriteRenderer::LocalSize() const {
     const SpriteInfo* info = Info();
@@ -67,14 +75,31 @@ void SpriteRenderer::Draw(DrawList& list) {
     if (!info || color.a <= 0) return;
     Vec2 sz = LocalSize();
     Vec2 origin{-info->pivot.x * sz.x, -info->pivot.y * sz.y};
-    std::vector<Quad> quads;
-    if (drawMode == SpriteDrawMode::Sliced && size.x > 0 && size.y > 0) Slices(*info, sz, origin, info->pixelsPerUnit, quads);
-    else if (drawMode == SpriteDrawMode::Tiled && size.x > 0 && size.y > 0) Tiles(*info, sz, origin, quads);
-    else quads.push_back({origin.x, origin.y, origin.x + sz.x, origin.y + sz.y, 0, 0, 1, 1});
+    // A simple sprite is one quad, made here; sliced and tiled ones gather theirs in a list kept
+    // for the purpose.
+    Quad single{origin.x, origin.y, origin.x + sz.x, origin.y + sz.y, 0, 0, 1, 1};
+    const Quad* quads = &single;
+    size_t quadCount = 1;
+    const bool sliced = drawMode == SpriteDrawMode::Sliced && size.x > 0 && size.y > 0;
+    const bool tiled = drawMode == SpriteDrawMode::Tiled && size.x > 0 && size.y > 0;
+    if (sliced || tiled) {
+        static std::vector<Quad> many;
+        many.clear();
+        if (sliced) Slices(*info, sz, origin, info->pixelsPerUnit, many);
+        else Tiles(*info, sz, origin, many);
+        quads = many.data();
+        quadCount = many.size();
+    }
 
     const Transform* t = transform();
     Vec3 pos = t->position();
-    float rot = t->rotation() * DEG2RAD, cs = std::cos(rot), sn = std::sin(rot);
+    // Unturned, as most sprites are: the sine and cosine of nought.
+    const float turn = t->rotation();
+    float cs = 1, sn = 0;
+    if (turn != 0) {
+        cs = std::cos(turn * DEG2RAD);
+        sn = std::sin(turn * DEG2RAD);
+    }
     Vec3 sc = t->lossyScale();
     float fx = flipX ? -1.0f : 1.0f, fy = flipY ? -1.0f : 1.0f;
     auto world = [&](float x, float y) {
@@ -82,18 +107,22 @@ void SpriteRenderer::Draw(DrawList& list) {
         return Vec2{pos.x + lx * cs - ly * sn, pos.y + lx * sn + ly * cs};
     };
 
-    DrawItem item;
+    DrawItem& item = list.Next();
     item.sortingLayer = SortingLayerId();
     item.sortingOrder = sortingOrder;
     item.depth = pos.z;
     item.sprite = sprite;
-    item.vertices.reserve(quads.size() * 6);
-    for (const Quad& q : quads) {
-        Vertex a{world(q.x0, q.y0), color, {q.u0, q.v0}}, b{world(q.x1, q.y0), color, {q.u1, q.v0}};
-        Vertex c{world(q.x1, q.y1), color, {q.u1, q.v1}}, d{world(q.x0, q.y1), color, {q.u0, q.v1}};
-        item.vertices.insert(item.vertices.end(), {a, b, c, a, c, d});
+    item.vertices.resize(quadCount * 6);
+    Vertex* v = item.vertices.data();
+    for (size_t k = 0; k < quadCount; ++k, v += 6) {
+        const Quad& q = quads[k];
+        v[0] = {world(q.x0, q.y0), color, {q.u0, q.v0}};
+        v[1] = {world(q.x1, q.y0), color, {q.u1, q.v0}};
+        v[2] = {world(q.x1, q.y1), color, {q.u1, q.v1}};
+        v[3] = v[0];
+        v[4] = v[2];
+        v[5] = {world(q.x0, q.y1), color, {q.u0, q.v1}};
     }
-    list.Add(std::move(item));
 }
 
 Rect SpriteRenderer::bounds() const {

@@ -6,6 +6,7 @@
 #include "engine/FieldCodec.h"
 #include "engine/Tintable.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -46,6 +47,12 @@ public:
     Rect bounds() const;
 
     void Draw(DrawList& list) override;
+
+private:
+    // The sprite last looked up, for that name in that generation of the art library.
+    mutable const SpriteInfo* found_ = nullptr;
+    mutable std::string foundName_;
+    mutable uint64_t foundGeneration_ = 0;
 };
 
 // Sets (or shifts) the sorting order of every renderer in an object's tree, inactive ones too.

@@ -1,11 +1,13 @@
 #include "engine/World.h"
 
 #include "engine/ClosingPass.h"
+#include "engine/DrawList.h"
 #include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/Routine.h"
 #include "engine/SceneLoader.h"
 #include "engine/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
 
@@ -53,6 +55,7 @@ std::vector<Transform*>& World::RootsOf(const SceneObject* object) {
 }
 
 void World::Reparent(Transform* child, Transform* newParent) {
+    PhysicsWorld::Instance().Reparented();
     SceneObject* go = child->object();
     child->Touch();
     if (child->parent_) {
@@ -212,7 +215,9 @@ void World::DestroyComponentNow(Component* c) {
         go->classIds_.erase(go->classIds_.begin() + (it - go->components_.begin()));
         go->components_.erase(it);
         go->offWork_ = ~uint64_t{0};
+        go->wakeWork_ = ~uint64_t{0};
         if (std::erase(go->contactHandlers_, c) > 0) {
+            PhysicsWorld::Instance().ContactHandlersChanged();
             go->contactEvents_ = 0;
             for (const Component* rest : go->contactHandlers_) go->contactEvents_ |= rest->handledContacts();
         }
@@ -280,6 +285,7 @@ void World::Track(Component* c) {
     if (c->drawSlot_ < 0 && c->WantsDraw()) {
         c->drawSlot_ = static_cast<int>(drawList_.size());
         drawList_.push_back(c);
+        drawSources_.push_back(nextDrawSource_++);
     }
     if (!c->started_) startQueue_.emplace_back(c);
 }
@@ -303,7 +309,10 @@ void World::Untrack(Component* c) {
 void World::DrawAll(DrawList& list) {
     size_t count = drawList_.size();
     for (size_t i = 0; i < count; ++i)
-        if (Component* c = drawList_[i]) c->Draw(list);
+        if (Component* c = drawList_[i]) {
+            list.BeginSource(drawSources_[i]);
+            c->Draw(list);
+        }
     if (drawHoles_ > 0) CloseDrawHoles();
 }
 
@@ -312,9 +321,11 @@ void World::CloseDrawHoles() {
     for (size_t r = 0; r < drawList_.size(); ++r)
         if (Component* c = drawList_[r]) {
             c->drawSlot_ = static_cast<int>(w);
+            drawSources_[w] = drawSources_[r];
             drawList_[w++] = c;
         }
     drawList_.resize(w);
+    drawSources_.resize(w);
     drawHoles_ = 0;
 }
 
@@ -445,6 +456,7 @@ void World::Reset() {
     updateList_.clear();
     lateList_.clear();
     drawList_.clear();
+    drawSources_.clear();
     drawHoles_ = 0;
     startQueue_.clear();
     destroyQueue_.clear();

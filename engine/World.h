@@ -131,6 +131,10 @@ private:
     std::vector<Component*> updateList_;
     std::vector<Component*> lateList_;
     std::vector<Component*> drawList_;
+    // Beside drawList_: a number each renderer keeps while it stays enabled, rising in the list's
+    // order, by which the draw list finds its items where they stood in the last frame.
+    std::vector<uint32_t> drawSources_;
+    uint32_t nextDrawSource_ = 1;
     size_t drawHoles_ = 0;
     std::vector<std::vector<Component*>> byClass_;
     std::vector<Ref<Component>> startQueue_;

@@ -321,7 +321,7 @@ void ParticleSystem::AnimationTick() {
 
 void ParticleSystem::Draw(DrawList& list) {
     if (Count() == 0) return;
-    DrawItem item;
+    DrawItem& item = list.Next();
     item.sortingLayer = SortingLayerId();
     item.sortingOrder = sortingOrder;
     item.depth = transform()->position().z;
@@ -338,7 +338,7 @@ void ParticleSystem::Draw(DrawList& list) {
         if (sprite.empty()) AddSoftDot(item.vertices, p, s * 0.5f, c);
         else AddQuad(item.vertices, p, {s * 0.5f, s * 0.5f}, rot_[i], c);
     }
-    if (!item.vertices.empty()) list.Add(std::move(item));
+    if (item.vertices.empty()) list.TakeBackLast();
 }
 
 NR_COMPONENT(ParticleSystem) {

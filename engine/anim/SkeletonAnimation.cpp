@@ -123,13 +123,12 @@ void SkeletonAnimation::Draw(DrawList& list) {
     if (!data_ || color.a <= 0) return;
     float depth = transform()->position().z;
     for (auto& part : Pose()) {
-        DrawItem item;
+        DrawItem& item = list.Next();
         item.sortingLayer = SortingLayerId();
         item.sortingOrder = sortingOrder;
         item.depth = depth;
         item.sprite = part.sprite;
         AddQuad(item.vertices, part.corners, part.color);
-        list.Add(std::move(item));
     }
 }
 

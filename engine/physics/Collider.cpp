@@ -121,6 +121,7 @@ Affine2 Collider::WorldAffine() const { return WorldAffineOf(object()->transform
 
 void Collider::ResolveBody() const {
     bodyEpoch_ = bodyEpochNow_;
+    foundAtReparent_ = PhysicsWorld::Instance().Reparentings();
     body_ = object() ? object()->GetComponentInParent<Rigidbody2D>() : nullptr;
     bodyElsewhere_ = body_ && body_->object() != object();
 }

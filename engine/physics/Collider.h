@@ -121,6 +121,13 @@ private:
     int32_t enabledIndex_ = -1;         // place in the physics world's list of enabled colliders
     bool registered_ = false;
     mutable TurnCache turn_;
+    // The body found, and the handler deliveries call, hold across a switching off and on while
+    // nothing anywhere was put under another parent since they were found (PhysicsWorld's count
+    // of reparentings): a pooled shot taken again keeps them.
+    mutable uint64_t foundAtReparent_ = ~uint64_t{0};
+    Component* sole_ = nullptr;
+    uint8_t soleEvents_ = 0;
+    uint32_t soleHandlersEpoch_ = 0, soleBodyEpoch_ = 0;
 };
 
 } // namespace engine

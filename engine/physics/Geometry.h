@@ -3,6 +3,7 @@
 // Concave polygons are split into convex pieces once, in local space.
 #include "engine/Math.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -42,6 +43,13 @@ bool PointInConvex(Vec2 p, const Vec2* v, int n);
 // Touching counts as overlapping.
 bool CircleCircle(Vec2 c1, float r1, Vec2 c2, float r2);
 bool CircleConvex(Vec2 c, float r, const Vec2* v, int n);
+// A circle against an upright box given by its bounds (the least not above the most): the box's
+// point nearest the centre lies within the radius.
+inline bool CircleUprightBox(Vec2 c, float r, float minX, float minY, float maxX, float maxY) {
+    const float dx = c.x - std::min(std::max(c.x, minX), maxX);
+    const float dy = c.y - std::min(std::max(c.y, minY), maxY);
+    return dx * dx + dy * dy <= r * r;
+}
 bool ConvexConvex(const Vec2* a, int na, const Vec2* b, int nb);
 
 // Casts along a unit direction up to maxT. A start inside the shape hits at t = 0 with the normal

@@ -4,6 +4,7 @@
 #include "engine/FreeList.h"
 #include "engine/SceneObject.h"
 #include "engine/Log.h"
+#include "engine/RadixSort.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -89,6 +90,11 @@ uint32_t PhysicsWorld::AllocateId(Collider* c) {
     Slot& s = slots_[index];
     s.collider = c;
     s.live = true;
+    // What the collider's deliveries call, as it was last found.
+    s.sole = c->sole_;
+    s.soleEvents = c->soleEvents_;
+    s.soleHandlersEpoch = c->soleHandlersEpoch_;
+    s.soleBodyEpoch = c->soleBodyEpoch_;
     return MakeId(index, s.generation);
 }
 
@@ -110,6 +116,11 @@ Collider* PhysicsWorld::AliveCollider(uint32_t id) const {
 void PhysicsWorld::Register(Collider* c) {
     if (c->registered_) return;
     EnsureSystems();
+    // Moved under other parents while it was off, it may have another body and other handlers.
+    if (c->foundAtReparent_ != reparentings_) {
+        c->bodyEpoch_ = ~Collider::bodyEpochNow_;
+        c->soleHandlersEpoch_ = 0;
+    }
     c->id_ = AllocateId(c);
     c->serial_ = nextSerial_++; // 32 bits: wraps only after billions of enables
     c->registered_ = true;
@@ -119,6 +130,7 @@ void PhysicsWorld::Register(Collider* c) {
     Member m{};
     m.transform = c->object()->transform();
     m.bodySlot = BODY_UNRESOLVED;
+    if (c->bodyEpoch_ == Collider::bodyEpochNow_) m.bodySlot = c->body_ ? c->body_->slot_ : -1;
     MemberKey key{};
     key.id = c->id_;
     key.serial = c->serial_;
@@ -130,7 +142,6 @@ void PhysicsWorld::Register(Collider* c) {
     h.collider = c;
     h.turn = {};
     held_.push_back(h);
-    c->bodyEpoch_ = ~Collider::bodyEpochNow_; // it may have moved under another parent while it was off
 }
 
 void PhysicsWorld::Unregister(Collider* c) {
@@ -199,6 +210,7 @@ void PhysicsWorld::Republish(const Collider* c) {
 }
 
 void PhysicsWorld::TransformReplaced(const SceneObject* object) {
+    Reparented(); // its children hang from the new transform
     for (auto& component : object->Components()) {
         Component* comp = component.get();
         if (auto* c = ComponentCast<Collider>(comp)) {
@@ -295,6 +307,11 @@ bool PhysicsWorld::IsTouching(const Collider* a, const Collider* b) const {
     const std::vector<Pair>& set = stepping_ ? pairs_ : previous_;
     auto it = std::lower_bound(set.begin(), set.end(), key, [](const Pair& p, uint64_t k) { return p.key < k; });
     return it != set.end() && it->key == key;
+}
+
+void PhysicsWorld::LastContacts(std::vector<std::pair<Collider*, Collider*>>& out) const {
+    out.clear();
+    for (const Pair& p : stepping_ ? pairs_ : previous_) out.emplace_back(ColliderOf(p.first), ColliderOf(p.second));
 }
 
 // ---- the step ----
@@ -661,28 +678,13 @@ void PhysicsWorld::BuildGrid(ProxyRange members, Grid& g) {
 }
 
 namespace {
-// Least significant digit first, a byte at a time, skipping bytes every key shares.
 void SortPairs(std::vector<PhysicsWorld::Pair>& pairs, std::vector<PhysicsWorld::Pair>& scratch) {
     using Pair = PhysicsWorld::Pair;
     if (pairs.size() < 64) {
         std::sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });
         return;
     }
-    uint64_t all = ~0ull, any = 0;
-    for (const Pair& p : pairs) {
-        all &= p.key;
-        any |= p.key;
-    }
-    uint64_t varying = all ^ any;
-    scratch.resize(pairs.size());
-    for (int shift = 0; shift < 64; shift += 8) {
-        if (!((varying >> shift) & 0xff)) continue;
-        uint32_t count[257] = {};
-        for (const Pair& p : pairs) ++count[((p.key >> shift) & 0xff) + 1];
-        for (int b = 0; b < 256; ++b) count[b + 1] += count[b];
-        for (const Pair& p : pairs) scratch[count[(p.key >> shift) & 0xff]++] = p;
-        pairs.swap(scratch);
-    }
+    RadixSort<uint64_t>(pairs, scratch, [](const Pair& p) { return p.key; });
 }
 
 inline bool BoxesOverlap(float aMinX, float aMinY, float aMaxX, float aMaxY, float bMinX, float bMinY, float bMaxX,
@@ -888,6 +890,10 @@ bool PhysicsWorld::Overlaps(const Proxy& p, const Box& pb, const Proxy& q, const
         const Proxy& c = pCircle ? p : q;
         const Proxy& poly = pCircle ? q : p;
         const Box& polyBox = pCircle ? qb : pb;
+        // A shot against an enemy's upright box: the nearest point of the box.
+        if (poly.pieces.first == UPRIGHT_BOX)
+            return geom::CircleUprightBox({c.round.cx, c.round.cy}, c.round.radius, polyBox.minX, polyBox.minY,
+                                          polyBox.maxX, polyBox.maxY);
         for (uint32_t k = 0; k < poly.pieces.count; ++k) {
             const Vec2* v = piece(poly, polyBox, pCorners, k, n);
             if (geom::CircleConvex({c.round.cx, c.round.cy}, c.round.radius, v, n)) return true;
@@ -910,10 +916,6 @@ bool PhysicsWorld::Send(uint32_t receiverId, Collider* other, Hook hook, Collide
     if (!other) return false;
     if (!receiver) receiver = AliveCollider(receiverId);
     if (!receiver) return false;
-    SceneObject* go = receiver->object();
-    Rigidbody2D* body = receiver->CachedBody();
-    // The body is read only when it lies on another object (a parent's).
-    SceneObject* bodyObject = receiver->bodyElsewhere_ && BodyLive(body) ? body->object() : nullptr;
     const uint8_t wanted = hook == Hook::Enter ? ContactEvent::ENTER
                            : hook == Hook::Stay ? ContactEvent::STAY
                                                 : ContactEvent::EXIT;
@@ -924,6 +926,23 @@ bool PhysicsWorld::Send(uint32_t receiverId, Collider* other, Hook hook, Collide
         case Hook::Exit: c->OnContactExit(other); break;
         }
     };
+    auto count = [&] {
+        switch (hook) {
+        case Hook::Enter: ++stats.enters; break;
+        case Hook::Stay: ++stats.stays; break;
+        case Hook::Exit: ++stats.exits; break;
+        }
+    };
+    Slot& slot = slots_[IndexOf(receiverId)];
+    if (SoleHolds(slot)) [[likely]] {
+        if (slot.soleEvents & wanted) call(slot.sole);
+        count();
+        return true;
+    }
+    SceneObject* go = receiver->object();
+    Rigidbody2D* body = receiver->CachedBody();
+    // The body is read only when it lies on another object (a parent's).
+    SceneObject* bodyObject = receiver->bodyElsewhere_ && BodyLive(body) ? body->object() : nullptr;
     // Only the components whose type has the hook (the collider and the body declare none).
     auto ownerWants = [&](const SceneObject* owner) {
         const uint8_t events = owner->handledContacts();
@@ -934,11 +953,21 @@ bool PhysicsWorld::Send(uint32_t receiverId, Collider* other, Hook hook, Collide
         return p != skip && p != body && (p->handledContacts() & wanted);
     };
     const std::vector<Component*>& handlers = go->ContactHandlers();
-    if (!bodyObject && handlers.size() == 1) {
-        // One handler on the receiver's object, the common case: nothing runs before its call
-        // that could take it away, so it is called straight away.
-        Component* p = handlers.front();
-        if (ownerWants(go) && takes(p, receiver)) call(p);
+    if (!receiver->bodyElsewhere_ && handlers.size() <= 1) {
+        // One handler on the receiver's object, or none, the common case: nothing runs before its
+        // call that could take it away, so it is called straight away, and kept in the slot with
+        // the hooks it takes for the deliveries to come.
+        Component* p = handlers.empty() ? nullptr : handlers.front();
+        uint8_t events = 0;
+        if (p && p != receiver && p != body) {
+            ownerWants(go); // notes handlers of unknown hooks
+            events = go->handledContacts() & p->handledContacts() & ContactEvent::ALL;
+        }
+        slot.sole = receiver->sole_ = p;
+        slot.soleEvents = receiver->soleEvents_ = events;
+        slot.soleHandlersEpoch = receiver->soleHandlersEpoch_ = handlersEpoch_;
+        slot.soleBodyEpoch = receiver->soleBodyEpoch_ = Collider::bodyEpochNow_;
+        if (events & wanted) call(p);
     } else {
         size_t base = targets_.size();
         auto gather = [&](SceneObject* owner, const Component* skip) {
@@ -960,11 +989,7 @@ bool PhysicsWorld::Send(uint32_t receiverId, Collider* other, Hook hook, Collide
         }
         targets_.resize(base);
     }
-    switch (hook) {
-    case Hook::Enter: ++stats.enters; break;
-    case Hook::Stay: ++stats.stays; break;
-    case Hook::Exit: ++stats.exits; break;
-    }
+    count();
     return true;
 }
 
@@ -985,22 +1010,43 @@ void PhysicsWorld::WarmReceivers() {
         return s.generation == GenerationOf(id) && s.live ? s.collider : nullptr;
     };
     auto ask = [](const void* at) { __builtin_prefetch(at); };
+    // A receiver whose handler its slot keeps needs that handler alone; the others the chain from
+    // the collider to its object's handlers.
+    auto chain = [this, &live](uint32_t id) -> const Collider* {
+        const Slot& s = slots_[IndexOf(id)];
+        return SoleHolds(s) ? nullptr : live(id);
+    };
     for (uint32_t id : warming_) ask(&slots_[IndexOf(id)]);
-    for (uint32_t id : warming_)
-        if (const Collider* c = live(id)) {
+    for (uint32_t id : warming_) {
+        const Slot& s = slots_[IndexOf(id)];
+        if (SoleHolds(s)) {
+            if (s.sole) ask(s.sole);
+            if (s.collider) ask(&s.collider->object_);
+        } else if (const Collider* c = live(id)) {
             ask(&c->object_);
             ask(&c->bodyEpoch_);
         }
-    for (uint32_t id : warming_)
-        if (const Collider* c = live(id)) {
+    }
+    for (uint32_t id : warming_) {
+        const Slot& s = slots_[IndexOf(id)];
+        if (SoleHolds(s)) {
+            // The handler's own work starts with the receiver's object: a shot that hit switches
+            // itself off.
+            if (const Collider* c = live(id)) {
+                const SceneObject* go = c->object();
+                ask(&go->activeSelf_);
+                ask(&go->components_);
+            }
+        } else if (const Collider* c = live(id)) {
             const SceneObject* go = c->object();
             ask(&go->destroyPending_);
             ask(&go->contactHandlers_);
         }
+    }
     for (uint32_t id : warming_)
-        if (const Collider* c = live(id)) ask(c->object()->contactHandlers_.data());
+        if (const Collider* c = chain(id)) ask(c->object()->contactHandlers_.data());
     for (uint32_t id : warming_)
-        if (const Collider* c = live(id))
+        if (const Collider* c = chain(id))
             for (const Component* handler : c->object()->contactHandlers_) {
                 ask(handler);
                 ask(&handler->contactEvents_);

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -37,6 +38,12 @@ public:
     void TransformReplaced(const SceneObject* object);
     // A body was created or destroyed: colliders look theirs up again.
     void BumpBodyEpoch() { ++Collider::bodyEpochNow_; }
+    // An object gained or lost a component with contact hooks: deliveries look their receivers'
+    // handlers up again.
+    void ContactHandlersChanged() { ++handlersEpoch_; }
+    // An object was put under another parent: what colliders found by their parents may no longer hold.
+    void Reparented() { ++reparentings_; }
+    uint64_t Reparentings() const { return reparentings_; }
 
     void EnsureSystems();
     void Step(float dt);
@@ -44,6 +51,9 @@ public:
     void DeliverDestroyExits();
 
     const std::vector<Collider*>& EnabledColliders() const { return enabled_; }
+    // The pairs that touched in the last step, earlier side first, in delivery order: benchmarks
+    // hold them against a peer's. A side switched off since is still given.
+    void LastContacts(std::vector<std::pair<Collider*, Collider*>>& out) const;
     bool IsTouching(const Collider* a, const Collider* b) const;
     // Live for queries: enabled, not about to be destroyed, not on a body that is not simulated.
     static bool TakesPart(const Collider* c, bool* destroyPending = nullptr);
@@ -128,6 +138,13 @@ private:
         Collider* collider = nullptr;
         uint32_t generation = 0;
         bool live = false; // the collider's current registration
+        // What a delivery to this collider calls, found at its first delivery and kept while no
+        // object's handlers and no body changed (the epochs it was found in): the one handler of
+        // the receiver's object with the hooks it takes, or none at all. A shot that just hit is
+        // then reached through this slot and its handler alone.
+        uint8_t soleEvents = 0;
+        uint32_t soleHandlersEpoch = 0, soleBodyEpoch = 0;
+        Component* sole = nullptr;
     };
     struct Box {
         float minX, minY, maxX, maxY;
@@ -237,6 +254,10 @@ private:
     // Calls the hook on the receiver's components; false when the receiver is gone. A receiver
     // already found alive may be passed in.
     bool Send(uint32_t receiverId, Collider* other, Hook hook, Collider* receiver = nullptr);
+    // Whether the slot's kept handler still holds.
+    bool SoleHolds(const Slot& s) const {
+        return s.soleHandlersEpoch == handlersEpoch_ && s.soleBodyEpoch == Collider::bodyEpochNow_;
+    }
     // Whether any component may handle stays / exits (else they are not sent at all).
     bool StaysWanted() const;
     bool ExitsWanted() const;
@@ -293,6 +314,8 @@ private:
     std::vector<uint8_t> previousEntered_;
     std::vector<Pair> sortScratch_;
     uint32_t nextSerial_ = 1;
+    uint32_t handlersEpoch_ = 1; // a slot's kept handler was never found in epoch 0
+    uint64_t reparentings_ = 0;
     // Components a delivery calls, with the object that holds them.
     struct Target {
         Component* component;

@@ -101,6 +101,15 @@ TEST_F(ShipTest, AnEndedBulletHasNoHitShapeOnAndAReusedOneOnlyItsOwn) {
         again->Destroy2(true);
         EXPECT_EQ(shapesOn(again), std::vector<int>{});
     }
+    // Set up again while still flying: the new shape replaces the old one, and a shape out of
+    // range leaves none on.
+    BulletController* live = Take("BullPlayer", {0, 0, 0}, 0);
+    ASSERT_EQ(live, b);
+    for (int box : {8, 8, 3, 99, 9}) {
+        SCOPED_TRACE(box);
+        live->setBull(0, box, 1, 14, nullptr, 0);
+        EXPECT_EQ(shapesOn(live), box < 99 ? std::vector<int>{box} : std::vector<int>{});
+    }
 }
 
 TEST_F(ShipTest, SetUpsPickImagesAndCollidersBySkin) {

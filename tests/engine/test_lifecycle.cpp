@@ -508,3 +508,59 @@ TEST_F(Lifecycle, SwitchingOffReachesEveryEnabledComponentAndRoutineHoweverItCam
         World::Instance().DestroyImmediate(go);
     }
 }
+
+TEST_F(Lifecycle, SwitchingOnReachesEveryComponentThatHasSomethingToDo) {
+    // Switching an object on visits only what is enabled or not yet created: whatever switched a
+    // component off or on meanwhile, each must hear exactly what it used to.
+    struct Case {
+        const char* what;
+        std::function<void(SceneObject*, Recorder*)> whileOff; // before the second switching on
+        Calls woken;                                            // what the second switching on runs
+    };
+    const Case cases[] = {
+        {"left alone", [](SceneObject*, Recorder*) {}, {"a:enable", "b:enable"}},
+        {"switched off while its object was off", [](SceneObject*, Recorder* b) { b->SetEnabled(false); }, {"a:enable"}},
+        {"switched off and on again while its object was off",
+         [](SceneObject*, Recorder* b) {
+             b->SetEnabled(false);
+             b->SetEnabled(true);
+         },
+         {"a:enable", "b:enable"}},
+        {"added switched off, never created", [](SceneObject* go, Recorder*) {
+             auto* c = go->AddComponent<Recorder>();
+             c->label = "c";
+             c->SetEnabled(false);
+         },
+         {"a:enable", "b:enable", "c:create"}},
+        {"added, switched off, then on", [](SceneObject* go, Recorder*) {
+             auto* c = go->AddComponent<Recorder>();
+             c->label = "c";
+             c->SetEnabled(false);
+             c->SetEnabled(true);
+         },
+         {"a:enable", "b:enable", "c:create", "c:enable"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        SceneObject* go = SceneObject::Create(k.what);
+        auto* a = go->AddComponent<Recorder>();
+        a->label = "a";
+        auto* b = go->AddComponent<Recorder>();
+        b->label = "b";
+        // Once on and off, with b off for one round trip of the object, so that b was created and
+        // switched off before.
+        b->SetEnabled(false);
+        go->SetActive(false);
+        go->SetActive(true);
+        b->SetEnabled(true);
+        go->SetActive(false);
+        k.whileOff(go, b);
+        Take();
+        go->SetActive(true);
+        Calls woken;
+        for (const std::string& c : Take())
+            if (c.ends_with(":enable") || c.ends_with(":create")) woken.push_back(c);
+        EXPECT_EQ(woken, k.woken);
+        World::Instance().DestroyImmediate(go);
+    }
+}

@@ -12,7 +12,8 @@ std::vector<DrawItem> DrawNow() {
     DrawList list;
     World::Instance().DrawAll(list);
     list.Sort();
-    return list.Items();
+    DrawList::ItemView sorted = list.Items();
+    return {sorted.begin(), sorted.end()};
 }
 
 float Area(const std::vector<Vertex>& v) {
