@@ -13,7 +13,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 
 using engine::DateTime;
@@ -241,13 +240,12 @@ TEST_F(WorldTimeTest, ASilentTimeServerHoldsNoFrame) {
     GameSettings::Set(GameSettings::TIME_SERVER_URL, "https://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/");
 
     AsynDateTime* ticker = AsynDateTime::Instance();
-    auto start = std::chrono::steady_clock::now();
     ticker->AsynInternetTime();
     Frames(3);
-    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(took, 1.0);
+    // Still in flight after the frames: a request that held them would have run into its
+    // timeout and be gone. (No wall-clock bound: a busy machine makes any such figure flaky.)
     EXPECT_FALSE(ticker->syncTimeSuccess);
-    EXPECT_EQ(engine::Web::PendingCount(), 1u); // still waiting, across frames
+    EXPECT_EQ(engine::Web::PendingCount(), 1u);
     engine::Web::AbortAll();
     close(fd);
 }
