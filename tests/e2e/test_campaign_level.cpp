@@ -152,10 +152,10 @@ TEST(CampaignLevel, LevelsTwoAndThreeFollowLevelOneInTheSameRun) {
 // The balance table is read in review, so a level must end alike however often and after whatever
 // else it is played: same seed, same data, same row, in a fresh process or after another level.
 TEST(CampaignLevel, ALevelPlayedAgainEndsWithTheSameRow) {
-    campaignsim::Result first = campaignsim::Play(NR_SOURCE_DIR "/resources", 2, 0);
+    campaignsim::Result first = campaignsim::Play(NR_SOURCE_DIR "/resources", 2, 0, campaignsim::Seed(2, 0));
     ASSERT_EQ(first.result, "won");
-    campaignsim::Play(NR_SOURCE_DIR "/resources", 3, 0);
-    campaignsim::Result again = campaignsim::Play(NR_SOURCE_DIR "/resources", 2, 0);
+    campaignsim::Play(NR_SOURCE_DIR "/resources", 3, 0, campaignsim::Seed(3, 0));
+    campaignsim::Result again = campaignsim::Play(NR_SOURCE_DIR "/resources", 2, 0, campaignsim::Seed(2, 0));
     EXPECT_EQ(campaignsim::Row(again), campaignsim::Row(first));
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Prefs.h"
 #include "engine/SceneLoader.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace campaignsim {
@@ -25,10 +26,13 @@ bool InLevel() {
 }
 } // namespace
 
-Result Play(const std::string& resources, int level, int difficulty) {
+uint32_t Seed(int level, int run) { return 1000u * static_cast<uint32_t>(run + 1) + static_cast<uint32_t>(level); }
+
+Result Play(const std::string& resources, int level, int difficulty, uint32_t seed) {
     Result r;
     r.level = level;
-    e2e::LevelRun run(resources.c_str(), 1000u + static_cast<uint32_t>(level));
+    r.seed = seed;
+    e2e::LevelRun run(resources.c_str(), seed);
     engine::Log::Init("error");
     // Every level before this one cleared, once, at difficulty 0.
     engine::Prefs::SetInt("Level", level);
@@ -96,6 +100,37 @@ std::string Row(const Result& r) {
     std::string boss = r.level % 4 == 0 ? std::to_string(static_cast<int>(r.boss + 0.5)) : "";
     std::snprintf(line, sizeof line, "| %5d | %-8s | %4d | %6.0f | %4s | %6d | %6d | %5d |", r.level, r.result.c_str(), r.wave,
                   r.seconds, boss.c_str(), r.deaths, r.gold, r.stars);
+    return line;
+}
+
+std::string LevelHeader() {
+    return "| level | won |  median |   worst | boss worst | deaths |  gold | stars |\n"
+           "|------:|----:|--------:|--------:|-----------:|-------:|------:|------:|\n";
+}
+
+std::string LevelRow(const std::vector<Result>& runs) {
+    std::vector<double> times;
+    int won = 0, deaths = 0, gold = -1, stars = -1;
+    double boss = 0;
+    for (const Result& r : runs) {
+        times.push_back(r.seconds);
+        deaths += r.deaths;
+        boss = std::max(boss, r.boss);
+        if (r.result != "won") continue;
+        ++won;
+        gold = gold < 0 ? r.gold : std::min(gold, r.gold);
+        stars = stars < 0 ? r.stars : std::min(stars, r.stars);
+    }
+    std::sort(times.begin(), times.end());
+    size_t n = times.size();
+    double median = n == 0 ? 0 : n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+    double worst = n == 0 ? 0 : times.back();
+    int level = runs.empty() ? 0 : runs.front().level;
+    std::string bossText = level % 4 == 0 ? std::to_string(static_cast<int>(boss + 0.5)) : "";
+    std::string wins = std::to_string(won) + "/" + std::to_string(n);
+    char line[160];
+    std::snprintf(line, sizeof line, "| %5d | %3s | %7.0f | %7.0f | %10s | %6d | %5d | %5d |", level, wins.c_str(), median, worst,
+                  bossText.c_str(), deaths, std::max(gold, 0), std::max(stars, 0));
     return line;
 }
 

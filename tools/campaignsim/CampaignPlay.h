@@ -2,6 +2,7 @@
 // One campaign level played headless as a player who has just reached it: a fresh save that has
 // cleared the levels before, no upgrades, ship 1, the scripted finger steering, dodging and
 // collecting pickups, and every revive the run offers taken (as the free video gives it).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@ namespace campaignsim {
 
 struct Result {
     int level = 0;
+    uint32_t seed = 0;
     std::string result = "crashed";
     double seconds = 0;
     int deaths = 0;
@@ -21,10 +23,22 @@ struct Result {
     std::vector<int> waveDeaths;
 };
 
-Result Play(const std::string& resources, int level, int difficulty);
+// The seed of a level's run: run 0 is the level's own seed, 1000 + level; each further run moves on
+// by 1000, so no two runs of the campaign share a seed.
+uint32_t Seed(int level, int run);
 
-// The level's row of the table.
+Result Play(const std::string& resources, int level, int difficulty, uint32_t seed);
+
+// One run's row: result, wave, time, boss time, deaths, gold and stars.
 std::string Row(const Result& r);
+
+// The longest a won run may take.
+constexpr double LONGEST_RUN_SECONDS = 360;
+
+// A level's row of the table over all its runs: the wins out of the runs, the median and worst
+// time, the worst boss fight, every death, and the least gold and stars a win brought.
+std::string LevelRow(const std::vector<Result>& runs);
+std::string LevelHeader();
 
 // The level's time and deaths wave by wave, on one line: "w1 12s, w2 20s 1d, ...".
 std::string WaveRow(const Result& r);

@@ -1,12 +1,14 @@
-// campaignsim [--levels A-B|A,B,...] [--difficulty D] [--jobs N] [--table FILE] [--resources DIR] [--waves]
+// campaignsim [--levels A-B|A,B,...] [--seeds S] [--difficulty D] [--jobs N] [--table FILE] [--resources DIR] [--waves]
 //
 // Plays campaign levels headless as a player who has just reached each of them: a fresh save
 // that has cleared the levels before, no upgrades, ship 1, the scripted finger steering, dodging
 // and collecting pickups, and every revive the run offers taken (as the free video gives it). Each
-// level runs in a process of its own, N at a time, through the game's scene switcher, scene and
-// templates. Prints one row per level (and writes the table to FILE): result, game time, deaths,
-// gold earned and stars; with --waves also each level's time and deaths wave by wave. Exits with 0
-// only when every level was won.
+// level is played S times (5 by default), each run with a seed of its own and in a process of its
+// own, N at a time, through the game's scene switcher, scene and templates. Prints one row per run:
+// result, game time, deaths, gold earned and stars; with --waves also each run's time and deaths
+// wave by wave. The table (written to FILE) has one row per level: the wins out of the runs, the
+// median and worst time. Exits with 0 only when every run was won, none of them taking longer
+// than LONGEST_RUN_SECONDS.
 #include "BuildPaths.h"
 #include "tools/campaignsim/CampaignPlay.h"
 
@@ -50,15 +52,16 @@ struct Child {
     pid_t pid;
     int fd;
     int level;
+    uint32_t seed;
 };
 
-Child Spawn(const std::string& resources, int level, int difficulty) {
+Child Spawn(const std::string& resources, int level, int difficulty, uint32_t seed) {
     int fds[2];
     if (pipe(fds) != 0) return {-1, -1, level};
     pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        Result r = campaignsim::Play(resources, level, difficulty);
+        Result r = campaignsim::Play(resources, level, difficulty, seed);
         std::string line = r.result + " " + std::to_string(r.seconds) + " " + std::to_string(r.deaths) + " " +
                            std::to_string(r.gold) + " " + std::to_string(r.stars) + " " + std::to_string(r.wave) + " " + std::to_string(r.boss);
         for (size_t i = 0; i < r.waveSeconds.size(); ++i)
@@ -69,12 +72,13 @@ Child Spawn(const std::string& resources, int level, int difficulty) {
         _exit(written == static_cast<ssize_t>(line.size()) ? 0 : 1);
     }
     close(fds[1]);
-    return {pid, fds[0], level};
+    return {pid, fds[0], level, seed};
 }
 
 Result Collect(const Child& c) {
     Result r;
     r.level = c.level;
+    r.seed = c.seed;
     std::string text;
     char buf[256];
     ssize_t n;
@@ -85,6 +89,7 @@ Result Collect(const Child& c) {
     std::stringstream in(text);
     Result parsed;
     parsed.level = c.level;
+    parsed.seed = c.seed;
     if (!(in >> parsed.result >> parsed.seconds >> parsed.deaths >> parsed.gold >> parsed.stars >> parsed.wave >> parsed.boss)) return r;
     double seconds = 0;
     char colon = 0;
@@ -100,49 +105,72 @@ Result Collect(const Child& c) {
 
 int main(int argc, char** argv) {
     std::string resources = NR_SOURCE_DIR "/resources", table, levelsText = "1-68";
-    int difficulty = 0, jobs = 3;
+    int difficulty = 0, jobs = 3, seeds = 5;
     bool waves = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
         if (a == "--levels") levelsText = next();
+        else if (a == "--seeds") seeds = std::atoi(next().c_str());
         else if (a == "--difficulty") difficulty = std::atoi(next().c_str());
         else if (a == "--jobs") jobs = std::max(1, std::atoi(next().c_str()));
         else if (a == "--table") table = next();
         else if (a == "--resources") resources = next();
         else if (a == "--waves") waves = true;
         else {
-            std::cerr << "usage: campaignsim [--levels A-B|A,B,...] [--difficulty D] [--jobs N] [--table FILE] [--resources DIR] [--waves]\n";
+            std::cerr << "usage: campaignsim [--levels A-B|A,B,...] [--seeds S] [--difficulty D] [--jobs N] [--table FILE] [--resources DIR] [--waves]\n";
             return 2;
         }
     }
     std::vector<int> levels;
-    if (!ParseLevels(levelsText, levels) || difficulty < 0 || difficulty > 2) {
-        std::cerr << "levels are 1..68, the difficulty 0, 1 or 2\n";
+    if (!ParseLevels(levelsText, levels) || difficulty < 0 || difficulty > 2 || seeds < 1) {
+        std::cerr << "levels are 1..68, the difficulty 0, 1 or 2, the seeds at least 1\n";
         return 2;
     }
-    std::map<int, Result> results;
+    std::vector<std::pair<int, int>> runs; // level, run
+    for (int level : levels)
+        for (int run = 0; run < seeds; ++run) runs.emplace_back(level, run);
+    std::map<int, std::vector<Result>> results;
     std::vector<Child> running;
     size_t next = 0;
-    while (next < levels.size() || !running.empty()) {
-        while (next < levels.size() && static_cast<int>(running.size()) < jobs) running.push_back(Spawn(resources, levels[next++], difficulty));
+    while (next < runs.size() || !running.empty()) {
+        while (next < runs.size() && static_cast<int>(running.size()) < jobs) {
+            auto [level, run] = runs[next++];
+            running.push_back(Spawn(resources, level, difficulty, campaignsim::Seed(level, run)));
+        }
         Child c = running.front();
         running.erase(running.begin());
         Result r = Collect(c);
-        results[r.level] = r;
-        std::cout << Row(r) << std::endl;
+        results[r.level].push_back(r);
+        std::cout << Row(r) << " seed " << r.seed << std::endl;
         if (waves) std::cout << "  " << WaveRow(r) << std::endl;
     }
-    std::ostringstream out;
-    out << "Campaign levels played headless at difficulty " << difficulty
-        << " by the scripted finger: ship 1, nothing upgraded, pickups collected, revives taken.\n\n";
-    out << "| level | result   | wave |   time | boss | deaths |   gold | stars |\n";
-    out << "|------:|:---------|-----:|-------:|-----:|-------:|-------:|------:|\n";
-    bool allWon = true;
-    for (const auto& [level, r] : results) {
-        out << Row(r) << "\n";
-        allWon = allWon && r.result == "won";
+    int levelsWon = 0, lost = 0, tooLong = 0;
+    double worst = 0;
+    int worstLevel = 0;
+    std::ostringstream rows;
+    for (const auto& [level, played] : results) {
+        rows << campaignsim::LevelRow(played) << "\n";
+        bool allWon = true;
+        for (const Result& r : played) {
+            allWon = allWon && r.result == "won";
+            lost += r.result != "won";
+            tooLong += r.result == "won" && r.seconds > campaignsim::LONGEST_RUN_SECONDS;
+            if (r.seconds > worst) {
+                worst = r.seconds;
+                worstLevel = level;
+            }
+        }
+        levelsWon += allWon;
     }
+    std::ostringstream out;
+    out << "Campaign levels played headless at difficulty " << difficulty << " by the scripted finger, " << seeds
+        << " seeds each: ship 1, nothing upgraded, pickups collected, revives taken. Times are game seconds.\n\n";
+    out << "Won on every seed: " << levelsWon << " of " << results.size() << " levels; runs lost: " << lost
+        << "; won past " << campaignsim::LONGEST_RUN_SECONDS << " s: " << tooLong << "; longest run: "
+        << static_cast<int>(worst + 0.5) << " s (level " << worstLevel << ").\n\n";
+    out << campaignsim::LevelHeader() << rows.str();
+    std::cout << "\n" << out.str();
     if (!table.empty()) std::ofstream(table) << out.str();
-    return allWon ? 0 : 1;
+    return lost == 0 && tooLong == 0 ? 0 : 1;
 }
