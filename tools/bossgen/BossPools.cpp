@@ -138,6 +138,8 @@ std::vector<Output> BuildPooledTemplates() {
                                                {"additive", true},
                                                {"sortingLayerName", "object"},
                                                {"sortingOrder", 6}}}));
+    // A healer mends less than a ship at the lowest power deals to the part it mends, so a fight
+    // after a lost life is slowed by the healers, never held up.
     Json healer = Node("BossHealer",
                        Json::array({Circle(0.35),
                                     {{"type", "QXHealer"},
@@ -145,7 +147,7 @@ std::vector<Output> BuildPooledTemplates() {
                                      {"maxHp", 30},
                                      {"pointForDie", 500},
                                      {"timeDelayAnim", -1},
-                                     {"healingRate", 0.015},
+                                     {"healingRate", 0.006},
                                      {"healingToolContainer", RefTo("Tool")},
                                      {"healingTool", RefTo("Tool/Stream")}},
                                     {{"type", "PathMovement"},
