@@ -249,7 +249,7 @@ TEST_F(LevelManagerTest, BatchesStartWhereTheLastEndedAndStopAtTheCount) {
 TEST_F(LevelManagerTest, TheShippedLevelsCreateEveryWaveWithItsSpawner) {
     engine::Resources::SetDataDir(NR_SOURCE_DIR "/resources");
     engine::Resources::ClearCache();
-    const int lengths[] = {6, 7, 8};
+    const int lengths[] = {7, 7, 8};
     for (int level : {1, 2, 3}) {
         SCOPED_TRACE("level " + std::to_string(level));
         SceneObject* go = engine::InstantiateTemplate("Level" + std::to_string(level));

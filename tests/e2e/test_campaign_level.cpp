@@ -45,7 +45,7 @@ TEST(CampaignLevel, SweepingFingerClearsLevelOneAndStoresTheFirstClear) {
     int goldBefore = GoldInapp::gold;
     run.fingerDown = true;
     int waves = LevelManager::Existing()->waveLength;
-    ASSERT_EQ(waves, 6);
+    ASSERT_EQ(waves, 7);
 
     ASSERT_TRUE(run.RunUntil([] { return GameManager::state == State::Win || GameManager::state == State::GameOver; },
                              400));

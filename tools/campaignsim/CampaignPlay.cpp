@@ -4,6 +4,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/LevelManager.h"
+#include "battle/PlayerController.h"
 #include "economy/AchivermentManager.h"
 #include "screens/ingame/UIGameplay.h"
 #include "state/GoldInapp.h"
@@ -60,6 +61,7 @@ Result Play(const std::string& resources, int level, int difficulty, uint32_t se
             waveStart = now;
             r.waveSeconds.resize(static_cast<size_t>(lm->coutWave), 0.0);
             r.waveDeaths.resize(static_cast<size_t>(lm->coutWave), 0);
+            r.wavePower.resize(static_cast<size_t>(lm->coutWave), PlayerController::levelBull);
         }
         if (bossStart < 0 && level % 4 == 0 && lm && lm->coutWave == lm->waveLength) bossStart = engine::Time::timeAsDouble();
         if (GameManager::state == State::Win) {
@@ -139,7 +141,8 @@ std::string WaveRow(const Result& r) {
     char part[48];
     for (size_t i = 0; i < r.waveSeconds.size(); ++i) {
         int deaths = i < r.waveDeaths.size() ? r.waveDeaths[i] : 0;
-        std::snprintf(part, sizeof part, "%s w%zu %.0fs", i ? "," : "", i + 1, r.waveSeconds[i]);
+        int power = i < r.wavePower.size() ? r.wavePower[i] : 0;
+        std::snprintf(part, sizeof part, "%s w%zu %.0fs p%d", i ? "," : "", i + 1, r.waveSeconds[i], power);
         out += part;
         if (deaths) out += " " + std::to_string(deaths) + "d";
     }

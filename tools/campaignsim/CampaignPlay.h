@@ -18,9 +18,11 @@ struct Result {
     int stars = 0;
     int wave = 0;    // the wave it ended in
     double boss = 0; // seconds of its boss fight
-    // Where the time went: seconds spent in each wave reached, and the deaths in each.
+    // Where the time went: seconds spent in each wave reached, the deaths in each, and the ship's
+    // power level as each began.
     std::vector<double> waveSeconds;
     std::vector<int> waveDeaths;
+    std::vector<int> wavePower;
 };
 
 // The seed of a level's run: run 0 is the level's own seed, 1000 + level; each further run moves on
@@ -40,7 +42,7 @@ constexpr double LONGEST_RUN_SECONDS = 360;
 std::string LevelRow(const std::vector<Result>& runs);
 std::string LevelHeader();
 
-// The level's time and deaths wave by wave, on one line: "w1 12s, w2 20s 1d, ...".
+// The run's time, power and deaths wave by wave, on one line: "w1 12s p0, w2 20s p1 1d, ...".
 std::string WaveRow(const Result& r);
 
 } // namespace campaignsim

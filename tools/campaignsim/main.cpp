@@ -57,7 +57,7 @@ struct Child {
 
 Child Spawn(const std::string& resources, int level, int difficulty, uint32_t seed) {
     int fds[2];
-    if (pipe(fds) != 0) return {-1, -1, level};
+    if (pipe(fds) != 0) return {-1, -1, level, seed};
     pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
@@ -65,7 +65,8 @@ Child Spawn(const std::string& resources, int level, int difficulty, uint32_t se
         std::string line = r.result + " " + std::to_string(r.seconds) + " " + std::to_string(r.deaths) + " " +
                            std::to_string(r.gold) + " " + std::to_string(r.stars) + " " + std::to_string(r.wave) + " " + std::to_string(r.boss);
         for (size_t i = 0; i < r.waveSeconds.size(); ++i)
-            line += " " + std::to_string(r.waveSeconds[i]) + ":" + std::to_string(i < r.waveDeaths.size() ? r.waveDeaths[i] : 0);
+            line += " " + std::to_string(r.waveSeconds[i]) + ":" + std::to_string(i < r.waveDeaths.size() ? r.waveDeaths[i] : 0) + ":" +
+                    std::to_string(i < r.wavePower.size() ? r.wavePower[i] : 0);
         line += "\n";
         ssize_t written = write(fds[1], line.data(), line.size());
         close(fds[1]);
@@ -93,10 +94,12 @@ Result Collect(const Child& c) {
     if (!(in >> parsed.result >> parsed.seconds >> parsed.deaths >> parsed.gold >> parsed.stars >> parsed.wave >> parsed.boss)) return r;
     double seconds = 0;
     char colon = 0;
-    int deaths = 0;
-    while (in >> seconds >> colon >> deaths && colon == ':') {
+    char colon2 = 0;
+    int deaths = 0, power = 0;
+    while (in >> seconds >> colon >> deaths >> colon2 >> power && colon == ':' && colon2 == ':') {
         parsed.waveSeconds.push_back(seconds);
         parsed.waveDeaths.push_back(deaths);
+        parsed.wavePower.push_back(power);
     }
     return parsed;
 }
