@@ -64,9 +64,12 @@ Child Spawn(const std::string& resources, int level, int difficulty, uint32_t se
         Result r = campaignsim::Play(resources, level, difficulty, seed);
         std::string line = r.result + " " + std::to_string(r.seconds) + " " + std::to_string(r.deaths) + " " +
                            std::to_string(r.gold) + " " + std::to_string(r.stars) + " " + std::to_string(r.wave) + " " + std::to_string(r.boss);
-        for (size_t i = 0; i < r.waveSeconds.size(); ++i)
-            line += " " + std::to_string(r.waveSeconds[i]) + ":" + std::to_string(i < r.waveDeaths.size() ? r.waveDeaths[i] : 0) + ":" +
-                    std::to_string(i < r.wavePower.size() ? r.wavePower[i] : 0);
+        for (size_t i = 0; i < r.waveSeconds.size(); ++i) {
+            char wave[64];
+            std::snprintf(wave, sizeof wave, " %f:%d:%d", r.waveSeconds[i], i < r.waveDeaths.size() ? r.waveDeaths[i] : 0,
+                          i < r.wavePower.size() ? r.wavePower[i] : 0);
+            line += wave;
+        }
         line += "\n";
         ssize_t written = write(fds[1], line.data(), line.size());
         close(fds[1]);
