@@ -15,6 +15,7 @@
 #include "engine/ui/Ui.h"
 
 #include <cmath>
+#include <fmt/format.h>
 #include <string>
 
 namespace app {
@@ -30,7 +31,7 @@ StepResult ExpectAnchoredPosition(StepContext& c) {
     if (!rt) return StepResult::Failed(path + " is not an interface object");
     engine::Vec2 p = rt->GetAnchoredPosition();
     float tolerance = engine::data::Get(step, "tolerance", 0.5f);
-    std::string at = "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+    std::string at = fmt::format("({}, {})", std::to_string(p.x), std::to_string(p.y));
     auto check = [&](const char* key, float value, int kind) -> std::string {
         if (!step.contains(key)) return {};
         if (!step[key].is_number()) return std::string(key) + " must be a number";

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fmt/format.h>
 
 using namespace engine;
 namespace T = WorldBossTurns;
@@ -305,7 +306,7 @@ void GameManagerBossWord::CheckReward() {
     const int next = std::max(a, 1);
     SetText(txtCurentTarget, FormatNumber(T::Target(next - 1), 0));
     SetText(txtNextTarget, FormatNumber(T::Target(next), 0));
-    SetText(txtValueAward, "+" + FormatNumber(T::RewardOf(next).amount, 0));
+    SetText(txtValueAward, fmt::format("+{}", FormatNumber(T::RewardOf(next).amount, 0)));
     if (Image* picture = reward.Get(); picture && static_cast<size_t>(next - 1) < listAvatarReward.size()) {
         picture->sprite = listAvatarReward[static_cast<size_t>(next - 1)];
         picture->SetNativeSize();

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <vector>
 
 namespace {
@@ -23,10 +24,10 @@ std::vector<std::string> Split(const std::string& text, char sep) {
 }
 } // namespace
 
-std::string DateTimeUtils::CheckAddZero(int number) { return number < 10 ? "0" + std::to_string(number) : std::to_string(number); }
+std::string DateTimeUtils::CheckAddZero(int number) { return number < 10 ? fmt::format("0{}", number) : std::to_string(number); }
 
 std::string DateTimeUtils::FormatTime(int hours, int minutes, int seconds) {
-    std::string out = hours > 9 ? std::to_string(hours) : "0" + std::to_string(hours);
+    std::string out = hours > 9 ? std::to_string(hours) : fmt::format("0{}", hours);
     out += (minutes < 10 ? ":0" : ":") + std::to_string(minutes);
     out += (seconds < 10 ? ":0" : ":") + std::to_string(seconds);
     return out;

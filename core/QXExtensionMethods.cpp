@@ -5,6 +5,7 @@
 #include "engine/DrawList.h"
 #include "engine/Format.h"
 #include "engine/Instantiate.h"
+#include "engine/Regex.h"
 #include "engine/Tintable.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
@@ -14,7 +15,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <regex>
+#include <fmt/format.h>
 #include <sstream>
 
 using engine::Json;
@@ -22,8 +23,8 @@ using engine::Json;
 namespace {
 // At least two digits, a minus sign in front of negative ones: 5 -> "05", -5 -> "-05", 123 -> "123".
 std::string TwoDigits(int v) {
-    if (v < 0) return "-" + TwoDigits(-v);
-    return v < 10 ? "0" + std::to_string(v) : std::to_string(v);
+    if (v < 0) return fmt::format("-{}", TwoDigits(-v));
+    return v < 10 ? fmt::format("0{}", v) : std::to_string(v);
 }
 
 const char* const TAG_OPEN = "<size=50><color=#ffd570>";
@@ -154,7 +155,7 @@ std::string QXExtensionMethods::ToUpperFirstLetterWithSpaces(const std::string& 
     size_t i = 1;
     for (size_t step = 0; step < text.size() && i < s.size(); ++step) {
         if (std::isupper(static_cast<unsigned char>(s[i])) && s[i - 1] != ' ') {
-            s.insert(i, " ");
+            s.insert(i, 1, ' ');
             i += 2;
         } else {
             ++i;

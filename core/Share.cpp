@@ -1,5 +1,6 @@
 #include "core/Share.h"
 
+#include "engine/Regex.h"
 #include "engine/SceneObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -8,7 +9,6 @@
 #include "engine/StaticReset.h"
 
 #include <filesystem>
-#include <regex>
 
 namespace fs = std::filesystem;
 

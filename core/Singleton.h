@@ -12,6 +12,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <fmt/format.h>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -33,6 +34,11 @@ template <typename T> std::string ShortTypeName() {
     size_t colon = full.rfind("::");
     return colon == std::string::npos ? full : full.substr(colon + 2);
 }
+
+// The names of the objects singletons are made on: "(singleton)" + the full type name for a
+// scene singleton, "[" + the type name + "]" for the others.
+template <typename T> std::string SceneObjectName() { return fmt::format("(singleton){}", FullTypeName<T>()); }
+template <typename T> std::string KeptObjectName() { return fmt::format("[{}]", ShortTypeName<T>()); }
 
 template <typename T> std::vector<T*> FindAll() {
     std::vector<T*> found;
@@ -93,7 +99,7 @@ public:
         T* current = _instance.Get();
         if (!current || current->object()->IsDestroyPending() || !current->object()->activeInHierarchy()) {
             // Find yields active objects only, so the first found is the first active one.
-            current = singleton_detail::FindOrCreate(_instance, "(singleton)" + singleton_detail::FullTypeName<T>(), false);
+            current = singleton_detail::FindOrCreate(_instance, singleton_detail::SceneObjectName<T>(), false);
         }
         return current;
     }
@@ -113,7 +119,7 @@ public:
     static T* Instance() {
         singleton_detail::Registered(statics_);
         T* current = _instance.Get();
-        if (!current) current = singleton_detail::FindOrCreate(_instance, "(singleton)" + singleton_detail::FullTypeName<T>(), false);
+        if (!current) current = singleton_detail::FindOrCreate(_instance, singleton_detail::SceneObjectName<T>(), false);
         return current;
     }
     static T* Existing() { return _instance.Get(); }
@@ -131,7 +137,7 @@ public:
     static T* Instance() {
         singleton_detail::Registered(statics_);
         T* current = _instance.Get();
-        if (!current) current = singleton_detail::FindOrCreate(_instance, "[" + singleton_detail::ShortTypeName<T>() + "]", true);
+        if (!current) current = singleton_detail::FindOrCreate(_instance, singleton_detail::KeptObjectName<T>(), true);
         return current;
     }
     static T* Existing() { return _instance.Get(); }
@@ -151,7 +157,7 @@ public:
     static T* Instance() {
         singleton_detail::Registered(statics_);
         T* current = _instance.Get();
-        if (!current) current = singleton_detail::FindOrCreate(_instance, "[" + singleton_detail::ShortTypeName<T>() + "]", false);
+        if (!current) current = singleton_detail::FindOrCreate(_instance, singleton_detail::KeptObjectName<T>(), false);
         return current;
     }
     static T* Existing() { return _instance.Get(); }

@@ -113,7 +113,10 @@ struct Decimal {
             std::string withGroups;
             size_t first = integer.size() % 3 == 0 ? 3 : integer.size() % 3;
             withGroups = integer.substr(0, first);
-            for (size_t i = first; i < integer.size(); i += 3) withGroups += "," + integer.substr(i, 3);
+            for (size_t i = first; i < integer.size(); i += 3) {
+                withGroups += ',';
+                withGroups.append(integer, i, 3);
+            }
             integer = std::move(withGroups);
         }
         std::string out = (negative && !IsZero()) ? "-" + integer : integer;

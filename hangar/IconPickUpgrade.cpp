@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 using namespace engine;
 using hangar::At;
@@ -375,6 +376,6 @@ void IconPickUpgrade::ShowTimeRentShip() {
     SceneObject* badge = uiRentGun.Get();
     if (!badge || !badge->activeInHierarchy()) return;
     TimeSpan left = Rentmanager::_time_remaing;
-    auto two = [](int v) { return (v <= 9 ? "0" : "") + std::to_string(v); };
+    auto two = [](int v) { return fmt::format("{}{}", v <= 9 ? "0" : "", v); };
     if (Text* t = txtTimeRent.Get()) t->SetText(two(left.Hours()) + ":" + two(left.Minutes()) + ":" + two(left.Seconds()));
 }

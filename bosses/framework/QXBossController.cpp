@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <fmt/format.h>
 
 using namespace engine;
 
@@ -299,7 +300,7 @@ void QXBossController::OnChildDie(QXBaseModule* child) {
         std::vector<int>& shots = listPhaseShots[currentPhase];
         if (!Contains(shots, k) || !it->second.empty()) continue;
         Remove(shots, k);
-        std::string param = "P" + std::to_string(currentPhase) + "_S" + std::to_string(k);
+        std::string param = fmt::format("P{}_S{}", currentPhase, k);
         if (a && a->HasParameter(param)) a->SetBool(param, false);
         if (child->autoDesAnim && currentShotTypeIndex == k && clip != currentShotTypeName + "_Out" && a)
             a->Play(currentShotTypeName + "_Out");
@@ -370,7 +371,7 @@ void QXBossController::SwitchShotType(int typeIndex, const std::string& postFix)
     if (typeIndex < 0) typeIndex = GetNextShotIndex();
     if (typeIndex < 0) return;
     currentShotTypeIndex = typeIndex;
-    currentShotTypeName = "P" + std::to_string(currentPhase) + "_S" + std::to_string(typeIndex) + postFix;
+    currentShotTypeName = fmt::format("P{}_S{}{}", currentPhase, typeIndex, postFix);
     if (Animator* a = anim.Get()) a->Play(currentShotTypeName);
     if (typeIndex > 0)
         if (AudioSource* s = asShotSwitch.Get()) s->Play();

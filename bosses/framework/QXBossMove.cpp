@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <exception>
+#include <fmt/format.h>
 
 using namespace engine;
 
@@ -42,7 +43,7 @@ void QXBossMove::Update() {
 
 std::string QXBossMove::PhaseState(const char* suffix) const {
     QXBossController* boss = owner.Get();
-    return "P" + std::to_string(boss ? boss->currentPhase : 0) + suffix;
+    return fmt::format("P{}{}", boss ? boss->currentPhase : 0, suffix);
 }
 
 void QXBossMove::OnCompleteMove() {

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 using namespace engine;
 
@@ -76,7 +77,7 @@ void DialogBossCampaign::ShowGold() {
     // The star and the gold go in together: leaving the dialog at once loses neither.
     if (firstClear) Prefs::SetInt(BossModeRules::StarKey(level), stars + 1);
     GoldInapp::UpdateGold(amount, CollectGold::Campaign);
-    if (Text* t = gold.Get()) t->text = "+" + FormatNumber(amount, 0);
+    if (Text* t = gold.Get()) t->text = fmt::format("+{}", FormatNumber(amount, 0));
     DailyTaskManager::UpdateData(0, 0, amount, 0);
     DailyQuestManager::UpdateData(amount, TypeDailyQuest::BOSS, 8);
     DailyQuestManager::UpdateData(1, TypeDailyQuest::BOSS, 8 + std::clamp(difficulty, 1, 3));

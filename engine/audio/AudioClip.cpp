@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <filesystem>
+#include <fmt/format.h>
 #include <map>
 #include <memory>
 
@@ -122,7 +123,7 @@ AudioClip* AudioClip::Create(const std::string& name, std::vector<int16_t> pcm, 
     clip->pcm_.resize(clip->pcm_.size() / clip->channels_ * clip->channels_);
     AudioClip* raw = clip.get();
     ClipStore& store = Store();
-    store.loaded["#" + std::to_string(store.loaded.size()) + ":" + name] = std::move(clip);
+    store.loaded[fmt::format("#{}:{}", store.loaded.size(), name)] = std::move(clip);
     store.created[name] = raw;
     return raw;
 }

@@ -15,6 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 NR_COMPONENT(UIChooseSpaceship) {
@@ -115,7 +117,7 @@ void UIChooseSpaceship::UpdateValue(int index) {
 
 void UIChooseSpaceship::UpdateItem() {
     for (size_t i = 0; i < txtCountSpaceship.size(); ++i)
-        if (Text* t = txtCountSpaceship[i].Get()) t->SetText("x" + std::to_string(StartShips::Stock(static_cast<int>(i) + 2)));
+        if (Text* t = txtCountSpaceship[i].Get()) t->SetText(fmt::format("x{}", StartShips::Stock(static_cast<int>(i) + 2)));
 }
 
 void UIChooseSpaceship::ClickClose() {

@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 using namespace engine;
 using hangar::SetLabel;
@@ -112,8 +113,8 @@ void SpinNewSpaceShip::OnCreate() {
 }
 
 void SpinNewSpaceShip::ShowCounts(int crystals) {
-    SetLabel(coutSpin, "x" + std::to_string(numSpin));
-    SetLabel(coutCrystal, "x" + std::to_string(crystals));
+    SetLabel(coutSpin, fmt::format("x{}", numSpin));
+    SetLabel(coutCrystal, fmt::format("x{}", crystals));
     SetLabel(chanceGift, "Chance: " + FormatGeneral(ChancePercent(crystals)) + "%");
     if (Image* bar = percentSpin.Get()) bar->SetFillAmount(crystals >= 20 ? static_cast<float>(crystals) / 500.0f : 0.04f);
 }
@@ -207,6 +208,6 @@ void SpinNewSpaceShip::AddSpin() {
     GoldInapp::UpdateGold(-SPIN_PRICE, SpendGold::Spin);
     ++numSpin;
     Prefs::SetInt("CoutSpinS8", numSpin);
-    SetLabel(coutSpin, "x" + std::to_string(numSpin));
+    SetLabel(coutSpin, fmt::format("x{}", numSpin));
     if (Transform* icon = imgCoutSpin.Get()) Tweens::Scale(icon, 1.0f, 0.5f).SetLoops(2, LoopType::Yoyo);
 }

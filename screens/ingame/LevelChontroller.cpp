@@ -10,6 +10,8 @@
 #include "engine/WorldText.h"
 #include "engine/ui/Text.h"
 
+#include <fmt/format.h>
+
 NR_COMPONENT(LevelChontroller) {
     type.Field("txtLevel", &LevelChontroller::txtLevel)
         .Field("txtMesh", &LevelChontroller::txtMesh)
@@ -32,7 +34,7 @@ std::string LevelChontroller::Value() const {
     if (endless || ItemManager::isSpecialMode) {
         LevelManager* lm = LevelManager::Existing();
         int wave = lm ? lm->coutWave : 0;
-        return (wave < 10 ? "0" : "") + std::to_string(wave);
+        return fmt::format("{}{}", wave < 10 ? "0" : "", wave);
     }
     GameManager* gm = GameManager::Instance();
     if (gm && gm->bossCampaign) return std::to_string(GameManager::levelScene / 4);

@@ -43,6 +43,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 using namespace engine;
 
@@ -251,7 +252,7 @@ void UIGameplay::ShowSaveMe() {
     SceneObject* dialog = dialogSaveMe.Get();
     if (!dialog) return;
     // The label names what the crystal button charges, not the number of revives taken.
-    if (Text* t = txtRelifeCrystal.Get()) t->SetText("x" + std::to_string(CrystalReviveCharge()));
+    if (Text* t = txtRelifeCrystal.Get()) t->SetText(fmt::format("x{}", CrystalReviveCharge()));
     dialog->SetActive(true);
     ++saveMeShown;
 }

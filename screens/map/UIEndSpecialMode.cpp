@@ -20,6 +20,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 NR_COMPONENT(UIEndSpecialMode) {
@@ -67,7 +69,7 @@ void SetPicture(Image* img, const std::string& sprite) {
 } // namespace
 
 std::string UIEndSpecialMode::AwardText(int value) {
-    if (value < 6) return "x" + std::to_string(value);
+    if (value < 6) return fmt::format("x{}", value);
     return FormatNumber(value, 0);
 }
 

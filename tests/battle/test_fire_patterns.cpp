@@ -6,11 +6,11 @@
 #include "state/GAMESTATE.h"
 
 #include "engine/Prefs.h"
+#include "engine/Regex.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 

@@ -6,6 +6,7 @@
 
 #include "CoreTest.h"
 
+#include "engine/Regex.h"
 #include "engine/SceneObject.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
@@ -19,7 +20,6 @@
 #include <functional>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 
 using Localization::LanguageSetting;

@@ -9,6 +9,7 @@
 
 #include "engine/Prefs.h"
 #include "engine/Random.h"
+#include "engine/Regex.h"
 #include "engine/SceneLoader.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -19,7 +20,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>

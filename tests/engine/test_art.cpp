@@ -227,7 +227,9 @@ TEST_F(ArtTest, RecipesReadWhenFirstAskedForAreTheSameAsRecipesReadAtOnce) {
             auto b = atOnce.Resolve(name, errorAtOnce);
             ASSERT_EQ(a.has_value(), b.has_value());
             EXPECT_EQ(errorOnUse, errorAtOnce);
-            if (a) EXPECT_EQ(a->dump(), b->dump());
+            if (a) {
+                EXPECT_EQ(a->dump(), b->dump());
+            }
         }
     }
 }

@@ -71,7 +71,9 @@ TEST_F(DuelLevels, EveryBracketDrawsFortyEightWavesInItsSpans) {
         for (uint32_t seed = 1; seed <= SEEDS; ++seed) {
             std::vector<PvPLevelData> list = DrawDuel(asked, seed);
             ASSERT_EQ(list.size(), 48u);
-            if (asked != range) EXPECT_EQ(list, DrawDuel(range, seed)) << "draws as bracket " << range;
+            if (asked != range) {
+                EXPECT_EQ(list, DrawDuel(range, seed)) << "draws as bracket " << range;
+            }
             for (int wave = 1; wave <= 48; ++wave) {
                 const PvPLevelData& d = list[static_cast<size_t>(wave - 1)];
                 SCOPED_TRACE("wave " + std::to_string(wave) + ": " + d.ToLevelNamePath());
@@ -293,7 +295,9 @@ TEST_F(TournamentLevels, EveryBracketBuildsFiveHundredWavesOfItsLeague) {
                 lastEnemyHP = info.enemyHP;
                 enemyHP.Add(static_cast<int>(info.enemyHP));
                 // No ordinary wave comes back while most of the league's are still to be played.
-                if (++ordinary <= 300) EXPECT_TRUE(early.insert(info.levelName).second) << "repeated";
+                if (++ordinary <= 300) {
+                    EXPECT_TRUE(early.insert(info.levelName).second) << "repeated";
+                }
             }
             EXPECT_EQ(enemyHP.lo, row.enemyHP.lo);
             EXPECT_EQ(enemyHP.hi, row.enemyHP.hi);

@@ -49,7 +49,9 @@ TEST_F(LevelMapTest, TheMapHoldsOneNodePerLevelInOrderAndTheMissionNodes) {
     for (int i = 0; i < 68; ++i) {
         ASSERT_TRUE(Map().listLevel[static_cast<size_t>(i)]) << i;
         EXPECT_EQ(Map().listLevel[static_cast<size_t>(i)]->level, i + 1);
-        if (i > 0) EXPECT_LT(HeightOf(i), HeightOf(i - 1)) << "level " << i + 1 << " lies above level " << i;
+        if (i > 0) {
+            EXPECT_LT(HeightOf(i), HeightOf(i - 1)) << "level " << i + 1 << " lies above level " << i;
+        }
     }
     EXPECT_EQ(Map().listLevelSpecial.size(), 10u);
 }

@@ -151,7 +151,9 @@ bool ReadDesign(const std::string& name, const Json& j, DesignSpec& d, std::stri
         }
     if (j.contains("lineBeams"))
         for (const Json& bj : j["lineBeams"]) {
-            LineBeamSpec b{Text(bj, "name", "Beam"), Text(bj, "from")};
+            LineBeamSpec b;
+            b.name = Text(bj, "name", "Beam");
+            b.from = Text(bj, "from");
             if (bj.contains("warn")) b.warn = bj["warn"];
             if (bj.contains("aim")) b.aim = bj["aim"];
             d.lineBeams.push_back(b);

@@ -70,6 +70,12 @@ KindShape ShapeOf(const std::string& kind) {
 // The path of a part below the boss object.
 std::string PathOf(const PartSpec& p) { return p.parent.empty() ? p.name : p.parent + "/" + p.name; }
 std::string GunName(const PartSpec& p) { return p.name + "Gun"; }
+// "P" and the phase number: the prefix of a phase's states, clips and shot switches.
+std::string PhaseName(int phase) {
+    std::string name = "P";
+    name += std::to_string(phase);
+    return name;
+}
 
 const PartSpec* FindPart(const std::vector<const PartSpec*>& parts, const std::string& name) {
     for (const PartSpec* p : parts)
@@ -522,13 +528,17 @@ Json BuildController(const DesignSpec& d, int tier) {
     for (const PartSpec* p : parts)
         if (p->phase < phases) params.push_back({{"name", p->name}, {"type", "bool"}, {"default", true}});
     for (int p = 0; p < phases; ++p)
-        for (size_t k = 1; k < d.phases[p].size(); ++k)
-            params.push_back({{"name", "P" + std::to_string(p) + "_S" + std::to_string(k)}, {"type", "bool"}, {"default", true}});
+        for (size_t k = 1; k < d.phases[p].size(); ++k) {
+            std::string shot = PhaseName(p);
+            shot += "_S";
+            shot += std::to_string(k);
+            params.push_back({{"name", shot}, {"type", "bool"}, {"default", true}});
+        }
 
     Json states = Json::array(), clips = Json::array();
     auto nextPhase = [&](int p) -> Json {
         if (p + 1 >= phases) return Json::array();
-        return Json::array({{{"to", "P" + std::to_string(p + 1) + "_Intro"}, {"conditions", Json::array({{{"param", "phase"}, {"equals", p + 1}}})}}});
+        return Json::array({{{"to", PhaseName(p + 1) + "_Intro"}, {"conditions", Json::array({{{"param", "phase"}, {"equals", p + 1}}})}}});
     };
     auto addState = [&](const std::string& name, int phase, Json clip, Json exitTo) {
         Json transitions = nextPhase(phase);
@@ -539,7 +549,7 @@ Json BuildController(const DesignSpec& d, int tier) {
         clips.push_back(clip);
     };
     for (int p = 0; p < phases; ++p) {
-        std::string P = "P" + std::to_string(p);
+        std::string P = PhaseName(p);
         {
             ClipBuilder c;
             c.Event(0, "OnEnableObject", "string", "Shaker");

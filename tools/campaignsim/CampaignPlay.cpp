@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fmt/format.h>
 
 namespace campaignsim {
 namespace {
@@ -144,7 +145,7 @@ std::string WaveRow(const Result& r) {
         int power = i < r.wavePower.size() ? r.wavePower[i] : 0;
         std::snprintf(part, sizeof part, "%s w%zu %.0fs p%d", i ? "," : "", i + 1, r.waveSeconds[i], power);
         out += part;
-        if (deaths) out += " " + std::to_string(deaths) + "d";
+        if (deaths) out += fmt::format(" {}d", deaths);
     }
     return out;
 }

@@ -1,8 +1,9 @@
 #include "tools/levelgen/LevelGen.h"
 
+#include "engine/Regex.h"
+
 #include <algorithm>
 #include <cmath>
-#include <regex>
 #include <set>
 
 namespace levelgen {
@@ -47,7 +48,11 @@ public:
         for (unsigned char ch : s) h = (h ^ ch) * 1099511628211ull;
         return h;
     }
-    static uint64_t Key(int n) { return Key("#" + std::to_string(n)); }
+    static uint64_t Key(int n) {
+        std::string key = "#";
+        key += std::to_string(n);
+        return Key(key);
+    }
 
 private:
     uint64_t s_;

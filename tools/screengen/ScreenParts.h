@@ -19,7 +19,9 @@ inline Node Background() {
     const V2 quarters[4][2] = {{{0, 0}, {0.5f, 0.5f}}, {{0.5f, 0}, {1, 0.5f}}, {{0, 0.5f}, {0.5f, 1}}, {{0.5f, 0.5f}, {1, 1}}};
     for (int q = 0; q < 4; ++q) {
         Rect r{quarters[q][0], quarters[q][1], {0, 0}, {0, 0}};
-        bg.Add(Node("Q" + std::to_string(q + 1), r)
+        std::string name = "Q";
+        name += std::to_string(q + 1);
+        bg.Add(Node(name, r)
                    .With({{"type", "RawImage"}, {"texture", "bg_space"}, {"uvPosition", Arr(quarters[q][0])},
                           {"uvSize", J::array({0.5, 0.5})}, {"catchesPointer", false}}));
     }

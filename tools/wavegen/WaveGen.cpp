@@ -319,8 +319,9 @@ bool BuildWave(const Json& wave, Json& enemyRows, Json& pathRows, Json& attackRo
             if (aj.contains("flyEndless")) p["flyEndless"] = R4(ar.Num("flyEndless", 0));
             p["totalPaths"] = static_cast<int>(pts.size());
             for (size_t k = 0; k < pts.size(); ++k) {
-                p["x" + std::to_string(k)] = R4(pts[k].x);
-                p["y" + std::to_string(k)] = R4(pts[k].y);
+                std::string index = std::to_string(k);
+                p[std::string("x").append(index)] = R4(pts[k].x);
+                p[std::string("y").append(index)] = R4(pts[k].y);
             }
             pathRows.push_back(std::move(p));
         }
