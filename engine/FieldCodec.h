@@ -53,6 +53,14 @@ SceneObject* ResolveRefTarget(const Json& j, BuildContext& ctx);
 
 template <typename T, typename = void> struct FieldCodec;
 
+// What a field's value names, so that a check of the data can look each name up: object
+// templates, or calls of methods on objects of the file. A codec says so with a `names` member.
+enum class FieldNames { Nothing, Templates, Calls };
+template <typename F> constexpr FieldNames NamesOf() {
+    if constexpr (requires { FieldCodec<F>::names; }) return FieldCodec<F>::names;
+    else return FieldNames::Nothing;
+}
+
 template <> struct FieldCodec<bool> {
     static void Read(const Json& j, bool& v, BuildContext& ctx) {
         if (j.is_boolean()) v = j.get<bool>();
@@ -101,6 +109,7 @@ template <> struct FieldCodec<std::string> {
 };
 
 template <> struct FieldCodec<TemplateRef> {
+    static constexpr FieldNames names = FieldNames::Templates;
     static void Read(const Json& j, TemplateRef& v, BuildContext& ctx) {
         if (j.is_string()) v.name = j.get<std::string>();
         else if (j.is_null()) v.name.clear();
@@ -124,6 +133,7 @@ template <> struct FieldCodec<Color> {
 };
 
 template <typename T> struct FieldCodec<std::vector<T>> {
+    static constexpr FieldNames names = NamesOf<T>();
     static void Read(const Json& j, std::vector<T>& v, BuildContext& ctx) {
         if (!j.is_array()) { ctx.Error("expected a list"); return; }
         v.clear();

@@ -43,6 +43,7 @@ struct PoolTemplate {
 };
 
 template <> struct FieldCodec<PoolTemplate> {
+    static constexpr FieldNames names = FieldNames::Templates;
     static void Read(const Json& j, PoolTemplate& v, BuildContext& ctx);
     static Json Write(const PoolTemplate& v, WriteContext& ctx);
 };

@@ -45,6 +45,7 @@ struct FieldInfo {
     std::string name;
     std::function<void(Component*, const Json&, BuildContext&)> read;
     std::function<Json(const Component*, WriteContext&)> write;
+    FieldNames names = FieldNames::Nothing;
 };
 
 struct MethodInfo {
@@ -89,7 +90,8 @@ public:
             },
             [member](const Component* c, WriteContext& ctx) {
                 return FieldCodec<F>::Write(static_cast<const T*>(c)->*member, ctx);
-            }});
+            },
+            NamesOf<F>()});
         return *this;
     }
 
@@ -107,7 +109,8 @@ public:
             },
             [get](const Component* c, WriteContext& ctx) {
                 return FieldCodec<F>::Write((static_cast<const T*>(c)->*get)(), ctx);
-            }});
+            },
+            NamesOf<F>()});
         return *this;
     }
 

@@ -65,6 +65,7 @@ Json WriteFileCalls(const std::vector<FileCall>& calls, WriteContext& ctx);
 } // namespace detail
 
 template <typename... Args> struct FieldCodec<UiEvent<Args...>> {
+    static constexpr FieldNames names = FieldNames::Calls;
     static void Read(const Json& j, UiEvent<Args...>& v, BuildContext& ctx) { detail::ReadFileCalls(j, v.fileCalls, ctx); }
     static Json Write(const UiEvent<Args...>& v, WriteContext& ctx) { return detail::WriteFileCalls(v.fileCalls, ctx); }
 };

@@ -30,9 +30,6 @@ NR_COMPONENT(UIService) {
         .Field("btnSetting", &UIService::btnSetting)
         .Method("ClickSetting", &UIService::ClickSetting)
         .Method("ClickDailyGift", &UIService::ClickDailyGift);
-    for (const char* idle : {"ClickYoutube", "ClickInviteFacebook", "ClickFanpage", "ClickRate", "ClickGiftCode",
-                             "ClickMore", "ClickShareGame", "ClickAbout"})
-        type.Method(idle, &UIService::Idle);
 }
 
 NR_COMPONENT(AboutUs) {

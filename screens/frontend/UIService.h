@@ -25,9 +25,6 @@ public:
     void ClickDailyGift();
     bool checkPackageAppIsPresent(const std::string&) { return true; }
     engine::Routine ShareScreenshot();
-    // The service buttons that lead nowhere in this game.
-    void Idle() {}
-
     void OnDestroy() override;
 };
 

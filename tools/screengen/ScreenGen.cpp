@@ -23,11 +23,15 @@ void Write(std::ostringstream& out, const J& j, int indent) {
             return;
         }
         out << "{\n";
-        size_t i = 0;
-        for (auto it = j.begin(); it != j.end(); ++it, ++i) {
+        size_t members = j.size() - j.count(COMMENT_KEY), written = 0;
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if (it.key() == COMMENT_KEY) {
+                out << inner << "// " << it.value().get<std::string>() << "\n";
+                continue;
+            }
             out << inner << J(it.key()).dump() << ": ";
             Write(out, it.value(), indent + 2);
-            out << (i + 1 < j.size() ? ",\n" : "\n");
+            out << (++written < members ? ",\n" : "\n");
         }
         out << pad << "}";
         return;
@@ -633,15 +637,17 @@ J ServicePopup() {
         const char* icon;
         const char* method;
     };
+    // Only the daily gift and the settings have an action; the design leaves the other eight
+    // service buttons without one (no method).
     const Entry entries[10] = {{"DailyGift", "btn_daily_gift", "icon_gift", "ClickDailyGift"},
-                               {"Invite", "btn_invite_fr", "icon_login", "ClickInviteFacebook"},
-                               {"Fanpage", "btn_fanpage", "icon_info", "ClickFanpage"},
-                               {"Rate", "btn_rate", "icon_star", "ClickRate"},
-                               {"Gift", "btn_gift_code", "icon_gift", "ClickGiftCode"},
-                               {"More", "btn_more_games", "icon_play", "ClickMore"},
-                               {"Share", "btn_share", "icon_share", "ClickShareGame"},
-                               {"About", "btn_about", "icon_info", "ClickAbout"},
-                               {"Youtube", "btn_videos", "icon_play", "ClickYoutube"},
+                               {"Invite", "btn_invite_fr", "icon_login", nullptr},
+                               {"Fanpage", "btn_fanpage", "icon_info", nullptr},
+                               {"Rate", "btn_rate", "icon_star", nullptr},
+                               {"Gift", "btn_gift_code", "icon_gift", nullptr},
+                               {"More", "btn_more_games", "icon_play", nullptr},
+                               {"Share", "btn_share", "icon_share", nullptr},
+                               {"About", "btn_about", "icon_info", nullptr},
+                               {"Youtube", "btn_videos", "icon_play", nullptr},
                                {"Setting", "title_setting", "icon_settings", "ClickSetting"}};
     J fields = J::object();
     const char* const fieldNames[10] = {"btnDailyGift", "btnInvite", "btnFanpage", "btnRate", "btnGift",
@@ -650,7 +656,8 @@ J ServicePopup() {
     for (int i = 0; i < 10; ++i) {
         const Entry& e = entries[i];
         Node b(e.name, At(i % 2 == 0 ? -135 : 135, 248.0f - 124.0f * (i / 2), 256, 108));
-        b.With(Sliced("button_blue", true)).With(Button({Call("", e.method)}));
+        b.With(Sliced("button_blue", true)).With(e.method ? Button({Call("", e.method)}) : Button());
+        if (!e.method) b.Note("The design gives this button no action: pressing it does nothing.");
         b.Add(Node("Icon", At(-90, 0, 56, 56)).With(Keep(Image(e.icon))));
         b.Add(Label(e.key, 26, "", Rect{{0, 0}, {1, 1}, {32, 0}, {-84, -10}}, true));
         grid.Add(b);

@@ -37,6 +37,9 @@ inline Rect At(float x, float y, float w, float h) { return Rect{{0.5f, 0.5f}, {
 // Fills the parent, inset by a margin on every side.
 inline Rect Fill(float inset = 0) { return Rect{{0, 0}, {1, 1}, {0, 0}, {-2 * inset, -2 * inset}}; }
 
+// An object member under this key is written as a "//" comment line (the game reads comments).
+inline constexpr const char* COMMENT_KEY = "//";
+
 struct Node {
     std::string name;
     Rect rect;
@@ -45,6 +48,8 @@ struct Node {
     bool active = true;
     float scaleX = 1;
     float scale = 1;
+    // A remark for whoever reads the file, written as a comment above the object's name.
+    std::string note;
 
     Node(std::string n, Rect r) : name(std::move(n)), rect(r) {}
     Node& With(J component) {
@@ -68,8 +73,14 @@ struct Node {
         active = false;
         return *this;
     }
+    Node& Note(std::string text) {
+        note = std::move(text);
+        return *this;
+    }
     J Json() const {
-        J j = {{"name", name}};
+        J j = J::object();
+        if (!note.empty()) j[COMMENT_KEY] = note;
+        j["name"] = name;
         if (!active) j["active"] = false;
         if (scaleX != 1 || scale != 1) j["scale"] = J::array({scaleX * scale, scale, 1});
         J comps = J::array({rect.Json()});
