@@ -1,6 +1,7 @@
 #include "core/SoundManager.h"
 
 #include "state/Context.h"
+#include "state/GAMESTATE.h"
 
 #include "engine/SceneObject.h"
 #include "engine/Instantiate.h"
@@ -164,4 +165,8 @@ void SoundManager::SetMusicPref(int value) {
     Context::musicSetting = ContextSwitch(value != 0);
     // The store commits every frame anyway; the settings screen still writes at once.
     Prefs::Flush();
+}
+
+void PlayClickSound() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundUI(GAMESTATE::SOUND_CLICK, false);
 }

@@ -74,3 +74,6 @@ private:
 
     bool duplicate_ = false;
 };
+
+// The interface's click, as every button of the game plays it.
+void PlayClickSound();

@@ -1,15 +1,7 @@
 #pragma once
-// Binding a screen's buttons to its handlers when it starts: the handler runs on the screen, and the
-// listener goes with the screen.
-#include "engine/Object.h"
-#include "engine/ui/Button.h"
-
-template <typename T>
-void OnClick(const engine::Ref<engine::Button>& button, T* screen, void (T::*handler)()) {
-    if (engine::Button* b = button.Get()) b->onClick.AddListener([screen, handler] { (screen->*handler)(); }, screen);
-}
-
-// The same for a button made of a world object.
+// Binding a screen's buttons to its handlers when it starts (the framework's OnClick), also for a
+// button made of a world object.
+#include "core/OnClick.h"
 #include "screens/frontend/EventClickButton.h"
 
 template <typename T>

@@ -2,12 +2,12 @@
 
 #include "bosses/modes/WorldBossService.h"
 #include "bosses/modes/WorldBossTurns.h"
+#include "core/OnClick.h"
+#include "core/SocialPicture.h"
+#include "core/SoundManager.h"
 #include "core/WaitScene.h"
 #include "economy/AchivermentManager.h"
-#include "screens/ScreenButtons.h"
-#include "screens/ScreenText.h"
 #include "screens/ingame/TimeController.h"
-#include "screens/map/LevelItem.h"
 #include "state/GAMESTATE.h"
 #include "state/ItemManager.h"
 
@@ -118,7 +118,7 @@ void UiLeadeboardEndLess::Start() {
 
 std::string UserLeadboardBossWolrd::Getpicture(const std::string& id, std::optional<int> width, std::optional<int> height,
                                                const std::string& type, bool onlyURL) {
-    return LevelItem::Getpicture(id, width, height, type, onlyURL);
+    return SocialPicturePath(id, width, height, type, onlyURL);
 }
 
 void UserLeadboardBossWolrd::Start() {

@@ -5,10 +5,11 @@
 #include "bosses/modes/UIRewardBoss.h"
 #include "core/AnalysticManager.h"
 #include "core/DialogConfirm.h"
+#include "core/LocalizationManager.h"
+#include "core/OnClick.h"
+#include "core/SoundManager.h"
 #include "core/WaitScene.h"
 #include "devtools/QXDebugHotkey.h"
-#include "screens/ScreenButtons.h"
-#include "screens/ScreenText.h"
 #include "screens/map/UIChooseLevel.h"
 #include "state/ItemManager.h"
 

@@ -1,7 +1,7 @@
 #include "bosses/modes/WorldBossService.h"
 
 #include "bosses/modes/WorldBossTurns.h"
-#include "screens/ScreenText.h"
+#include "core/LocalizationManager.h"
 #include "state/GAMESTATE.h"
 #include "state/ItemManager.h"
 

@@ -4,7 +4,7 @@
 // loadout so the next opening restores it; closing gives back everything that was taken. Every
 // opening builds a fresh popup.
 #include "core/SingletonPopup.h"
-#include "hangar/loadout/Boosters.h"
+#include "screens/Boosters.h"
 
 #include "engine/Object.h"
 

@@ -3,6 +3,7 @@
 #include "battle/GameManager.h"
 #include "core/DialogConfirm.h"
 #include "core/PopupManager.h"
+#include "core/SocialPicture.h"
 #include "core/WaitScene.h"
 #include "economy/DialogItemManager.h"
 #include "hangar/loadout/UICustomItem.h"
@@ -153,39 +154,9 @@ void LevelItem::ShowListFriend() {
     GroupFriendsView::Show(friend_);
 }
 
-namespace {
-
-// The id and the type come from the social network: escaped, they stay one path part and one value
-// ("../", "?" or "&" in them cannot point the request elsewhere or add parameters).
-std::string Escaped(const std::string& part) {
-    static constexpr char HEX[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : part) {
-        bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-        if (plain || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += HEX[c >> 4];
-            out += HEX[c & 15];
-        }
-    }
-    if (out == ".") return "%2E";
-    if (out == "..") return "%2E%2E";
-    return out;
-}
-
-} // namespace
-
 std::string LevelItem::Getpicture(const std::string& facebookID, std::optional<int> width, std::optional<int> height,
                                   const std::string& type, bool onlyURL) {
-    std::string query;
-    if (width) query += "&width=" + std::to_string(*width);
-    if (height) query += "&height=" + std::to_string(*height);
-    if (!type.empty()) query += "&type=" + Escaped(type);
-    if (onlyURL) query += "&redirect=false";
-    std::string path = "/" + Escaped(facebookID) + "/picture";
-    return query.empty() ? path : path + "?g" + query;
+    return SocialPicturePath(facebookID, width, height, type, onlyURL);
 }
 
 // ---------------------------------------------------------------- stars

@@ -7,7 +7,7 @@
 #include "economy/DialogInapp.h"
 #include "economy/UIDialogBuyItem.h"
 #include "hangar/UpgradeWP.h"
-#include "hangar/loadout/Boosters.h"
+#include "screens/Boosters.h"
 #include "screens/ScreenButtons.h"
 #include "screens/ScreenText.h"
 #include "screens/ingame/UIGameplay.h"

@@ -3,7 +3,7 @@
 // the level map opens the mission popup, which shows the mission and its requirement (the ship or
 // one of its skins), the reward of the next win, the five boosters and the start.
 #include "core/SingletonPopup.h"
-#include "hangar/loadout/Boosters.h"
+#include "screens/Boosters.h"
 
 #include "engine/Component.h"
 #include "engine/Object.h"

@@ -1,4 +1,4 @@
-#include "hangar/loadout/Boosters.h"
+#include "screens/Boosters.h"
 
 #include "core/AnalysticManager.h"
 #include "core/DialogConfirm.h"
