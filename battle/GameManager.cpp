@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fmt/format.h>
 #include <limits>
 
 using namespace engine;
@@ -850,7 +851,7 @@ std::string GameManager::TournamentTimeText(int seconds) {
     int T = std::max(0, seconds);
     int minutes = T / 60;
     int secs = T % 60;
-    return (T < 600 ? "0" : "") + Num(minutes) + ":" + (secs <= 9 ? "0" : "") + Num(secs);
+    return fmt::format("{}{}:{}{}", T < 600 ? "0" : "", minutes, secs <= 9 ? "0" : "", secs);
 }
 
 void GameManager::SendEndGameTournament() {
