@@ -29,6 +29,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 using namespace engine;
 
@@ -231,7 +232,7 @@ void UICustomItem::UpdateUI() {
     int gold = EndGameGoldManager{}.TotalCampainGoldReward(level, index, ratio, ItemManager::vip);
     if (Text* t = txtGoldAward.Get()) t->SetText(FormatNumber(gold, 0));
     if (Text* t = txtGoldAwardBonus.Get())
-        t->SetText(Prefs::GetInt("Golden_Subscription", 0) == 1 ? "+" + FormatNumber(static_cast<int>(gold * 0.2), 0) : "");
+        t->SetText(Prefs::GetInt("Golden_Subscription", 0) == 1 ? fmt::format("+{}", FormatNumber(static_cast<int>(gold * 0.2), 0)) : "");
     int need = CampaignStars::Need(level, index);
     bool gated = index != 0 && coutStar < need;
     if (SceneObject* badge = starRequire.Get()) badge->SetActive(gated);
