@@ -9,6 +9,7 @@
 #include "engine/World.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 using namespace engine;
 
@@ -25,7 +26,7 @@ Json TwentyObjectTemplate() {
     Json root = {{"name", "Formation"}, {"components", Json::array({{{"type", "Spinner"}}})}};
     Json children = Json::array();
     for (int i = 0; i < 19; ++i)
-        children.push_back({{"name", "E" + std::to_string(i)},
+        children.push_back({{"name", fmt::format("E{}", i)},
                             {"position", {i * 0.5, 1.0}},
                             {"components", Json::array({{{"type", "Spinner"}, {"speed", 10 + i}}})}});
     root["children"] = children;

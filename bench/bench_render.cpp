@@ -20,6 +20,7 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
@@ -59,7 +60,7 @@ void BuildBattle() {
         SceneObject* go = SceneObject::Create("Label");
         go->transform()->SetPosition({Random::Range(-3.0f, 3.0f), Random::Range(-6.0f, 6.0f), 0});
         auto* t = go->AddComponent<WorldText>();
-        t->text = "+" + std::to_string(100 * (i + 1));
+        t->text = fmt::format("+{}", 100 * (i + 1));
         t->fontSize = 32;
         t->sortingOrder = 10;
     }
