@@ -148,7 +148,9 @@ TEST_F(PauseTest, OnePressOfTheBackKeyIsOneStepAndNoAdComesOverTheRun) {
         Back();
         Seconds(0.5);
         EXPECT_EQ(Paused(), step.pausedAfter);
-        if (!step.pausedAfter) EXPECT_TRUE(Running());
+        if (!step.pausedAfter) {
+            EXPECT_TRUE(Running());
+        }
         EXPECT_EQ(TopPopup<UIPause>() != nullptr, step.pausedAfter) << "one pause menu, or none";
         EXPECT_EQ(ads->lastTimeShow, never) << "no ad was asked for";
         EXPECT_EQ(SimulatedAdNetwork::Instance().showsRequested, 0);

@@ -119,7 +119,9 @@ TEST_F(SpecialMissionTest, ASkinMissionDropsBombsThroughItsLevelAndTheShipMissio
     for (bool skin : {true, false}) {
         SCOPED_TRACE(skin ? "skin mission" : "ship mission");
         OpenMission(2);
-        if (skin) ASSERT_TRUE(Tap(PopupChild(POPUP, "NextQuest")));
+        if (skin) {
+            ASSERT_TRUE(Tap(PopupChild(POPUP, "NextQuest")));
+        }
         ASSERT_TRUE(Tap(PopupChild(POPUP, "Start")));
         ASSERT_TRUE(run.RunUntil([] { return SceneName() == "Level" && UIGameplay::instance(); }, 10));
         ASSERT_EQ(ItemManager::isSpecialSkin, skin);
