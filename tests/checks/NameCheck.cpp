@@ -392,6 +392,8 @@ void NameCheck::CheckComponent(const std::string& where, SceneObject* root, Comp
                     CheckName(where + ": " + what, named.kind, name);
                     continue;
                 }
+                // A component whose animator field is left empty plays nothing: its state names are idle.
+                if (*named.animator && !Referenced(root, written.value(named.animator, Json()))) continue;
                 Animator* animator = AnimatorOf(root, c, written, named.animator);
                 const AnimatorController* controller = animator ? Controller(animator->controller) : nullptr;
                 if (!controller) Problem(where, what + " names the animator state '" + name + "' of no animator");

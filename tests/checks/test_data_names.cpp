@@ -7,6 +7,7 @@
 #include "helpers/EngineTest.h"
 #include "helpers/ScratchDir.h"
 
+#include "battle/GameLayers.h"
 #include "core/LanguageSetting.h"
 
 #include "engine/EngineContext.h"
@@ -30,6 +31,8 @@ class DataNames : public EngineTest {};
 
 TEST_F(DataNames, EveryNameTheGameGivesExists) {
     engine::Resources::SetDataDir(NR_SOURCE_DIR "/resources");
+    // The objects name their layers, as the game has them when it loads a scene.
+    GameLayers::Register();
     std::vector<std::string> problems = NameCheck(NR_SOURCE_DIR).Run();
     EXPECT_TRUE(problems.empty()) << problems.size() << " names the game gives are missing:\n" << Lines(problems);
 }

@@ -524,7 +524,9 @@ Json BuildBossTemplate(const BossPlan& plan) {
 Json BuildController(const DesignSpec& d, int tier) {
     std::vector<const PartSpec*> parts = PartsAt(d, tier);
     int phases = PhasesAt(d, tier);
-    Json params = Json::array({{{"name", "phase"}, {"type", "int"}, {"default", 0}}});
+    // "state" is the idle animation's switch every enemy sets when it starts; a boss has no idle
+    // animation, but takes the switch like any enemy.
+    Json params = Json::array({{{"name", "phase"}, {"type", "int"}, {"default", 0}}, {{"name", "state"}, {"type", "int"}, {"default", 0}}});
     for (const PartSpec* p : parts)
         if (p->phase < phases) params.push_back({{"name", p->name}, {"type", "bool"}, {"default", true}});
     for (int p = 0; p < phases; ++p)

@@ -678,7 +678,7 @@ J AboutPopup() {
     root.Add(Value("Version", At(0, 90, 480, 60), 32, "MiddleCenter", PALE));
     root.Add(Value("DeviceId", At(0, 20, 480, 50), 28, "MiddleLeft", PALE));
     Node input("Input", At(0, -60, 480, 70));
-    input.With(Sliced("panel_dark", true)).With({{"type", "InputField"}, {"textComponent", Ref("Text")}, {"readOnly", true}});
+    input.With(Sliced("panel_dark", true)).With({{"type", "InputField"}, {"textComponent", Ref("Input/Text")}, {"readOnly", true}});
     input.Add(Value("Text", Fill(10), 22, "MiddleLeft", "#ffffff"));
     root.Add(input);
     return root.Json();
@@ -791,7 +791,7 @@ J SpecialResultDialog() {
         fields["sprShipSkin" + std::to_string(n)] = list;
     }
     Node root("DialogSpecialResult", Fill());
-    root.With({{"type", "Animator"}, {"controller", "ResultShow"}, {"updateMode", "UnscaledTime"}}).With(fields);
+    root.With({{"type", "Animator"}, {"controller", "SpecialResultShow"}, {"updateMode", "UnscaledTime"}}).With(fields);
     Node panel("Panel", At(0, 10, 640, 900));
     panel.With(Sliced("panel_result", true));
     Node header("Header", Rect{{0.5f, 1}, {0.5f, 1}, {0, -86}, {520, 118}});
