@@ -79,7 +79,10 @@ void BaseCode::HandleRewardedRewarded() { RunOnce(onRewardedReward); }
 
 // ---- ads ----
 
-bool BaseCode::isHaveAds() const { return !engine::Prefs::HasKey(PREF_REMOVE_ADS); }
+bool BaseCode::isHaveAds() const {
+    // Older saves kept a bought remove-ads under the shop's own key.
+    return !engine::Prefs::HasKey(PREF_REMOVE_ADS) && engine::Prefs::GetInt(PREF_REMOVE_ADS_OLD, 0) != 1;
+}
 
 void BaseCode::SetIsHaveAds(bool value) {
     if (value) return;

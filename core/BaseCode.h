@@ -22,6 +22,7 @@ public:
     static constexpr const char* APP_ID = " com.cobaltvortex.starskirmish.nebularaider";
     static constexpr const char* EVENTS_PATH = "/events.php";
     static constexpr const char* PREF_REMOVE_ADS = "RemoveAds";
+    static constexpr const char* PREF_REMOVE_ADS_OLD = "RemoveAdsNew";
     // Template of the facade with its mediation and adapters.
     static constexpr const char* TEMPLATE = "BaseCode";
     // After a failed probe, an ad request probes again at most this often (real seconds).
@@ -41,7 +42,8 @@ public:
     // The running facade, else a new one from the "BaseCode" template (a bare facade without it).
     static BaseCode* Instance();
 
-    // True while the preference "RemoveAds" does not exist. Setting false removes ads for good.
+    // True while the preference "RemoveAds" does not exist (nor "RemoveAdsNew" = 1, where older saves
+    // kept it). Setting false removes ads for good.
     bool isHaveAds() const;
     void SetIsHaveAds(bool value);
 

@@ -23,6 +23,9 @@ public:
     static constexpr const char* AD_OUTCOME = "adOutcome";
     // What the stand-in store answers to a purchase: purchase, cancel, fail, notready.
     static constexpr const char* STORE_OUTCOME = "storeOutcome";
+    // A folder holding the offer feeds (AwardFeed, BestSaleFeed, LiveOpsFeed .json); empty: the
+    // shipped ones in resources/data, which hold nothing.
+    static constexpr const char* OFFER_FEEDS = "offerFeeds";
     // URL of the picture the internet-speed check downloads once.
     static constexpr const char* SPEED_TEST_URL = "speedTestUrl";
 

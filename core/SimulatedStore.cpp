@@ -1,17 +1,23 @@
 #include "core/SimulatedStore.h"
 
 #include "core/GameSettings.h"
+#include "core/StoreCatalogue.h"
 
+#include "engine/DataCheck.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
+#include <algorithm>
 #include <cctype>
+#include <set>
 
 namespace {
 // Made afresh with every engine context, as the phone's store would be for a new start.
 engine::EngineState<SimulatedStore> store;
-}
+} // namespace
 
 SimulatedStore& SimulatedStore::Instance() {
     SimulatedStore& s = store.get();
@@ -33,6 +39,7 @@ std::optional<StoreOutcome> SimulatedStore::ParseOutcome(std::string_view text) 
     if (t == "cancel" || t == "cancelled") return StoreOutcome::Cancel;
     if (t == "fail" || t == "failed" || t == "error") return StoreOutcome::Fail;
     if (t == "notready") return StoreOutcome::NotReady;
+    if (t == "unknown" || t == "unknownproduct") return StoreOutcome::Unknown;
     return std::nullopt;
 }
 
@@ -42,34 +49,132 @@ StoreOutcome SimulatedStore::Outcome() const {
     if (auto parsed = ParseOutcome(text)) return *parsed;
     // A setting nobody meant never hands out what a player would pay for.
     engine::Log::ErrorOnce((text.empty() ? std::string("storeOutcome is not set") : "storeOutcome '" + text + "' is not known") +
-                           "; it must be purchase, cancel, fail or notready: every purchase fails");
+                           "; it must be purchase, cancel, fail, notready or unknown: every purchase fails");
     return StoreOutcome::Fail;
 }
 
-void SimulatedStore::Purchase(const std::string& sku, std::function<void(StoreResult)> done) {
+void SimulatedStore::Initialize(StoreListener* listener, const std::vector<std::string>& productIds) {
+    listener_ = listener;
+    wanted_ = productIds;
+    initializeAsked_ = true;
+}
+
+void SimulatedStore::Forget(StoreListener* listener) {
+    if (listener_ == listener) listener_ = nullptr;
+}
+
+bool SimulatedStore::IsInitialized() const { return initialized_ && Outcome() != StoreOutcome::NotReady; }
+
+const StoreProduct* SimulatedStore::FindProduct(const std::string& id) const {
+    if (!IsInitialized() || Outcome() == StoreOutcome::Unknown) return nullptr;
+    auto it = std::find_if(products_.begin(), products_.end(), [&](const StoreProduct& p) { return p.id == id; });
+    return it == products_.end() ? nullptr : &*it;
+}
+
+std::vector<const StoreProduct*> SimulatedStore::Products() const {
+    std::vector<const StoreProduct*> out;
+    if (!IsInitialized() || Outcome() == StoreOutcome::Unknown) return out;
+    for (const StoreProduct& p : products_) out.push_back(&p);
+    return out;
+}
+
+void SimulatedStore::InitiatePurchase(const std::string& productId) {
     ++purchasesRequested;
-    StoreOutcome outcome = Outcome();
-    if (outcome == StoreOutcome::NotReady) {
-        engine::Log::Warn("store: not ready, '{}' cannot be bought now", sku);
+    answers_.push_back({engine::Time::RealTime() + ANSWER_SECONDS, productId, Outcome()});
+}
+
+void SimulatedStore::ConfirmPendingPurchase(const std::string& transactionId) {
+    auto it = std::find_if(unfinished_.begin(), unfinished_.end(),
+                           [&](const StoreTransaction& t) { return t.transactionId == transactionId; });
+    if (it == unfinished_.end()) return;
+    unfinished_.erase(it);
+    WriteLedger();
+}
+
+void SimulatedStore::RestoreTransactions(std::function<void(bool success)> done) {
+    if (done) done(false);
+}
+
+std::vector<StoreTransaction> SimulatedStore::Unfinished() const { return unfinished_; }
+
+void SimulatedStore::FinishInitialize() {
+    initializeAsked_ = false;
+    std::optional<std::vector<StoreProduct>> catalogue = StoreCatalogue::Load();
+    if (!catalogue || catalogue->empty()) {
+        engine::Log::Error("store: no catalogue, nothing can be bought");
+        if (listener_) listener_->OnInitializeFailed(StoreInitFailure::NoProductsAvailable);
         return;
     }
-    StoreResult result = outcome == StoreOutcome::Purchase  ? StoreResult::Purchased
-                         : outcome == StoreOutcome::Cancel ? StoreResult::Cancelled
-                                                           : StoreResult::Failed;
-    pending_.push_back({engine::Time::RealTime() + ANSWER_SECONDS, result, std::move(done)});
+    std::set<std::string> wanted(wanted_.begin(), wanted_.end());
+    products_.clear();
+    for (StoreProduct& p : *catalogue)
+        if (wanted.erase(p.id)) products_.push_back(std::move(p));
+    for (const std::string& id : wanted) engine::Log::Warn("store: the catalogue has no product '{}'; it cannot be bought", id);
+    initialized_ = true;
+    ReadLedger();
+    if (listener_) listener_->OnInitialized();
+    // What was charged for in an earlier run and never confirmed comes again.
+    for (const StoreTransaction& t : std::vector<StoreTransaction>(unfinished_)) Deliver(t);
+}
+
+void SimulatedStore::Deliver(const StoreTransaction& t) {
+    if (!listener_) return;
+    if (listener_->ProcessPurchase(t) == PurchaseProcessingResult::Complete) ConfirmPendingPurchase(t.transactionId);
 }
 
 void SimulatedStore::Tick() {
+    if (initializeAsked_) FinishInitialize();
     double now = engine::Time::RealTime();
-    std::vector<Pending> due;
-    for (auto it = pending_.begin(); it != pending_.end();) {
+    std::vector<Answer> due;
+    for (auto it = answers_.begin(); it != answers_.end();) {
         if (it->readyAt <= now + 1e-9) {
             due.push_back(std::move(*it));
-            it = pending_.erase(it);
+            it = answers_.erase(it);
         } else {
             ++it;
         }
     }
-    for (Pending& p : due)
-        if (p.done) p.done(p.result);
+    for (const Answer& a : due) {
+        StoreOutcome outcome = a.outcome;
+        if (outcome == StoreOutcome::Purchase && !FindProduct(a.productId)) outcome = StoreOutcome::Unknown;
+        if (outcome == StoreOutcome::Purchase) {
+            StoreTransaction t{"T" + std::to_string(nextTransaction_++), a.productId};
+            unfinished_.push_back(t);
+            WriteLedger();
+            // The charge is kept before the game hears of it: a game killed now gets it at its next start.
+            engine::Prefs::Commit();
+            Deliver(t);
+            continue;
+        }
+        StoreFailure reason = outcome == StoreOutcome::Cancel     ? StoreFailure::UserCancelled
+                              : outcome == StoreOutcome::Fail     ? StoreFailure::PaymentDeclined
+                              : outcome == StoreOutcome::NotReady ? StoreFailure::PurchasingUnavailable
+                                                                  : StoreFailure::ProductUnavailable;
+        if (listener_) listener_->OnPurchaseFailed(a.productId, reason);
+    }
+}
+
+void SimulatedStore::ReadLedger() {
+    unfinished_.clear();
+    std::string text = engine::Prefs::GetString(PREF_LEDGER, "");
+    if (text.empty()) return;
+    std::optional<engine::Json> root = engine::Resources::ParseJson(text, PREF_LEDGER);
+    bool ok = root && engine::ReadChecked(PREF_LEDGER, *root, [&] {
+        nextTransaction_ = std::max(1, engine::data::Get<int>(*root, "next", 1));
+        const engine::Json* list = root->contains("unfinished") ? &(*root)["unfinished"] : nullptr;
+        if (!list) return;
+        if (!list->is_array()) throw engine::DataError(*root, "unfinished", "expected a list");
+        for (const engine::Json& e : *list)
+            unfinished_.push_back({engine::data::Require<std::string>(e, "transaction"), engine::data::Require<std::string>(e, "product")});
+    });
+    if (!ok) {
+        unfinished_.clear();
+        engine::Log::Error("store: the ledger in '{}' is unreadable; purchases not yet confirmed are not handed again", PREF_LEDGER);
+    }
+}
+
+void SimulatedStore::WriteLedger() {
+    engine::Json list = engine::Json::array();
+    for (const StoreTransaction& t : unfinished_) list.push_back({{"transaction", t.transactionId}, {"product", t.productId}});
+    engine::Prefs::SetString(PREF_LEDGER, engine::Json{{"next", nextTransaction_}, {"unfinished", list}}.dump());
 }

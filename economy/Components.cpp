@@ -7,7 +7,37 @@
 
 void RegisterEconomyComponents() {
     NR_REGISTER(AchivermentManager);
+    NR_REGISTER(BuyStartPack);
+    NR_REGISTER(CollectVip);
+    NR_REGISTER(CountTimeBestSale);
+    NR_REGISTER(DialogGetVipPoint);
+    NR_REGISTER(DialogInapp);
+    NR_REGISTER(DialogSaleItem);
+    NR_REGISTER(HandleAward);
+    NR_REGISTER(HomeOffers);
+    NR_REGISTER(InappBestSale);
+    NR_REGISTER(InappButton);
+    NR_REGISTER(InAppManager);
+    NR_REGISTER(InappSaleController);
     NR_REGISTER(ItemQuestController);
+    NR_REGISTER(ItemRewardAll);
+    NR_REGISTER(ManagerGift);
+    NR_REGISTER(SalePackRecommender);
+    NR_REGISTER(ShowAward);
+    NR_REGISTER(StartPackController);
+    NR_REGISTER(SubscriptionManager);
+    NR_REGISTER(TxtDiscount);
+    NR_REGISTER(UIBestSale);
     NR_REGISTER(UIDialogBuyItem);
+    NR_REGISTER(UIDialogGiftCode);
+    NR_REGISTER(UIDialogHelpVip);
+    NR_REGISTER(UIElementSale);
+    NR_REGISTER(UIElementStartpack);
+    NR_REGISTER(UIFirstOpenGiftCode);
+    NR_REGISTER(UILiveOps);
+    NR_REGISTER(UIRecommendStartpack);
     NR_REGISTER(UIRewardAll);
+    NR_REGISTER(UiSubscription);
+    NR_REGISTER(VipController);
+    NR_REGISTER(VipShow);
 }

@@ -24,6 +24,8 @@ public:
     static inline bool isGoInvite = false;
     static inline bool isGoChest = false;
     static inline bool isGoMiniship = false;
+    // Sends the player to the shop's free gold for a video.
+    static inline bool isGoVideo = false;
 
     // The daily quests' start-up: a new year starts the login days afresh ("DayNew" 0, "YearNew" the
     // year); keeping or renewing the day's six quests comes with the quest table.
@@ -33,5 +35,5 @@ public:
 
 private:
     static inline std::map<std::pair<int, int>, int> reports_;
-    static inline engine::StaticReset statics_{reports_, isGoEndless, isGoBoss, isGoSpin, isGoInvite, isGoChest, isGoMiniship};
+    static inline engine::StaticReset statics_{reports_, isGoEndless, isGoBoss, isGoSpin, isGoInvite, isGoChest, isGoMiniship, isGoVideo};
 };

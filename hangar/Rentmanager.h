@@ -27,10 +27,14 @@ struct Mini_RentPack {
     bool Valid() const;
 };
 
-// A live-ops offer for the economy's offer popup: the keys it tests are only read.
+// A live-ops offer: its number (1-based, its name and picture in the offer popup), the key set to
+// 1 when it is bought, the key of the ship it asks for, and its price in crystals. An empty record
+// is no offer.
 struct LiveOps {
+    int id = 0;
     std::string reference;
     std::string referenceShip;
+    int price = 0;
 };
 
 class Rentmanager : public TSingleton<Rentmanager> {

@@ -71,6 +71,8 @@ SyncData SyncDataUtil::GetAllPlayerPrefData() {
         wings += Prefs::GetString(WingKey(n), "");
     }
     data.wingSuper = wings;
+    // Ads bought away under the ads' own key travel in the snapshot's remove-ads field.
+    if (Prefs::HasKey("RemoveAds")) data.removeAdsNew = 1;
     return data;
 }
 

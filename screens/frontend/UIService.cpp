@@ -1,5 +1,6 @@
 #include "screens/frontend/UIService.h"
 
+#include "economy/GiftCodes.h"
 #include "economy/UIDailyGiftNew.h"
 #include "screens/ScreenText.h"
 #include "screens/frontend/HomeController.h"
@@ -29,7 +30,8 @@ NR_COMPONENT(UIService) {
         .Field("btnYoutube", &UIService::btnYoutube)
         .Field("btnSetting", &UIService::btnSetting)
         .Method("ClickSetting", &UIService::ClickSetting)
-        .Method("ClickDailyGift", &UIService::ClickDailyGift);
+        .Method("ClickDailyGift", &UIService::ClickDailyGift)
+        .Method("ClickGiftCode", &UIService::ClickGiftCode);
 }
 
 NR_COMPONENT(AboutUs) {
@@ -51,6 +53,11 @@ NR_COMPONENT(UIMenuIpad) {
 }
 
 void UIService::Show() { Instance()->BasePopup::Show(nullptr, true, nullptr); }
+
+void UIService::ClickGiftCode() {
+    PlayClickSound();
+    UIDialogGiftCode::Show();
+}
 
 void UIService::ClickSetting() {
     PlayClickSound();

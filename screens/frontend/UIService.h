@@ -23,6 +23,8 @@ public:
     static void Show();
     void ClickSetting();
     void ClickDailyGift();
+    // The gift-code popup.
+    void ClickGiftCode();
     bool checkPackageAppIsPresent(const std::string&) { return true; }
     engine::Routine ShareScreenshot();
     void OnDestroy() override;

@@ -155,14 +155,10 @@ void UISetting::RestorePurchase() {
     PlayClickSound();
     Ref<UISetting> self(this);
     InAppManager::RestorePurchases([self](bool success) {
-        // "Done" only after a restore that worked; a failed one says so and leaves the popup open.
-        if (success) {
-            DialogConfirm::Instance()->Show(Localized("btn_done"), [self] {
-                if (UISetting* popup = self.Get()) popup->Hide();
-            }, nullptr, "");
-        } else {
-            DialogConfirm::Instance()->Show(Localized("txt_restore_purchase_failded"), nullptr, nullptr, "");
-        }
+        // The store's manager says what was restored or why nothing was; after a restore that
+        // worked the settings close.
+        if (!success) return;
+        if (UISetting* popup = self.Get()) popup->Hide();
     });
 }
 

@@ -487,7 +487,7 @@ void UIGameplay::CheckShowInapp(int uiAfterShowSale) {
     case 1: UIRecommendStartpack::Show(store->GetCurrentStartPack(), close); break;
     case 2:
         if (GAMESTATE::isBestSale) UIBestSale::Show(ItemManager::packBestSaling, close);
-        else DialogSaleItem::Show(Prefs::GetInt("ItemSale", 0), true, close);
+        else DialogSaleItem::ShowDaySale(close);
         break;
     case 3: UiSubscription::Show(close); break;
     case 4: DialogSaleItem::ShowRandom(close, false); break;

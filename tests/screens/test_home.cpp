@@ -135,8 +135,8 @@ TEST_F(HomeTest, TheButtonsLeadToTheirScreens) {
 }
 
 TEST_F(HomeTest, AButtonCoversTheScreenOnlyWithThePopupItOpened) {
-    // The lucky spin is not in the game yet, and the shop may not be: whatever a button opens, the
-    // screen is dimmed only behind a popup that came up, and the other buttons still answer.
+    // The lucky spin is not in the game yet: whatever a button opens, the screen is dimmed only
+    // behind a popup that came up, and the other buttons still answer.
     struct Case {
         const char* button;
         const char* call;

@@ -4,6 +4,7 @@
 #include "FrontRun.h"
 
 #include "core/DialogConfirm.h"
+#include "economy/DialogInapp.h"
 #include "economy/UIDialogBuyItem.h"
 #include "hangar/UpgradeWP.h"
 #include "hangar/loadout/StartShips.h"
@@ -159,7 +160,7 @@ TEST_F(LoadoutTest, AnEmptyStockOffersTheBoosterForGold) {
     EXPECT_FALSE(ItemManager::activeInvi);
     EXPECT_EQ(DialogText(), Localized("msg_not_enough_gold"));
     Answer(true);
-    EXPECT_EQ(MissingOwner::Count("DialogInapp::Show(0)"), 1) << "the way to the gold tab of the shop";
+    EXPECT_EQ(DialogInapp::TimesShown(0), 1) << "the way to the gold tab of the shop";
     EXPECT_EQ(Prefs::GetInt("Gold", 0), 500);
 }
 

@@ -6,7 +6,9 @@
 #include "battle/EnemySpecial.h"
 
 #include "core/DialogConfirm.h"
+#include "economy/DialogInapp.h"
 #include "economy/UIDialogBuyItem.h"
+#include "economy/UIRewardAll.h"
 #include "hangar/UpgradeWP.h"
 #include "screens/ScreenText.h"
 #include "screens/map/UIChooseLevel.h"
@@ -193,7 +195,7 @@ TEST_F(SpecialMissionTest, ABombWithoutGoldLeadsToTheShop) {
     EXPECT_EQ(DialogText(), Localized("msg_not_enough_gold"));
     TopPopup<DialogConfirm>()->OnClickYes();
     Seconds(0.4);
-    EXPECT_EQ(MissingOwner::Count("DialogInapp::Show(0)"), 1);
+    EXPECT_EQ(DialogInapp::TimesShown(0), 1);
     EXPECT_FALSE(ItemManager::activeBoom);
     EXPECT_EQ(Prefs::GetInt("Gold", 0), 3999);
 }
@@ -226,7 +228,10 @@ TEST_F(SpecialResultTest, AFirstWinPaysItsRewardOnceAndALaterOneGold) {
     EXPECT_EQ(result.txtMission->text, "Mission S5");
     EXPECT_EQ(result.txtTitle->text, Localized("popup_victory"));
     EXPECT_EQ(ItemManager::Instance()->GetPassLevelSpecial(5), 1);
-    EXPECT_EQ(MissingOwner::Count("UIRewardAll::ShowCrystal(1)"), 1);
+    ASSERT_NE(UIRewardAll::instance(), nullptr);
+    Seconds(1.3);
+    ItemRewardAll* shown = UIRewardAll::instance()->itemReward.front().Get();
+    EXPECT_EQ(shown->txtValue->text, "x1") << "the reward popup shows the crystal";
     result.object()->SetActive(false);
     result.object()->SetActive(true);
     Frames(2);

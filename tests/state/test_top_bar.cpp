@@ -6,6 +6,7 @@
 #include "battle/GameManager.h"
 #include "core/DialogConfirm.h"
 #include "core/SoundManager.h"
+#include "economy/DialogInapp.h"
 
 #include "engine/Instantiate.h"
 #include "engine/Resources.h"
@@ -91,8 +92,8 @@ TEST_F(TopBarTest, ShopButtonsOpenTheirTabsOncePerPress) {
     bar->object()->SetActive(false);
     bar->object()->SetActive(true);
     bar->btnGold->Press();
-    EXPECT_EQ(MissingOwner::Count("DialogInapp::Show(0)"), 2);
-    EXPECT_EQ(MissingOwner::Count("DialogInapp::Show(3)"), 1);
+    EXPECT_EQ(DialogInapp::TimesShown(0), 2);
+    EXPECT_EQ(DialogInapp::TimesShown(3), 1);
 }
 
 TEST_F(TopBarTest, InAPlaySceneTheBarSlidesOutAndBackWithTheRun) {

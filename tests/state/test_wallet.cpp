@@ -4,6 +4,7 @@
 
 #include "battle/GameManager.h"
 #include "core/DialogConfirm.h"
+#include "economy/DialogInapp.h"
 #include "screens/frontend/HomeController.h"
 #include "screens/ingame/UIGameplay.h"
 
@@ -162,12 +163,12 @@ TEST_F(WalletTest, ShopButtons) {
     ItemManager::isHome = false;
     auto goldClick = [&] { bar->btnGold->Press(); };
     auto crystalClick = [&] { bar->btnCrystal->Press(); };
-    auto shopsOpened = [] { return MissingOwner::Count("DialogInapp::Show"); };
+    auto shopsOpened = [] { return DialogInapp::TimesShown(0) + DialogInapp::TimesShown(3); };
 
     goldClick();
     crystalClick();
-    EXPECT_EQ(MissingOwner::Count("DialogInapp::Show(0)"), 1);
-    EXPECT_EQ(MissingOwner::Count("DialogInapp::Show(3)"), 1);
+    EXPECT_EQ(DialogInapp::TimesShown(0), 1);
+    EXPECT_EQ(DialogInapp::TimesShown(3), 1);
 
     ItemManager::isShowDailyGift = true;
     goldClick();

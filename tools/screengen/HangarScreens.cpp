@@ -11,16 +11,6 @@ namespace {
 
 std::string N(int n) { return std::to_string(n); }
 
-// 35000 -> "35,000".
-std::string Thousands(int n) {
-    std::string digits = std::to_string(n), out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return out;
-}
-
 const std::string MAIN = "Canvas/Main/";
 const std::string MINI = "Canvas/Mini/";
 const std::string CONTROLS = "Canvas/Controls/";

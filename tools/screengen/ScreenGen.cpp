@@ -1,5 +1,6 @@
 #include "tools/screengen/ScreenGen.h"
 
+#include "tools/screengen/EconomyScreens.h"
 #include "tools/screengen/HangarScreens.h"
 #include "tools/screengen/ScreenParts.h"
 #include "tools/screengen/UiJson.h"
@@ -57,13 +58,6 @@ void Write(std::ostringstream& out, const J& j, int indent) {
     out << j.dump();
 }
 
-std::string FileText(const J& j) {
-    std::ostringstream out;
-    Write(out, j, 0);
-    out << "\n";
-    return out.str();
-}
-
 // ---------------------------------------------------------------- home
 
 J Home() {
@@ -113,6 +107,21 @@ J Home() {
     Node bossWorld = RoundButton("BossWorld", At(296, 345, 96, 96), "icon_boss");
     bossWorld.Add(Node("Label", Rect{{0.5f, 0}, {0.5f, 0}, {-30, -24}, {150, 34}}).With(Fit(Text("", 24, "MiddleCenter", true, GOLD), 12)).With(Localized("btn_bossworld")));
     canvas.Add(bossWorld);
+    // The offers: the starter packs, the day's sale with its countdown, the best sale while it runs.
+    auto offer = [](const char* name, V2 at, const char* icon, const char* key) {
+        Node b = RoundButton(name, At(at.x, at.y, 96, 96), icon);
+        b.Add(Node("Label", Rect{{0.5f, 0}, {0.5f, 0}, {0, -20}, {160, 30}}).With(Fit(Text("", 22, "MiddleCenter", true, GOLD), 11)).With(Localized(key)));
+        return b;
+    };
+    canvas.Add(offer("StarterPack", {-296, 225}, "reward_chest_epic", "btn_starter_pack"));
+    Node sale = offer("Sale", {-296, 95}, "icon_shop", "txt_only_today");
+    sale.Add(Node("Time", Rect{{0.5f, 0}, {0.5f, 0}, {0, -46}, {160, 26}}).With(Fit(Text("", 22, "MiddleCenter", true, "#ffffff"), 11)));
+    canvas.Add(sale);
+    Node best = offer("BestSale", {296, 225}, "reward_crystal", "title_best_sale");
+    Node countdown("Time", Rect{{0.5f, 0}, {0.5f, 0}, {0, -46}, {160, 26}});
+    countdown.With(Fit(Text("", 22, "MiddleCenter", true, "#ffffff"), 11)).With({{"type", "CountTimeBestSale"}, {"txtTimeBestSale", Ref("Canvas/BestSale/Time")}});
+    best.Add(countdown);
+    canvas.Add(best.Inactive());
     canvas.Add(Node("Back", Fill()).With(Dim(0.45f)).Inactive());
 
     J home = {{"type", "HomeController"},
@@ -127,7 +136,13 @@ J Home() {
               {"backObj", Ref("Canvas/Back")},
               {"homeSpaceshipSkeleton", Ref("Canvas/Ships")}};
     J controller = {{"name", "HomeController"}, {"components", J::array({home})}};
-    return Scene("Home", {CameraObject(), canvas.Json(), {{"template", "TopBar"}}, controller, BackKey(0).Json()});
+    J offers = {{"name", "HomeOffers"},
+                {"components", J::array({{{"type", "HomeOffers"},
+                                          {"btnStarterPack", Ref("Canvas/StarterPack")},
+                                          {"btnSale", Ref("Canvas/Sale")},
+                                          {"txtSaleTime", Ref("Canvas/Sale/Time")},
+                                          {"btnBestSale", Ref("Canvas/BestSale")}}})}};
+    return Scene("Home", {CameraObject(), canvas.Json(), {{"template", "TopBar"}}, controller, offers, BackKey(0).Json()});
 }
 
 // ---------------------------------------------------------------- level map
@@ -1329,6 +1344,13 @@ bool ReadDesign(const std::filesystem::path& file, MapDesign& d, std::vector<std
 
 } // namespace
 
+std::string FileText(const J& j) {
+    std::ostringstream out;
+    Write(out, j, 0);
+    out << "\n";
+    return out.str();
+}
+
 namespace {
 // A file of the resources folder that the generator builds on.
 bool ReadResource(const std::filesystem::path& resources, const std::string& relative, J& out, std::vector<std::string>& log) {
@@ -1347,6 +1369,9 @@ std::map<std::string, std::string> Generate(const std::filesystem::path& mapDesi
     std::map<std::string, std::string> files;
     MapDesign d;
     if (!ReadDesign(mapDesign, d, log)) return files;
+    // The store design sits beside the map design.
+    StoreDesign store;
+    if (!ReadStoreDesign(mapDesign.parent_path() / "store.json", store, log)) return files;
     J level, campaignHub;
     if (!ReadResource(resources, "scenes/Level.json", level, log) || !ReadResource(resources, "templates/InGame/HudCampaign.json", campaignHub, log))
         return {};
@@ -1380,6 +1405,7 @@ std::map<std::string, std::string> Generate(const std::filesystem::path& mapDesi
     files["scenes/BossWorldPlay.json"] = FileText(DerivedPlayScene(
         level, "BossWorldPlay", {{"isBossWorld", true}, {"boss1", Ref("Boss1")}, {"boss2", Ref("Boss2")}}, "InGame/HudBossWorld",
         {WorldBossOne(), WorldBossTwo()}, 13));
+    if (!EconomyFiles(store, files, log)) return {};
     return files;
 }
 

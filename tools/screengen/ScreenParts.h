@@ -13,6 +13,19 @@ inline constexpr float W = 720, H = 1280;
 inline const char* const GOLD = "#ffd23f";
 inline const char* const PALE = "#b8c7e6";
 
+// 35000 -> "35,000".
+inline std::string Thousands(int n) {
+    std::string digits = std::to_string(n), out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+// A dark outline that keeps white text readable on any picture.
+inline J DarkOutline() { return {{"type", "Outline"}, {"effectColor", J::array({0, 0, 0, 0.85})}, {"effectDistance", J::array({2, -2})}}; }
+
 // The starfield behind every screen, in four quarters of one texture.
 inline Node Background() {
     Node bg("Background", Fill());
