@@ -1,4 +1,4 @@
-// The stand-in store answers as its setting says, and a setting nobody meant grants nothing.
+// The local store answers as its setting says, and a setting nobody meant grants nothing.
 #include "CoreTest.h"
 
 #include "helpers/LogCapture.h"
@@ -15,14 +15,21 @@ namespace {
 
 class StoreTest : public CoreTest {
 protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        // The store sells what the game's own catalogue holds.
+        engine::Resources::SetDataDir(NR_SOURCE_DIR "/resources");
+    }
     void Restart() {
         TearDown();
         SetUp();
     }
     // Buys one product and waits for the answer; nothing when the store never answered.
     std::optional<bool> Buy() {
+        InAppManager::Open();
+        Frames(3); // the store opens
         std::optional<bool> success;
-        InAppManager::PurchaseProduct("gold_pack_1", 1, IapStatus::Sale,
+        InAppManager::PurchaseProduct("cobaltvortex.item199", 4000, IapStatus::BuyItem,
                                       [&success](const PurchaseCallBack& answer) { success = answer.success; });
         Seconds(1);
         return success;
@@ -32,12 +39,13 @@ protected:
 TEST_F(StoreTest, OnlyAKnownSettingDecidesTheAnswer) {
     struct Case {
         const char* setting;
-        std::optional<bool> success; // nothing: the store never answers
-        bool logged;                 // an error names the setting
+        std::optional<bool> success;
+        bool logged; // an error names the setting
     };
+    // A store that is not ready, or knows no product, answers the buyer with a failure.
     const Case cases[] = {
-        {"purchase", true, false}, {"Cancel", false, false},  {"fail", false, false},   {"notready", std::nullopt, false},
-        {"", false, true},         {"sometimes", false, true}, {"granted", false, true},
+        {"purchase", true, false}, {"Cancel", false, false},    {"fail", false, false},    {"notready", false, false},
+        {"unknown", false, false}, {"", false, true},           {"sometimes", false, true}, {"granted", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
@@ -59,6 +67,10 @@ TEST_F(StoreTest, AWrongTypedOrMissingSettingInTheFileFailsThePurchase) {
         SCOPED_TRACE(file);
         Restart();
         std::filesystem::create_directories(dir / "data");
+        std::filesystem::create_directories(dir / "templates");
+        const std::filesystem::path game = NR_SOURCE_DIR "/resources";
+        for (const char* kept : {"data/StoreCatalogue.json", "templates/InAppManager.json"})
+            std::filesystem::copy_file(game / kept, dir / kept, std::filesystem::copy_options::overwrite_existing);
         std::ofstream(dir / "data/settings.json", std::ios::trunc) << file;
         engine::Resources::SetDataDir(dir.string());
         LogCapture log;
