@@ -771,16 +771,17 @@ struct GiftCard {
     const char* key;
     const char* titles;
     const char* icon;
+    const char* name;
 };
-// The cards with a title per level, and their icons.
-const GiftCard GIFT_CARDS[8] = {{"CardSheildTime", "title_sheildTime", "reward_card_shield"},
-                                {"CardTimeSuper", "title_super_time", "reward_card_super_time"},
-                                {"CardDamage", "title_damage", "reward_card_damage"},
-                                {"CardPower", "title_power_up", "reward_card_power"},
-                                {"CardSnowBullet", "title_bullet_slow", "reward_card_slow_bullet"},
-                                {"CardSnowEnemy", "title_slowdown", "reward_card_slow_bullet"},
-                                {"CardBombDamage", "title_bombDamage", "reward_bomb"},
-                                {"CardLuckyShip", "title_lucky_ship", "reward_ship4"}};
+// The cards with a title per level, their icons and their names.
+const GiftCard GIFT_CARDS[8] = {{"CardSheildTime", "title_sheildTime", "reward_card_shield", "card_shield_time"},
+                                {"CardTimeSuper", "title_super_time", "reward_card_super_time", "card_super_time"},
+                                {"CardDamage", "title_damage", "reward_card_damage", "card_damage"},
+                                {"CardPower", "title_power_up", "reward_card_power", "card_power_up"},
+                                {"CardSnowBullet", "title_bullet_slow", "reward_card_slow_bullet", "card_bullet_slow"},
+                                {"CardSnowEnemy", "title_slowdown", "reward_card_slow_bullet", "card_slowdown"},
+                                {"CardBombDamage", "title_bombDamage", "reward_bomb", "card_bomb_damage"},
+                                {"CardLuckyShip", "title_lucky_ship", "reward_ship4", "card_lucky_ship"}};
 
 J GiftSet2() {
     J rows = J::array();
@@ -809,17 +810,12 @@ J GiftSet3() {
     for (int n = 1; n <= 7; ++n) rows.push_back({{"_sprite", "reward_drone_ticket"}, {"name", WINGMEN[n - 1]}, {"nameindex", "MiniShip" + N(n)}});
     for (const SkinLook& skin : Skins())
         rows.push_back({{"_sprite", SkinSprite(skin)}, {"name", skin.name}, {"nameindex", "Skin" + N(skin.ship) + N(skin.skin)}});
-    static const char* const CARDS[10][3] = {{"CardSheildTime", "card_shield_time", "reward_card_shield"},
-                                             {"CardTimeSuper", "card_super_time", "reward_card_super_time"},
-                                             {"CardDamage", "card_damage", "reward_card_damage"},
-                                             {"CardPower", "card_power_up", "reward_card_power"},
-                                             {"CardSnowBullet", "card_bullet_slow", "reward_card_slow_bullet"},
-                                             {"CardSnowEnemy", "card_slowdown", "reward_card_slow_bullet"},
-                                             {"CardBombDamage", "card_bomb_damage", "reward_bomb"},
-                                             {"CardDroneTime", "card_drone_time", "reward_card_drone_time"},
-                                             {"CardQuestDrop", "card_quest_drop", "reward_card_quest_drop"},
-                                             {"CardLuckyShip", "card_lucky_ship", "reward_ship4"}};
-    for (const auto& c : CARDS) rows.push_back({{"_sprite", c[2]}, {"name", c[1]}, {"nameindex", c[0]}});
+    // Every card once, the two that have no levels before the lucky ship.
+    auto card = [&rows](const char* key, const char* name, const char* icon) { rows.push_back({{"_sprite", icon}, {"name", name}, {"nameindex", key}}); };
+    for (int i = 0; i < 7; ++i) card(GIFT_CARDS[i].key, GIFT_CARDS[i].name, GIFT_CARDS[i].icon);
+    card("CardDroneTime", "card_drone_time", "reward_card_drone_time");
+    card("CardQuestDrop", "card_quest_drop", "reward_card_quest_drop");
+    card(GIFT_CARDS[7].key, GIFT_CARDS[7].name, GIFT_CARDS[7].icon);
     rows.push_back({{"_sprite", "badge_x2"}, {"name", "title_double_gold"}, {"nameindex", "x2Gold"}});
     return rows;
 }
