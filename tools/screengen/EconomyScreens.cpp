@@ -5,6 +5,7 @@
 #include "economy/VipRewards.h"
 #include "tools/screengen/ScreenParts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -230,14 +231,20 @@ Node AmountText(const std::string& name, Rect r, int kind, int amount, float siz
     return t.With(Fit(Text(text, size, "MiddleCenter", true, "#ffffff"), size * 0.5f)).With(DarkOutline());
 }
 
-// What a purchase gives, as a row of icons with their amounts.
-Node Contents(const std::string& name, Rect r, const std::vector<PurchaseCatalogue::Shown>& list, float icon) {
+// What a purchase gives, as a row of icons with their amounts; with a width, the icons shrink until
+// the row fits it. Icons too small for a readable "unlocked" rely on their own check mark.
+Node Contents(const std::string& name, Rect r, const std::vector<PurchaseCatalogue::Shown>& list, float icon, float width = 0) {
+    if (width > 0 && !list.empty()) {
+        float n = static_cast<float>(list.size());
+        icon = std::min(icon, width / (n * 1.12f + (n - 1) * 0.12f));
+    }
     Node row(name, r);
     row.With(CentredRow(icon * 0.12f));
     for (size_t i = 0; i < list.size(); ++i) {
         Node item("Item" + N(static_cast<int>(i) + 1), At(0, 0, icon * 1.12f, icon * 1.45f));
         item.Add(Node("Icon", At(0, icon * 0.2f, icon, icon)).With(Keep(Image(RewardKinds::Sprite(list[i].kind)))));
-        item.Add(AmountText("Amount", At(0, -icon * 0.55f, icon * 1.3f, icon * 0.4f), list[i].kind, list[i].amount, icon * 0.32f));
+        if (list[i].amount != 0 || icon >= 60)
+            item.Add(AmountText("Amount", At(0, -icon * 0.55f, icon * 1.3f, icon * 0.4f), list[i].kind, list[i].amount, icon * 0.32f));
         row.Add(item);
     }
     return row;
@@ -411,7 +418,7 @@ J ShopPopup(const StoreDesign& d) {
         Node t("Pack" + N(static_cast<int>(i) + 1), r);
         t.With(Sliced("panel_dark", true)).With(Button());
         t.Add(TitleText("Title", Rect{{0, 1}, {1, 1}, {0, -4}, {-24, 34}, {0.5f, 1}}, b.title, 26, GOLD, "MiddleLeft"));
-        t.Add(Contents("Contents", Rect{{0, 0}, {1, 0}, {-60, 4}, {-130, 76}, {0.5f, 0}}, PurchaseCatalogue::Contents(IapStatus::BuyItem, b.coin), 38));
+        t.Add(Contents("Contents", Rect{{0, 0}, {1, 0}, {-60, 4}, {-130, 76}, {0.5f, 0}}, PurchaseCatalogue::Contents(IapStatus::BuyItem, b.coin), 38, 330 - 130));
         t.Add(PriceBar(Rect{{1, 0}, {1, 0}, {-62, 36}, {108, 56}}));
         t.Add(SaleBadge(Rect{{1, 1}, {1, 1}, {-56, 4}, {104, 28}}));
         t.With(ShopButtonFields(d, b, path, true, false));
