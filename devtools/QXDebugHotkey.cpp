@@ -35,6 +35,7 @@
 #include "engine/ui/Toggle.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <fstream>
@@ -179,13 +180,26 @@ void QXDebugHotkey::OnSceneLoaded(const std::string& scene) {
     }
 }
 
+void QXDebugHotkey::ShowFrameRate() {
+    Text* label = fps ? fps->GetComponent<Text>() : nullptr;
+    if (!label || !fps->activeInHierarchy()) return;
+    double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    if (fpsSince_ < 0) fpsSince_ = now;
+    ++fpsSteps_;
+    // Game steps per wall second, twice a second: 60 while the game keeps real time.
+    if (now - fpsSince_ < 0.5) return;
+    label->SetText(std::to_string(static_cast<int>(std::lround(fpsSteps_ / (now - fpsSince_)))));
+    fpsSteps_ = 0;
+    fpsSince_ = now;
+}
+
 void QXDebugHotkey::Update() {
+    ShowFrameRate();
     SetGameSetting();
     if (Input::GetKeyDown(pauseKey)) SetPause();
     if (Input::GetKeyDown(dropBombKey)) DropBomb();
-    if (PlayerController* ship = PlayerController::Instance()) {
+    if (PlayerController::Instance()) {
         SetText(txtGunType, std::to_string(PlayerController::typeBull + 1));
-        (void)ship;
         UpdateSliderTimeScale();
     }
 }

@@ -101,6 +101,10 @@ public:
 
 private:
     engine::Routine EndShield();
+    void ShowFrameRate();
+    // Game steps counted since the frame-rate text last changed, and when that was (wall seconds).
+    int fpsSteps_ = 0;
+    double fpsSince_ = -1;
     engine::Event<const std::string&>::Token sceneToken_ = 0;
     engine::Event<bool>::Token pauseToken_ = 0;
     bool listening_ = false;
