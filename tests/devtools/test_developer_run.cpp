@@ -4,6 +4,7 @@
 #include "BuildPaths.h"
 #include "app/LevelRun.h"
 
+#include "battle/Player.h"
 #include "bosses/framework/QXBaseModule.h"
 #include "bosses/framework/QXBossController.h"
 #include "devtools/Install.h"
@@ -11,6 +12,7 @@
 #include "devtools/QXDebugHotkey.h"
 #include "devtools/QXDebugSetup.h"
 #include "hangar/UpgradeWP.h"
+#include "state/ItemManager.h"
 #include "helpers/ScratchDir.h"
 #include "tools/bossgen/BossGen.h"
 #include "tools/bossgen/BossModel.h"
@@ -117,6 +119,19 @@ TEST(DeveloperRun, TheBossLauncherStartsTheChosenBossAndItsTuningReachesTheBossT
     EXPECT_EQ(GameManager::levelScene, 12) << "the third boss";
     EXPECT_EQ(GameManager::difficultLevelBoss, 2);
     ASSERT_TRUE(overlay->gameContainer->activeSelf()) << "the game panel shows in the fight";
+
+    // The fight as the overlay sets it up: the ship cannot die until the hit box is switched on.
+    ASSERT_TRUE(run.RunUntil([] { return GameManager::state == GameManager::State::Playing && Player::Instance(); }, 20));
+    run.fingerDown = true;
+    EXPECT_FALSE(Player::Instance()->canDie) << "no saved hit box: the ship cannot die";
+    overlay->Shield();
+    EXPECT_TRUE(ItemManager::isInvi);
+    run.RunUntil([] { return false; }, 5);
+    overlay->Shield();
+    ASSERT_TRUE(run.RunUntil([] { return !ItemManager::isInvi; }, 6)) << "a second press started another 10 s";
+    overlay->SetHitbox(true);
+    EXPECT_TRUE(Player::Instance()->canDie);
+    EXPECT_EQ(Prefs::GetInt("enableHitBox"), 1);
 
     QXBossController* boss = QXBossController::instance.Get();
     overlay->EditBoss();
