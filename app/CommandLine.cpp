@@ -49,6 +49,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     cli.add_option("--ship", o.ship, "Start ship of --level (1..10)")->check(CLI::Range(1, 10));
     cli.add_option("--wingman", o.wingman, "Wingman (1..7) flying beside the ship for the whole of --level")->check(CLI::Range(0, 7));
     cli.add_flag("--first-frame", o.firstFrame, "Stop once the first frame is shown and print how long each step to it took");
+#ifdef NR_DEVELOPMENT
+    cli.add_flag("--developer", o.developer, "Developer run: the setup panel, then the game with the debug overlay");
+    cli.add_option("--editor-tools", o.editorTools,
+                   "Apply the wing mirrors, layer setters and boss health tools of a scene or template file and write it back")
+        ->check(CLI::ExistingFile);
+#endif
 
     std::vector<const char*> argv;
     for (const std::string& a : args) argv.push_back(a.c_str());

@@ -8,7 +8,10 @@
 #include "battle/Install.h"
 #include "bosses/Install.h"
 #include "core/Install.h"
+#ifdef NR_DEVELOPMENT
+#include "devtools/EditorCommands.h"
 #include "devtools/Install.h"
+#endif
 #include "economy/Install.h"
 #include "hangar/Install.h"
 #include "online/Install.h"
@@ -24,6 +27,7 @@
 #include "engine/Registry.h"
 #include "engine/RenderSystem.h"
 #include "engine/Resources.h"
+#include "engine/Device.h"
 #include "engine/SceneLoader.h"
 #include "engine/StartupClock.h"
 #include "engine/StepClock.h"
@@ -57,7 +61,9 @@ void RegisterGameComponents() {
     RegisterHangarComponents();
     RegisterEconomyComponents();
     RegisterOnlineComponents();
+#ifdef NR_DEVELOPMENT
     RegisterDevtoolsComponents();
+#endif
 }
 
 void InstallGame(const Options& options) {
@@ -75,7 +81,9 @@ void InstallGame(const Options& options) {
     InstallHangar(setup);
     InstallEconomy(setup);
     InstallOnline(setup);
+#ifdef NR_DEVELOPMENT
     InstallDevtools(setup);
+#endif
 }
 
 std::string DefaultSaveDir() {
@@ -107,6 +115,12 @@ bool GameApp::Setup() {
     // A new scene is a moment the player would not want to go back before.
     SceneLoader::Instance().sceneLoaded.Add([](const std::string&) { Prefs::CheckpointAtFrameEnd(); });
     InstallGame(options_);
+#ifdef NR_DEVELOPMENT
+    if (options_.developer) {
+        Device::SetDevelopmentRun(true);
+        options_.scene = DEVELOPER_START_SCENE;
+    }
+#endif
     StartupClock::Mark("engine_up");
     // Headless runs keep the null backend and draw only when a picture is asked for.
     if (!options_.headless) SetBackend(std::make_unique<SdlBackend>(SdlBackend::Mode::Window));
@@ -126,6 +140,13 @@ bool GameApp::LimitReached(uint64_t frames) const {
 
 int GameApp::Run() {
     if (!Setup()) return 2;
+#ifdef NR_DEVELOPMENT
+    if (!options_.editorTools.empty()) {
+        int status = devtools::RunEditorTools(options_.editorTools);
+        Shutdown();
+        return status;
+    }
+#endif
     Scenario scenario;
     bool scripted = !options_.scenario.empty();
     if (scripted && !scenario.Load(options_.scenario)) {

@@ -27,6 +27,11 @@ struct Options {
     int wingman = 0;
     // Stop once the first frame is on screen and print where the time to it went.
     bool firstFrame = false;
+    // Developer build: start as a developer run, in the debug start scene (setup panel, overlay).
+    bool developer = false;
+    // Developer build: apply the editor-time helpers of this scene or template file, write it back
+    // and exit.
+    std::string editorTools;
 };
 
 // Default save folder: $XDG_DATA_HOME/nebula-raider, else ~/.local/share/nebula-raider.

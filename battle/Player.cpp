@@ -8,6 +8,9 @@
 #include "battle/PvPGameManager.h"
 #include "battle/Ship10Controller.h"
 #include "core/SoundManager.h"
+#ifdef NR_DEVELOPMENT
+#include "devtools/QXDebugHotkey.h"
+#endif
 #include "economy/AchivermentManager.h"
 #include "economy/DailyQuestManager.h"
 #include "state/GAMESTATE.h"
@@ -138,6 +141,9 @@ void Player::OnContactEnter(Collider* other) {
             e->SetActive(true);
         }
         if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundFx(GAMESTATE::SOUND_EXPLOSE1);
+#ifdef NR_DEVELOPMENT
+        QXDebugHotkey::CountDeath();
+#endif
         return;
     }
     if (PlayerController* ctrl = Controller()) ctrl->isFireSheildStart = false;

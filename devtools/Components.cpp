@@ -15,6 +15,25 @@ static void RegisterProbeComponents() {
 } // namespace devtools
 
 void RegisterDevtoolsComponents() {
+    NR_REGISTER(AnimationDragonTest);
+    NR_REGISTER(AnimationTest);
+    NR_REGISTER(ExamplePopup);
+    NR_REGISTER(QXAttachWingInvert);
+    NR_REGISTER(QXBossEdit_BossInfo);
+    NR_REGISTER(QXBossEdit_ModuleInfo);
+    NR_REGISTER(QXBossTest);
     NR_REGISTER(QXDebugHotkey);
+    NR_REGISTER(QXDebugSetup);
+    NR_REGISTER(QXSetBossHealthDistr);
+    NR_REGISTER(QXSetBossHealthShare);
+    NR_REGISTER(QXSetParticleProps);
+    NR_REGISTER(QXSetRendererLayer);
+    NR_REGISTER(QXStickGUItoWorld);
+    NR_REGISTER(SavedGameDemo);
+    NR_REGISTER(SpriteStretch);
+    NR_REGISTER(TemplatePopup);
+    NR_REGISTER(TestPVPRanking);
+    NR_REGISTER(TestTransformSpeed);
+    NR_REGISTER(VlyTitle);
     devtools::RegisterProbeComponents();
 }

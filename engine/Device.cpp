@@ -28,6 +28,7 @@ struct DeviceState {
     std::optional<bool> probeResult;
     std::function<void(const std::string&)> openUrlHandler;
     std::vector<pid_t> children;
+    bool developmentRun = false;
 };
 
 EngineState<DeviceState> deviceState;
@@ -179,9 +180,17 @@ std::string Device::PlatformName() { return "Linux"; }
 
 bool Device::IsDevelopmentBuild() {
 #ifdef NR_DEVELOPMENT
-    return true;
+    return deviceState->developmentRun;
 #else
     return false;
+#endif
+}
+
+void Device::SetDevelopmentRun(bool on) {
+#ifdef NR_DEVELOPMENT
+    deviceState->developmentRun = on;
+#else
+    (void)on;
 #endif
 }
 

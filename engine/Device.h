@@ -42,8 +42,12 @@ public:
 
     static std::string PlatformName();
     static bool IsMobilePlatform() { return false; }
-    // Built with NR_DEVELOPMENT (cheats, debug tools, test ads).
+    // A developer run: built with NR_DEVELOPMENT (cheats, debug tools, test ads) and started as one
+    // (the developer start scene). A player's build never is; other runs of the developer build
+    // play as a player's would.
     static bool IsDevelopmentBuild();
+    // Marks the run as a developer run; does nothing in a player's build.
+    static void SetDevelopmentRun(bool on);
 };
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #include "BuildPaths.h"
 #include "engine/Resources.h"
 
+#include "engine/ContentFolders.h"
+
 #include "engine/EngineContext.h"
 #include "engine/JsonQuick.h"
 #include "engine/Log.h"
@@ -18,6 +20,7 @@ struct Loaded {
     std::string dataDir = std::string(NR_SOURCE_DIR) + "/resources";
     std::map<std::string, std::unique_ptr<Json>> jsonCache;
     std::map<std::string, std::unique_ptr<Template>> templateCache;
+    std::vector<std::string> extraDirs;
 };
 EngineState<Loaded> loaded;
 
@@ -30,6 +33,21 @@ std::string Lower(std::string s) {
 } // namespace
 
 void BuildContext::Error(const std::string& message) const { ReportDataError(file, field, message); }
+
+// The data folder, then the extra content folders.
+static std::vector<std::string> ContentRoots() {
+    std::vector<std::string> roots{loaded->dataDir};
+    roots.insert(roots.end(), loaded->extraDirs.begin(), loaded->extraDirs.end());
+    return roots;
+}
+
+void ContentFolders::Add(const std::string& dir) {
+    auto& dirs = loaded->extraDirs;
+    if (std::find(dirs.begin(), dirs.end(), dir) == dirs.end()) dirs.push_back(dir);
+    Resources::ClearCache();
+}
+
+const std::vector<std::string>& ContentFolders::All() { return loaded->extraDirs; }
 
 void Resources::SetDataDir(const std::string& dir) {
     loaded->dataDir = dir;
@@ -143,8 +161,14 @@ const Template* Resources::LoadTemplate(const std::string& path) {
     auto it = loaded->templateCache.find(path);
     if (it != loaded->templateCache.end()) return it->second.get();
     std::unique_ptr<Template> tmpl;
-    std::string file = SafeJoin(loaded->dataDir + "/templates", path);
-    if (!file.empty()) file += ".json";
+    std::string file;
+    for (const std::string& root : ContentRoots()) {
+        file = SafeJoin(root + "/templates", path);
+        if (file.empty()) break;
+        file += ".json";
+        std::error_code ec;
+        if (fs::is_regular_file(file, ec)) break;
+    }
     if (auto text = file.empty() ? std::nullopt : ReadTextFile(file)) {
         if (auto j = ParseJson(*text, "templates/" + path + ".json")) {
             tmpl = std::make_unique<Template>();
@@ -161,20 +185,25 @@ const Template* Resources::LoadTemplate(const std::string& path) {
 
 std::string Resources::FindSceneFile(const std::string& name) {
     std::string wanted = Lower(name);
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(loaded->dataDir + "/scenes", ec)) {
-        if (entry.path().extension() != ".json") continue;
-        if (Lower(entry.path().stem().string()) == wanted) return entry.path().string();
+    for (const std::string& root : ContentRoots()) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(root + "/scenes", ec)) {
+            if (entry.path().extension() != ".json") continue;
+            if (Lower(entry.path().stem().string()) == wanted) return entry.path().string();
+        }
     }
     return {};
 }
 
 std::vector<std::string> Resources::SceneNames() {
     std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(loaded->dataDir + "/scenes", ec))
-        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    for (const std::string& root : ContentRoots()) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(root + "/scenes", ec))
+            if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    }
     std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
 

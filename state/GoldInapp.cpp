@@ -14,6 +14,7 @@
 #include "screens/frontend/HomeController.h"
 #include "screens/ingame/UIGameplay.h"
 
+#include "engine/Device.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -43,8 +44,10 @@ NR_COMPONENT(GoldInapp) {
         .Field("rectTrans", &GoldInapp::rectTrans)
         .Method("ClickGold", &GoldInapp::ClickGold)
         .Method("ClickCrystal", &GoldInapp::ClickCrystal)
-        .Method("ReceiveGoldLogin", &GoldInapp::ReceiveGoldLogin)
-        .Method("CheatClick", &GoldInapp::CheatClick);
+        .Method("ReceiveGoldLogin", &GoldInapp::ReceiveGoldLogin);
+#ifdef NR_DEVELOPMENT
+    type.Method("CheatClick", &GoldInapp::CheatClick);
+#endif
 }
 
 namespace {
@@ -174,12 +177,14 @@ void GoldInapp::ReceiveGoldLogin() {
     }
 }
 
+#ifdef NR_DEVELOPMENT
 void GoldInapp::CheatClick(int32_t count) {
     clickCount += count;
     if (clickCount % 5 != 0) return;
     UpdateGold(1000, CollectGold::IAP);
     UpdateCrystal(1000, CollectCrystal::IAP);
 }
+#endif
 
 // ---------------------------------------------------------------- the bar
 
@@ -210,11 +215,13 @@ void GoldInapp::OnEnable() {
     };
     bind(btnGold, [this] { ClickGold(); });
     bind(btnCrystal, [this] { ClickCrystal(); });
+#ifdef NR_DEVELOPMENT
     bind(btnCheat, [this] { CheatClick(1); });
+#endif
     if (inGame && anim) anim->SetEnabled(true);
     if (btnGold) ActiveSpriteSale();
 #ifdef NR_DEVELOPMENT
-    if (btnCheat) btnCheat->object()->SetActive(true);
+    if (btnCheat && Device::IsDevelopmentBuild()) btnCheat->object()->SetActive(true);
 #endif
 }
 

@@ -473,14 +473,18 @@ void ItemManager::UpdateData() {
     if (Prefs::GetInt("StartPackNew", 0) == 1) Prefs::SetInt("StartPackNew2", 1);
 }
 
+#ifdef NR_DEVELOPMENT
 void ItemManager::Cheat() {
     Prefs::SetInt("mileStoneWave", 5);
     Prefs::SetInt("Pass3Days", 1);
     AddPiece(2000);
     SetTicketMiniship(500);
     for (int n = 1; n <= 10; ++n) Prefs::SetInt(UpgradeWP::GetSpaceShipPrefs(n), 1);
+    // Ships 1-8 own their first n skins; ships 9 and 10 have none to own.
+    constexpr int SKINS[] = {3, 1, 1, 2, 2, 1, 2, 1};
     for (int ship = 1; ship <= 8; ++ship)
-        for (int skin = 1; skin <= 2; ++skin) Prefs::SetInt("Skin" + std::to_string(ship) + std::to_string(skin), 1);
+        for (int skin = 1; skin <= SKINS[ship - 1]; ++skin)
+            Prefs::SetInt("Skin" + std::to_string(ship) + std::to_string(skin), 1);
     Prefs::SetInt("Level", 100);
     Prefs::SetInt("LevelBossSee", 4);
     Prefs::SetInt("x2Gold", 1);
@@ -491,3 +495,4 @@ void ItemManager::Cheat() {
     for (int n = 1; n <= 10; ++n) Prefs::SetInt(Key("CollectVip", n), 1);
     Prefs::SetInt("PointVip", 2000);
 }
+#endif

@@ -4,7 +4,9 @@
 #include "bosses/framework/QXAttach.h"
 #include "bosses/framework/QXBossController.h"
 #include "bosses/framework/QXTweener.h"
+#ifdef NR_DEVELOPMENT
 #include "devtools/QXDebugHotkey.h"
+#endif
 
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
@@ -59,10 +61,12 @@ NR_COMPONENT(QXBaseModule) {
 void QXBaseModule::ReportFrameworkError(const std::string& where, const std::string& objectName, const std::string& what) {
     if (where == "DisableModule") Log::Error("> EXCEPTION: DisableModule: {} :: {}", objectName, what);
     else Log::Error("EXCEPTION > {}: {} :: {}", where, objectName, what);
+#ifdef NR_DEVELOPMENT
     if (QXDebugHotkey* overlay = QXDebugHotkey::instance.Get()) {
         if (Text* text = overlay->txtError.Get()) text->SetText("ERROR: " + where + ": " + objectName + " :: " + what);
         Time::SetTimeScale(0);
     }
+#endif
 }
 
 void QXBaseModule::Start() {

@@ -9,7 +9,9 @@
 #include "core/OnClick.h"
 #include "core/SoundManager.h"
 #include "core/WaitScene.h"
+#ifdef NR_DEVELOPMENT
 #include "devtools/QXDebugHotkey.h"
+#endif
 #include "screens/map/UIChooseLevel.h"
 #include "state/ItemManager.h"
 
@@ -81,11 +83,13 @@ void SetLocalX(Transform* t, float x) {
     t->SetLocalPosition({x, p.y, p.z});
 }
 
-// The boss level the player has reached in the campaign; every boss counts as reached while the
-// developer overlay is up.
+// The boss level the player has reached in the campaign; in the developer build every boss counts
+// as reached while the developer overlay is up.
 int BossLevelSeen() {
     ItemManager::lvBossSee = Prefs::GetInt("LevelBossSee", 0);
+#ifdef NR_DEVELOPMENT
     if (QXDebugHotkey::instance) ItemManager::lvBossSee = BossModeRules::LAST_LEVEL;
+#endif
     return ItemManager::lvBossSee;
 }
 

@@ -148,10 +148,10 @@ INSTANTIATE_TEST_SUITE_P(AllBosses, BossTemplate, ::testing::ValuesIn(BossTempla
 });
 
 TEST(BossTool, WritesTheFilesThatAreCheckedIn) {
-    std::ifstream in(NR_SOURCE_DIR "/tools/bossgen/bosses.json");
-    bossgen::Json description = bossgen::Json::parse(in);
-    std::vector<bossgen::Output> files;
+    bossgen::Json description;
     std::string error;
+    ASSERT_TRUE(bossgen::ReadDescription(NR_SOURCE_DIR "/tools/bossgen/bosses.json", description, error)) << error;
+    std::vector<bossgen::Output> files;
     ASSERT_TRUE(bossgen::Build(description, NR_SOURCE_DIR "/resources", files, error)) << error;
     std::set<std::string> written;
     for (const bossgen::Output& f : files) written.insert(f.path);

@@ -78,6 +78,9 @@ TEST_F(DeviceTest, OpensOnlyWebPages) {
 TEST_F(DeviceTest, PlatformFacts) {
     EXPECT_EQ(Device::PlatformName(), "Linux");
     EXPECT_FALSE(Device::IsMobilePlatform());
+    // Only a run started as a developer run is one, and only in the developer build.
+    EXPECT_FALSE(Device::IsDevelopmentBuild());
+    Device::SetDevelopmentRun(true);
 #ifdef NR_DEVELOPMENT
     EXPECT_TRUE(Device::IsDevelopmentBuild());
 #else

@@ -3,6 +3,7 @@
 #include "screens/FrontRun.h"
 
 #include "core/MissingOwner.h"
+#include "engine/Device.h"
 #include "hangar/CombatPowerManager.h"
 #include "hangar/SwipPrefShip.h"
 #include "hangar/UpgradeWP.h"
@@ -177,6 +178,8 @@ TEST_F(ShipRulesTest, TheShipKeyMigrationBelongsToThirdFormatSavesOnly) {
 TEST_F(ShipRulesTest, TheDevelopersOverrideIsNotReadByAReleasedGame) {
     NoCards();
     Prefs::SetInt("CheatCP", 5);
+    EXPECT_EQ(Total(), 30000);
+    engine::Device::SetDevelopmentRun(true);
 #ifdef NR_DEVELOPMENT
     EXPECT_EQ(Total(), 5);
 #else

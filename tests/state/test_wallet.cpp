@@ -252,14 +252,19 @@ TEST_F(WalletTest, TallScreenMovesTheBarDown) {
     ItemManager::isIphoneX = false;
 }
 
-TEST_F(WalletTest, CheatAddsOnEveryFifthPress) {
+#ifdef NR_DEVELOPMENT
+TEST_F(WalletTest, CheatPaysOnTheFourthPressThenEveryFifth) {
     GoldInapp* bar = MakeBar();
-    calls.clear();
-    for (int press = 0; press < 9; ++press) bar->CheatClick(1);
-    EXPECT_EQ(bar->clickCount, 10);
-    EXPECT_EQ(Prefs::GetInt("Gold"), 2000);
-    EXPECT_EQ(Prefs::GetInt("TotalCrystal"), 2000);
+    int paid = 0;
+    for (int press = 1; press <= 15; ++press) {
+        bar->CheatClick(1);
+        bool pays = press == 4 || press == 9 || press == 14;
+        paid += pays ? 1000 : 0;
+        EXPECT_EQ(Prefs::GetInt("Gold"), paid) << "press " << press;
+        EXPECT_EQ(Prefs::GetInt("TotalCrystal"), paid) << "press " << press;
+    }
 }
+#endif
 
 TEST_F(WalletTest, LoginRewardOnce) {
     GoldInapp* bar = MakeBar();

@@ -2,6 +2,8 @@
 
 #include "tools/bossgen/BossModel.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -41,15 +43,29 @@ bool ReadCampaign(const Json& description, const std::map<std::string, DesignSpe
     return true;
 }
 
+double BulletAt(const BossScale& s, int number, int difficulty) {
+    return s.difficulty[static_cast<size_t>(difficulty - 1)].value("bullet", 1.0) * (1 + s.bulletPerBoss * (number - 1));
+}
+
+double AnimAt(const BossScale& s, int number, int difficulty) {
+    return std::min(s.maxAnim, s.difficulty[static_cast<size_t>(difficulty - 1)].value("anim", 1.0) * (1 + s.animPerBoss * (number - 1)));
+}
+
 BossPlan Plan(const DesignSpec& d, const CampaignEntry& e, int number, int difficulty, const BossScale& s) {
     const Json& diff = s.difficulty[static_cast<size_t>(difficulty - 1)];
     double n = number - 1;
+    // A tuned boss's speeds are what the scale gave it times the tuning's factors.
+    double bulletFactor = d.tuneBullet, animFactor = d.tuneAnim;
+    if (d.tunedBoss > 0) {
+        bulletFactor /= BulletAt(s, d.tunedBoss, d.tunedDifficulty);
+        animFactor /= AnimAt(s, d.tunedBoss, d.tunedDifficulty);
+    }
     BossPlan p;
     p.design = &d;
     p.tier = e.tier;
-    p.totalHp = R((s.hpBase + s.hpPerBoss * n) * std::pow(s.hpGrowth, n) * diff.value("hp", 1.0) * e.hp);
-    p.bulletSpeedMult = R(diff.value("bullet", 1.0) * (1 + s.bulletPerBoss * n));
-    p.animSpeedMult = R(std::min(s.maxAnim, diff.value("anim", 1.0) * (1 + s.animPerBoss * n)));
+    p.totalHp = R((s.hpBase + s.hpPerBoss * n) * std::pow(s.hpGrowth, n) * diff.value("hp", 1.0) * e.hp * d.tuneHp);
+    p.bulletSpeedMult = R(BulletAt(s, number, difficulty) * bulletFactor);
+    p.animSpeedMult = R(AnimAt(s, number, difficulty) * animFactor);
     p.templateName = "LevelBoss" + std::to_string(4 * number) + "-" + std::to_string(difficulty);
     return p;
 }
@@ -63,6 +79,39 @@ bool SafeRelative(const std::string& path) {
 }
 
 } // namespace
+
+bool ReadDescription(const std::filesystem::path& file, Json& description, std::string& error) {
+    std::ifstream in(file);
+    description = Json::parse(in, nullptr, false, true);
+    if (!in || description.is_discarded()) return Fail(error, file.string() + " is not a JSON file");
+    std::error_code ec;
+    std::vector<std::filesystem::path> tunings;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path() / "tuning", ec))
+        if (entry.path().extension() == ".json") tunings.push_back(entry.path());
+    std::sort(tunings.begin(), tunings.end());
+    for (const auto& path : tunings) {
+        std::string design = path.stem().string();
+        std::ifstream t(path);
+        Json tuning = Json::parse(t, nullptr, false);
+        if (tuning.is_discarded() || !tuning.is_object()) return Fail(error, path.string() + " is not a JSON object");
+        // An export is named after the boss it tuned ("LevelBoss12-2"): the design of that boss.
+        int level = 0, difficulty = 0;
+        if (std::sscanf(design.c_str(), "LevelBoss%d-%d", &level, &difficulty) == 2 && design == "LevelBoss" +
+                std::to_string(level) + "-" + std::to_string(difficulty)) {
+            const Json& campaign = description.value("campaign", Json::array());
+            size_t index = static_cast<size_t>(level / 4 - 1);
+            if (level % 4 != 0 || level < 4 || index >= campaign.size() || difficulty < 1 || difficulty > 3)
+                return Fail(error, path.string() + " names no boss of the campaign");
+            design = campaign[index].value("design", std::string());
+            tuning["boss"] = level / 4;
+            tuning["difficulty"] = difficulty;
+        }
+        if (!description.contains("designs") || !description["designs"].contains(design))
+            return Fail(error, path.string() + " tunes no design of the description");
+        description["designs"][design]["tuning"] = tuning;
+    }
+    return true;
+}
 
 std::string FileText(const Json& content) { return content.dump(1) + "\n"; }
 

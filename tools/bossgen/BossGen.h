@@ -35,6 +35,12 @@ struct Output {
     Json content;
 };
 
+// Reads the description file and, from tuning/ beside it (exports of the game's boss tuning
+// overlay, reviewed and checked in), each design's "tuning": LevelBoss<L>-<D>.json tunes the
+// design of level L's boss as it was at difficulty D, <design>.json a design directly. False with
+// the reason on a file that is not a JSON object or tunes nothing of the description.
+bool ReadDescription(const std::filesystem::path& file, Json& description, std::string& error);
+
 // Every file the description makes, in a fixed order. False with the reason on a bad description.
 bool Build(const Json& description, const std::filesystem::path& resources, std::vector<Output>& files, std::string& error);
 

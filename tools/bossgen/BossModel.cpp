@@ -164,10 +164,42 @@ bool ReadDesign(const std::string& name, const Json& j, DesignSpec& d, std::stri
     d.shields = j.value("shields", Json::object());
     d.reflectors = Flag(j, "reflectors");
     d.pieces = static_cast<int>(Num(j, "pieces", 5));
+    if (j.contains("tuning") && !ApplyTuning(j["tuning"], d, error)) return Fail(error, name + ": tuning: " + error);
     return true;
 }
 
 } // namespace
+
+bool ApplyTuning(const Json& tuning, DesignSpec& d, std::string& error) {
+    auto factor = [&](const char* key, double& into) {
+        if (!tuning.contains(key)) return true;
+        const Json& v = tuning[key];
+        if (!v.is_number() || !std::isfinite(v.get<double>()) || !(v.get<double>() > 0))
+            return Fail(error, std::string("\"") + key + "\" is a number above 0");
+        into = v.get<double>();
+        return true;
+    };
+    if (!tuning.is_object()) return Fail(error, "not a JSON object");
+    if (!factor("hp", d.tuneHp) || !factor("anim", d.tuneAnim) || !factor("bullet", d.tuneBullet)) return false;
+    d.tunedBoss = tuning.value("boss", 0);
+    d.tunedDifficulty = tuning.value("difficulty", 1);
+    if (d.tunedBoss < 0 || d.tunedBoss > 35 || d.tunedDifficulty < 1 || d.tunedDifficulty > 3)
+        return Fail(error, "the tuned boss is one of the 35 at a difficulty of 1 to 3");
+    if (!tuning.contains("modules")) return true;
+    if (!tuning["modules"].is_object()) return Fail(error, "\"modules\" is an object");
+    for (auto& [path, m] : tuning["modules"].items()) {
+        std::string inBoss = path.rfind("Boss/", 0) == 0 ? path.substr(5) : path;
+        PartSpec* part = nullptr;
+        for (PartSpec& p : d.parts)
+            if ((p.parent.empty() ? p.name : p.parent + "/" + p.name) == inBoss) part = &p;
+        if (!part) return Fail(error, "no part at " + path);
+        const Json* share = m.is_object() && m.contains("hp") ? &m["hp"] : nullptr;
+        if (!share || !share->is_number() || !(share->get<double>() > 0) || share->get<double>() > 1)
+            return Fail(error, path + ": \"hp\" is a share above 0 and at most 1");
+        part->share = share->get<double>();
+    }
+    return true;
+}
 
 bool ReadDesigns(const Json& description, std::map<std::string, DesignSpec>& designs, std::string& error) {
     if (!description.contains("designs") || !description["designs"].is_object()) return Fail(error, "no designs");

@@ -95,6 +95,12 @@ struct DesignSpec {
     Json shields;                      // {"name": {"at": [x, y], "size": [w, h]}}
     bool reflectors = false;
     int pieces = 5;
+    // Tuning brought back from the game's boss tuning overlay (the design's "tuning"): a factor on
+    // the health of each of its bosses, and the animation and bullet speeds the tuned boss (campaign
+    // boss `tunedBoss` at `tunedDifficulty`) had, which become factors on what the scale gives
+    // every boss of the design; without a tuned boss they are factors themselves.
+    double tuneHp = 1, tuneAnim = 1, tuneBullet = 1;
+    int tunedBoss = 0, tunedDifficulty = 1;
 };
 
 struct BossScale {
@@ -116,6 +122,11 @@ struct BossPlan {
 };
 
 bool ReadDesigns(const Json& description, std::map<std::string, DesignSpec>& designs, std::string& error);
+// Applies an export of the boss tuning overlay to a design: "hp", "anim", "bullet" above 0,
+// "modules", the health share (above 0, at most 1) of each part by its path in the boss
+// ("Boss/TurretL"), and the tuned boss's "boss" number and "difficulty" when known. False with the
+// reason when the export is malformed or names no part of the design.
+bool ApplyTuning(const Json& tuning, DesignSpec& d, std::string& error);
 bool ReadScale(const Json& description, BossScale& scale, std::string& error);
 
 // A laser grid as a tier plays it: its charge and its steps taken for that tier.

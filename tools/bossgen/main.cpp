@@ -1,6 +1,8 @@
 // bossgen <resources folder> <description.json>
 // Writes the boss templates, their animator controllers and art, the pooled boss templates and the
-// mini bosses below the resources folder, from the reviewed description.
+// mini bosses below the resources folder, from the reviewed description. Tunings in
+// tuning/ beside the description (exports of the game's boss tuning overlay) are applied to the
+// designs of the bosses they tuned.
 #include "tools/bossgen/BossGen.h"
 
 #include <fstream>
@@ -11,14 +13,13 @@ int main(int argc, char** argv) {
         std::cerr << "usage: bossgen <resources folder> <description.json>\n";
         return 2;
     }
-    std::ifstream in(argv[2]);
-    bossgen::Json description = bossgen::Json::parse(in, nullptr, false);
-    if (!in || description.is_discarded()) {
-        std::cerr << "error: " << argv[2] << " is not a JSON file\n";
+    bossgen::Json description;
+    std::string error;
+    if (!bossgen::ReadDescription(argv[2], description, error)) {
+        std::cerr << "error: " << error << "\n";
         return 1;
     }
     std::vector<bossgen::Output> files;
-    std::string error;
     if (!bossgen::Build(description, argv[1], files, error)) {
         std::cerr << "error: " << error << "\n";
         return 1;
