@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <fmt/format.h>
 
 namespace {
 // Made afresh with every engine context, as the phone's store would be for a new start.
@@ -138,7 +139,7 @@ void SimulatedStore::Tick() {
         StoreOutcome outcome = a.outcome;
         if (outcome == StoreOutcome::Purchase && !FindProduct(a.productId)) outcome = StoreOutcome::Unknown;
         if (outcome == StoreOutcome::Purchase) {
-            StoreTransaction t{"T" + std::to_string(nextTransaction_++), a.productId};
+            StoreTransaction t{fmt::format("T{}", nextTransaction_++), a.productId};
             unfinished_.push_back(t);
             WriteLedger();
             // The charge is kept before the game hears of it: a game killed now gets it at its next start.

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fmt/format.h>
 
 using namespace engine;
 using hangar::SetLabel;
@@ -265,9 +266,7 @@ void DialogSaleItem::Start() {
 void DialogSaleItem::OnDestroy() { ItemManager::isSaleInappShow = false; }
 
 std::string DialogSaleItem::CountdownText(int hour, int minute, int second) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", 23 - hour, 59 - minute, 59 - second);
-    return text;
+    return fmt::format("{:02}:{:02}:{:02}", 23 - hour, 59 - minute, 59 - second);
 }
 
 void DialogSaleItem::Update() {

@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include <fmt/format.h>
 
 
 using namespace engine;
@@ -37,7 +38,7 @@ namespace RewardKinds {
 std::string AmountText(int kind, int amount, const std::string& unlocked) {
     if (amount == 0) return unlocked;
     if (kind == static_cast<int>(TypeRewardAll::GOLD)) return FormatNumber(amount, 0);
-    return "x" + std::to_string(amount);
+    return fmt::format("x{}", amount);
 }
 
 } // namespace RewardKinds
@@ -137,7 +138,7 @@ void UIRewardAll::ShowGold(int value, bool isOnlyAnim) {
 }
 
 void UIRewardAll::ShowCrystal(int value, bool isOnlyAnim) {
-    if (UIRewardAll* popup = Popup()) popup->ShowOne(static_cast<int>(TypeRewardAll::CRYSTAL), "x" + std::to_string(value), isOnlyAnim);
+    if (UIRewardAll* popup = Popup()) popup->ShowOne(static_cast<int>(TypeRewardAll::CRYSTAL), fmt::format("x{}", value), isOnlyAnim);
 }
 
 void UIRewardAll::ShowOnlyAnim(TypeRewardAll typeReward) {
