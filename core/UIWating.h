@@ -8,7 +8,6 @@
 
 class UIWating : public LumoraAPI::SingletonPopup<UIWating> {
 public:
-    using BasePopup::Show;
     void Show();
     // Clears the flag however the popup is hidden (the back step, a popup shown without overlay).
     void Hide() override;

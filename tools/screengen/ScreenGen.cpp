@@ -652,13 +652,13 @@ J ServicePopup() {
         const char* icon;
         const char* method;
     };
-    // Only the daily gift and the settings have an action; the design leaves the other eight
-    // service buttons without one (no method).
+    // Only the daily gift, the gift code and the settings have an action; the design leaves the
+    // other seven service buttons without one (no method).
     const Entry entries[10] = {{"DailyGift", "btn_daily_gift", "icon_gift", "ClickDailyGift"},
                                {"Invite", "btn_invite_fr", "icon_login", nullptr},
                                {"Fanpage", "btn_fanpage", "icon_info", nullptr},
                                {"Rate", "btn_rate", "icon_star", nullptr},
-                               {"Gift", "btn_gift_code", "icon_gift", nullptr},
+                               {"Gift", "btn_gift_code", "icon_gift", "ClickGiftCode"},
                                {"More", "btn_more_games", "icon_play", nullptr},
                                {"Share", "btn_share", "icon_share", nullptr},
                                {"About", "btn_about", "icon_info", nullptr},
