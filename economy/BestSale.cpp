@@ -1,6 +1,7 @@
 #include "economy/BestSale.h"
 
 #include "core/AnalysticManager.h"
+#include "core/DateTimeUtils.h"
 #include "core/TimeFromToGoogle.h"
 #include "economy/InappButton.h"
 #include "screens/ScreenButtons.h"
@@ -12,8 +13,6 @@
 #include "engine/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-
-#include <cstdio>
 
 using namespace engine;
 
@@ -50,9 +49,7 @@ bool UIBestSale::SpecialSeason() {
 }
 
 std::string UIBestSale::SpanText(const TimeSpan& span) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", span.Hours(), span.Minutes(), span.Seconds());
-    return text;
+    return DateTimeUtils::FormatTime(span.Hours(), span.Minutes(), span.Seconds());
 }
 
 void UIBestSale::Show(int pack, const std::function<void()>& callback) {

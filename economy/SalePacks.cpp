@@ -1,6 +1,7 @@
 #include "economy/SalePacks.h"
 
 #include "core/AnalysticManager.h"
+#include "core/DateTimeUtils.h"
 #include "core/TimeFromToGoogle.h"
 #include "economy/DialogInapp.h"
 #include "economy/InappButton.h"
@@ -20,8 +21,6 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <fmt/format.h>
 
 using namespace engine;
 using hangar::SetLabel;
@@ -266,7 +265,7 @@ void DialogSaleItem::Start() {
 void DialogSaleItem::OnDestroy() { ItemManager::isSaleInappShow = false; }
 
 std::string DialogSaleItem::CountdownText(int hour, int minute, int second) {
-    return fmt::format("{:02}:{:02}:{:02}", 23 - hour, 59 - minute, 59 - second);
+    return DateTimeUtils::FormatTime(23 - hour, 59 - minute, 59 - second);
 }
 
 void DialogSaleItem::Update() {
