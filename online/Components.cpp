@@ -6,5 +6,23 @@
 #include "engine/Registry.h"
 
 void RegisterOnlineComponents() {
+    NR_REGISTER(ButonClose);
+    NR_REGISTER(ChoseButon);
+    NR_REGISTER(ControllerEndLess);
+    NR_REGISTER(Endless);
+    NR_REGISTER(FBAvatarDownloader);
+    NR_REGISTER(FaceBookLoginButton);
+    NR_REGISTER(LeaderBoardManager);
+    NR_REGISTER(Loginfacebook);
+    NR_REGISTER(NewBottonleaderboard);
+    NR_REGISTER(PopupLoginFB);
+    NR_REGISTER(ShowDetailUser);
+    NR_REGISTER(SocialEntry);
     NR_REGISTER(TournamentHandler);
+    NR_REGISTER(UIInputName);
+    NR_REGISTER(UILoginFBReward);
+    NR_REGISTER(UiInviteFr);
+    NR_REGISTER(UserFrFacebook);
+    NR_REGISTER(demo);
+    NR_REGISTER(leaderboad);
 }

@@ -3,6 +3,7 @@
 #include "tools/screengen/EconomyScreens.h"
 #include "tools/screengen/HangarScreens.h"
 #include "tools/screengen/ScreenParts.h"
+#include "tools/screengen/SocialScreens.h"
 #include "tools/screengen/UiJson.h"
 
 #include <cmath>
@@ -122,6 +123,7 @@ J Home() {
     countdown.With(Fit(Text("", 22, "MiddleCenter", true, "#ffffff"), 11)).With({{"type", "CountTimeBestSale"}, {"txtTimeBestSale", Ref("Canvas/BestSale/Time")}});
     best.Add(countdown);
     canvas.Add(best.Inactive());
+    AddSocialEntries(canvas);
     canvas.Add(Node("Back", Fill()).With(Dim(0.45f)).Inactive());
 
     J home = {{"type", "HomeController"},
@@ -142,7 +144,7 @@ J Home() {
                                           {"btnSale", Ref("Canvas/Sale")},
                                           {"txtSaleTime", Ref("Canvas/Sale/Time")},
                                           {"btnBestSale", Ref("Canvas/BestSale")}}})}};
-    return Scene("Home", {CameraObject(), canvas.Json(), {{"template", "TopBar"}}, controller, offers, BackKey(0).Json()});
+    return Scene("Home", {CameraObject(), canvas.Json(), {{"template", "TopBar"}}, controller, offers, SocialEntryObject(), BackKey(0).Json()});
 }
 
 // ---------------------------------------------------------------- level map
@@ -1406,6 +1408,7 @@ std::map<std::string, std::string> Generate(const std::filesystem::path& mapDesi
         level, "BossWorldPlay", {{"isBossWorld", true}, {"boss1", Ref("Boss1")}, {"boss2", Ref("Boss2")}}, "InGame/HudBossWorld",
         {WorldBossOne(), WorldBossTwo()}, 13));
     if (!EconomyFiles(store, files, log)) return {};
+    SocialFiles(files);
     return files;
 }
 
