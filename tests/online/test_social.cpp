@@ -389,6 +389,13 @@ TEST_F(SocialTest, TheBoardShowsThePlayersRowAndUpToFortyPlayers) {
             EXPECT_EQ(Shown(Board(fmt::format("Row{}", row))), row <= count) << count << " players, row " << row;
         EXPECT_EQ(MeshAt(Board("Row12/Name")), "P12");
     }
+    // A name with markup in it shows as typed.
+    GAMESTATE::USall[0].n = "<color=red>Ace</color>";
+    ASSERT_TRUE(WorldTap("Board/Tabs/Global"));
+    Frames(2);
+    engine::WorldText* first = Find(Board("Row1/Name"))->GetComponent<engine::WorldText>();
+    EXPECT_EQ(first->text, "<color=red>Ace</color>");
+    EXPECT_FALSE(first->richText);
     ASSERT_TRUE(WorldTap(Board("Row3")));
     Seconds(0.5);
     EXPECT_EQ(MeshAt("Show/Panel/Name"), "P3");

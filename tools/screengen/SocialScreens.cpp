@@ -16,6 +16,12 @@ struct InviteTier {
 };
 constexpr InviteTier TIERS[4] = {{1, 1000, 0, 0, false}, {3, 3000, 2, 1, false}, {10, 10000, 10, 2, false}, {20, 30000, 20, 1, true}};
 
+// Names typed by players show as typed: markup in them is never read as rich text.
+J Plain(J text) {
+    text["richText"] = false;
+    return text;
+}
+
 J NicknamePopup() {
     const float w = 600, h = 600;
     Node root = PopupRoot("UIInputName", w, h,
@@ -24,7 +30,7 @@ J NicknamePopup() {
     root.Add(Node("Avatar", At(0, 130, 130, 130)).With(Keep(Image("avatar_1"))));
     Node input("Input", At(0, 0, 480, 90));
     input.With(Sliced("panel_dark", true)).With({{"type", "InputField"}, {"textComponent", Ref("Input/Text")}, {"placeholder", Ref("Input/Hint")}, {"characterLimit", 16}});
-    input.Add(Value("Text", Fill(14), 40, "MiddleCenter", "#ffffff", true));
+    input.Add(Node("Text", Fill(14)).With(Plain(Fit(Text("", 40, "MiddleCenter", true, "#ffffff"), 20))));
     input.Add(Node("Hint", Fill(14)).With(Fit(Text("", 30, "MiddleCenter", false, PALE), 14)).With(Localized("txt_enter_nickname")));
     root.Add(input);
     root.Add(Value("Error", At(0, -75, 540, 50), 28, "MiddleCenter", "#ff8a7a", true));
@@ -122,7 +128,7 @@ J InvitePopup() {
                   {"EndLess", Ref(path + "/Wave")}, {"txtTop", Ref(path + "/Rank")}, {"avatar", Ref(path + "/Avatar")}});
         row.Add(Node("Rank", At(-245, 0, 60, 50)).With(Text(std::to_string(i + 1), 30, "MiddleCenter", true, GOLD)));
         row.Add(Node("Avatar", At(-175, 0, 72, 72)).With(Keep(Image("avatar_0"))));
-        row.Add(Value("Name", At(-10, 16, 260, 40), 28, "MiddleLeft", "#ffffff", true));
+        row.Add(Node("Name", At(-10, 16, 260, 40)).With(Plain(Fit(Text("", 28, "MiddleLeft", true, "#ffffff"), 14))));
         row.Add(Value("Level", At(-10, -20, 260, 34), 24, "MiddleLeft", PALE));
         row.Add(Node("StarIcon", At(150, 0, 40, 40)).With(Keep(Image("icon_star"))));
         row.Add(Value("Star", At(200, 0, 60, 40), 26, "MiddleLeft", GOLD, true));
@@ -182,7 +188,7 @@ J BoardRow(int n, const std::string& path, float y) {
     std::vector<J> children = {
             WorldObject("Rank", Pos(-2.95f, 0), {Mesh(n < 0 ? "" : std::to_string(n + 1), 34, 12, "MiddleCenter", GOLD_COLOUR, true)}),
             WorldObject("Avatar", Pos(-2.3f, 0), {Sprite("avatar_0", 12)}),
-            WorldObject("Name", Pos(-1.8f, 0.14f), {Mesh("", 28, 12, "MiddleLeft", J::array({1, 1, 1, 1}), true)}),
+            WorldObject("Name", Pos(-1.8f, 0.14f), {Plain(Mesh("", 28, 12, "MiddleLeft", J::array({1, 1, 1, 1}), true))}),
             WorldObject("Level", Pos(-1.8f, -0.2f), {Mesh("", 22, 12, "MiddleLeft", PALE_COLOUR)}),
             WorldObject("StarIcon", Pos(0.95f, 0), {Sprite("icon_star", 12)}),
             WorldObject("Star", Pos(1.5f, 0), {Mesh("", 28, 12, "MiddleCenter", GOLD_COLOUR, true)}),
@@ -253,7 +259,7 @@ J WorldBoardScene() {
     shipObject["scale"] = J::array({0.8, 0.8, 1});
     J panel = WorldObject("Panel", Pos(0, 0),
                           {Sprite("panel", 30, J::array({6.4, 7.0})), Box(6.4f, 7.0f), panelFields},
-                          {avatarObject, WorldObject("Name", Pos(0, 1.2f), {Mesh("", 40, 32, "MiddleCenter", J::array({1, 1, 1, 1}), true)}),
+                          {avatarObject, WorldObject("Name", Pos(0, 1.2f), {Plain(Mesh("", 40, 32, "MiddleCenter", J::array({1, 1, 1, 1}), true))}),
                            line("Level", 0.4f, "txt_board_level"), value("Level", 0.4f), line("Star", -0.2f, "txt_board_stars"), value("Star", -0.2f),
                            line("Wave", -0.8f, "txt_board_wave"), value("Wave", -0.8f), line("Combat", -1.4f, "txt_board_combat"), value("Combat", -1.4f),
                            line("Limit", -2.0f, "txt_board_limit"), value("Limit", -2.0f), line("Power", -2.6f, "txt_board_power"), value("Power", -2.6f),
