@@ -274,13 +274,12 @@ J CalendarPopup() {
         grid.Add(cell);
     }
 
-    // The VIP extras of every claim, each shown from its level on.
+    // The VIP extras of every claim, each shown from its level on; the box shows from VIP 1.
     Node vip("Vip", At(0, -300, 650, 110));
     vip.With(Sliced("panel_purple"));
     vip.Add(Node("Badge", At(-270, 0, 84, 84))
                 .With({{"type", "SkeletonGraphic"}, {"skeletonData", "vip"}, {"catchesPointer", false}})
-                .With({{"type", "ImageChange"}, {"spaceshipGraphics", Ref(CP + "Vip/Badge")}})
-                .Inactive());
+                .With({{"type", "ImageChange"}, {"spaceshipGraphics", Ref(CP + "Vip/Badge")}}));
     struct Extra {
         const char* name;
         float x;
@@ -309,7 +308,7 @@ J CalendarPopup() {
 
     J fields = {{"listDayBg", cells},
                 {"sprReceived", "frame_green"},
-                {"vipObj", Ref(CP + "Vip/Badge")},
+                {"vipObj", Ref(CP + "Vip")},
                 {"showVip", Ref(CP + "Vip/Badge")},
                 {"contentV9", doubles},
                 {"contentV1", Ref(CP + "Vip/V1")},
@@ -336,7 +335,7 @@ J CalendarPopup() {
     Node root = PopupRoot("UIDailyGiftNew", w, h, fields);
     root.Add(Title("btn_daily_gift"));
     root.Add(grid);
-    root.Add(vip);
+    root.Add(vip.Inactive());
     root.Add(panel.Inactive());
     root.Add(CloseButton(w, h));
     return root.Json();
