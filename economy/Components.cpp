@@ -10,6 +10,10 @@ void RegisterEconomyComponents() {
     NR_REGISTER(BuyStartPack);
     NR_REGISTER(CollectVip);
     NR_REGISTER(CountTimeBestSale);
+    NR_REGISTER(DailyQuestManager);
+    NR_REGISTER(DailyTaskController);
+    NR_REGISTER(DailyTaskManager);
+    NR_REGISTER(DailyTaskView);
     NR_REGISTER(DialogGetVipPoint);
     NR_REGISTER(DialogInapp);
     NR_REGISTER(DialogSaleItem);
@@ -21,13 +25,17 @@ void RegisterEconomyComponents() {
     NR_REGISTER(InappSaleController);
     NR_REGISTER(ItemQuestController);
     NR_REGISTER(ItemRewardAll);
+    NR_REGISTER(LoadDataJson);
     NR_REGISTER(ManagerGift);
+    NR_REGISTER(QuestItem);
     NR_REGISTER(SalePackRecommender);
     NR_REGISTER(ShowAward);
     NR_REGISTER(StartPackController);
     NR_REGISTER(SubscriptionManager);
     NR_REGISTER(TxtDiscount);
     NR_REGISTER(UIBestSale);
+    NR_REGISTER(UIDailyGiftNew);
+    NR_REGISTER(UIDailyQuest);
     NR_REGISTER(UIDialogBuyItem);
     NR_REGISTER(UIDialogGiftCode);
     NR_REGISTER(UIDialogHelpVip);
@@ -35,6 +43,7 @@ void RegisterEconomyComponents() {
     NR_REGISTER(UIElementStartpack);
     NR_REGISTER(UIFirstOpenGiftCode);
     NR_REGISTER(UILiveOps);
+    NR_REGISTER(UIQuest);
     NR_REGISTER(UIRecommendStartpack);
     NR_REGISTER(UIRewardAll);
     NR_REGISTER(UiSubscription);

@@ -1,39 +1,126 @@
 #pragma once
-// Daily-quest progress reports from the battle and the wallet. The day's quests, their table and
-// their rewards come with the economy; until then a report changes no quest (the first one says
-// so in the log) and is only tallied for tests.
+// The six daily quests, one a slot: campaign, boss, endless, purchase, other and social. The home
+// screen draws a new set on each new login day; the battle, the bosses, the shop, the hangar and
+// the wallet report progress through UpdateData, and a slot is complete once its progress reaches
+// its quest's target. The quest table ("gift/DailyQuest") is read once a run by LoadDataJson.
+#include "engine/Component.h"
+#include "engine/DateTime.h"
 #include "engine/StaticReset.h"
 
+#include <nlohmann/json.hpp>
+
 #include <map>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 enum class TypeDailyQuest { CAMPAIN = 1, BOSS = 2, ENDLESS = 3, PVP = 4, OTHER = 5, SOCIAL = 6 };
 
-class DailyQuestManager {
+// One line of the quest table.
+struct DailyQuest {
+    int id = 0;
+    std::string name;
+    // Read from the table; the quest screen pays a fixed amount.
+    int reward = 0;
+    int require = 0;
+    // Where the quest's go button leads.
+    int go = 0;
+};
+
+// Keeps the quest table for the run.
+class LoadDataJson : public engine::Component {
 public:
-    static void UpdateData(int valueComplete, TypeDailyQuest typeQuest, int idQuest);
-    // Progress reported for one quest since the game started (tests read it).
-    static int Reported(TypeDailyQuest typeQuest, int idQuest);
+    static constexpr const char* DAILY_QUEST_FILE = "gift/DailyQuest";
 
-    // Asks the level map to open its endless tab (an endless stage win and the quests' go buttons).
-    static inline bool isGoEndless = false;
-    // The other requests of the quests' go buttons: the map's boss tab, and on the home screen the
-    // lucky spin, the services popup or the chest; the hangar's wingman tab.
-    static inline bool isGoBoss = false;
-    static inline bool isGoSpin = false;
-    static inline bool isGoInvite = false;
-    static inline bool isGoChest = false;
-    static inline bool isGoMiniship = false;
-    // Sends the player to the shop's free gold for a video.
-    static inline bool isGoVideo = false;
+    static LoadDataJson* instance() { return instance_.Get(); }
+    static inline std::vector<DailyQuest> listDailyQuest;
 
-    // The daily quests' start-up: a new year starts the login days afresh ("DayNew" 0, "YearNew" the
-    // year); keeping or renewing the day's six quests comes with the quest table.
-    static void ActiveDailyQuest();
-    // Stores the six active quest ids (with the quest table).
-    static void SavePrefCurrent();
+    // Reads the table again; a broken line ends the reading and keeps the lines before it.
+    static void LoadDataDailyQuest();
+    // The quest of an id, read on first use; nothing (and a logged error) for an id the table lacks.
+    static const DailyQuest* Quest(int id);
+    // The JSON of a text resource, nothing when it is missing or unreadable.
+    static std::optional<nlohmann::ordered_json> loadData(const std::string& fileName);
+
+    void OnCreate() override;
+    void Start() override { LoadDataDailyQuest(); }
+    bool WantsUpdate() const override { return false; }
 
 private:
+    static inline engine::Ref<LoadDataJson> instance_;
+    static inline bool loaded_ = false;
+    static inline engine::StaticReset statics_{instance_, listDailyQuest, loaded_};
+};
+
+class DailyQuestManager : public engine::Component {
+public:
+    static constexpr int SLOTS = 6;
+
+    static DailyQuestManager* instance() { return instance_.Get(); }
+
+    // Each slot's quest id and progress.
+    static inline int campain_Quest = 0, campain_Value = 0;
+    static inline int boss_Quest = 0, boss_Value = 0;
+    static inline int endless_Quest = 0, endless_Value = 0;
+    static inline int pvp_Quest = 0, pvp_Value = 0;
+    static inline int other_Quest = 0, other_Value = 0;
+    static inline int social_Quest = 0, social_Value = 0;
+
+    // Set by the quest screen's go buttons, cleared by the screen that acts on them: the level map
+    // (endless before boss), the home screen (spin, invite, chest), the hangar (wingmen), the shop.
+    static inline bool isGoSpin = false;
+    static inline bool isGoBoss = false;
+    static inline bool isGoEndless = false;
+    static inline bool isGoInvite = false;
+    static inline bool isGoVideo = false;
+    static inline bool isGoChest = false;
+    static inline bool isGoMiniship = false;
+    static inline bool isGoChat = false;
+
+    // The trusted local time at which this run of the game began.
+    static inline engine::DateTime timePlay;
+    // The play time the last CheckTimePlay measured.
+    engine::TimeSpan countPlay;
+
+    // A progress report; counts only while idQuest is the slot's quest and the slot is open.
+    static void UpdateData(int valueComplete, TypeDailyQuest typeQuest, int idQuest);
+    // Everything reported for one quest since the game started, counted or not (tests read it).
+    static int Reported(TypeDailyQuest typeQuest, int idQuest);
+
+    // The day's start-up of the quests, called by the home screen as it starts.
+    static void ActiveDailyQuest();
+    static void StartCheck();
+    // A new set: every progress, claim and milestone cleared.
+    static void StartNew();
+    static void SetListDefaultQuest();
+    static void GetCurrentValue();
+    // The saved set, read once a run when nothing has read or drawn it yet.
+    static void EnsureLoaded();
+    static void SavePrefCurrent();
+    // Reports this run's play time to the play-time quest (the quest screen does, as it opens).
+    void CheckTimePlay();
+    // Something waits on the quest screen: a complete quest or a milestone reached and unpaid.
+    static bool GetNotifiCation();
+    // False for the social quests the player has already done elsewhere.
+    static bool CheckQuest(int idQuest);
+
+    // A slot's quest id and progress (slot 1..6); nothing for another slot.
+    static int* QuestOf(int slot);
+    static int* ValueOf(int slot);
+    // A slot's claim state: 0 in progress, 1 complete, 2 claimed.
+    static int ClaimState(int slot);
+    static std::string Key(const char* prefix, int number);
+
+    void OnCreate() override;
+    bool WantsUpdate() const override { return false; }
+
+private:
+    static void ClearProgress();
+    static inline engine::Ref<DailyQuestManager> instance_;
+    static inline bool loaded_ = false;
     static inline std::map<std::pair<int, int>, int> reports_;
-    static inline engine::StaticReset statics_{reports_, isGoEndless, isGoBoss, isGoSpin, isGoInvite, isGoChest, isGoMiniship, isGoVideo};
+    static inline engine::StaticReset statics_{instance_, campain_Quest, campain_Value, boss_Quest, boss_Value, endless_Quest,
+            endless_Value, pvp_Quest, pvp_Value, other_Quest, other_Value, social_Quest, social_Value, isGoSpin, isGoBoss,
+            isGoEndless, isGoInvite, isGoVideo, isGoChest, isGoMiniship, isGoChat, timePlay, loaded_, reports_};
 };

@@ -6,6 +6,7 @@
 #include "core/TimeFromToGoogle.h"
 #include "core/WaitScene.h"
 #include "economy/DailyQuestManager.h"
+#include "economy/DailyTaskManager.h"
 #include "economy/DialogInapp.h"
 #include "economy/OfferPopups.h"
 #include "economy/SpinController.h"
@@ -43,6 +44,7 @@ NR_COMPONENT(HomeController) {
         .Field("isOpenChest", &HomeController::isOpenChest)
         .Field("btnSetting", &HomeController::btnSetting)
         .Field("btnGift", &HomeController::btnGift)
+        .Field("btnDailyGift", &HomeController::btnDailyGift)
         .Field("homeSpaceshipSkeleton", &HomeController::homeSpaceshipSkeleton)
         .Method("ClickSingleplayer", &HomeController::ClickSingleplayer)
         .Method("ClickBossWorld", &HomeController::ClickBossWorld)
@@ -100,6 +102,7 @@ void HomeController::Start() {
     OnClick(btnShop, this, &HomeController::ClickShop);
     OnClick(btnSpin, this, &HomeController::ClickSpin);
     OnClick(btnBossWorld, this, &HomeController::ClickBossWorld);
+    OnClick(btnDailyGift, this, &HomeController::ClickDailyGift);
 
     CheckShowAvatar(true);
 
@@ -123,6 +126,17 @@ void HomeController::Start() {
     DailyQuestManager::ActiveDailyQuest();
     DailyQuestManager::SavePrefCurrent();
     if (CountLoginDay()) StartRoutine(FreeGiftWatcher());
+    CheckNotiButtons();
+}
+
+void HomeController::CheckNotiButtons() {
+    auto dot = [](const Ref<Button>& button, const char* child, bool on) {
+        if (Button* b = button.Get())
+            if (Transform* t = b->transform()->Find(child)) t->object()->SetActive(on);
+    };
+    DailyTaskManager::StartCheck();
+    dot(btnDailyTask, "Noti", DailyQuestManager::GetNotifiCation() || DailyTaskManager::GetNotifiCation());
+    dot(btnDailyGift, "Ready", UIDailyGiftNew::CanClaimToday());
 }
 
 bool HomeController::CountLoginDay() {
@@ -241,7 +255,8 @@ void HomeController::ClickBossWorld() {
 void HomeController::ClickDailyGift() {
     PlayClickSound();
     ItemManager::isHome = true;
-    UIDailyGiftNew::Show(dayReturn, true);
+    // While today's gift waits the calendar opens to claim it, otherwise only to look.
+    UIDailyGiftNew::Show(dayReturn, !UIDailyGiftNew::CanClaimToday());
 }
 
 void HomeController::ClickLeaderboard() { Log::Error("Leaderboard current disabled"); }

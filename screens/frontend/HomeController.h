@@ -43,8 +43,12 @@ public:
     int countCheck = 0;
     engine::Ref<engine::Button> btnSetting;
     engine::Ref<engine::Button> btnGift;
+    // The login calendar, with its dot while today's gift waits.
+    engine::Ref<engine::Button> btnDailyGift;
     engine::Ref<engine::Transform> homeSpaceshipSkeleton;
 
+    // The dots of the quest screen's and the calendar's buttons.
+    void CheckNotiButtons();
     // Hides the back object for true, shows it for false (when it is set).
     void CheckShowAvatar(bool isShow);
     // The login-day counters; false when the day was not new (the start ends early then).

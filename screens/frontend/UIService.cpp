@@ -64,7 +64,7 @@ void UIService::ClickSetting() {
     UISetting::Show();
 }
 
-void UIService::ClickDailyGift() { UIDailyGiftNew::Show(HomeController::dayReturn, true); }
+void UIService::ClickDailyGift() { UIDailyGiftNew::Show(HomeController::dayReturn, !UIDailyGiftNew::CanClaimToday()); }
 
 Routine UIService::ShareScreenshot() { co_await EndOfFrame(); }
 

@@ -8,6 +8,7 @@
 #include "core/PopupManager.h"
 #include "core/SimulatedAdNetwork.h"
 #include "core/TimeFromToGoogle.h"
+#include "core/UnbiasedTime.h"
 #include "economy/DailyQuestManager.h"
 #include "screens/frontend/HomeController.h"
 #include "state/GoldInapp.h"
@@ -25,9 +26,15 @@ protected:
     void SetUp() override {
         FrontRun::SetUp();
         TimeFromToGoogle::isUsingUnbiasedTime = false;
+        // The device-independent clock (the trusted UTC time the daily quests read) follows the
+        // device clock too.
+        UnbiasedTime::SetOverride([] { return DateTime::UtcNow(); });
         SetDay(2026, 3, 10);
     }
-    void TearDown() override { DateTime::SetClockOverride(nullptr); }
+    void TearDown() override {
+        DateTime::SetClockOverride(nullptr);
+        UnbiasedTime::SetOverride(nullptr);
+    }
     void SetDay(int year, int month, int day) {
         int64_t ticks = DateTime(year, month, day, 12, 0, 0).Ticks() - DateTime::LocalUtcOffset().Ticks();
         DateTime::SetClockOverride([ticks] { return ticks; });
@@ -53,12 +60,15 @@ TEST_F(HomeTest, TheFirstVisitOnlyRecordsTheDate) {
 TEST_F(HomeTest, DaysAreCountedOnlyOncePerDayAndTheStreakNeedsEveryDay) {
     SetCampaignLevel(5);
     Visit();
-    // A later visit on the same date counts the first day at once.
+    // A later visit on the same date counts the first day at once, and the day's quests are drawn
+    // anew.
+    Prefs::SetInt("ItemQuestProgress1", 5);
     Visit();
     EXPECT_EQ(Pref("DayReturn"), 1);
     EXPECT_EQ(Pref("ActiveDay"), 1);
     EXPECT_EQ(Pref("AllDayReturn"), 0);
-    EXPECT_EQ(Pref("IsNewDailyQuest1"), 0);
+    EXPECT_EQ(Pref("ItemQuestProgress1"), 0);
+    EXPECT_EQ(Pref("IsNewDailyQuest1"), 1);
     // Again the same day: nothing changes, and the rental check is asked for.
     ItemManager::isCheckRentGun = false;
     Visit();

@@ -2,6 +2,7 @@
 
 #include "tools/screengen/EconomyScreens.h"
 #include "tools/screengen/HangarScreens.h"
+#include "tools/screengen/QuestScreens.h"
 #include "tools/screengen/ScreenParts.h"
 #include "tools/screengen/SocialScreens.h"
 #include "tools/screengen/UiJson.h"
@@ -88,6 +89,8 @@ J Home() {
         // Room for a label of two lines under the icon.
         b.Add(Node("Icon", At(0, 28, 60, 60)).With(Keep(Image(e.icon))));
         b.Add(Label(e.key, 28, "", Rect{{0, 0}, {1, 0}, {0, 10}, {-16, 56}, {0.5f, 0}}, true));
+        // The quest screen's dot: a quest, a milestone or a daily task to claim.
+        if (std::string(e.name) == "DailyTask") b.Add(Node("Noti", At(88, 54, 34, 34)).With(Image("badge_dot")).Inactive());
         if (std::string(e.name) == "Hangar") {
             // The badges that hint a ship can be unlocked or upgraded.
             b.Add(Node("NotiUnlock", At(88, 54, 34, 34)).With(Image("badge_dot", false, "#5dff7a")).Inactive());
@@ -124,6 +127,10 @@ J Home() {
     best.Add(countdown);
     canvas.Add(best.Inactive());
     AddSocialEntries(canvas);
+    // The login calendar; its dot lights while today's gift waits.
+    Node calendar = offer("DailyGift", {296, 95}, "icon_gift", "btn_daily_gift");
+    calendar.Add(Node("Ready", At(30, 30, 34, 34)).With(Image("badge_dot")).Inactive());
+    canvas.Add(calendar);
     canvas.Add(Node("Back", Fill()).With(Dim(0.45f)).Inactive());
 
     J home = {{"type", "HomeController"},
@@ -133,6 +140,7 @@ J Home() {
               {"btnShop", Ref("Canvas/Row/Shop")},
               {"btnSetting", Ref("Canvas/Setting")},
               {"btnGift", Ref("Canvas/Gift")},
+              {"btnDailyGift", Ref("Canvas/DailyGift")},
               {"btnSpin", Ref("Canvas/Spin")},
               {"btnBossWorld", Ref("Canvas/BossWorld")},
               {"backObj", Ref("Canvas/Back")},
@@ -1407,6 +1415,8 @@ std::map<std::string, std::string> Generate(const std::filesystem::path& mapDesi
     files["scenes/BossWorldPlay.json"] = FileText(DerivedPlayScene(
         level, "BossWorldPlay", {{"isBossWorld", true}, {"boss1", Ref("Boss1")}, {"boss2", Ref("Boss2")}}, "InGame/HudBossWorld",
         {WorldBossOne(), WorldBossTwo()}, 13));
+    files["scenes/DailyTask.json"] = FileText(QuestScreen());
+    files["templates/Popups/UIDailyGiftNew.json"] = FileText(CalendarPopup());
     if (!EconomyFiles(store, files, log)) return {};
     SocialFiles(files);
     return files;
