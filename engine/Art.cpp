@@ -1,6 +1,7 @@
 #include "BuildPaths.h"
 #include "engine/Art.h"
 
+#include "engine/ContentCache.h"
 #include "engine/EngineContext.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -29,7 +30,7 @@ struct Sprite {
 struct Library {
     art::RecipeBook book;
     bool loaded = false;
-    std::string loadedFor;
+    uint64_t loadedFor = 0; // the data folder's stamp
     uint64_t generation = 0;
     std::unordered_map<std::string, Sprite> sprites; // resolved on first use
     std::unordered_map<SDL_Renderer*, std::unordered_map<std::string, SDL_Texture*>> textures;
@@ -63,7 +64,7 @@ void ReadFolder(const std::string& folder) {
 }
 
 void EnsureLoaded() {
-    if (!lib().loaded || lib().loadedFor != Resources::DataDir()) Load();
+    if (!lib().loaded || lib().loadedFor != ContentCache::DataDirStamp()) Load();
 }
 
 Sprite* Resolve(const std::string& name, bool report) {
@@ -107,7 +108,7 @@ bool Load() {
     if (!sameFolder) ReadFolder(shipped + "/art");
     ReadFolder(Resources::DataDir() + "/art");
     lib().loaded = true;
-    lib().loadedFor = Resources::DataDir();
+    lib().loadedFor = ContentCache::DataDirStamp();
     // Counted across restarts of the engine too, so that a generation is never met twice.
     static uint64_t loads = 0;
     lib().generation = ++loads;

@@ -154,8 +154,9 @@ int Renderer::SortingLayerId() const { return SortingLayers::IdOf(sortingLayerNa
 namespace SortingLayers {
 void Set(const std::vector<std::string>& namesInOrder) { drawing->layerOrder = namesInOrder; }
 int IdOf(const std::string& name) {
-    for (size_t i = 0; i < drawing->layerOrder.size(); ++i)
-        if (drawing->layerOrder[i] == name) return static_cast<int>(i);
+    const std::vector<std::string>& order = drawing->layerOrder;
+    for (size_t i = 0; i < order.size(); ++i)
+        if (order[i] == name) return static_cast<int>(i);
     return 0;
 }
 } // namespace SortingLayers

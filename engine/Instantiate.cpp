@@ -1,5 +1,6 @@
 #include "engine/Instantiate.h"
 
+#include "engine/ContentCache.h"
 #include "engine/EngineContext.h"
 #include "engine/Log.h"
 #include "engine/Registry.h"
@@ -147,11 +148,200 @@ void RunDeferred(BuildContext& ctx) {
     ctx.deferred.clear();
 }
 
+// Far deeper than any design; a template that holds itself would never end.
+constexpr int MAX_TEMPLATE_DEPTH = 32;
+
+} // namespace
+
+// A template compiled once: every key looked up, every component type and field found, so that a
+// copy is made by walking these lists instead of the JSON. The values stay where they are in the
+// template and are read by the fields' own readers, with their own checks. A template the compiler
+// finds anything amiss in gets no plan and is built from its JSON, which reports what is wrong.
+struct TemplatePlan {
+    struct Step {
+        const std::string* key = nullptr;
+        const Json* value = nullptr;
+        const FieldInfo* field = nullptr; // null for "enabled", or on a transform (found on the one there)
+        bool enabled = false;
+        bool isEnabled = false;
+    };
+    struct Part {
+        const TypeInfo* type = nullptr;
+        bool transform = false;
+        std::vector<Step> steps;
+    };
+    struct Node {
+        const Json* json = nullptr;
+        bool instance = false; // of another template, with json's changes
+        std::string name = "SceneObject";
+        const std::string* tag = nullptr;
+        const Json* layer = nullptr;
+        const Json* position = nullptr;
+        const Json* rotation = nullptr;
+        const Json* scale = nullptr;
+        int active = -1; // -1 when the file leaves it
+        std::vector<Part> parts;
+        std::vector<Node> children;
+    };
+    std::string file;
+    Node root; // points into the template's JSON, which the cache keeps unchanged while it keeps the plan
+};
+
+namespace {
+
+bool CompileParts(const Json& node, std::vector<TemplatePlan::Part>& parts) {
+    auto comps = node.find("components");
+    if (comps == node.end()) return true;
+    if (!comps->is_array()) return false;
+    for (const Json& cn : *comps) {
+        if (!cn.is_object()) return false;
+        auto typeName = cn.find("type");
+        if (typeName == cn.end() || !typeName->is_string()) return false;
+        TemplatePlan::Part part;
+        part.type = Registry::Find(typeName->get_ref<const std::string&>());
+        if (!part.type || !part.type->create) return false;
+        part.transform = typeName->get_ref<const std::string&>() == "Transform";
+        for (auto it = cn.begin(); it != cn.end(); ++it) {
+            const std::string& key = it.key();
+            if (key == "type") continue;
+            TemplatePlan::Step step{&key, &it.value()};
+            if (key == "enabled") {
+                if (!it.value().is_boolean()) continue;
+                step.isEnabled = true;
+                step.enabled = it.value().get<bool>();
+            } else if (!part.transform) {
+                step.field = part.type->FindField(key);
+                if (!step.field) return false;
+            }
+            part.steps.push_back(step);
+        }
+        parts.push_back(std::move(part));
+    }
+    return true;
+}
+
+bool CompileNode(const Json& node, TemplatePlan::Node& out) {
+    if (!node.is_object()) return false;
+    out.json = &node;
+    if (auto t = node.find("template"); t != node.end() && t->is_string()) {
+        out.instance = true;
+        return true;
+    }
+    if (!CompileParts(node, out.parts)) return false;
+    if (auto n = node.find("name"); n != node.end() && n->is_string()) out.name = n->get<std::string>();
+    if (auto t = node.find("tag"); t != node.end() && t->is_string()) out.tag = &t->get_ref<const std::string&>();
+    if (auto l = node.find("layer"); l != node.end()) {
+        if (l->is_number_integer()) {
+            auto layer = NumberAs<int>(*l);
+            if (!layer || *layer < 0 || *layer >= 32) return false;
+        }
+        out.layer = &*l;
+    }
+    if (auto p = node.find("position"); p != node.end()) out.position = &*p;
+    if (auto r = node.find("rotation"); r != node.end()) out.rotation = &*r;
+    if (auto sc = node.find("scale"); sc != node.end()) out.scale = &*sc;
+    if (auto a = node.find("active"); a != node.end() && a->is_boolean()) out.active = a->get<bool>() ? 1 : 0;
+    if (auto children = node.find("children"); children != node.end()) {
+        if (!children->is_array()) return false;
+        out.children.resize(children->size());
+        for (size_t i = 0; i < children->size(); ++i)
+            if (!CompileNode((*children)[i], out.children[i])) return false;
+    }
+    return true;
+}
+
+// The plan of a template the resource cache holds, compiled on its first copy; null when it cannot
+// be compiled, and for a template made elsewhere.
+std::shared_ptr<const TemplatePlan> PlanFor(const Template* tmpl) {
+    TemplatePlanSlot* slot = ContentCache::PlanSlotOf(tmpl);
+    if (!slot) return nullptr;
+    if (!slot->tried) {
+        slot->tried = true;
+        auto plan = std::make_shared<TemplatePlan>();
+        plan->file = "templates/" + tmpl->name + ".json";
+        if (CompileNode(tmpl->root, plan->root)) slot->plan = std::move(plan);
+    }
+    // Held by the caller while it builds: a component's reading may clear the cache.
+    return slot->plan;
+}
+
+void ReadStep(Component* c, const TemplatePlan::Step& step, BuildContext& ctx) {
+    if (step.isEnabled) {
+        c->SetEnabled(step.enabled);
+        return;
+    }
+    const FieldInfo* field = step.field;
+    if (!field) {
+        // On a transform, which may be a richer kind put there earlier: its own type has the fields.
+        const TypeInfo* type = c->Type();
+        field = type ? type->FindField(*step.key) : nullptr;
+        if (!field) {
+            ctx.field = *step.key;
+            ctx.Error("no such field on " + (type ? type->name : std::string("this component")));
+            return;
+        }
+    }
+    ctx.field = *step.key;
+    try {
+        field->read(c, *step.value, ctx);
+    } catch (const DataError& e) {
+        ctx.Error(e.what());
+    } catch (const Json::exception& e) {
+        ctx.Error(e.what());
+    }
+}
+
+Component* AddPart(SceneObject* go, const TemplatePlan::Part& part, BuildContext& ctx) {
+    if (part.transform) return go->transform();
+    std::unique_ptr<Component> made = part.type->create();
+    if (!made) {
+        ctx.field = "type";
+        ctx.Error("component type '" + part.type->name + "' cannot be made on its own; name one of its kinds");
+        return nullptr;
+    }
+    return go->AddComponentInstance(std::move(made), part.type);
+}
+
+SceneObject* BuildPlanned(const TemplatePlan::Node& node, Transform* parent, BuildContext& ctx, bool isRootOfBuild,
+                          bool& desiredActive);
+SceneObject* BuildTemplateInstance(const Json& node, Transform* parent, BuildContext& outer, bool isRootOfBuild,
+                                  bool& desiredActive);
+
+void BuildPlannedChildren(SceneObject* go, const TemplatePlan::Node& node, BuildContext& ctx) {
+    for (const TemplatePlan::Node& child : node.children) {
+        bool active = true;
+        BuildPlanned(child, go->transform(), ctx, false, active);
+    }
+}
+
+SceneObject* BuildPlanned(const TemplatePlan::Node& node, Transform* parent, BuildContext& ctx, bool isRootOfBuild,
+                          bool& desiredActive) {
+    // An instance of another template: built from that one's plan, with what this one changes read
+    // from its JSON against the components it has.
+    if (node.instance) return BuildTemplateInstance(*node.json, parent, ctx, isRootOfBuild, desiredActive);
+    SceneObject* go = World::Instance().CreateObject(node.name, parent, false);
+    // Components first (a UI rect replaces the transform), then the transform's values.
+    for (const TemplatePlan::Part& part : node.parts)
+        if (Component* c = AddPart(go, part, ctx))
+            for (const TemplatePlan::Step& step : part.steps) ReadStep(c, step, ctx);
+    if (node.tag) go->SetTag(*node.tag);
+    if (node.layer) {
+        if (node.layer->is_number_integer()) go->SetLayer(*NumberAs<int>(*node.layer));
+        else if (node.layer->is_string()) go->SetLayer(Builder::LayerFromName(node.layer->get_ref<const std::string&>()));
+    }
+    Transform* t = go->transform();
+    if (node.position) t->SetLocalPosition(ReadVec3(*node.position, t->localPosition()));
+    if (node.rotation) t->SetLocalRotation(ReadNumber(*node.rotation, t->localRotation()));
+    if (node.scale) t->SetLocalScale(ReadVec3(*node.scale, t->localScale()));
+    desiredActive = node.active < 0 ? true : node.active == 1;
+    BuildPlannedChildren(go, node, ctx);
+    if (!isRootOfBuild) go->SetActive(desiredActive);
+    return go;
+}
+
 SceneObject* BuildTemplateInstance(const Json& node, Transform* parent, BuildContext& outer, bool isRootOfBuild,
                                   bool& desiredActive) {
     std::string name = node["template"].get<std::string>();
-    // Far deeper than any design; a template that holds itself would never end.
-    constexpr int MAX_TEMPLATE_DEPTH = 32;
     if (outer.templateDepth >= MAX_TEMPLATE_DEPTH) {
         outer.field = "template";
         outer.Error("templates placed inside each other deeper than " + std::to_string(MAX_TEMPLATE_DEPTH) +
@@ -163,14 +353,15 @@ SceneObject* BuildTemplateInstance(const Json& node, Transform* parent, BuildCon
         outer.Error("template '" + name + "' is missing");
         return nullptr;
     }
+    const std::shared_ptr<const TemplatePlan> plan = PlanFor(tmpl);
     BuildContext inner;
-    inner.file = "templates/" + name + ".json";
+    inner.file = plan ? plan->file : "templates/" + name + ".json";
     inner.templateDepth = outer.templateDepth + 1;
     SceneObject* root = nullptr;
     inner.resolve = [&root](const std::string& path) { return FindInBuild(root, path); };
     bool innerActive = true;
     // The instance is built inactive under its parent so that nothing wakes before it is complete.
-    root = BuildNode(tmpl->root, parent, inner, true, innerActive);
+    root = plan ? BuildPlanned(plan->root, parent, inner, true, innerActive) : BuildNode(tmpl->root, parent, inner, true, innerActive);
     if (!root) return nullptr;
     RunDeferred(inner);
     desiredActive = innerActive;
@@ -197,6 +388,15 @@ SceneObject* BuildNode(const Json& node, Transform* parent, BuildContext& ctx, b
     BuildChildren(go, node, ctx);
     if (!isRootOfBuild) go->SetActive(desiredActive);
     return go;
+}
+
+// Places a built copy and switches it on (if its file says so): it wakes only now, complete.
+SceneObject* PlaceAndWake(SceneObject* root, const Vec3* position, const float* rotation, bool active) {
+    if (position) root->transform()->SetPosition(*position);
+    if (rotation) root->transform()->SetRotation(*rotation);
+    Ref<SceneObject> ref(root);
+    root->SetActive(active);
+    return ref.Get();
 }
 
 SceneObject* BuildRoot(const Json& node, Transform* parent, BuildContext& ctx, bool& desiredActive) {
@@ -320,12 +520,7 @@ SceneObject* BuildObject(const Json& node, Transform* parent, const std::string&
     ctx.file = file;
     bool active = true;
     SceneObject* root = BuildRoot(node, parent, ctx, active);
-    if (!root) return nullptr;
-    if (position) root->transform()->SetPosition(*position);
-    if (rotation) root->transform()->SetRotation(*rotation);
-    Ref<SceneObject> ref(root);
-    root->SetActive(active);
-    return ref.Get();
+    return root ? PlaceAndWake(root, position, rotation, active) : nullptr;
 }
 
 Json Serialize(const SceneObject* go, WriteContext& ctx) {
@@ -367,16 +562,29 @@ Json Serialize(const SceneObject* go, WriteContext& ctx) {
 
 } // namespace Builder
 
-SceneObject* Instantiate(const Template* tmpl, Transform* parent, bool worldPositionStays) {
+namespace {
+SceneObject* BuildCopy(const Template* tmpl, Transform* parent, const Vec3* position, const float* rotation) {
     if (!tmpl) return nullptr;
-    SceneObject* go = Builder::BuildObject(tmpl->root, parent, "templates/" + tmpl->name + ".json");
+    const std::shared_ptr<const TemplatePlan> plan = PlanFor(tmpl);
+    if (!plan) return Builder::BuildObject(tmpl->root, parent, "templates/" + tmpl->name + ".json", position, rotation);
+    BuildContext ctx;
+    ctx.file = plan->file;
+    SceneObject* root = nullptr;
+    ctx.resolve = [&root](const std::string& path) { return FindInBuild(root, path); };
+    bool active = true;
+    root = BuildPlanned(plan->root, parent, ctx, true, active);
+    RunDeferred(ctx);
+    return root ? PlaceAndWake(root, position, rotation, active) : nullptr;
+}
+} // namespace
+
+SceneObject* Instantiate(const Template* tmpl, Transform* parent, bool worldPositionStays) {
     (void)worldPositionStays; // a template's values are local to the new parent, as files describe them
-    return go;
+    return BuildCopy(tmpl, parent, nullptr, nullptr);
 }
 
 SceneObject* Instantiate(const Template* tmpl, Vec3 position, float rotation, Transform* parent) {
-    if (!tmpl) return nullptr;
-    return Builder::BuildObject(tmpl->root, parent, "templates/" + tmpl->name + ".json", &position, &rotation);
+    return BuildCopy(tmpl, parent, &position, &rotation);
 }
 
 namespace {
@@ -396,11 +604,7 @@ SceneObject* CopyLive(const SceneObject* original, Transform* parent, const Vec3
         root->transform()->SetPosition(original->transform()->position());
         root->transform()->SetRotation(original->transform()->rotation());
     }
-    if (position) root->transform()->SetPosition(*position);
-    if (rotation) root->transform()->SetRotation(*rotation);
-    Ref<SceneObject> ref(root);
-    root->SetActive(active);
-    return ref.Get();
+    return PlaceAndWake(root, position, rotation, active);
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "BuildPaths.h"
 #include "engine/Resources.h"
 
+#include "engine/ContentCache.h"
 #include "engine/ContentFolders.h"
 
 #include "engine/EngineContext.h"
@@ -12,14 +13,23 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
+// Counted across restarts of the engine, so that a stamp is never met twice.
+uint64_t NextDataDirStamp() {
+    static uint64_t stamps = 0;
+    return ++stamps;
+}
+
 struct Loaded {
     std::string dataDir = std::string(NR_SOURCE_DIR) + "/resources";
+    uint64_t dataDirStamp = NextDataDirStamp();
     std::map<std::string, std::unique_ptr<Json>> jsonCache;
     std::map<std::string, std::unique_ptr<Template>> templateCache;
+    std::unordered_map<const Template*, TemplatePlanSlot> plans; // one slot for each cached template
     std::vector<std::string> extraDirs;
 };
 EngineState<Loaded> loaded;
@@ -50,11 +60,19 @@ void ContentFolders::Add(const std::string& dir) {
 const std::vector<std::string>& ContentFolders::All() { return loaded->extraDirs; }
 
 void Resources::SetDataDir(const std::string& dir) {
+    if (dir != loaded->dataDir) loaded->dataDirStamp = NextDataDirStamp();
     loaded->dataDir = dir;
     ClearCache();
 }
 
 const std::string& Resources::DataDir() { return loaded->dataDir; }
+
+uint64_t ContentCache::DataDirStamp() { return loaded->dataDirStamp; }
+
+TemplatePlanSlot* ContentCache::PlanSlotOf(const Template* tmpl) {
+    auto it = loaded->plans.find(tmpl);
+    return it == loaded->plans.end() ? nullptr : &it->second;
+}
 
 std::string Resources::SafeJoin(const std::string& folder, const std::string& relative) {
     fs::path rel(relative);
@@ -179,6 +197,7 @@ const Template* Resources::LoadTemplate(const std::string& path) {
         ReportMissing("templates/" + path);
     }
     const Template* result = tmpl.get();
+    if (result) loaded->plans.emplace(result, TemplatePlanSlot{});
     loaded->templateCache[path] = std::move(tmpl);
     return result;
 }
@@ -209,6 +228,7 @@ std::vector<std::string> Resources::SceneNames() {
 
 void Resources::ClearCache() {
     loaded->jsonCache.clear();
+    loaded->plans.clear();
     loaded->templateCache.clear();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 
 namespace engine {
@@ -130,12 +131,16 @@ size_t ListMarked(const std::vector<std::unique_ptr<Component>>& components, uin
         out = many.data();
     }
     size_t n = 0;
-    for (size_t i = 0; i < count; ++i)
-        if (i >= 64 || (bits >> i & 1)) {
-            Component* c = components[i].get();
-            if (askAhead) __builtin_prefetch(c);
-            out[n++] = c;
-        }
+    auto list = [&](size_t i) {
+        Component* c = components[i].get();
+        if (askAhead) __builtin_prefetch(c);
+        out[n++] = c;
+    };
+    // The set bits alone are visited, in order.
+    const size_t low = std::min<size_t>(count, 64);
+    for (uint64_t marked = low == 64 ? bits : bits & ((uint64_t{1} << low) - 1); marked != 0; marked &= marked - 1)
+        list(static_cast<size_t>(std::countr_zero(marked)));
+    for (size_t i = 64; i < count; ++i) list(i);
     return n;
 }
 } // namespace

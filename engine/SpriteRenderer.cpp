@@ -28,11 +28,17 @@ const SpriteInfo* SpriteRenderer::Info() const {
     return found_;
 }
 
+namespace {
+// The size drawn, for a sprite already looked up: each frame looks it up once.
+Vec2 SizeOf(const SpriteInfo& info, SpriteDrawMode mode, Vec2 size) {
+    if (mode != SpriteDrawMode::Simple && size.x > 0 && size.y > 0) return size;
+    return info.WorldSize();
+}
+} // namespace
+
 Vec2 SpriteRenderer::LocalSize() const {
     const SpriteInfo* info = Info();
-    if (!info) return {};
-    if (drawMode != SpriteDrawMode::Simple && size.x > 0 && size.y > 0) return size;
-    return info->WorldSize();
+    return info ? SizeOf(*info, drawMode, size) : Vec2{};
 }
 
 namespace {
@@ -73,7 +79,7 @@ void Tiles(const SpriteInfo& info, Vec2 sz, Vec2 origin, std::vector<Quad>& out)
 void SpriteRenderer::Draw(DrawList& list) {
     const SpriteInfo* info = Info();
     if (!info || color.a <= 0) return;
-    Vec2 sz = LocalSize();
+    const Vec2 sz = SizeOf(*info, drawMode, size);
     Vec2 origin{-info->pivot.x * sz.x, -info->pivot.y * sz.y};
     // A simple sprite is one quad, made here; sliced and tiled ones gather theirs in a list kept
     // for the purpose.
@@ -130,7 +136,7 @@ Rect SpriteRenderer::bounds() const {
     const Transform* t = transform();
     Vec3 pos = t->position();
     if (!info) return {pos.x, pos.y, 0, 0};
-    Vec2 sz = LocalSize();
+    const Vec2 sz = SizeOf(*info, drawMode, size);
     Vec3 sc = t->lossyScale();
     float fx = flipX ? -1.0f : 1.0f, fy = flipY ? -1.0f : 1.0f;
     float rot = t->rotation() * DEG2RAD, cs = std::cos(rot), sn = std::sin(rot);
