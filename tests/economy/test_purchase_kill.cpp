@@ -6,6 +6,7 @@
 #include "app/GameApp.h"
 #include "core/SimulatedStore.h"
 #include "economy/InAppManager.h"
+#include "helpers/KilledGame.h"
 #include "helpers/ScratchDir.h"
 
 #include "engine/EngineContext.h"
@@ -24,41 +25,6 @@
 namespace {
 
 using engine::Prefs;
-
-// A start of the game on a save folder, committing each frame as the game does.
-struct SavedGame {
-    explicit SavedGame(const std::string& dir) {
-        engine::EngineContext::Restart();
-        engine::Resources::SetDataDir(NR_SOURCE_DIR "/resources");
-        Prefs::Open(dir);
-        app::Options options;
-        options.headless = true;
-        app::InstallGame(options);
-        engine::World::Instance().frameEnded.Add([] { Prefs::Commit(); });
-    }
-    ~SavedGame() {
-        Prefs::Close();
-        engine::EngineContext::Restart();
-    }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine::World::Instance().Step();
-    }
-};
-
-// Ends the process, as a kill would, when a line holding `mark` is logged.
-class KillAt : public spdlog::sinks::base_sink<std::mutex> {
-public:
-    explicit KillAt(std::string mark) : mark_(std::move(mark)) {}
-
-protected:
-    void sink_it_(const spdlog::details::log_msg& msg) override {
-        if (std::string_view(msg.payload.data(), msg.payload.size()).find(mark_) != std::string_view::npos) _exit(9);
-    }
-    void flush_() override {}
-
-private:
-    std::string mark_;
-};
 
 constexpr int START_GOLD = 1000;
 
