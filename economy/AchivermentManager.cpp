@@ -99,7 +99,30 @@ void AchivermentManager::LoadData() {
     UpdateOwnSkin();
     UpdateOwnDrone();
     CheckLevelPVPRank();
+    tableRead = false;
+}
+
+void AchivermentManager::EnsureTable() {
+    if (tableRead) return;
+    tableRead = true;
     ParseTable();
+}
+
+const std::vector<std::string>& AchivermentManager::GetContent() {
+    EnsureTable();
+    return listContent;
+}
+const std::vector<int>& AchivermentManager::GetGoldSuccess() {
+    EnsureTable();
+    return goldMake;
+}
+const std::vector<std::string>& AchivermentManager::GetIds() {
+    EnsureTable();
+    return idsAchivement;
+}
+const std::vector<int>& AchivermentManager::GetNumMax() {
+    EnsureTable();
+    return checkNum;
 }
 
 void AchivermentManager::ParseTable() {
@@ -225,7 +248,7 @@ bool AchivermentManager::Claimable(int a, const std::array<int, ACHIEVEMENTS>& p
     if (!InTable(a)) return false;
     int c = Claimed(a);
     if (c >= TIERS) return false;
-    int target = checkNum[static_cast<size_t>(a * TIERS + c)];
+    int target = GetNumMax()[static_cast<size_t>(a * TIERS + c)];
     int p = perform[static_cast<size_t>(a)];
     if (p >= 0) return p >= target;
     return Prefs::GetInt(fmt::format("StarBoss{}", 4 * target), 0) >= -p;
@@ -245,7 +268,7 @@ int AchivermentManager::Claim(int a) {
     }
     if (!Claimable(a, DataPerform())) return 0;
     int c = Claimed(a);
-    int reward = goldMake[static_cast<size_t>(a * TIERS + c)];
+    int reward = GetGoldSuccess()[static_cast<size_t>(a * TIERS + c)];
     if (ItemManager::vip > 5) ++reward;
     // The tier and its crystals land in the same saved frame: paid once, even if the game dies.
     Prefs::SetInt(Id(a), c + 1);

@@ -45,7 +45,8 @@ public:
     // counter gained since it last met the store are added to it. Nothing goes to "Level" during the
     // tutorial.
     static void UpdateData();
-    // Reads the counters, recounts the stars, skins, wingmen and PvP rank, and parses the table.
+    // Reads the counters, recounts the stars, skins, wingmen and PvP rank; the table is read again
+    // when next asked for.
     static void LoadData();
     static void Load() { LoadData(); }
     static void UpdateCampaignStar();
@@ -57,10 +58,11 @@ public:
     // One current value per achievement; -1, -2, -3 mark the boss-star achievements.
     static std::array<int, ACHIEVEMENTS> DataPerform();
 
-    static const std::vector<std::string>& GetContent() { return listContent; }
-    static const std::vector<int>& GetGoldSuccess() { return goldMake; }
-    static const std::vector<std::string>& GetIds() { return idsAchivement; }
-    static const std::vector<int>& GetNumMax() { return checkNum; }
+    // The table's four lists, one entry a line (read on first use after each load).
+    static const std::vector<std::string>& GetContent();
+    static const std::vector<int>& GetGoldSuccess();
+    static const std::vector<std::string>& GetIds();
+    static const std::vector<int>& GetNumMax();
 
     // The claimed tiers of achievement a (0..6; an id outside the table reads 0).
     static int Claimed(int a);
@@ -79,10 +81,12 @@ private:
     static inline std::vector<int> goldMake, checkNum;
     // The campaign counter as it last met the stored "Level".
     static inline int syncedLevel = 0;
+    static inline bool tableRead = false;
     static inline engine::StaticReset statics_{levelPassCampaignMode, timesVictoryCampaign, timesPlayEndless, timesPlayPVP,
             timesKillboss, maxStagePassEndless, timesPassWaveCampaign, coutChickenKill, coutBoosterUse, timesUpgradeSpaceship,
             timesRollLuckySpin, totalStarCampain, levelComplete3Star, timeJoinTournament, timeJoinEvent, timeWinPVPConsecutive,
             ownSkinSpaceship, ownDrone, collectQuestItem, playWorldBoss, getFBFriend, getPVPRankLevel, listContent,
-            idsAchivement, goldMake, checkNum, syncedLevel};
+            idsAchivement, goldMake, checkNum, syncedLevel, tableRead};
     static void ParseTable();
+    static void EnsureTable();
 };
