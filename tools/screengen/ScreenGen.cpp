@@ -110,8 +110,8 @@ J Home() {
     spin.Add(Node("Noti", At(34, 34, 30, 30)).With(Image("badge_dot")).Inactive());
     spin.With({{"type", "TimeDelaySpin"}, {"noti", Ref("Canvas/Spin/Noti")}});
     canvas.Add(spin);
-    canvas.Add(RoundButton("Chest", At(296, 95, 96, 96), "reward_chest"));
-    Node achievements = RoundButton("Achievement", At(-296, -35, 96, 96), "icon_star", {Call("Canvas/Achievement", "Achiverment")});
+    canvas.Add(RoundButton("Chest", At(296, -175, 96, 96), "reward_chest"));
+    Node achievements = RoundButton("Achievement", At(-296, -175, 96, 96), "icon_star", {Call("Canvas/Achievement", "Achiverment")});
     achievements.With({{"type", "ButtonController"}, {"methodName", "Achiverment"}});
     canvas.Add(achievements);
     Node bossWorld = RoundButton("BossWorld", At(296, 345, 96, 96), "icon_boss");
