@@ -6,9 +6,13 @@
 #include "engine/Registry.h"
 
 void RegisterEconomyComponents() {
+    NR_REGISTER(AchivementController);
+    NR_REGISTER(AchivementModel);
+    NR_REGISTER(AchivementNotiController);
     NR_REGISTER(AchivermentManager);
     NR_REGISTER(BuyStartPack);
     NR_REGISTER(CollectVip);
+    NR_REGISTER(ConvertCrystal);
     NR_REGISTER(CountTimeBestSale);
     NR_REGISTER(DailyQuestManager);
     NR_REGISTER(DailyTaskController);
@@ -16,6 +20,7 @@ void RegisterEconomyComponents() {
     NR_REGISTER(DailyTaskView);
     NR_REGISTER(DialogGetVipPoint);
     NR_REGISTER(DialogInapp);
+    NR_REGISTER(DialogItemManager);
     NR_REGISTER(DialogSaleItem);
     NR_REGISTER(HandleAward);
     NR_REGISTER(HomeOffers);
@@ -30,10 +35,13 @@ void RegisterEconomyComponents() {
     NR_REGISTER(QuestItem);
     NR_REGISTER(SalePackRecommender);
     NR_REGISTER(ShowAward);
+    NR_REGISTER(SpinController);
     NR_REGISTER(StartPackController);
     NR_REGISTER(SubscriptionManager);
+    NR_REGISTER(TimeDelaySpin);
     NR_REGISTER(TxtDiscount);
     NR_REGISTER(UIBestSale);
+    NR_REGISTER(UIChestController);
     NR_REGISTER(UIDailyGiftNew);
     NR_REGISTER(UIDailyQuest);
     NR_REGISTER(UIDialogBuyItem);
@@ -42,6 +50,7 @@ void RegisterEconomyComponents() {
     NR_REGISTER(UIElementSale);
     NR_REGISTER(UIElementStartpack);
     NR_REGISTER(UIFirstOpenGiftCode);
+    NR_REGISTER(UIItemChest);
     NR_REGISTER(UILiveOps);
     NR_REGISTER(UIQuest);
     NR_REGISTER(UIRecommendStartpack);

@@ -1,6 +1,6 @@
 #include "economy/UIQuest.h"
 
-#include "core/MissingOwner.h"
+#include "economy/AchivermentManager.h"
 #include "economy/DailyQuestManager.h"
 #include "screens/ScreenText.h"
 #include "state/GAMESTATE.h"
@@ -37,9 +37,7 @@ void UIQuest::CheckNotiDailyQuest() {
 }
 
 void UIQuest::CheckNotiAchievement() {
-    // Which achievement tier can be claimed is the achievements' own rule.
-    MissingOwner::Called("the achievements", "UIQuest::CheckNotiAchievement");
-    if (SceneObject* dot = notiAchievement.Get()) dot->SetActive(false);
+    if (SceneObject* dot = notiAchievement.Get()) dot->SetActive(AchivermentManager::AnyClaimable());
 }
 
 void UIQuest::ShowTab(bool daily) {

@@ -140,6 +140,7 @@ void UIMiniShip::Unlocked(int currency) {
     if (hangar) hangar->UpdateCP();
     else ItemManager::Instance()->UpdateCP();
     AchivermentManager::UpdateOwnDrone();
+    AchivermentManager::UpdateData();
     if (AnalysticManager* analytics = AnalysticManager::Instance()) analytics->BuyMiniShip(m, currency, Prefs::GetInt("Level", 0));
 }
 

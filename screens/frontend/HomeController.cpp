@@ -34,6 +34,7 @@ NR_COMPONENT(HomeController) {
         .Field("btnUpgrade", &HomeController::btnUpgrade)
         .Field("btnDailyTask", &HomeController::btnDailyTask)
         .Field("btnSpin", &HomeController::btnSpin)
+        .Field("btnChest", &HomeController::btnChest)
         .Field("btnBossWorld", &HomeController::btnBossWorld)
         .Field("btnShop", &HomeController::btnShop)
         .Field("backObj", &HomeController::backObj)
@@ -51,6 +52,7 @@ NR_COMPONENT(HomeController) {
         .Method("ClickUpgrade", &HomeController::ClickUpgrade)
         .Method("ClickDailyTask", &HomeController::ClickDailyTask)
         .Method("ClickSpin", &HomeController::ClickSpin)
+        .Method("ClickChest", &HomeController::ClickChest)
         .Method("ClickDailyGift", &HomeController::ClickDailyGift)
         .Method("ClickLeaderboard", &HomeController::ClickLeaderboard)
         .Method("OnReward", &HomeController::OnReward);
@@ -101,6 +103,7 @@ void HomeController::Start() {
     OnClick(btnGift, this, &HomeController::ClickGift);
     OnClick(btnShop, this, &HomeController::ClickShop);
     OnClick(btnSpin, this, &HomeController::ClickSpin);
+    OnClick(btnChest, this, &HomeController::ClickChest);
     OnClick(btnBossWorld, this, &HomeController::ClickBossWorld);
     OnClick(btnDailyGift, this, &HomeController::ClickDailyGift);
 
@@ -232,6 +235,13 @@ void HomeController::ClickDailyTask() {
 void HomeController::ClickSpin() {
     PlayClickSound();
     if (!OpensPopup([] { SpinController::Show(); })) return;
+    CheckShowAvatar(false);
+    if (SceneObject* dim = LumoraAPI::PopupManager::Instance()->menuTransparentPanel.Get()) dim->SetActive(true);
+}
+
+void HomeController::ClickChest() {
+    PlayClickSound();
+    if (!OpensPopup([] { SpinController::ShowChest(); })) return;
     CheckShowAvatar(false);
     if (SceneObject* dim = LumoraAPI::PopupManager::Instance()->menuTransparentPanel.Get()) dim->SetActive(true);
 }

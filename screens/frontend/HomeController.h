@@ -28,6 +28,7 @@ public:
     engine::Ref<engine::Button> btnUpgrade;
     engine::Ref<engine::Button> btnDailyTask;
     engine::Ref<engine::Button> btnSpin;
+    engine::Ref<engine::Button> btnChest;
     engine::Ref<engine::Button> btnBossWorld;
     engine::Ref<engine::Button> btnShop;
     engine::Ref<engine::SceneObject> backObj;
@@ -58,6 +59,8 @@ public:
     void ClickUpgrade();
     void ClickDailyTask();
     void ClickSpin();
+    // The lucky-spin popup on its chest tab.
+    void ClickChest();
     // The world-boss lobby.
     void ClickBossWorld();
     void ClickDailyGift();

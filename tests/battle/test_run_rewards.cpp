@@ -38,8 +38,8 @@ TEST_F(RunRewardTest, CampaignWinPaysAndStoresProgress) {
         MakeScene();
         GameManager::levelScene = c.level;
         GameManager::difficultLevelCampaign = c.difficulty;
-        AchivermentManager::levelPassCampaignMode = c.storedLevel - 1;
         SetPref("Level", c.storedLevel);
+        AchivermentManager::LoadData();
         if (c.passCampaign >= 0) SetPref("PassCampaign" + std::to_string(c.level), c.passCampaign);
         SetPref("x2Gold", c.x2Gold);
         SetPref("Golden_Subscription", c.goldSubscription);
@@ -84,7 +84,7 @@ TEST_F(RunRewardTest, FirstBossWinIsMarkedOncePerDifficulty) {
     MakeScene();
     GameManager::levelScene = 12;
     SetPref("Level", 12);
-    AchivermentManager::levelPassCampaignMode = 11;
+    AchivermentManager::LoadData();
     gm->ShowWin();
     EXPECT_EQ(Pref("WinBoss120"), 1);
     EXPECT_TRUE(gm->firstWinLevelBoss);

@@ -34,8 +34,7 @@ TEST(BossLevel, TheFingerWinsLevelFourAgainstItsBoss) {
     e2e::LevelRun run(NR_SOURCE_DIR "/resources");
     // A player who has cleared the first three levels.
     engine::Prefs::SetInt("Level", 4);
-    engine::Prefs::SetInt("levelPassCampaignMode", 3);
-    AchivermentManager::levelPassCampaignMode = 3;
+    AchivermentManager::LoadData();
     run.Start(4, 0);
     ASSERT_TRUE(run.RunUntil(InLevel, 10));
     run.fingerDown = true;

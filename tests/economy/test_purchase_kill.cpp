@@ -6,7 +6,7 @@
 #include "app/GameApp.h"
 #include "core/SimulatedStore.h"
 #include "economy/InAppManager.h"
-#include "helpers/SavedGame.h"
+#include "helpers/KilledGame.h"
 #include "helpers/ScratchDir.h"
 
 #include "engine/EngineContext.h"
@@ -25,21 +25,6 @@
 namespace {
 
 using engine::Prefs;
-
-// Ends the process, as a kill would, when a line holding `mark` is logged.
-class KillAt : public spdlog::sinks::base_sink<std::mutex> {
-public:
-    explicit KillAt(std::string mark) : mark_(std::move(mark)) {}
-
-protected:
-    void sink_it_(const spdlog::details::log_msg& msg) override {
-        if (std::string_view(msg.payload.data(), msg.payload.size()).find(mark_) != std::string_view::npos) _exit(9);
-    }
-    void flush_() override {}
-
-private:
-    std::string mark_;
-};
 
 constexpr int START_GOLD = 1000;
 

@@ -26,8 +26,7 @@ protected:
     // achievement counter that rewrites "Level" agrees.
     static void SetCampaignLevel(int level) {
         engine::Prefs::SetInt("Level", level);
-        engine::Prefs::SetInt("levelPassCampaignMode", level - 1);
-        AchivermentManager::levelPassCampaignMode = level - 1;
+        AchivermentManager::LoadData();
     }
     // What the confirm dialog on top says, if one is there.
     static std::string DialogText() {

@@ -10,6 +10,7 @@
 #include "core/TimeFromToGoogle.h"
 #include "core/UnbiasedTime.h"
 #include "economy/DailyQuestManager.h"
+#include "economy/SpinController.h"
 #include "screens/frontend/HomeController.h"
 #include "state/GoldInapp.h"
 #include "state/ItemManager.h"
@@ -118,7 +119,8 @@ TEST_F(HomeTest, ASpinRequestOpensTheSpinAndSkipsTheCounters) {
     DailyQuestManager::isGoSpin = true;
     Visit();
     EXPECT_FALSE(DailyQuestManager::isGoSpin);
-    EXPECT_EQ(MissingOwner::Count("SpinController::Show"), 1);
+    ASSERT_TRUE(SpinController::Existing());
+    EXPECT_TRUE(SpinController::Existing()->IsShowed());
     EXPECT_EQ(Pref("ActiveDay"), 0) << "the counters wait for a regular visit";
 }
 
@@ -145,8 +147,8 @@ TEST_F(HomeTest, TheButtonsLeadToTheirScreens) {
 }
 
 TEST_F(HomeTest, AButtonCoversTheScreenOnlyWithThePopupItOpened) {
-    // The lucky spin is not in the game yet: whatever a button opens, the screen is dimmed only
-    // behind a popup that came up, and the other buttons still answer.
+    // Whatever a button opens, the screen is dimmed only behind a popup that came up, and the
+    // other buttons still answer.
     struct Case {
         const char* button;
         const char* call;
@@ -158,6 +160,13 @@ TEST_F(HomeTest, AButtonCoversTheScreenOnlyWithThePopupItOpened) {
         ASSERT_TRUE(Tap(c.button));
         Frames(2);
         bool opened = MissingOwner::Count(c.call) == before;
+        // The lucky spin stays over the home screen until it is closed.
+        if (SpinController* spin = SpinController::Existing(); spin && spin->IsShowed()) {
+            EXPECT_EQ(Shown("Canvas/Back"), opened);
+            spin->ClickClose();
+            Seconds(0.6);
+            continue;
+        }
         EXPECT_EQ(Shown("Canvas/Back"), opened);
         auto* dim = LumoraAPI::PopupManager::Instance()->menuTransparentPanel.Get();
         if (!opened) {

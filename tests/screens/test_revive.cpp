@@ -31,8 +31,8 @@ protected:
     // A player past the free revives (stored level 5) with money in the wallet.
     void SetUp() override {
         // The campaign level follows the levels passed.
-        AchivermentManager::levelPassCampaignMode = 4;
         Prefs::SetInt("Level", 5);
+        AchivermentManager::LoadData();
         Prefs::SetInt("Gold", 100000);
         Prefs::SetInt("TotalCrystal", 50);
         // The facade is there from the start, so a video is loaded by the time the ship is lost.

@@ -38,8 +38,7 @@ Result Play(const std::string& resources, int level, int difficulty, uint32_t se
     engine::Log::Init("error");
     // Every level before this one cleared, once, at difficulty 0.
     engine::Prefs::SetInt("Level", level);
-    engine::Prefs::SetInt("levelPassCampaignMode", level - 1);
-    AchivermentManager::levelPassCampaignMode = level - 1;
+    AchivermentManager::LoadData();
     for (int l = 1; l < level; ++l) engine::Prefs::SetInt("PassCampaign" + std::to_string(l), 1);
     run.Start(level, difficulty);
     if (!run.RunUntil(InLevel, 20)) {

@@ -3,6 +3,7 @@
 #include "tools/screengen/EconomyScreens.h"
 #include "tools/screengen/HangarScreens.h"
 #include "tools/screengen/QuestScreens.h"
+#include "tools/screengen/RewardScreens.h"
 #include "tools/screengen/ScreenParts.h"
 #include "tools/screengen/SocialScreens.h"
 #include "tools/screengen/UiJson.h"
@@ -107,7 +108,15 @@ J Home() {
     // The second child lights when a rewarded video is ready.
     gift.Add(Node("Ready", At(30, 30, 34, 34)).With(Image("badge_dot")).Inactive());
     canvas.Add(gift);
-    canvas.Add(RoundButton("Spin", At(296, 455, 96, 96), "icon_spin"));
+    Node spin = RoundButton("Spin", At(296, 455, 96, 96), "icon_spin");
+    // Lit while a chest is ready or the free spin is back.
+    spin.Add(Node("Noti", At(34, 34, 30, 30)).With(Image("badge_dot")).Inactive());
+    spin.With({{"type", "TimeDelaySpin"}, {"noti", Ref("Canvas/Spin/Noti")}});
+    canvas.Add(spin);
+    canvas.Add(RoundButton("Chest", At(296, -175, 96, 96), "reward_chest"));
+    Node achievements = RoundButton("Achievement", At(-296, -175, 96, 96), "icon_star", {Call("Canvas/Achievement", "Achiverment")});
+    achievements.With({{"type", "ButtonController"}, {"methodName", "Achiverment"}});
+    canvas.Add(achievements);
     Node bossWorld = RoundButton("BossWorld", At(296, 345, 96, 96), "icon_boss");
     bossWorld.Add(Node("Label", Rect{{0.5f, 0}, {0.5f, 0}, {-30, -24}, {150, 34}}).With(Fit(Text("", 24, "MiddleCenter", true, GOLD), 12)).With(Localized("btn_bossworld")));
     canvas.Add(bossWorld);
@@ -142,6 +151,7 @@ J Home() {
               {"btnGift", Ref("Canvas/Gift")},
               {"btnDailyGift", Ref("Canvas/DailyGift")},
               {"btnSpin", Ref("Canvas/Spin")},
+              {"btnChest", Ref("Canvas/Chest")},
               {"btnBossWorld", Ref("Canvas/BossWorld")},
               {"backObj", Ref("Canvas/Back")},
               {"homeSpaceshipSkeleton", Ref("Canvas/Ships")}};
@@ -1419,6 +1429,7 @@ std::map<std::string, std::string> Generate(const std::filesystem::path& mapDesi
     files["templates/Popups/UIDailyGiftNew.json"] = FileText(CalendarPopup());
     if (!EconomyFiles(store, files, log)) return {};
     SocialFiles(files);
+    if (!RewardFiles(mapDesign.parent_path() / "rewards.json", files, log)) return {};
     return files;
 }
 

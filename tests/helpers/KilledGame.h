@@ -1,0 +1,25 @@
+#pragma once
+// A log sink that ends the process, as a kill would, when a marked line is logged: for tests of a
+// game killed in the middle of a payment.
+#include "helpers/SavedGame.h"
+
+#include <spdlog/sinks/base_sink.h>
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+class KillAt : public spdlog::sinks::base_sink<std::mutex> {
+public:
+    explicit KillAt(std::string mark) : mark_(std::move(mark)) {}
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& msg) override {
+        if (std::string_view(msg.payload.data(), msg.payload.size()).find(mark_) != std::string_view::npos) _exit(9);
+    }
+    void flush_() override {}
+
+private:
+    std::string mark_;
+};
