@@ -7,12 +7,15 @@
 
 void RegisterEconomyComponents() {
     NR_REGISTER(AchivermentManager);
+    NR_REGISTER(ButtonEvent);
     NR_REGISTER(BuyStartPack);
     NR_REGISTER(CollectVip);
     NR_REGISTER(CountTimeBestSale);
+    NR_REGISTER(DialogEventGAme);
     NR_REGISTER(DialogGetVipPoint);
     NR_REGISTER(DialogInapp);
     NR_REGISTER(DialogSaleItem);
+    NR_REGISTER(ExchangeAward);
     NR_REGISTER(HandleAward);
     NR_REGISTER(HomeOffers);
     NR_REGISTER(InappBestSale);
@@ -21,11 +24,14 @@ void RegisterEconomyComponents() {
     NR_REGISTER(InappSaleController);
     NR_REGISTER(ItemQuestController);
     NR_REGISTER(ItemRewardAll);
+    NR_REGISTER(Manager);
     NR_REGISTER(ManagerGift);
     NR_REGISTER(SalePackRecommender);
     NR_REGISTER(ShowAward);
     NR_REGISTER(StartPackController);
     NR_REGISTER(SubscriptionManager);
+    NR_REGISTER(TimeEvent);
+    NR_REGISTER(TopEvent);
     NR_REGISTER(TxtDiscount);
     NR_REGISTER(UIBestSale);
     NR_REGISTER(UIDialogBuyItem);
@@ -40,4 +46,6 @@ void RegisterEconomyComponents() {
     NR_REGISTER(UiSubscription);
     NR_REGISTER(VipController);
     NR_REGISTER(VipShow);
+    NR_REGISTER(WeekyQuestManager);
+    NR_REGISTER(WeekyQuestPanel);
 }

@@ -6,6 +6,7 @@
 #include "app/GameApp.h"
 #include "core/SimulatedStore.h"
 #include "economy/InAppManager.h"
+#include "helpers/KillAt.h"
 #include "helpers/ScratchDir.h"
 
 #include "engine/EngineContext.h"
@@ -15,9 +16,7 @@
 #include "engine/World.h"
 
 #include <gtest/gtest.h>
-#include <spdlog/sinks/base_sink.h>
 
-#include <mutex>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,21 +42,6 @@ struct SavedGame {
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::World::Instance().Step();
     }
-};
-
-// Ends the process, as a kill would, when a line holding `mark` is logged.
-class KillAt : public spdlog::sinks::base_sink<std::mutex> {
-public:
-    explicit KillAt(std::string mark) : mark_(std::move(mark)) {}
-
-protected:
-    void sink_it_(const spdlog::details::log_msg& msg) override {
-        if (std::string_view(msg.payload.data(), msg.payload.size()).find(mark_) != std::string_view::npos) _exit(9);
-    }
-    void flush_() override {}
-
-private:
-    std::string mark_;
 };
 
 constexpr int START_GOLD = 1000;
