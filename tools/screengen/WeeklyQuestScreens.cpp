@@ -17,7 +17,7 @@ void AddWeeklyQuestBox(J& popup) {
     rewards.Add(Node("TicketIcon", At(-120, 0, 40, 40)).With(Keep(Image("reward_drone_ticket"))));
     rewards.Add(Value("Ticket", At(-60, 0, 80, 36), 26, "MiddleLeft", "#ffffff", true));
     rewards.Add(Node("CoinIcon", At(20, 0, 40, 40)).With(Keep(Image("icon_gold"))));
-    rewards.Add(Value("Coin", At(100, 0, 140, 36), 26, "MiddleLeft", GOLD, true));
+    rewards.Add(Value("Coin", At(118, 0, 140, 36), 26, "MiddleLeft", GOLD, true));
     require.Add(rewards);
     enable.Add(require);
     quest.Add(enable);
