@@ -364,7 +364,7 @@ void AddEventButton(J& home) {
     for (J& object : home["objects"]) {
         if (object.value("name", "") != "Canvas") continue;
         const std::string P = "Canvas/Event/";
-        Node b("Event", At(296, 95, 96, 96));
+        Node b("Event", At(296, -165, 96, 96));
         b.With(Image("button_round", true)).With(Button({Call("Canvas/Event", "Click")}));
         b.Add(Node("Icon", Fill(17)).With(Keep(Image("reward_event_coin"))));
         b.Add(Node("Day", Rect{{0.5f, 0}, {0.5f, 0}, {0, -20}, {160, 28}}).With(Fit(Text("", 22, "MiddleCenter", true, GOLD), 11)).With(DarkOutline()));
