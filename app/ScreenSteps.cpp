@@ -5,6 +5,8 @@
 #include "core/LanguageSetting.h"
 #include "core/LocalizationManager.h"
 
+#include "engine/DateTime.h"
+#include "engine/Time.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -43,6 +45,20 @@ std::string LocalizedValue(const Json& step) {
 } // namespace
 
 void RegisterScreenSteps() {
+    // {"clock": "2026-12-20 10:00:00"}: the device clock (UTC) runs on from that moment, so the
+    // timed features of a screen show the same times on every run.
+    Scenario::RegisterStep("clock", [](StepContext& c) {
+        const Json& value = c.step["clock"];
+        std::optional<engine::DateTime> at =
+            value.is_string() ? engine::DateTime::ParseExact(value.get<std::string>(), "yyyy-MM-dd HH:mm:ss") : std::nullopt;
+        if (!at) return StepResult::Failed("a clock step names a UTC time written yyyy-MM-dd HH:mm:ss");
+        const int64_t ticks = at->Ticks();
+        const double since = engine::Time::RealTime();
+        engine::DateTime::SetClockOverride([ticks, since] {
+            return ticks + static_cast<int64_t>((engine::Time::RealTime() - since) * engine::TimeSpan::TICKS_PER_SECOND);
+        });
+        return StepResult::Ok();
+    });
     Scenario::RegisterStep("expectText", [](StepContext& c) {
         std::string path = c.step["expectText"].get<std::string>();
         SceneObject* go = World::Instance().FindByPath(path, true);

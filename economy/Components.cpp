@@ -10,6 +10,7 @@ void RegisterEconomyComponents() {
     NR_REGISTER(AchivementModel);
     NR_REGISTER(AchivementNotiController);
     NR_REGISTER(AchivermentManager);
+    NR_REGISTER(ButtonEvent);
     NR_REGISTER(BuyStartPack);
     NR_REGISTER(CollectVip);
     NR_REGISTER(ConvertCrystal);
@@ -18,10 +19,12 @@ void RegisterEconomyComponents() {
     NR_REGISTER(DailyTaskController);
     NR_REGISTER(DailyTaskManager);
     NR_REGISTER(DailyTaskView);
+    NR_REGISTER(DialogEventGAme);
     NR_REGISTER(DialogGetVipPoint);
     NR_REGISTER(DialogInapp);
     NR_REGISTER(DialogItemManager);
     NR_REGISTER(DialogSaleItem);
+    NR_REGISTER(ExchangeAward);
     NR_REGISTER(HandleAward);
     NR_REGISTER(HomeOffers);
     NR_REGISTER(InappBestSale);
@@ -31,6 +34,7 @@ void RegisterEconomyComponents() {
     NR_REGISTER(ItemQuestController);
     NR_REGISTER(ItemRewardAll);
     NR_REGISTER(LoadDataJson);
+    NR_REGISTER(Manager);
     NR_REGISTER(ManagerGift);
     NR_REGISTER(QuestItem);
     NR_REGISTER(SalePackRecommender);
@@ -39,6 +43,8 @@ void RegisterEconomyComponents() {
     NR_REGISTER(StartPackController);
     NR_REGISTER(SubscriptionManager);
     NR_REGISTER(TimeDelaySpin);
+    NR_REGISTER(TimeEvent);
+    NR_REGISTER(TopEvent);
     NR_REGISTER(TxtDiscount);
     NR_REGISTER(UIBestSale);
     NR_REGISTER(UIChestController);
@@ -58,4 +64,6 @@ void RegisterEconomyComponents() {
     NR_REGISTER(UiSubscription);
     NR_REGISTER(VipController);
     NR_REGISTER(VipShow);
+    NR_REGISTER(WeekyQuestManager);
+    NR_REGISTER(WeekyQuestPanel);
 }

@@ -47,7 +47,8 @@ const char* const STRING_KEYS[] = {
 // Words a language writes exactly as English does.
 const std::set<std::string> SAME_IN_OTHER_LANGUAGES = {"OK",     "VIP",    "PvP", "Max",   "Bonus",  "Boss",
                                                        "Gold",   "Level",  "Global", "Mode", "Online", "Bronze",
-                                                       "No",     "Score",  "Points", "Hangar", "Start", "Videos", "Services", "Shop"};
+                                                       "No",     "Score",  "Points", "Hangar", "Start", "Videos", "Services", "Shop",
+                                                       "Event",  "Total"};
 
 std::multiset<std::string> Placeholders(const std::string& text) {
     static const std::regex placeholder(R"(\{\d+\})");

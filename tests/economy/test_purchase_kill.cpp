@@ -6,7 +6,6 @@
 #include "app/GameApp.h"
 #include "core/SimulatedStore.h"
 #include "economy/InAppManager.h"
-#include "helpers/KilledGame.h"
 #include "helpers/ScratchDir.h"
 
 #include "engine/EngineContext.h"
@@ -16,9 +15,7 @@
 #include "engine/World.h"
 
 #include <gtest/gtest.h>
-#include <spdlog/sinks/base_sink.h>
 
-#include <mutex>
 #include <sys/wait.h>
 #include <unistd.h>
 

@@ -8,7 +8,8 @@
 #include "economy/AchivermentManager.h"
 #include "economy/SpinController.h"
 #include "economy/UIChestController.h"
-#include "helpers/KilledGame.h"
+#include "helpers/KillAt.h"
+#include "helpers/SavedGame.h"
 #include "helpers/ScratchDir.h"
 #include "state/ItemManager.h"
 

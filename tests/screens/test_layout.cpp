@@ -24,7 +24,7 @@ namespace {
 using engine::SceneObject;
 
 // The screens a player moves between, and the popups they open.
-const char* const SCREENS[] = {"Home", "ChoseLevel", "Upgrade", "Card", "BossWorldLoopy"};
+const char* const SCREENS[] = {"Home", "ChoseLevel", "Upgrade", "Card", "BossWorldLoopy", "Event"};
 const char* const POPUPS[] = {"UISetting", "UIChooseLanguage", "UIService", "AboutUs", "UICustomItem", "UIChooseSpaceship",
                               "UIDialogBuyItem", "UILevelSpecial", "UIPause", "UIRentGun", "PanelCPInfo", "UIHelpBoss",
                               "DialogPauseAds", "SavedGamePopup"};

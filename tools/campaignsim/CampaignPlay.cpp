@@ -5,8 +5,10 @@
 #include "battle/GameManager.h"
 #include "battle/LevelManager.h"
 #include "battle/PlayerController.h"
+#include "core/WaitScene.h"
 #include "economy/AchivermentManager.h"
 #include "screens/ingame/UIGameplay.h"
+#include "state/GAMESTATE.h"
 #include "state/GoldInapp.h"
 
 #include "engine/Log.h"
@@ -23,14 +25,23 @@ namespace {
 // Longer than any level should take; a level still running then has stalled.
 constexpr double MAX_LEVEL_SECONDS = 900;
 
-bool InLevel() {
-    return engine::SceneLoader::Instance().ActiveScene().name() == "Level" && GameManager::Instance() && LevelManager::Existing();
+bool InScene(const char* scene) {
+    return engine::SceneLoader::Instance().ActiveScene().name() == scene && GameManager::Instance() && LevelManager::Existing();
 }
+
+// An event level started as the event screen starts it: the player's event level is this one.
+void StartEventLevel(int level) {
+    engine::Prefs::SetInt("Level" + GAMESTATE::nameEvent, level);
+    GameManager::levelScene = level;
+    GameManager::difficultLevelCampaign = 0;
+    WaitScene::Instance()->LoadScene("LoadingEvent");
+}
+int EventCoins() { return engine::Prefs::GetInt("coin" + GAMESTATE::nameEvent, 0); }
 } // namespace
 
 uint32_t Seed(int level, int run) { return 1000u * static_cast<uint32_t>(run + 1) + static_cast<uint32_t>(level); }
 
-Result Play(const std::string& resources, int level, int difficulty, uint32_t seed) {
+Result Play(const std::string& resources, int level, int difficulty, uint32_t seed, bool event) {
     Result r;
     r.level = level;
     r.seed = seed;
@@ -40,12 +51,14 @@ Result Play(const std::string& resources, int level, int difficulty, uint32_t se
     engine::Prefs::SetInt("Level", level);
     AchivermentManager::LoadData();
     for (int l = 1; l < level; ++l) engine::Prefs::SetInt("PassCampaign" + std::to_string(l), 1);
-    run.Start(level, difficulty);
-    if (!run.RunUntil(InLevel, 20)) {
+    if (event) StartEventLevel(level);
+    else run.Start(level, difficulty);
+    const char* scene = event ? "LevelEvent" : "Level";
+    if (!run.RunUntil([scene] { return InScene(scene); }, 20)) {
         r.result = "no level";
         return r;
     }
-    int goldBefore = GoldInapp::gold;
+    int goldBefore = event ? EventCoins() : GoldInapp::gold;
     double start = engine::Time::timeAsDouble();
     run.fingerDown = true;
     using State = GameManager::State;
@@ -63,7 +76,7 @@ Result Play(const std::string& resources, int level, int difficulty, uint32_t se
             r.waveDeaths.resize(static_cast<size_t>(lm->coutWave), 0);
             r.wavePower.resize(static_cast<size_t>(lm->coutWave), PlayerController::levelBull);
         }
-        if (bossStart < 0 && level % 4 == 0 && lm && lm->coutWave == lm->waveLength) bossStart = engine::Time::timeAsDouble();
+        if (bossStart < 0 && (event || level % 4 == 0) && lm && lm->coutWave == lm->waveLength) bossStart = engine::Time::timeAsDouble();
         if (GameManager::state == State::Win) {
             r.result = "won";
             break;
@@ -92,8 +105,8 @@ Result Play(const std::string& resources, int level, int difficulty, uint32_t se
     if (bossStart >= 0) r.boss = engine::Time::timeAsDouble() - bossStart;
     // The result screens count the gold in after the win.
     run.RunUntil([] { return false; }, 6);
-    r.gold = GoldInapp::gold - goldBefore;
-    r.stars = engine::Prefs::GetInt("PassCampaign" + std::to_string(level), 0);
+    r.gold = (event ? EventCoins() : GoldInapp::gold) - goldBefore;
+    r.stars = event ? 0 : engine::Prefs::GetInt("PassCampaign" + std::to_string(level), 0);
     return r;
 }
 

@@ -29,7 +29,9 @@ struct Result {
 // by 1000, so no two runs of the campaign share a seed.
 uint32_t Seed(int level, int run);
 
-Result Play(const std::string& resources, int level, int difficulty, uint32_t seed);
+// With `event`, event level `level` (1..20) played as the event screen starts it; its gold is the
+// event coins it brought.
+Result Play(const std::string& resources, int level, int difficulty, uint32_t seed, bool event = false);
 
 // One run's row: result, wave, time, boss time, deaths, gold and stars.
 std::string Row(const Result& r);

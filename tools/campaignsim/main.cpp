@@ -1,5 +1,9 @@
-// campaignsim [--levels A-B|A,B,...] [--seeds S] [--difficulty D] [--jobs N] [--table FILE] [--resources DIR] [--waves]
+// campaignsim [--levels A-B|A,B,...] [--seeds S] [--difficulty D] [--jobs N] [--table FILE] [--resources DIR] [--waves] [--event]
+//             [--first-run R]
 //
+// --first-run R starts at the level's R-th seed (0 is its own), so a sample can take later seeds.
+// With --event the levels are the timed event's (1..20), each started as the event screen starts
+// it; the gold column is the event coins a run brought, and every run must end (won or lost).
 // Plays campaign levels headless as a player who has just reached each of them: a fresh save
 // that has cleared the levels before, no upgrades, ship 1, the scripted finger steering, dodging
 // and collecting pickups, and every revive the run offers taken (as the free video gives it). Each
@@ -29,7 +33,7 @@ namespace {
 using campaignsim::Result;
 using campaignsim::Row;
 
-bool ParseLevels(const std::string& text, std::vector<int>& levels) {
+bool ParseLevels(const std::string& text, std::vector<int>& levels, int last) {
     std::stringstream in(text);
     std::string part;
     while (std::getline(in, part, ',')) {
@@ -43,7 +47,7 @@ bool ParseLevels(const std::string& text, std::vector<int>& levels) {
         }
     }
     for (int l : levels)
-        if (l < 1 || l > 68) return false;
+        if (l < 1 || l > last) return false;
     return !levels.empty();
 }
 
@@ -55,13 +59,13 @@ struct Child {
     uint32_t seed;
 };
 
-Child Spawn(const std::string& resources, int level, int difficulty, uint32_t seed) {
+Child Spawn(const std::string& resources, int level, int difficulty, uint32_t seed, bool event) {
     int fds[2];
     if (pipe(fds) != 0) return {-1, -1, level, seed};
     pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        Result r = campaignsim::Play(resources, level, difficulty, seed);
+        Result r = campaignsim::Play(resources, level, difficulty, seed, event);
         std::string line = r.result + " " + std::to_string(r.seconds) + " " + std::to_string(r.deaths) + " " +
                            std::to_string(r.gold) + " " + std::to_string(r.stars) + " " + std::to_string(r.wave) + " " + std::to_string(r.boss);
         for (size_t i = 0; i < r.waveSeconds.size(); ++i) {
@@ -111,38 +115,43 @@ Result Collect(const Child& c) {
 
 int main(int argc, char** argv) {
     std::string resources = NR_SOURCE_DIR "/resources", table, levelsText = "1-68";
-    int difficulty = 0, jobs = 3, seeds = 5;
-    bool waves = false;
+    int difficulty = 0, jobs = 3, seeds = 5, firstRun = 0;
+    bool waves = false, event = false, levelsGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
-        if (a == "--levels") levelsText = next();
+        if (a == "--levels") {
+            levelsText = next();
+            levelsGiven = true;
+        } else if (a == "--event") event = true;
         else if (a == "--seeds") seeds = std::atoi(next().c_str());
+        else if (a == "--first-run") firstRun = std::max(0, std::atoi(next().c_str()));
         else if (a == "--difficulty") difficulty = std::atoi(next().c_str());
         else if (a == "--jobs") jobs = std::max(1, std::atoi(next().c_str()));
         else if (a == "--table") table = next();
         else if (a == "--resources") resources = next();
         else if (a == "--waves") waves = true;
         else {
-            std::cerr << "usage: campaignsim [--levels A-B|A,B,...] [--seeds S] [--difficulty D] [--jobs N] [--table FILE] [--resources DIR] [--waves]\n";
+            std::cerr << "usage: campaignsim [--levels A-B|A,B,...] [--seeds S] [--difficulty D] [--jobs N] [--table FILE] [--resources DIR] [--waves] [--event] [--first-run R]\n";
             return 2;
         }
     }
     std::vector<int> levels;
-    if (!ParseLevels(levelsText, levels) || difficulty < 0 || difficulty > 2 || seeds < 1) {
-        std::cerr << "levels are 1..68, the difficulty 0, 1 or 2, the seeds at least 1\n";
+    if (event && !levelsGiven) levelsText = "1-20";
+    if (!ParseLevels(levelsText, levels, event ? 20 : 68) || difficulty < 0 || difficulty > 2 || seeds < 1) {
+        std::cerr << "levels are 1..68 (event levels 1..20), the difficulty 0, 1 or 2, the seeds at least 1\n";
         return 2;
     }
     std::vector<std::pair<int, int>> runs; // level, run
     for (int level : levels)
-        for (int run = 0; run < seeds; ++run) runs.emplace_back(level, run);
+        for (int run = firstRun; run < firstRun + seeds; ++run) runs.emplace_back(level, run);
     std::map<int, std::vector<Result>> results;
     std::vector<Child> running;
     size_t next = 0;
     while (next < runs.size() || !running.empty()) {
         while (next < runs.size() && static_cast<int>(running.size()) < jobs) {
             auto [level, run] = runs[next++];
-            running.push_back(Spawn(resources, level, difficulty, campaignsim::Seed(level, run)));
+            running.push_back(Spawn(resources, level, difficulty, campaignsim::Seed(level, run), event));
         }
         Child c = running.front();
         running.erase(running.begin());
@@ -151,7 +160,7 @@ int main(int argc, char** argv) {
         std::cout << Row(r) << " seed " << r.seed << std::endl;
         if (waves) std::cout << "  " << WaveRow(r) << std::endl;
     }
-    int levelsWon = 0, lost = 0, tooLong = 0;
+    int levelsWon = 0, lost = 0, tooLong = 0, unfinished = 0;
     double worst = 0;
     int worstLevel = 0;
     std::ostringstream rows;
@@ -161,6 +170,7 @@ int main(int argc, char** argv) {
         for (const Result& r : played) {
             allWon = allWon && r.result == "won";
             lost += r.result != "won";
+            unfinished += r.result != "won" && r.result != "lost";
             tooLong += r.result == "won" && r.seconds > campaignsim::LONGEST_RUN_SECONDS;
             if (r.seconds > worst) {
                 worst = r.seconds;
@@ -170,7 +180,7 @@ int main(int argc, char** argv) {
         levelsWon += allWon;
     }
     std::ostringstream out;
-    out << "Campaign levels played headless at difficulty " << difficulty << " by the scripted finger, " << seeds
+    out << (event ? "Event levels" : "Campaign levels") << " played headless at difficulty " << difficulty << " by the scripted finger, " << seeds
         << " seeds each: ship 1, nothing upgraded, pickups collected, revives taken. Times are game seconds.\n\n";
     out << "Won on every seed: " << levelsWon << " of " << results.size() << " levels; runs lost: " << lost
         << "; won past " << campaignsim::LONGEST_RUN_SECONDS << " s: " << tooLong << "; longest run: "
@@ -178,5 +188,8 @@ int main(int argc, char** argv) {
     out << campaignsim::LevelHeader() << rows.str();
     std::cout << "\n" << out.str();
     if (!table.empty()) std::ofstream(table) << out.str();
+    // An event level is played by players further on than this fresh save: it must come to an end
+    // (won or lost), its wins are for the table.
+    if (event) return unfinished == 0 ? 0 : 1;
     return lost == 0 && tooLong == 0 ? 0 : 1;
 }

@@ -1,6 +1,8 @@
 #include "tools/screengen/ScreenGen.h"
 
 #include "tools/screengen/EconomyScreens.h"
+#include "tools/screengen/EventScreens.h"
+#include "tools/screengen/WeeklyQuestScreens.h"
 #include "tools/screengen/HangarScreens.h"
 #include "tools/screengen/QuestScreens.h"
 #include "tools/screengen/RewardScreens.h"
@@ -1395,14 +1397,18 @@ std::map<std::string, std::string> Generate(const std::filesystem::path& mapDesi
     J level, campaignHub;
     if (!ReadResource(resources, "scenes/Level.json", level, log) || !ReadResource(resources, "templates/InGame/HudCampaign.json", campaignHub, log))
         return {};
-    files["scenes/Home.json"] = FileText(Home());
+    J home = Home();
+    EventFiles(level, campaignHub, home, files);
+    files["scenes/Home.json"] = FileText(home);
     files["scenes/ChoseLevel.json"] = FileText(ChoseLevel(d));
     files["scenes/Upgrade.json"] = FileText(Upgrade());
     files["templates/Popups/PanelCPInfo.json"] = FileText(CombatPowerPopup());
     files["templates/Popups/UIRentGun.json"] = FileText(RentPopup());
     files["scenes/Card.json"] = FileText(CardScreen());
     files["templates/StarOfLevel.json"] = FileText(StarOfLevelTemplate());
-    files["templates/Popups/UICustomItem.json"] = FileText(LoadoutPopup());
+    J loadout = LoadoutPopup();
+    AddWeeklyQuestBox(loadout);
+    files["templates/Popups/UICustomItem.json"] = FileText(loadout);
     files["templates/Popups/UIChooseSpaceship.json"] = FileText(StartShipPopup());
     files["templates/Popups/UIDialogBuyItem.json"] = FileText(BuyPopup());
     files["templates/Popups/UISetting.json"] = FileText(SettingsPopup());

@@ -286,8 +286,8 @@ void AddSocialEntries(Node& canvas) {
         const char* key;
         const char* method;
     };
-    for (const Entry& e : {Entry{"Nickname", {296, -45}, "icon_nickname", "btn_nickname", "ShowNickname"},
-                           Entry{"SocialLogin", {296, -175}, "icon_login", "btn_login", "ShowLoginReward"},
+    for (const Entry& e : {Entry{"Nickname", {200, -45}, "icon_nickname", "btn_nickname", "ShowNickname"},
+                           Entry{"SocialLogin", {-200, -45}, "icon_login", "btn_login", "ShowLoginReward"},
                            Entry{"Boards", {-296, -45}, "icon_board", "title_leaderboard", "ShowBoards"}}) {
         Node b = RoundButton(e.name, At(e.at.x, e.at.y, 96, 96), e.icon, {Call("Social", e.method)});
         b.Add(Node("Label", Rect{{0.5f, 0}, {0.5f, 0}, {0, -20}, {160, 30}}).With(Fit(Text("", 22, "MiddleCenter", true, GOLD), 11)).With(Localized(e.key)));

@@ -1,8 +1,6 @@
 #pragma once
-// A log sink that ends the process, as a kill would, when a marked line is logged: for tests of a
-// game killed in the middle of a payment.
-#include "helpers/SavedGame.h"
-
+// A log sink that ends the process, as a kill would, when a line holding `mark` is logged: the
+// tests of a game killed at a given moment fork a child that dies there.
 #include <spdlog/sinks/base_sink.h>
 
 #include <mutex>
