@@ -2,6 +2,7 @@
 
 #include "tools/screengen/EconomyScreens.h"
 #include "tools/screengen/HangarScreens.h"
+#include "tools/screengen/PvPScreens.h"
 #include "tools/screengen/ScreenParts.h"
 #include "tools/screengen/SocialScreens.h"
 #include "tools/screengen/UiJson.h"
@@ -1407,6 +1408,7 @@ std::map<std::string, std::string> Generate(const std::filesystem::path& mapDesi
     files["scenes/BossWorldPlay.json"] = FileText(DerivedPlayScene(
         level, "BossWorldPlay", {{"isBossWorld", true}, {"boss1", Ref("Boss1")}, {"boss2", Ref("Boss2")}}, "InGame/HudBossWorld",
         {WorldBossOne(), WorldBossTwo()}, 13));
+    PvPFiles(level, campaignHub, files);
     if (!EconomyFiles(store, files, log)) return {};
     SocialFiles(files);
     return files;
