@@ -3,6 +3,8 @@
 #include "tools/screengen/EconomyScreens.h"
 #include "tools/screengen/ScreenParts.h"
 
+#include <algorithm>
+
 namespace screengen {
 namespace {
 
@@ -28,18 +30,21 @@ Node Slot(const std::string& path, int index, Rect r) {
                {"win", Ref(p + "Win")},
                {"pvpPoint", Ref(p + "Points")},
                {"vip", Ref(p + "Vip")}});
-    float w = r.size.x;
-    slot.Add(Node("Frame", At(0, 90, 170, 170)).With(Keep(Image("pvp_medal_0", false, "#ffffff40"))));
-    slot.Add(Node("Ship", At(0, 90, 140, 140)).With(Keep(Image("ship1_body"))));
-    slot.Add(Node("Medal", At(w / 2 - 44, 160, 64, 64)).With(Keep(Image("pvp_medal_0"))));
-    Node stars("Stars", At(0, -12, 150, 40));
-    for (int s = 1; s <= 3; ++s) stars.Add(Node("Star" + N(s), At(-50.0f + 50.0f * static_cast<float>(s - 1), 0, 40, 40)).With(Keep(Image("icon_star_empty"))));
+    // Placed by the slot's height, so the tall two-player slots and the short four-player ones
+    // keep every line inside their frame.
+    float w = r.size.x, h = r.size.y;
+    float pic = std::min(140.0f, h * 0.36f);
+    slot.Add(Node("Frame", At(0, h * 0.2f, pic + 30, pic + 30)).With(Keep(Image("pvp_medal_0", false, "#ffffff40"))));
+    slot.Add(Node("Ship", At(0, h * 0.2f, pic, pic)).With(Keep(Image("ship1_body"))));
+    slot.Add(Node("Medal", At(w / 2 - 40, h / 2 - 40, 56, 56)).With(Keep(Image("pvp_medal_0"))));
+    slot.Add(Value("Vip", At(-(w / 2) + 50, h / 2 - 30, 84, 30), 20, "MiddleCenter", GOLD, true).With(DarkOutline()));
+    Node stars("Stars", At(0, -h * 0.05f, 150, 36));
+    for (int s = 1; s <= 3; ++s) stars.Add(Node("Star" + N(s), At(-46.0f + 46.0f * static_cast<float>(s - 1), 0, 36, 36)).With(Keep(Image("icon_star_empty"))));
     slot.Add(stars);
-    slot.Add(Value("Nickname", At(0, -58, w - 24, 44), 30, "MiddleCenter", CYAN, true).With(DarkOutline()));
-    slot.Add(Value("Cp", At(0, -100, w - 24, 34), 24, "MiddleCenter", GOLD, true));
-    slot.Add(Value("Win", At(-(w / 4), -140, w / 2 - 16, 32), 22, "MiddleCenter", PALE));
-    slot.Add(Value("Points", At(w / 4, -140, w / 2 - 16, 32), 22, "MiddleCenter", "#ffffff", true));
-    slot.Add(Value("Vip", At(-(w / 2) + 44, 160, 76, 30), 20, "MiddleCenter", GOLD, true).With(DarkOutline()));
+    slot.Add(Value("Nickname", At(0, -h * 0.17f, w - 24, 40), 30, "MiddleCenter", CYAN, true).With(DarkOutline()));
+    slot.Add(Value("Cp", At(0, -h * 0.27f, w - 24, 30), 24, "MiddleCenter", GOLD, true));
+    slot.Add(Value("Win", At(-(w / 4), -h * 0.38f, w / 2 - 24, 28), 22, "MiddleCenter", PALE));
+    slot.Add(Value("Points", At(w / 4, -h * 0.38f, w / 2 - 24, 28), 22, "MiddleCenter", "#ffffff", true));
     return slot;
 }
 
@@ -47,8 +52,8 @@ J RoomScene(int players) {
     const std::string C = "Canvas/";
     Node canvas = Canvas("Canvas");
     canvas.Add(Background());
-    canvas.Add(Node("Title", At(0, 520, 640, 70)).With(Fit(Text("", 46, "MiddleCenter", true, GOLD), 22)).With(Localized("txt_pvp_waiting_players")));
-    Node league("League", At(0, 440, 560, 70));
+    canvas.Add(Node("Title", At(0, 560, 640, 70)).With(Fit(Text("", 46, "MiddleCenter", true, GOLD), 22)).With(Localized("txt_pvp_waiting_players")));
+    Node league("League", At(0, 480, 560, 70));
     league.Add(Node("Icon1", At(-230, 0, 64, 64)).With(Keep(Image("pvp_league_1"))));
     league.Add(Value("Name", At(0, 0, 380, 56), 34, "MiddleCenter", "#ffffff", true).With(DarkOutline()));
     league.Add(Node("Icon2", At(230, 0, 64, 64)).With(Keep(Image("pvp_league_1"))));
@@ -102,9 +107,9 @@ Node Entry(const std::string& path, int index, Rect r) {
     Node e(name, r);
     e.With(Sliced("panel_dark", false, "#ffffffc0"));
     J lifes = J::array();
-    Node lives("Lives", At(30, -22, 120, 30));
+    Node lives("Lives", At(-4, -20, 100, 26));
     for (int l = 1; l <= 3; ++l) {
-        lives.Add(Node("Life" + N(l), At(-36.0f + 36.0f * static_cast<float>(l - 1), 0, 30, 30)).With(Keep(Image("icon_heart"))));
+        lives.Add(Node("Life" + N(l), At(-28.0f + 28.0f * static_cast<float>(l - 1), 0, 24, 24)).With(Keep(Image("icon_heart"))));
         lifes.push_back(Ref(p + "Lives/Life" + N(l)));
     }
     e.With({{"type", "PVPPlayerInGame"},
@@ -114,10 +119,10 @@ Node Entry(const std::string& path, int index, Rect r) {
             {"waveTime", Ref(p + "WaveTime")},
             {"nickname", Ref(p + "Nickname")}});
     e.Add(Node("Ship", At(-r.size.x / 2 + 36, 0, 60, 60)).With(Keep(Image("ship1_body"))));
-    e.Add(Value("Nickname", At(30, 18, r.size.x - 80, 30), 22, "MiddleCenter", CYAN, true).With(DarkOutline()));
+    e.Add(Value("Nickname", At(30, 20, r.size.x - 72, 28), 22, "MiddleCenter", CYAN, true).With(DarkOutline()));
     e.Add(lives);
-    e.Add(Value("Wave", At(r.size.x / 2 - 36, 12, 64, 26), 18, "MiddleCenter", "#ffffff", true));
-    e.Add(Value("WaveTime", At(r.size.x / 2 - 36, -14, 64, 26), 18, "MiddleCenter", PALE));
+    e.Add(Value("Wave", At(r.size.x / 2 - 32, -8, 58, 20), 16, "MiddleCenter", "#ffffff", true));
+    e.Add(Value("WaveTime", At(r.size.x / 2 - 32, -27, 58, 18), 15, "MiddleCenter", PALE));
     return e;
 }
 
