@@ -42,6 +42,8 @@ void RegisterBattleComponents() {
     NR_REGISTER(Player);
     NR_REGISTER(PlayerController);
     NR_REGISTER(PowerController);
+    NR_REGISTER(PVPPlayerInGame);
+    NR_REGISTER(PvPGameManager);
     NR_REGISTER(QXProgressBar);
     NR_REGISTER(QXVlySpreadNwayShot);
     NR_REGISTER(Ship10Controller);

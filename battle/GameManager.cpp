@@ -172,12 +172,12 @@ void GameManager::OnDestroy() {
 
 void GameManager::OnEnable() {
     if (isTournament) TournamentHandler::OnTournamentEvent.Add([this](EventFireState s) { OnTournamentEvent(s); }, this);
-    PvPGameHooks::OnEnable();
+    PvPGameComponent::OnEnable();
 }
 
 void GameManager::OnDisable() {
     if (isTournament) TournamentHandler::OnTournamentEvent.RemoveOwner(this);
-    PvPGameHooks::OnDisable();
+    PvPGameComponent::OnDisable();
 }
 
 void GameManager::Start() {

@@ -24,7 +24,7 @@ class UIGameplay;
 class GroupLife;
 class TimeController;
 
-class GameManager : public PvPGameHooks {
+class GameManager : public PvPGameComponent {
 public:
     enum class State {
         GameOver = 0,

@@ -14,8 +14,11 @@ void RegisterOnlineComponents() {
     NR_REGISTER(FaceBookLoginButton);
     NR_REGISTER(LeaderBoardManager);
     NR_REGISTER(Loginfacebook);
+    NR_REGISTER(MultiDialogWinLose);
     NR_REGISTER(NewBottonleaderboard);
     NR_REGISTER(PopupLoginFB);
+    NR_REGISTER(PvPPlayerProfile);
+    NR_REGISTER(RoomManager);
     NR_REGISTER(ShowDetailUser);
     NR_REGISTER(SocialEntry);
     NR_REGISTER(TournamentHandler);

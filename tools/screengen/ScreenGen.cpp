@@ -6,6 +6,7 @@
 #include "tools/screengen/HangarScreens.h"
 #include "tools/screengen/QuestScreens.h"
 #include "tools/screengen/RewardScreens.h"
+#include "tools/screengen/PvPScreens.h"
 #include "tools/screengen/ScreenParts.h"
 #include "tools/screengen/SocialScreens.h"
 #include "tools/screengen/UiJson.h"
@@ -1433,6 +1434,7 @@ std::map<std::string, std::string> Generate(const std::filesystem::path& mapDesi
         {WorldBossOne(), WorldBossTwo()}, 13));
     files["scenes/DailyTask.json"] = FileText(QuestScreen());
     files["templates/Popups/UIDailyGiftNew.json"] = FileText(CalendarPopup());
+    PvPFiles(level, campaignHub, files);
     if (!EconomyFiles(store, files, log)) return {};
     SocialFiles(files);
     if (!RewardFiles(mapDesign.parent_path() / "rewards.json", files, log)) return {};
