@@ -4,6 +4,7 @@
 #include "tools/screengen/HangarScreens.h"
 #include "tools/screengen/ScreenParts.h"
 #include "tools/screengen/SocialScreens.h"
+#include "tools/screengen/TournamentScreens.h"
 #include "tools/screengen/UiJson.h"
 
 #include <cmath>
@@ -1409,6 +1410,9 @@ std::map<std::string, std::string> Generate(const std::filesystem::path& mapDesi
         {WorldBossOne(), WorldBossTwo()}, 13));
     if (!EconomyFiles(store, files, log)) return {};
     SocialFiles(files);
+    J endless;
+    if (!ReadResource(resources, "scenes/EndLess.json", endless, log)) return {};
+    TournamentFiles(endless, files);
     return files;
 }
 
