@@ -188,6 +188,11 @@ void TournamentHandler::FireEventCountDown() {
     LoadDetail([self] {
         if (TournamentHandler* h = self.Get()) h->FireTournamentStateLoadedEvent();
     });
+    // The countdown shows at once; the clock's ticks follow once the world time is known.
+    DateTime target = state == EventState::Coming ? at->start : state == EventState::OnGoing ? at->reward : at->end;
+    engine::TimeSpan left = target - Now();
+    std::string text = CountDownClock::FormatTime(left.Hours() + 24 * left.Days(), left.Minutes(), left.Seconds());
+    (state == EventState::Coming ? onStartTimeTickEvent : state == EventState::OnGoing ? onRewardTimeTickEvent : onEndTimeTickEvent).Invoke(text);
 }
 
 void TournamentHandler::FireTournamentStateLoadedEvent() {

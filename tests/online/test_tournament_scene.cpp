@@ -42,6 +42,7 @@ TEST_F(TournamentScene, AWindowEnteredAndPlayedPaysItsPrizeOnceAfterItsPlayPerio
     ASSERT_TRUE(Shown("Canvas/OnGoing"));
     EXPECT_FALSE(Shown("Canvas/OnReward") || Shown("Canvas/Wait") || Shown("Canvas/Ended"));
     EXPECT_EQ(TextAt("Canvas/OnGoing/Play/Fee"), "1000");
+    EXPECT_EQ(TextAt("Canvas/OnGoing/Countdown/Clock"), "00:50:00") << "to the reward time";
     EXPECT_EQ(TextAt("Canvas/OnGoing/Me/Name"), "Ace");
     EXPECT_TRUE(Shown("Canvas/OnGoing/Rows/Row1")) << "the computer players are ranked";
 

@@ -28,14 +28,14 @@ J Chests() { return Sprites({"reward_chest", "reward_chest_epic", "reward_crysta
 Node RankRow(int i, const std::string& path) {
     Node row("Row" + N(i), At(0, (ROWS - 1) * ROW_H / 2 - static_cast<float>(i - 1) * ROW_H, 680, ROW_H - 4));
     row.With(Sliced("row_back"));
-    row.Add(Node("TopIcon", At(-300, 0, 44, 44)).With(Keep(Image("icon_star"))));
+    row.Add(Node("TopIcon", At(-300, 0, 44, 44)).With(Keep(Image("icon_star"))).Scaled(0.75f));
     row.Add(Value("Rank", At(-300, 0, 60, 44), 26, "MiddleCenter", ROW_TEXT, true));
     row.Add(Value("Name", At(-170, 0, 190, 44), 24, "MiddleLeft", ROW_TEXT, true));
-    row.Add(Value("Wave", At(-20, 0, 70, 44), 26, "MiddleCenter", GOLD, true));
-    row.Add(Value("Time", At(60, 0, 90, 44), 22, "MiddleCenter", PALE));
+    row.Add(Value("Wave", At(-20, 0, 70, 44), 26, "MiddleCenter", ROW_TEXT, true).With(DarkOutline()));
+    row.Add(Value("Time", At(60, 0, 90, 44), 22, "MiddleCenter", ROW_TEXT).With(DarkOutline()));
     row.Add(Value("Reward", At(160, 0, 100, 44), 22, "MiddleRight", ROW_TEXT, true));
     row.Add(Node("RewardIcon", At(230, 0, 30, 30)).With(Keep(Image("icon_gold"))));
-    row.Add(Value("Score", At(275, 0, 50, 44), 20, "MiddleCenter", PALE));
+    row.Add(Value("Score", At(275, 0, 50, 44), 20, "MiddleCenter", ROW_TEXT).With(DarkOutline()));
     row.Add(Node("Chest", At(318, 8, 36, 36)).With(Keep(Image("reward_chest"))));
     row.Add(Value("Chests", At(318, -14, 44, 24), 18, "MiddleCenter", ROW_TEXT, true).With(DarkOutline()));
     row.With({{"type", "TourUserRankItem"},
@@ -44,7 +44,7 @@ Node RankRow(int i, const std::string& path) {
               {"background", Ref(path)},
               {"backgrounds", Sprites({"button_orange", "button_gray", "button_red", "row_back"})},
               {"topIcon", Ref(path + "/TopIcon")},
-              {"topIcons", Sprites({"reward_gold", "reward_crystal", "icon_star", "icon_star"})},
+              {"topIcons", Sprites({"icon_star", "icon_star", "icon_star", "icon_star"})},
               {"wave", Ref(path + "/Wave")},
               {"time", Ref(path + "/Time")},
               {"reward", Ref(path + "/Reward")},
@@ -158,7 +158,7 @@ J TournamentScene() {
     const std::string C = "Canvas/";
     Node canvas = Canvas("Canvas");
     canvas.Add(Background());
-    canvas.Add(Node("Title", At(0, 520, 600, 90)).With(Fit(Text("", 54, "MiddleCenter", true, GOLD), 27)).With(Localized("title_tournament")));
+    canvas.Add(Node("Title", At(0, 492, 600, 64)).With(Fit(Text("", 48, "MiddleCenter", true, GOLD), 24)).With(Localized("title_tournament")));
     canvas.Add(PlayScreen().Inactive());
     canvas.Add(RewardScreen().Inactive());
     Node wait("Wait", At(0, 60, 640, 260));
