@@ -5,6 +5,7 @@
 #include "app/ScreenSteps.h"
 
 #include "engine/DataCheck.h"
+#include "engine/DateTime.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Registry.h"
@@ -217,6 +218,18 @@ void RegisterCoreSteps() {
     });
     Scenario::RegisterStep("setPref", [](StepContext& c) { return CheckPref(c.step, true); });
     Scenario::RegisterStep("expectPref", [](StepContext& c) { return CheckPref(c.step, false); });
+    // The world's UTC clock from a moment on, moving with the game's own time, so timed features
+    // (tournament windows) show the same state on every run: {"utcClock": "2026-12-30 01:10:00"}.
+    Scenario::RegisterStep("utcClock", [](StepContext& c) {
+        auto at = engine::DateTime::ParseExact(data::Require<std::string>(c.step, "utcClock"), "yyyy-MM-dd HH:mm:ss", engine::DateTimeKind::Utc);
+        if (!at) return StepResult::Failed("utcClock takes yyyy-MM-dd HH:mm:ss");
+        int64_t from = at->Ticks();
+        double start = Time::unscaledTimeAsDouble();
+        engine::DateTime::SetClockOverride([from, start] {
+            return from + static_cast<int64_t>((Time::unscaledTimeAsDouble() - start) * 1e7);
+        });
+        return StepResult::Ok();
+    });
     Scenario::RegisterStep("resetPrefs", [](StepContext&) {
         Prefs::DeleteAll();
         return StepResult::Ok();

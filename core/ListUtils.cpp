@@ -21,7 +21,7 @@ std::vector<TopPlayerInfo> ListUtils::SortTopAllUser(const std::vector<TopPlayer
 void ListUtils::SortAndCutTopUser(engine::Json& users) {
     std::vector<PlayerInfo> players;
     if (users.is_object())
-        for (auto it = users.begin(); it != users.end(); ++it) players.push_back(PlayerInfo::Parse(it.value()));
+        for (auto it = users.begin(); it != users.end(); ++it) players.push_back(PlayerInfo::FromDictionary(it.value()));
     players = SortTopCurrentUser(players);
     users = engine::Json::object();
     for (size_t i = 0; i < players.size() && i < static_cast<size_t>(TOP_USERS); ++i)

@@ -5,7 +5,19 @@
 
 #include "engine/Registry.h"
 
+namespace TavTournament {
+// A list line reaches only its own namespace.
+static void RegisterTournamentComponents() {
+    NR_REGISTER(HomeManager);
+    NR_REGISTER(OnGoingTournament);
+    NR_REGISTER(OnRewardingTournament);
+    NR_REGISTER(OnWaitNextTournament);
+    NR_REGISTER(TournamentManager);
+}
+} // namespace TavTournament
+
 void RegisterOnlineComponents() {
+    NR_REGISTER(BaseRankItem);
     NR_REGISTER(ButonClose);
     NR_REGISTER(ChoseButon);
     NR_REGISTER(ControllerEndLess);
@@ -21,6 +33,7 @@ void RegisterOnlineComponents() {
     NR_REGISTER(RoomManager);
     NR_REGISTER(ShowDetailUser);
     NR_REGISTER(SocialEntry);
+    NR_REGISTER(TourUserRankItem);
     NR_REGISTER(TournamentHandler);
     NR_REGISTER(UIInputName);
     NR_REGISTER(UILoginFBReward);
@@ -28,4 +41,5 @@ void RegisterOnlineComponents() {
     NR_REGISTER(UserFrFacebook);
     NR_REGISTER(demo);
     NR_REGISTER(leaderboad);
+    TavTournament::RegisterTournamentComponents();
 }

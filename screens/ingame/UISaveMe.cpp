@@ -106,7 +106,7 @@ void UISaveMe::OnEnable() {
         if (gm && gm->endless) {
             if (ItemManager::PlayMode == GamePlayMode::Tournament) {
                 TournamentHandler* handler = TournamentHandler::Instance();
-                GoldCost = handler ? handler->RequireGoldOrCrystal : 0;
+                GoldCost = handler ? handler->RequireGoldOrCrystal() : 0;
             } else {
                 GoldCost = ReviveGold().EndlessReviveGold(EndlessLevelGenerator::GetSaveMileStone());
             }

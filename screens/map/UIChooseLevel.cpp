@@ -115,7 +115,7 @@ void UIChooseLevel::OnDestroy() {
 
 void UIChooseLevel::OnEnable() {
     // The tournament service's events; nothing on this screen acts on them.
-    TournamentHandler::OnTournamentStateChange.Add([](int, std::string) {}, this);
+    TournamentHandler::OnTournamentStateChange.Add([](EventState, const UITourInfo*) {}, this);
     TournamentHandler::onRewardTimeTickEvent.Add([](std::string) {}, this);
     TournamentHandler::onEndTimeTickEvent.Add([](std::string) {}, this);
     TournamentHandler::onStartTimeTickEvent.Add([](std::string) {}, this);

@@ -2,14 +2,15 @@
 
 #include "tools/screengen/EconomyScreens.h"
 #include "tools/screengen/EventScreens.h"
-#include "tools/screengen/WeeklyQuestScreens.h"
 #include "tools/screengen/HangarScreens.h"
+#include "tools/screengen/PvPScreens.h"
 #include "tools/screengen/QuestScreens.h"
 #include "tools/screengen/RewardScreens.h"
-#include "tools/screengen/PvPScreens.h"
 #include "tools/screengen/ScreenParts.h"
 #include "tools/screengen/SocialScreens.h"
+#include "tools/screengen/TournamentScreens.h"
 #include "tools/screengen/UiJson.h"
+#include "tools/screengen/WeeklyQuestScreens.h"
 
 #include <cmath>
 #include <fstream>
@@ -1438,6 +1439,9 @@ std::map<std::string, std::string> Generate(const std::filesystem::path& mapDesi
     if (!EconomyFiles(store, files, log)) return {};
     SocialFiles(files);
     if (!RewardFiles(mapDesign.parent_path() / "rewards.json", files, log)) return {};
+    J endless;
+    if (!ReadResource(resources, "scenes/EndLess.json", endless, log)) return {};
+    TournamentFiles(endless, files);
     return files;
 }
 
