@@ -1,7 +1,7 @@
 #include "economy/AchivermentManager.h"
 
 #include "battle/EndlessLevelGenerator.h"
-#include "core/MissingOwner.h"
+#include "online/PVPPointCalculator.h"
 #include "state/GameContext.h"
 #include "state/GoldInapp.h"
 #include "state/ItemManager.h"
@@ -228,9 +228,7 @@ void AchivermentManager::UpdateOwnDrone() {
 }
 
 void AchivermentManager::CheckLevelPVPRank() {
-    // The rank level of the stored rank points comes with the versus mode's ranking.
-    MissingOwner::Called("the PvP rank points", "PVPPointCalculator::GetLevelPvP");
-    getPVPRankLevel = 0;
+    getPVPRankLevel = PVPPointCalculator::GetLevelPvP(Prefs::GetInt(PVPPointCalculator::PREF_RANK_POINT, 0));
 }
 
 std::array<int, AchivermentManager::ACHIEVEMENTS> AchivermentManager::DataPerform() {

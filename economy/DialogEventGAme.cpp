@@ -1,7 +1,7 @@
 #include "economy/DialogEventGAme.h"
 
 #include "battle/GameManager.h"
-#include "core/MissingOwner.h"
+#include "economy/AchivermentManager.h"
 #include "core/SoundManager.h"
 #include "economy/InAppGrants.h"
 #include "economy/UIRewardAll.h"
@@ -52,8 +52,8 @@ int DialogEventGAme::ClearAward() const {
 
 void DialogEventGAme::OnEnable() {
     if (Prefs::GetInt(Key("JoinEvent"), 0) == 0) {
-        // The achievements count the events joined once they keep that counter.
-        MissingOwner::Called("the achievements' events-joined counter", "AchivermentManager::timeJoinEvent");
+        ++AchivermentManager::timeJoinEvent;
+        AchivermentManager::UpdateData();
         Prefs::SetInt(Key("JoinEvent"), 1);
     }
     if (UIGameplay* hub = UIGameplay::instance()) SetShown(hub->bgDark, true);

@@ -1,6 +1,7 @@
 #include "online/TournamentHandler.h"
 
 #include "online/LocalRealtimeDatabase.h"
+#include "online/TavPvPLeaderBoard.h"
 
 #include "core/AsynDateTime.h"
 #include "core/CountDownClock.h"
@@ -103,14 +104,7 @@ std::string TournamentHandler::GetLocalSaveMatchTime() { return Prefs::GetString
 
 DateTime TournamentHandler::Now() { return AsynDateTime::Now(); }
 
-std::string TournamentHandler::LocalPlayerId() {
-    std::string id = Prefs::GetString("id", "");
-    if (id.empty()) {
-        id = StringUtils::RandomString(10);
-        Prefs::SetString("id", id);
-    }
-    return id;
-}
+std::string TournamentHandler::LocalPlayerId() { return TavPvPLeaderBoard::GetOrRandomUserId(); }
 
 // ---------------------------------------------------------------------------------------- state
 

@@ -6,6 +6,8 @@
 #include "app/GameApp.h"
 #include "core/SimulatedStore.h"
 #include "economy/InAppManager.h"
+#include "helpers/KillAt.h"
+#include "helpers/SavedGame.h"
 #include "helpers/ScratchDir.h"
 
 #include "engine/EngineContext.h"
