@@ -4,6 +4,7 @@
 // claim pays exactly once.
 #include "core/TimeFromToGoogle.h"
 #include "core/WaitScene.h"
+#include "helpers/KillAt.h"
 #include "helpers/SavedGame.h"
 #include "helpers/ScratchDir.h"
 
@@ -15,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -106,13 +106,7 @@ TEST(ClaimKillTest, AClaimKilledBeforeOrAfterItsSaveIsPaidExactlyOnce) {
         for (int framesAfter : {0, 2}) {
             SCOPED_TRACE(std::string(c.what) + (framesAfter == 0 ? ", killed in the frame of the claim" : ", killed once it is saved"));
             std::string dir = ScratchDir("claim-kill-" + std::to_string(run++)).string();
-            pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) ClaimAndDie(dir, c, framesAfter);
-            int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFEXITED(status));
-            ASSERT_EQ(WEXITSTATUS(status), 9) << "the claim was not reached";
+            ASSERT_EQ(ExitOfChild([&] { ClaimAndDie(dir, c, framesAfter); }), 9) << "the claim was not reached";
 
             SavedGame again(dir);
             SavedGame::Frames(2);

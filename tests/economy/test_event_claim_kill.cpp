@@ -24,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -103,13 +102,7 @@ TEST(EventClaimKillTest, AClaimKilledBeforeItsRecordPaysOnceAfterARestart) {
         for (bool killed : {true, false}) {
             SCOPED_TRACE(std::string(c.name) + (killed ? ", killed" : ", saved"));
             std::string dir = ScratchDir("claim-kill-" + std::to_string(i) + (killed ? "k" : "s")).string();
-            pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) ClaimAndDie(dir, c, killed ? c.mark : "nothing marks this");
-            int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFEXITED(status));
-            ASSERT_EQ(WEXITSTATUS(status), killed ? 9 : 0);
+            ASSERT_EQ(ExitOfChild([&] { ClaimAndDie(dir, c, killed ? c.mark : "nothing marks this"); }), killed ? 9 : 0);
 
             SavedGame again(dir);
             SavedGame::Frames(3);

@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -56,13 +55,7 @@ TEST(PurchaseKillTest, AKillBetweenTheStoresAnswerAndTheSaveLosesNothingAndGives
         const Case& c = cases[i];
         SCOPED_TRACE(c.when);
         std::string dir = ScratchDir("purchase-kill-" + std::to_string(i)).string();
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) BuyAndDie(dir, c.mark);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        ASSERT_EQ(WEXITSTATUS(status), c.exitCode);
+        ASSERT_EQ(ExitOfChild([&] { BuyAndDie(dir, c.mark); }), c.exitCode);
 
         SavedGame again(dir);
         SavedGame::Frames(5);

@@ -25,7 +25,6 @@
 
 #include <functional>
 #include <mutex>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -118,13 +117,7 @@ TEST(RewardKillTest, AClaimKilledBeforeItsFrameIsSavedIsPaidOnceAfterTheRestart)
         for (bool killed : {true, false}) {
             SCOPED_TRACE(std::string(claim.what) + (killed ? ", killed" : ", saved"));
             std::string dir = ScratchDir("reward-kill-" + std::to_string(n++)).string();
-            pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) ClaimAndDie(dir, claim, killed ? claim.mark : "nothing marks this");
-            int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFEXITED(status));
-            ASSERT_EQ(WEXITSTATUS(status), killed ? 9 : 0);
+            ASSERT_EQ(ExitOfChild([&] { ClaimAndDie(dir, claim, killed ? claim.mark : "nothing marks this"); }), killed ? 9 : 0);
 
             SavedGame again(dir);
             ASSERT_TRUE(AtHome());

@@ -3,9 +3,11 @@
 // tests of a game killed at a given moment fork a child that dies there.
 #include <spdlog/sinks/base_sink.h>
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <sys/wait.h>
 #include <unistd.h>
 
 class KillAt : public spdlog::sinks::base_sink<std::mutex> {
@@ -21,3 +23,17 @@ protected:
 private:
     std::string mark_;
 };
+
+// Runs `child` in a forked process and returns the code it exited with, or -1 when it could not
+// start or did not end by exiting. A child that returns exits with 0.
+inline int ExitOfChild(const std::function<void()>& child) {
+    pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        child();
+        _exit(0);
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
