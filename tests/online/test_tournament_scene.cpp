@@ -191,6 +191,15 @@ TEST_F(TournamentScene, ThePrizeListShowsThePrizeTable) {
             EXPECT_EQ(TextAt(row + "/Rank"), std::to_string(i + 1));
         }
     }
+    // A copy of a row stands beside it under its own name, its texts its own.
+    auto* first = Find("Canvas/OnReward/Rows/Row1")->GetComponent<BaseRankItem>();
+    BaseRankItem* copy = first->Clone("Row11");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(Find("Canvas/OnReward/Rows/Row11"), copy->object());
+    ASSERT_NE(dynamic_cast<TourUserRankItem*>(copy), nullptr);
+    copy->SetData(&h->mTourDetail->playerInfos[0], nullptr, 11);
+    EXPECT_EQ(TextAt("Canvas/OnReward/Rows/Row11/Rank"), "11");
+    EXPECT_EQ(TextAt("Canvas/OnReward/Rows/Row1/Rank"), "1");
 }
 
 TEST_F(TournamentScene, TheLeagueCardsJoinTheOwnLeagueAndViewTheOthers) {
