@@ -21,10 +21,12 @@ void RegisterOnlineComponents() {
     NR_REGISTER(ButonClose);
     NR_REGISTER(ChoseButon);
     NR_REGISTER(ControllerEndLess);
+    NR_REGISTER(DialogEndTour);
     NR_REGISTER(Endless);
     NR_REGISTER(FBAvatarDownloader);
     NR_REGISTER(FaceBookLoginButton);
     NR_REGISTER(LeaderBoardManager);
+    NR_REGISTER(LeagueDectect);
     NR_REGISTER(Loginfacebook);
     NR_REGISTER(MultiDialogWinLose);
     NR_REGISTER(NewBottonleaderboard);
@@ -33,6 +35,10 @@ void RegisterOnlineComponents() {
     NR_REGISTER(RoomManager);
     NR_REGISTER(ShowDetailUser);
     NR_REGISTER(SocialEntry);
+    NR_REGISTER(TourLeaderboard);
+    NR_REGISTER(TourLeague);
+    NR_REGISTER(TourLeagueItem);
+    NR_REGISTER(TourTopRankItem);
     NR_REGISTER(TourUserRankItem);
     NR_REGISTER(TournamentHandler);
     NR_REGISTER(UIInputName);

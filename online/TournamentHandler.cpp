@@ -264,6 +264,8 @@ void TournamentHandler::Claim() {
         mSynTopUserInfo.score = SaveLocalTotalScore(mLocalPlayerRewardInfo->rewardScore);
         if (!mSynTopUserInfo.id.empty())
             RealtimeDatabase::Current().WriteOwnRow(TourConst::NODE_TOURNAMENT_TOP_ALL, mSynTopUserInfo.id, mSynTopUserInfo.ToDictionary());
+        // The board opened next shows the new total and rank.
+        ReadTopAllTournamentUser(nullptr, true);
     }
     // A window's prize is paid once, however often its detail is read again.
     Prefs::SetString(PREF_CLAIMED_TOUR, WindowKey());

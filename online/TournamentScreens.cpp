@@ -15,6 +15,7 @@
 #include "state/ItemManager.h"
 
 #include "engine/Format.h"
+#include "engine/Instantiate.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Registry.h"
@@ -94,6 +95,13 @@ void BaseRankItem::ChangeBackground(int rankNumber) {
 void BaseRankItem::ChangeTopIcon(int rankNumber) {
     SetSprite(topIcon, topIcons, RankSprite(rankNumber));
     if (engine::Image* icon = topIcon.Get()) icon->SetNativeSize();
+}
+
+BaseRankItem* BaseRankItem::Clone(const std::string& name) const {
+    engine::SceneObject* copy = engine::Instantiate(object(), transform()->parent());
+    if (!copy) return nullptr;
+    copy->SetName(name);
+    return copy->GetComponent<BaseRankItem>();
 }
 
 void TourUserRankItem::SetData(const UserBase* data, const RewardInfo* prize, int rankNumber) {

@@ -31,6 +31,8 @@ public:
     virtual void SetData(const UserBase* data, const RewardInfo* rewardInfos, int rankNumber);
     void ChangeBackground(int rankNumber);
     void ChangeTopIcon(int rankNumber);
+    // A copy of this row on a new object of that name, beside it.
+    BaseRankItem* Clone(const std::string& name) const;
     bool WantsUpdate() const override { return false; }
 };
 

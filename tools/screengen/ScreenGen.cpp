@@ -1439,9 +1439,10 @@ std::map<std::string, std::string> Generate(const std::filesystem::path& mapDesi
     if (!EconomyFiles(store, files, log)) return {};
     SocialFiles(files);
     if (!RewardFiles(mapDesign.parent_path() / "rewards.json", files, log)) return {};
-    J endless;
-    if (!ReadResource(resources, "scenes/EndLess.json", endless, log)) return {};
-    TournamentFiles(endless, files);
+    J endless, endlessHub;
+    if (!ReadResource(resources, "scenes/EndLess.json", endless, log) || !ReadResource(resources, "templates/InGame/HudEndless.json", endlessHub, log))
+        return {};
+    TournamentFiles(endless, endlessHub, files);
     return files;
 }
 

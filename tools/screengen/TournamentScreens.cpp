@@ -20,15 +20,31 @@ J Sprites(std::initializer_list<const char*> names) {
 }
 
 J Currency() { return Sprites({"icon_gold", "icon_crystal"}); }
+// By rank: the first three, then every other rank.
+J RowBacks() { return Sprites({"tour_row_1", "tour_row_2", "tour_row_3", "row_back"}); }
+J Medals() { return Sprites({"tour_medal_1", "tour_medal_2", "tour_medal_3", "tour_medal_4"}); }
+// By league - 1: Fly, Owl, Hawk, Phoenix, Dragon, the Super League.
+J Leagues() { return Sprites({"pvp_league_1", "pvp_league_2", "pvp_league_3", "pvp_league_4", "pvp_league_5", "pvp_league_6"}); }
 // By RewardType: normal chests, epic chests, crystals.
 J Chests() { return Sprites({"reward_chest", "reward_chest_epic", "reward_crystal"}); }
+
+// The fields every ranking row has: its name and rank texts, its background and medal by rank.
+J RankRowFields(const char* type, const std::string& path) {
+    return {{"type", type},
+            {"nickName", Ref(path + "/Name")},
+            {"rank", Ref(path + "/Rank")},
+            {"background", Ref(path)},
+            {"backgrounds", RowBacks()},
+            {"topIcon", Ref(path + "/TopIcon")},
+            {"topIcons", Medals()}};
+}
 
 // A ranking row: rank (or its medal for the first three), name, best wave and time, the rank's
 // share, score points and chests.
 Node RankRow(int i, const std::string& path) {
     Node row("Row" + N(i), At(0, (ROWS - 1) * ROW_H / 2 - static_cast<float>(i - 1) * ROW_H, 680, ROW_H - 4));
     row.With(Sliced("row_back"));
-    row.Add(Node("TopIcon", At(-300, 0, 44, 44)).With(Keep(Image("icon_star"))).Scaled(0.75f));
+    row.Add(Node("TopIcon", At(-300, 0, 44, 44)).With(Keep(Image("tour_medal_4"))).Scaled(0.75f));
     row.Add(Value("Rank", At(-300, 0, 60, 44), 26, "MiddleCenter", ROW_TEXT, true));
     row.Add(Value("Name", At(-170, 0, 190, 44), 24, "MiddleLeft", ROW_TEXT, true));
     row.Add(Value("Wave", At(-20, 0, 70, 44), 26, "MiddleCenter", ROW_TEXT, true).With(DarkOutline()));
@@ -38,22 +54,17 @@ Node RankRow(int i, const std::string& path) {
     row.Add(Value("Score", At(275, 0, 50, 44), 20, "MiddleCenter", ROW_TEXT).With(DarkOutline()));
     row.Add(Node("Chest", At(318, 8, 36, 36)).With(Keep(Image("reward_chest"))));
     row.Add(Value("Chests", At(318, -14, 44, 24), 18, "MiddleCenter", ROW_TEXT, true).With(DarkOutline()));
-    row.With({{"type", "TourUserRankItem"},
-              {"nickName", Ref(path + "/Name")},
-              {"rank", Ref(path + "/Rank")},
-              {"background", Ref(path)},
-              {"backgrounds", Sprites({"button_orange", "button_gray", "button_red", "row_back"})},
-              {"topIcon", Ref(path + "/TopIcon")},
-              {"topIcons", Sprites({"icon_star", "icon_star", "icon_star", "icon_star"})},
-              {"wave", Ref(path + "/Wave")},
-              {"time", Ref(path + "/Time")},
-              {"reward", Ref(path + "/Reward")},
-              {"rewardScore", Ref(path + "/Score")},
-              {"chess", Ref(path + "/Chests")},
-              {"chessType", Ref(path + "/Chest")},
-              {"chessSprites", Chests()},
-              {"rewardUnitIcon", Ref(path + "/RewardIcon")},
-              {"rewardIconSprites", Currency()}});
+    J fields = RankRowFields("TourUserRankItem", path);
+    fields.update({{"wave", Ref(path + "/Wave")},
+                   {"time", Ref(path + "/Time")},
+                   {"reward", Ref(path + "/Reward")},
+                   {"rewardScore", Ref(path + "/Score")},
+                   {"chess", Ref(path + "/Chests")},
+                   {"chessType", Ref(path + "/Chest")},
+                   {"chessSprites", Chests()},
+                   {"rewardUnitIcon", Ref(path + "/RewardIcon")},
+                   {"rewardIconSprites", Currency()}});
+    row.With(fields);
     return row;
 }
 
@@ -62,7 +73,7 @@ Node RankRow(int i, const std::string& path) {
 Node StatePanel(const std::string& name, const std::string& clockKey, J& fields) {
     const std::string P = "Canvas/" + name + "/";
     Node panel(name, Fill());
-    panel.Add(Node("League", At(-260, 400, 120, 120)).With(Keep(Image("icon_tournament"))));
+    panel.Add(Node("League", At(-260, 400, 120, 120)).With(Keep(Image("pvp_league_1"))));
     Node stats("Stats", At(70, 420, 500, 120));
     stats.With(Sliced("panel_dark"));
     stats.Add(Node("PlayersTitle", At(-120, 25, 220, 44)).With(Fit(Text("", 26, "MiddleCenter", true, PALE), 14)).With(Localized("title_player")));
@@ -87,7 +98,7 @@ Node StatePanel(const std::string& name, const std::string& clockKey, J& fields)
     panel.Add(me);
     J icons = J::array({Ref(P + "League")});
     fields["leagueIcon"] = icons;
-    fields["leagueSprites"] = Sprites({"icon_tournament", "icon_tournament", "icon_tournament", "icon_tournament", "icon_tournament"});
+    fields["leagueSprites"] = Leagues();
     fields["players"] = Ref(P + "Stats/Players");
     fields["rewards"] = Ref(P + "Stats/Rewards");
     fields["clock"] = Ref(P + "Countdown/Clock");
@@ -187,6 +198,177 @@ J TournamentScene() {
     return Scene("Tournament", {CameraObject(), canvas.Json(), {{"template", "TopBar"}}, controller, BackKey(6).Json()});
 }
 
+// ------------------------------------------------------------------------------ the leagues
+
+const char* const LEAGUE_CLICKS[] = {"OnFlyLeagueClick", "OnOwlLeagueClick", "OnHawkLeagueClick", "OnPhoenixLeagueClick", "OnDragonLeagueClick"};
+
+// A league's card: its picture and name, and the button that opens its tournament.
+Node LeagueCard(int league, float y) {
+    const std::string path = "Canvas/Cards/League" + N(league);
+    Node card("League" + N(league), At(0, y, 640, 128));
+    card.With(Sliced("panel_dark"));
+    card.Add(Node("Icon", At(-240, 0, 110, 110)).With(Keep(Image("pvp_league_" + N(league)))));
+    card.Add(Value("Name", At(-20, 0, 300, 60), 36, "MiddleLeft", "#ffffff", true).With(DarkOutline()));
+    Node open("Open", At(220, 0, 170, 80));
+    open.With(Sliced(league == 1 ? "button_green" : "button_blue", true)).With(Button({Call("Canvas/Cards", LEAGUE_CLICKS[league - 1])}));
+    open.Add(Value("Label", Fill(10), 32, "MiddleCenter", "#ffffff", true));
+    card.Add(open);
+    card.With({{"type", "TourLeagueItem"},
+               {"itemBackground", Ref(path)},
+               {"icon", Ref(path + "/Icon")},
+               {"buttonText", Ref(path + "/Open/Label")},
+               {"champions", Ref(path + "/Name")},
+               {"LeagueType", league}});
+    return card;
+}
+
+J LeagueScene() {
+    const std::string C = "Canvas/";
+    Node canvas = Canvas("Canvas");
+    canvas.Add(Background());
+    canvas.Add(RoundButton("Back", At(-300, 470, 88, 88), "", {Call("BackButton", "HandlerClick")}, "button_back"));
+    canvas.Add(Node("Title", At(30, 470, 460, 70)).With(Fit(Text("", 46, "MiddleCenter", true, GOLD), 22)).With(Localized("title_tour_leagues")));
+    // The player's own league.
+    Node badge("Badge", At(0, 330, 640, 150));
+    badge.With(Sliced("panel_purple"));
+    badge.Add(Node("Icon", At(-230, 0, 130, 130)).With(Keep(Image("pvp_league_1"))));
+    badge.Add(Node("Title", At(40, 30, 360, 50)).With(Fit(Text("", 28, "MiddleLeft", true, PALE), 14)).With(Localized("txt_tour_your_league")));
+    badge.Add(Value("Name", At(40, -25, 360, 60), 40, "MiddleLeft", GOLD, true).With(DarkOutline()));
+    badge.With({{"type", "LeagueDectect"}, {"champions", Ref(C + "Badge/Name")}, {"leagueIcon", Ref(C + "Badge/Icon")}, {"leagueSprites", Leagues()}});
+    canvas.Add(badge);
+    Node cards("Cards", At(0, -140, 680, 720));
+    cards.With({{"type", "TourLeague"}});
+    for (int league = 1; league <= 5; ++league) cards.Add(LeagueCard(league, 288 - 144.0f * static_cast<float>(league - 1)));
+    canvas.Add(cards);
+    return Scene("TournamentLeague", {CameraObject(), canvas.Json(), {{"template", "TopBar"}}, BackKey(7).Json()});
+}
+
+// ----------------------------------------------------------------------- the all-time board
+
+constexpr int BOARD_ROWS = 30; // the all-tournament board's top list
+constexpr float BOARD_ROW_H = 72;
+
+// A line of the board: the rank (a medal for the first three), the name and the total score.
+Node BoardRow(const std::string& name, const std::string& path, Rect r) {
+    Node row(name, r);
+    row.With(Sliced("row_back"));
+    row.Add(Node("TopIcon", At(-270, 0, 56, 56)).With(Keep(Image("tour_medal_4"))).Scaled(0.9f));
+    row.Add(Value("Rank", At(-270, 0, 70, 50), 28, "MiddleCenter", ROW_TEXT, true).With(DarkOutline()));
+    row.Add(Value("Name", At(-40, 0, 320, 50), 28, "MiddleLeft", ROW_TEXT, true));
+    row.Add(Node("Star", At(170, 0, 40, 40)).With(Keep(Image("icon_star"))));
+    row.Add(Value("Score", At(250, 0, 110, 50), 28, "MiddleRight", GOLD, true).With(DarkOutline()));
+    J fields = RankRowFields("TourTopRankItem", path);
+    fields["score"] = Ref(path + "/Score");
+    row.With(fields);
+    return row;
+}
+
+J LeaderBoardScene() {
+    const std::string C = "Canvas/";
+    const std::string B = C + "Board/";
+    Node canvas = Canvas("Canvas");
+    canvas.Add(Background());
+    canvas.Add(RoundButton("Back", At(-300, 470, 88, 88), "", {Call("BackButton", "HandlerClick")}, "button_back"));
+    canvas.Add(Node("Title", At(30, 470, 460, 70)).With(Fit(Text("", 46, "MiddleCenter", true, GOLD), 22)).With(Localized("title_tour_leaderboard")));
+    Node board("Board", At(0, -40, 680, 900));
+    board.With(Sliced("panel"));
+    Node viewport("Viewport", At(0, 60, 640, 740));
+    viewport.With({{"type", "Image"}, {"catchesPointer", true}, {"color", J::array({0, 0, 0, 0})}}).With({{"type", "RectMask2D"}});
+    Node list("List", Rect{{0.5f, 1}, {0.5f, 1}, {0, 0}, {640, BOARD_ROWS * BOARD_ROW_H}, {0.5f, 1}});
+    for (int i = 1; i <= BOARD_ROWS; ++i) {
+        std::string name = "Row" + N(i);
+        Rect r{{0.5f, 1}, {0.5f, 1}, {0, -BOARD_ROW_H / 2 - BOARD_ROW_H * static_cast<float>(i - 1)}, {620, BOARD_ROW_H - 6}};
+        list.Add(BoardRow(name, B + "Viewport/List/" + name, r).Inactive());
+    }
+    viewport.Add(list);
+    board.Add(viewport);
+    board.With({{"type", "ScrollRect"}, {"content", Ref(B + "Viewport/List")}, {"viewport", Ref(B + "Viewport")}, {"horizontal", false},
+                {"vertical", true}, {"movementType", "Elastic"}});
+    // The player's own line.
+    Node me("Me", At(0, -385, 640, 84));
+    me.With(Sliced("ribbon_gold"));
+    // The ribbon's ends fold behind it: the line keeps inside its middle.
+    me.Add(Node("Avatar", At(-250, 0, 60, 60)).With(Keep(Image("avatar_0"))));
+    me.Add(Node("Flag", At(-250, -22, 28, 20)).With(Keep(Image("icon_star"))).Inactive());
+    me.Add(Value("Rank", At(-180, 0, 80, 56), 30, "MiddleCenter", "#3a2200", true));
+    me.Add(Value("Name", At(-10, 0, 240, 56), 30, "MiddleLeft", "#3a2200", true));
+    me.Add(Node("Star", At(140, 0, 40, 40)).With(Keep(Image("icon_star"))));
+    me.Add(Value("Score", At(215, 0, 100, 56), 30, "MiddleRight", "#3a2200", true));
+    board.Add(me);
+    board.Add(Node("Loader", At(0, 60, 400, 80)).Add(Node("Label", Fill()).With(Fit(Text("", 34, "MiddleCenter", true, PALE), 16)).With(Localized("title_loading_tournament"))));
+    board.With({{"type", "TourLeaderboard"},
+                {"myName", Ref(B + "Me/Name")},
+                {"myRank", Ref(B + "Me/Rank")},
+                {"myScore", Ref(B + "Me/Score")},
+                {"myAvatar", Ref(B + "Me/Avatar")},
+                {"myFlag", Ref(B + "Me/Flag")},
+                {"loader", Ref(B + "Loader")},
+                {"Content", Ref(B + "Viewport/List")},
+                {"btnShare", Ref(C + "Share")}});
+    canvas.Add(board);
+    canvas.Add(LabelButton("Share", At(0, -565, 320, 76), "button_green", "btn_share", 30));
+    return Scene("TourLeaderBoard", {CameraObject(), canvas.Json(), {{"template", "TopBar"}}, BackKey(7).Json()});
+}
+
+// --------------------------------------------------------------------- the run's end dialog
+
+// A line of the result: its icon, title and value.
+Node ResultLine(const std::string& name, float y, const std::string& icon, const std::string& key, const std::string& color) {
+    Node line(name, At(0, y, 540, 84));
+    line.Add(Node("Back", Fill()).With(Sliced("row_back")));
+    line.Add(Node("Icon", At(-232, 0, 52, 52)).With(Keep(Image(icon))));
+    line.Add(Node("Title", At(-60, 0, 260, 60)).With(Fit(Text("", 32, "MiddleLeft", true, PALE), 16)).With(Localized(key)));
+    line.Add(Value("Value", At(170, 0, 170, 64), 44, "MiddleRight", color, true).With(DarkOutline()));
+    return line;
+}
+
+J EndDialog() {
+    Node dialog("DialogEndTour", Fill());
+    dialog.With({{"type", "Animator"}, {"controller", "DialogShow"}, {"updateMode", "UnscaledTime"}});
+    dialog.With({{"type", "DialogEndTour"},
+                 {"txtTime", Ref("Panel/Info/Time/Value")},
+                 {"txtWave", Ref("Panel/Info/Wave/Value")},
+                 {"txtHighWave", Ref("Panel/Info/HighWave/Value")},
+                 {"ui", Ref("Panel/Info")},
+                 {"obHighWave", Ref("Panel/Info/HighWave")}});
+    Node panel("Panel", At(0, 10, 640, 720));
+    panel.With(Sliced("panel_result", true));
+    Node header("Header", Rect{{0.5f, 1}, {0.5f, 1}, {0, -86}, {520, 118}});
+    header.Add(Node("Ribbon", At(0, 0, 520, 118)).With(Sliced("ribbon_gold")));
+    header.Add(Node("Title", At(0, 8, 440, 84)).With(Fit(Text("", 54, "MiddleCenter", true, "#fff4d6"), 27)).With(DarkOutline()).With(Localized("title_tournament")));
+    panel.Add(header);
+    Node info("Info", At(0, 20, 560, 330));
+    info.Add(ResultLine("Wave", 110, "icon_wave", "msg_wave", "#ffffff"));
+    info.Add(ResultLine("Time", 0, "icon_clock", "msg_time", "#ffffff"));
+    info.Add(ResultLine("HighWave", -110, "icon_star", "msg_high_wave", GOLD).With({{"type", "RollNumber"}}));
+    panel.Add(info);
+    Node buttons("Buttons", Rect{{0.5f, 0}, {0.5f, 0}, {0, 90}, {560, 110}});
+    Node back("Tournament", At(0, 0, 340, 100));
+    back.With(Sliced("button_green", true)).With(Button());
+    back.Add(Node("Icon", At(-120, 0, 60, 60)).With(Keep(Image("icon_tournament"))));
+    back.Add(Node("Label", At(30, 0, 220, 80)).With(Fit(Text("", 34, "MiddleCenter", true), 16)).With(DarkOutline()).With(Localized("title_tournament")));
+    buttons.Add(back);
+    panel.Add(buttons);
+    dialog.Add(panel);
+    return dialog.Inactive().Json();
+}
+
+// The endless mode's hub with the tournament's result dialog, whose button goes back to the
+// tournament: a run's fee is paid there, never by a replay.
+J TournamentHub(const J& endlessHub) {
+    J hub = endlessHub;
+    for (J& child : hub["children"])
+        if (child.value("template", "") == "InGame/DialogEndless") child = {{"name", "DialogEndTour"}, {"template", "InGame/DialogEndTour"}};
+    for (J& c : hub["components"]) {
+        if (c.value("type", "") != "UIGameplay") continue;
+        c["dialogEndless"] = Ref("DialogEndTour");
+        c.erase("btnHome");
+        c.erase("btnReplayLose");
+        c["btnHomeTournament"] = Ref("DialogEndTour/Panel/Buttons/Tournament");
+    }
+    return hub;
+}
+
 // The endless mode's play scene as a tournament run: the same ship, pool and hub; the run is an
 // endless one with the tournament's switch on.
 J TournamentPlayScene(const J& endless) {
@@ -199,14 +381,20 @@ J TournamentPlayScene(const J& endless) {
             c["isTournament"] = true;
         }
     }
+    for (J& object : scene["objects"])
+        if (object.value("template", "") == "InGame/HudEndless") object["template"] = "InGame/HudTournament";
     return scene;
 }
 
 } // namespace
 
-void TournamentFiles(const J& endless, std::map<std::string, std::string>& files) {
+void TournamentFiles(const J& endless, const J& endlessHub, std::map<std::string, std::string>& files) {
     files["scenes/Tournament.json"] = FileText(TournamentScene());
     files["scenes/GameTournament.json"] = FileText(TournamentPlayScene(endless));
+    files["scenes/TournamentLeague.json"] = FileText(LeagueScene());
+    files["scenes/TourLeaderBoard.json"] = FileText(LeaderBoardScene());
+    files["templates/InGame/DialogEndTour.json"] = FileText(EndDialog());
+    files["templates/InGame/HudTournament.json"] = FileText(TournamentHub(endlessHub));
 }
 
 } // namespace screengen
