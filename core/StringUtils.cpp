@@ -2,14 +2,20 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/StaticReset.h"
 
 #include <cstring>
+#include <optional>
 
 namespace {
+// Its own stream, seeded from the game's at first use, so a seeded run stays repeatable; a restart
+// of the engine seeds it again from the game's stream, as a fresh start would.
+std::optional<engine::RandomGenerator> stream;
+engine::StaticReset resetStream{engine::StaticReset::Custom, [] { stream.reset(); }};
+
 engine::RandomGenerator& Generator() {
-    // Its own stream, seeded from the game's at first use, so a seeded run stays repeatable.
-    static engine::RandomGenerator random(engine::Random::Shared().NextUInt());
-    return random;
+    if (!stream) stream.emplace(engine::Random::Shared().NextUInt());
+    return *stream;
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "core/StringUtils.h"
 #include "core/Util.h"
 
+#include "engine/EngineContext.h"
 #include "engine/SceneObject.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
@@ -100,6 +101,16 @@ TEST_F(UtilityTest, RandomHelpers) {
     std::string id = StringUtils::RandomString(64);
     EXPECT_EQ(id.size(), 64u);
     EXPECT_EQ(id.find_first_not_of(StringUtils::ALPHABET), std::string::npos);
+}
+
+TEST_F(UtilityTest, RandomIdsRepeatAfterARestartWithTheSameSeed) {
+    auto draw = [] {
+        engine::EngineContext::Restart();
+        engine::Random::InitState(77);
+        return StringUtils::RandomString(10);
+    };
+    std::string first = draw();
+    EXPECT_EQ(draw(), first);
 }
 
 TEST_F(UtilityTest, GeometryHelpers) {
