@@ -25,12 +25,19 @@ void RegisterOnlineComponents() {
     NR_REGISTER(Endless);
     NR_REGISTER(FBAvatarDownloader);
     NR_REGISTER(FaceBookLoginButton);
+    NR_REGISTER(Flags);
+    NR_REGISTER(FriendNotification);
+    NR_REGISTER(GroupFriendsView);
     NR_REGISTER(LeaderBoardManager);
+    NR_REGISTER(LeaderboardEntry);
     NR_REGISTER(LeagueDectect);
     NR_REGISTER(Loginfacebook);
+    NR_REGISTER(ManagerLeaderBoard);
     NR_REGISTER(MultiDialogWinLose);
     NR_REGISTER(NewBottonleaderboard);
+    NR_REGISTER(NewLeaerBoard);
     NR_REGISTER(PopupLoginFB);
+    NR_REGISTER(ProfileFriendView);
     NR_REGISTER(PvPPlayerProfile);
     NR_REGISTER(RoomManager);
     NR_REGISTER(ShowDetailUser);
@@ -43,6 +50,7 @@ void RegisterOnlineComponents() {
     NR_REGISTER(TournamentHandler);
     NR_REGISTER(UIInputName);
     NR_REGISTER(UILoginFBReward);
+    NR_REGISTER(UIProfileFriend);
     NR_REGISTER(UiInviteFr);
     NR_REGISTER(UserFrFacebook);
     NR_REGISTER(demo);

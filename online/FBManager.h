@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+struct Friends;
 struct SyncData;
 
 class FBManager {
@@ -31,4 +32,5 @@ public:
     static void OnCheckSyncCallback(const SyncData&, bool, std::function<void(bool)>) {}
     static void getinfo(std::function<void(bool)>) {}
     static void shareMessage(int, int) {}
+    static void addfriend(const Friends&) {}
 };

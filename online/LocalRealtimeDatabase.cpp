@@ -1,5 +1,6 @@
 #include "online/LocalRealtimeDatabase.h"
 
+#include "online/LocalBoardRows.h"
 #include "online/TournamentRecords.h"
 
 #include "engine/Format.h"
@@ -24,11 +25,6 @@ constexpr std::array<RewardType, 10> PRIZE_CHEST_KIND{RewardType::EpicChess,   R
                                                       RewardType::NormalChess, RewardType::NormalChess, RewardType::NormalChess,
                                                       RewardType::NormalChess};
 
-constexpr std::array<const char*, 24> COMPUTER_NAMES{
-    "StarHawk", "NovaPilot", "Comet77", "VoidRunner", "Lumen",    "AstroKid", "Meteorite", "Zenith",
-    "OrionX",   "PixelAce",  "Quasar",  "RedGiant",   "Nebulon",  "SkyFox",   "IonStorm",  "Vega",
-    "Photon",   "Rook",      "Kestrel", "Draco",      "Solaris",  "Tachyon",  "Blink",     "Aurora"};
-
 std::vector<std::string> Split(const std::string& path) {
     std::vector<std::string> out;
     size_t from = 0;
@@ -41,21 +37,6 @@ std::vector<std::string> Split(const std::string& path) {
     return out;
 }
 
-// A stream of its own for each node, so the same node always holds the same computer players and
-// the game's own draws are not disturbed.
-uint32_t Seed(const std::string& text) {
-    uint32_t h = 2166136261u;
-    for (unsigned char c : text) h = (h ^ c) * 16777619u;
-    return h;
-}
-
-std::string ComputerId(engine::RandomGenerator& rng) {
-    static constexpr char DIGITS[] = "0123456789";
-    std::string id = "cpu";
-    for (int i = 0; i < 7; ++i) id += DIGITS[rng.Range(0, 10)];
-    return id;
-}
-
 std::string LocalPlayerId() { return engine::Prefs::GetString("id", ""); }
 
 int FeeOf(const Json& config) {
@@ -64,6 +45,9 @@ int FeeOf(const Json& config) {
 }
 
 } // namespace
+
+using LocalBoardRows::ComputerId;
+using LocalBoardRows::Seed;
 
 LocalRealtimeDatabase::LocalRealtimeDatabase() {
     std::string text = engine::Prefs::GetString(PREF_KEY, "");
@@ -129,6 +113,10 @@ Json* LocalRealtimeDatabase::Find(const std::vector<std::string>& segments, bool
 
 bool LocalRealtimeDatabase::MakeMissing(const std::vector<std::string>& segments) {
     if (segments.empty()) return false;
+    if (std::optional<Json> board = LocalBoardRows::Make(segments)) {
+        *Find(segments, true) = std::move(*board);
+        return true;
+    }
     const std::string& top = segments[0];
     if (top == TourConst::NODE_TOURNAMENT_INFO && segments.size() == 2) {
         auto day = engine::DateTime::ParseExact(segments[1], "yyyyMMdd", engine::DateTimeKind::Utc);
@@ -151,7 +139,7 @@ bool LocalRealtimeDatabase::MakeMissing(const std::vector<std::string>& segments
             // Stronger leagues go further; a wave takes them about twenty seconds.
             int wave = rng.Range(2, 7 + 6 * *league);
             int seconds = wave * rng.Range(14, 27);
-            PlayerInfo p(ComputerId(rng), "", COMPUTER_NAMES[static_cast<size_t>(rng.Range(0, static_cast<int>(COMPUTER_NAMES.size())))],
+            PlayerInfo p(ComputerId(rng), "", LocalBoardRows::Name(rng.Range(0, 24)),
                          wave, fmt::format("{:02}:{:02}", seconds / 60 % 100, seconds % 60));
             rows[p.id] = p.ToDictionary();
         }
@@ -164,7 +152,7 @@ bool LocalRealtimeDatabase::MakeMissing(const std::vector<std::string>& segments
         engine::RandomGenerator rng(Seed(top));
         Json rows = Json::object();
         for (int i = 0; i < BOARD_COMPUTER_PLAYERS; ++i) {
-            TopPlayerInfo p(ComputerId(rng), COMPUTER_NAMES[static_cast<size_t>(i) % COMPUTER_NAMES.size()], "", "");
+            TopPlayerInfo p(ComputerId(rng), LocalBoardRows::Name(i % 24), "", "");
             p.score = rng.Range(40, 2400);
             p.totalMatchs = rng.Range(1, 60);
             Json row = p.ToDictionary();
@@ -192,7 +180,7 @@ bool LocalRealtimeDatabase::WriteOwnRow(const std::string& path, const std::stri
     std::vector<std::string> segments = Split(path);
     std::string own = LocalPlayerId();
     bool rowsNode = (segments.size() == 5 && segments[0] == TourConst::NODE_TOURNAMENT_DETAIL && segments[4] == TourConst::NODE_PLAYER_INFOS) ||
-                    (segments.size() == 1 && segments[0] == TourConst::NODE_TOURNAMENT_TOP_ALL);
+                    (segments.size() == 1 && segments[0] == TourConst::NODE_TOURNAMENT_TOP_ALL) || LocalBoardRows::IsBoard(segments);
     if (!rowsNode) {
         engine::Log::Error("local database: '{}' is no node of players' rows; nothing written", path);
         return false;
@@ -202,13 +190,27 @@ bool LocalRealtimeDatabase::WriteOwnRow(const std::string& path, const std::stri
         return false;
     }
     // The node a row goes into exists as the service made it, computer players and all.
-    std::vector<std::string> parent(segments.begin(), segments.end() - (segments.size() == 5 ? 1 : 0));
+    bool tournamentRows = segments.size() == 5 && segments[0] == TourConst::NODE_TOURNAMENT_DETAIL;
+    std::vector<std::string> parent(segments.begin(), segments.end() - (tournamentRows ? 1 : 0));
     if (!Find(parent, false)) MakeMissing(parent);
     Json* rows = Find(segments, true);
     Json& mine = (*rows)[rowId];
     Json kept = mine.is_object() ? mine : Json::object();
     for (auto it = row.begin(); it != row.end(); ++it) kept[it.key()] = it.value();
     mine = std::move(kept);
+    Save();
+    return true;
+}
+
+bool LocalRealtimeDatabase::RemoveOwnRow(const std::string& path, const std::string& rowId) {
+    std::vector<std::string> segments = Split(path);
+    std::string own = LocalPlayerId();
+    if (!LocalBoardRows::IsBoard(segments) || own.empty() || rowId != own) {
+        engine::Log::Error("local database: the row '{}' under '{}' is not the player's own on a board; nothing removed", rowId, path);
+        return false;
+    }
+    Json* rows = Find(segments, false);
+    if (!rows || !rows->is_object() || rows->erase(rowId) == 0) return false;
     Save();
     return true;
 }

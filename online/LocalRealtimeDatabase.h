@@ -3,7 +3,8 @@
 // preference "LocalRealtimeDatabase"), under the tournaments' node names and keys. A node the
 // tournaments ask for that does not exist yet is made the way the service would have it: the day's
 // configuration from the tournament defaults with its prize table, a running tournament with the
-// computer players who entered it, the all-tournament board with theirs. The game writes only the
+// computer players who entered it, the all-tournament board with theirs, and the boards with their
+// computer players (LocalBoardRows). The game writes only the
 // player's own rows (the local id, preference "id"); the computer players' rows are the database's.
 #include "online/RealtimeDatabase.h"
 
@@ -24,6 +25,7 @@ public:
 
     void Read(const std::string& path, Answer answer) override;
     bool WriteOwnRow(const std::string& path, const std::string& rowId, const engine::Json& row) override;
+    bool RemoveOwnRow(const std::string& path, const std::string& rowId) override;
     bool Increment(const std::string& path, int amount) override;
 
     // Paths of the tournament nodes: a day by its UTC date, a window by its start, a league by number.

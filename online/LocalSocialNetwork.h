@@ -52,6 +52,8 @@ public:
     // Answers what is due; runs once per frame.
     void Tick();
     const std::vector<SocialEvent>& SentEvents() const { return events_; }
+    // The network's computer players, whoever is signed in (the boards hold their rows).
+    const std::vector<SocialUser>& ComputerPlayers() const { return Computer(); }
     int loginsAsked = 0;
 
 private:

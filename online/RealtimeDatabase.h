@@ -21,6 +21,9 @@ public:
     // Writes the player's own row rowId into the node of rows at path. False (and nothing written)
     // for another player's row.
     virtual bool WriteOwnRow(const std::string& path, const std::string& rowId, const engine::Json& row) = 0;
+    // Takes the player's own row rowId off a board (a player who left a badge's board). False for
+    // another player's row, or when the row is not there; a database without boards removes nothing.
+    virtual bool RemoveOwnRow(const std::string& /*path*/, const std::string& /*rowId*/) { return false; }
     // Raises a counter of a node (a tournament's players or prize pool) by a positive amount.
     virtual bool Increment(const std::string& path, int amount) = 0;
 

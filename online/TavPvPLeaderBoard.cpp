@@ -1,15 +1,20 @@
 #include "online/TavPvPLeaderBoard.h"
 
-#include "core/MissingOwner.h"
 #include "core/StringUtils.h"
 #include "core/Util.h"
+#include "online/PVPPointCalculator.h"
 #include "online/PvPRecords.h"
+#include "online/RealtimeDatabase.h"
+#include "state/GAMESTATE.h"
 
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 
 #include <algorithm>
+#include <cstdint>
 
 using engine::Json;
+using engine::Ref;
 
 std::string TavPvPLeaderBoard::GetOrRandomUserId() {
     std::string id = engine::Prefs::GetString(PREF_ID, "");
@@ -90,14 +95,83 @@ std::string TavPvPLeaderBoard::BoardNode(bool globalTable, PvPBadge badge) {
     return std::string(NODE_PVP_LEADERBOARD) + "/" + nodes[Slot(globalTable, badge)];
 }
 
-void TavPvPLeaderBoard::ReadPvPLeaderboard(const PvPRankUser&, bool, bool, OnReceivedLeaderBoardUserEvent) {
-    MissingOwner::Called("the realtime database", "TavPvPLeaderBoard::ReadPvPLeaderboard");
+PvPRankUser TavPvPLeaderBoard::LocalRankUser() {
+    int points = std::max(0, engine::Prefs::GetInt(PVPPointCalculator::PREF_RANK_POINT, 0));
+    PvPBadgeInfo badge = PvPBadgeInfo::Parse(PVPPointCalculator::GetLevelPvP(points));
+    return PvPRankUser(GetOrRandomUserId(), engine::Prefs::GetString("NameUser", "NoName"), GAMESTATE::user_id, points, badge.stars, badge.badge);
 }
 
-void TavPvPLeaderBoard::ReadOwnerInfo(const PvPRankUser&, bool, OnReceivedUserInfoEvent) {
-    MissingOwner::Called("the realtime database", "TavPvPLeaderBoard::ReadOwnerInfo");
+std::vector<PvPRankUser> TavPvPLeaderBoard::Rank(const Json& node, size_t cut) {
+    std::vector<PvPRankUser> users;
+    if (node.is_object())
+        for (const auto& [key, value] : node.items()) {
+            if (!value.is_object()) {
+                engine::Log::Error("versus boards: the row '{}' is no record; left out", key);
+                continue;
+            }
+            users.push_back(ParseRankUser(value));
+        }
+    else if (!node.is_null())
+        engine::Log::Error("versus boards: a board is a map of rows; this one is read as empty");
+    users = SortTopUser(std::move(users));
+    if (users.size() > cut) users.resize(cut);
+    for (size_t i = 0; i < users.size(); ++i) users[i].rank = static_cast<int>(i) + 1;
+    return users;
 }
 
-void TavPvPLeaderBoard::AddOrUpdatePvPLeaderBoard(const PvPRankUser&, bool, OnReceivedLeaderBoardUserEvent) {
-    MissingOwner::Called("the realtime database", "TavPvPLeaderBoard::AddOrUpdatePvPLeaderBoard");
+void TavPvPLeaderBoard::Answer(bool globalTable, PvPBadge badge, const Json& node, const OnReceivedLeaderBoardUserEvent& callback) {
+    size_t cut = static_cast<size_t>(globalTable ? MAX_GLOBAL_PVP_TOP_USER : MAX_TOUR_TOP_BADGE_USER);
+    std::vector<PvPRankUser> top = Rank(node, cut);
+    // The lowest points that still make the board, once it is full.
+    int minBest = top.size() >= cut ? top.back().pvpPoint : 0;
+    PvPBadge slot = globalTable || badge != PvPBadge::None ? badge : PvPBadge::Bronze;
+    SaveLocalLeaderboardUsers(globalTable, slot, top);
+    SaveLocalLeaderboardMinScore(globalTable, slot, minBest);
+    if (callback) callback(top, minBest);
+}
+
+bool TavPvPLeaderBoard::SendOwnRow(const PvPRankUser& user, bool globalTable) {
+    if (user.id.empty() || user.id != GetOrRandomUserId()) {
+        engine::Log::Error("versus boards: '{}' is not the player's row; nothing sent", user.id);
+        return false;
+    }
+    RealtimeDatabase& db = RealtimeDatabase::Current();
+    PvPBadge badge = user.badge == PvPBadge::None ? PvPBadge::Bronze : user.badge;
+    if (globalTable) return db.WriteOwnRow(BoardNode(true, badge), user.id, ToDictionaryPvPRankUser(user));
+    // A player is on the board of one badge: the one the points give now.
+    for (int b = 1; b <= 5; ++b)
+        if (static_cast<PvPBadge>(b) != badge) db.RemoveOwnRow(BoardNode(false, static_cast<PvPBadge>(b)), user.id);
+    return db.WriteOwnRow(BoardNode(false, badge), user.id, ToDictionaryPvPRankUser(user));
+}
+
+void TavPvPLeaderBoard::ReadPvPLeaderboard(const PvPRankUser& pvpRankUser, bool globalTable, bool, OnReceivedLeaderBoardUserEvent callback) {
+    // The local database answers at once; every read sends the player's row first, so the board
+    // shows the points of the last match.
+    if (pvpRankUser.id == GetOrRandomUserId() && MinDayUtilNextPrompPassed(pvpRankUser.badge, globalTable)) SendOwnRow(pvpRankUser, globalTable);
+    PvPBadge badge = pvpRankUser.badge;
+    Ref<TavPvPLeaderBoard> self(this);
+    RealtimeDatabase::Current().Read(BoardNode(globalTable, badge), [self, globalTable, badge, callback](const Json& node) {
+        if (TavPvPLeaderBoard* boards = self.Get()) boards->Answer(globalTable, badge, node, callback);
+    });
+}
+
+void TavPvPLeaderBoard::ReadOwnerInfo(const PvPRankUser& mPvPBadgeRankUser, bool globalTable, OnReceivedUserInfoEvent callback) {
+    PvPRankUser asked = mPvPBadgeRankUser;
+    RealtimeDatabase::Current().Read(BoardNode(globalTable, asked.badge), [asked, callback](const Json& node) {
+        std::vector<PvPRankUser> board = Rank(node, SIZE_MAX);
+        auto found = std::find_if(board.begin(), board.end(), [&](const PvPRankUser& u) { return u.id == asked.id; });
+        PvPRankUser answer = asked;
+        if (found != board.end()) answer = *found;
+        else answer.rank = 0;
+        if (callback) callback(answer);
+    });
+}
+
+void TavPvPLeaderBoard::AddOrUpdatePvPLeaderBoard(const PvPRankUser& mPvPBadgeRankUser, bool globalTable, OnReceivedLeaderBoardUserEvent callback) {
+    SendOwnRow(mPvPBadgeRankUser, globalTable);
+    PvPBadge badge = mPvPBadgeRankUser.badge;
+    Ref<TavPvPLeaderBoard> self(this);
+    RealtimeDatabase::Current().Read(BoardNode(globalTable, badge), [self, globalTable, badge, callback](const Json& node) {
+        if (TavPvPLeaderBoard* boards = self.Get()) boards->Answer(globalTable, badge, node, callback);
+    });
 }

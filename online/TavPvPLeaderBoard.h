@@ -54,7 +54,13 @@ public:
     // The database node of a board.
     static std::string BoardNode(bool globalTable, PvPBadge badge);
 
-    // Transport: each is one call to the realtime database.
+    // The player's own row: the local id, the nickname, the network id, and the rank points with
+    // the badge and stars they give.
+    static PvPRankUser LocalRankUser();
+
+    // Transport, through the realtime database. A board comes sorted and cut to its size, each row
+    // with its place; the minimum is the lowest points on a full board (0 while it is not full).
+    // Reading a board sends the player's row first when the row asked with is the player's.
     void ReadPvPLeaderboard(const PvPRankUser& pvpRankUser, bool globalTable, bool reloadFromServer, OnReceivedLeaderBoardUserEvent callback);
     void ReadOwnerInfo(const PvPRankUser& mPvPBadgeRankUser, bool globalTable, OnReceivedUserInfoEvent callback);
     void AddOrUpdatePvPLeaderBoard(const PvPRankUser& mPvPBadgeRankUser, bool globalTable, OnReceivedLeaderBoardUserEvent callback);
@@ -63,6 +69,11 @@ public:
     bool WantsUpdate() const override { return false; }
 
 private:
+    // A board node's rows in board order, cut to size, each with its place.
+    static std::vector<PvPRankUser> Rank(const engine::Json& node, size_t cut);
+    void Answer(bool globalTable, PvPBadge badge, const engine::Json& node, const OnReceivedLeaderBoardUserEvent& callback);
+    // Writes the player's row to the global board or to its badge's (and off the other badges').
+    static bool SendOwnRow(const PvPRankUser& user, bool globalTable);
     // Slot 0 is the global board, 1 .. 5 the badges Bronze .. Diamond.
     static size_t Slot(bool globalTable, PvPBadge badge);
     std::array<std::vector<PvPRankUser>, 6> boards_;

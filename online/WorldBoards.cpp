@@ -1,17 +1,14 @@
 #include "online/WorldBoards.h"
 
-#include "core/MissingOwner.h"
 #include "online/FBAvatarDownloader.h"
 #include "online/FBManager.h"
+#include "online/SocialBoards.h"
 #include "online/SocialLogin.h"
 #include "screens/frontend/EventClickButton.h"
-#include "screens/map/LevelItem.h"
 #include "state/GAMESTATE.h"
-#include "state/ItemManager.h"
 
 #include "engine/Camera.h"
 #include "engine/Log.h"
-#include "engine/Prefs.h"
 #include "engine/Registry.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
@@ -92,19 +89,10 @@ namespace WorldBoards {
 User PlayerRecord() {
     const User& us = GAMESTATE::Us;
     if (!us.n.empty() || !us.k.empty()) return us;
-    User me;
-    std::string nickname = Prefs::GetString("NameUser", "");
-    me.n = !GAMESTATE::name.empty() ? GAMESTATE::name : nickname.empty() || nickname == "NoName" ? std::string("NoName") : nickname;
-    me.c = Prefs::GetInt("Level", 1);
-    me.d = NumStarView::TotalStars();
-    me.b = Prefs::GetInt("HighWave", 0);
-    me.e = ItemManager::combatPower / 10;
-    me.k = GAMESTATE::user_id;
-    me.vip = ItemManager::vip;
-    return me;
+    return SocialBoards::OwnRecord();
 }
 
-void RequestBoards() { MissingOwner::Called("the realtime database's boards", "WorldBoards::RequestBoards"); }
+void RequestBoards(std::function<void()> done) { SocialBoards::Request(std::move(done)); }
 
 std::string PlayTime(int seconds) {
     seconds = std::max(0, seconds);
@@ -167,7 +155,11 @@ std::string leaderboad::Getpicture(const std::string& facebookID, std::optional<
 // ---------------------------------------------------------------- the list
 
 void demo::Start() {
-    WorldBoards::RequestBoards();
+    // The global tab is the one lit at start: its rows come with the answer.
+    Ref<demo> self(this);
+    WorldBoards::RequestBoards([self] {
+        if (demo* board = self.Get()) board->loadlistall();
+    });
     if (leaderboad* row = uesr.Get()) {
         row->profile = WorldBoards::PlayerRecord();
         row->show();

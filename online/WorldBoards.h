@@ -11,6 +11,7 @@
 #include "engine/Object.h"
 #include "engine/ui/EventHandlers.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,11 +27,10 @@ class EventClickButton;
 
 namespace WorldBoards {
 inline constexpr int ROWS = 40;
-// The player's own row: GAMESTATE::Us when the boards' owner filled it, else the player's record
-// made from the save (name, campaign level, stars, best wave, combat power, id).
+// The player's own row: GAMESTATE::Us once the boards were read, else the record made from the save.
 User PlayerRecord();
-// Asks the boards' owner for fresh lists (the one call out of these boards).
-void RequestBoards();
+// Sends the player's row and reads the boards into GAMESTATE; done runs once they are there.
+void RequestBoards(std::function<void()> done = nullptr);
 // A play time as the endless board shows it: hours of the day, minutes and seconds ("1:02:05").
 std::string PlayTime(int seconds);
 // The row's combat text: the record's reduced unit times 10.

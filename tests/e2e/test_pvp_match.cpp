@@ -11,6 +11,7 @@
 #include "online/LocalRoomService.h"
 #include "online/PvPLevelGenerator.h"
 #include "online/RoomManager.h"
+#include "online/TavPvPLeaderBoard.h"
 #include "screens/ingame/UIGameplay.h"
 #include "state/GoldInapp.h"
 #include "state/ItemManager.h"
@@ -94,6 +95,13 @@ TEST(PvPMatch, OneAgainstOneAndOneAgainstThreeArePlayedToAResultThatMovesStakeAn
         EXPECT_TRUE(PvPGameManager::stakeCharged);
         EXPECT_EQ(PvPGameManager::stakeReturned, won);
         EXPECT_EQ(Pref("RankPoint"), won ? 300 + win : std::max(0, 300 - lose));
+        // The versus board shows the points the match left, on the board of the badge they give.
+        PvPRankUser onBoard;
+        PvPRankUser me = TavPvPLeaderBoard::LocalRankUser();
+        TavPvPLeaderBoard::Instance()->ReadPvPLeaderboard(me, false, false, nullptr);
+        TavPvPLeaderBoard::Instance()->ReadOwnerInfo(me, false, [&onBoard](const PvPRankUser& u) { onBoard = u; });
+        EXPECT_EQ(onBoard.pvpPoint, Pref("RankPoint"));
+        EXPECT_GT(onBoard.rank, 0);
         EXPECT_EQ(Pref(won ? (m.room.maxPlayer == 2 ? "WinMulti2" : "WinMulti4") : (m.room.maxPlayer == 2 ? "LoseMulti2" : "LoseMulti4")), 1);
         int settled = balance();
         run.RunUntil([] { return false; }, 5);

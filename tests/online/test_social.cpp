@@ -373,7 +373,8 @@ TEST_F(SocialTest, TheBoardShowsThePlayersRowAndUpToFortyPlayers) {
     Open("LeaderBoardWorld");
     EXPECT_EQ(MeshAt("Board/Player/Name"), "Star Rider");
     EXPECT_EQ(MeshAt("Board/Player/Level"), "7");
-    EXPECT_GE(MissingOwner::Count("WorldBoards::RequestBoards"), 1) << "the boards ask their owner";
+    EXPECT_TRUE(Shown(Board("Row40"))) << "the global tab starts with the database's rows";
+    EXPECT_FALSE(GAMESTATE::rankGlobal.empty()) << "and the player's place among them";
 
     for (size_t count : {size_t{12}, size_t{45}}) {
         GAMESTATE::USall.clear();
