@@ -17,6 +17,12 @@ static void RegisterTournamentComponents() {
 } // namespace TavTournament
 
 void RegisterOnlineComponents() {
+    NR_REGISTER(ArenaLeaderBoard);
+    NR_REGISTER(ArenaRewardItem);
+    NR_REGISTER(ArenaRewardManager);
+    NR_REGISTER(ArenaRewardPopup);
+    NR_REGISTER(ArenaRunPanel);
+    NR_REGISTER(ArenaTopPlayerItem);
     NR_REGISTER(BaseRankItem);
     NR_REGISTER(ButonClose);
     NR_REGISTER(ChoseButon);
@@ -48,9 +54,15 @@ void RegisterOnlineComponents() {
     NR_REGISTER(TourTopRankItem);
     NR_REGISTER(TourUserRankItem);
     NR_REGISTER(TournamentHandler);
+    NR_REGISTER(UIArenaEnd);
+    NR_REGISTER(UIArenaHome);
+    NR_REGISTER(UIArenaIntro);
+    NR_REGISTER(UIArenaProgress);
     NR_REGISTER(UIInputName);
     NR_REGISTER(UILoginFBReward);
     NR_REGISTER(UIProfileFriend);
+    NR_REGISTER(UIPVPRanking);
+    NR_REGISTER(UIPVPRankRow);
     NR_REGISTER(UiInviteFr);
     NR_REGISTER(UserFrFacebook);
     NR_REGISTER(demo);

@@ -5,10 +5,12 @@
 #include "core/LocalizationManager.h"
 #include "core/StringUtils.h"
 #include "core/WaitScene.h"
+#include "online/PVPArenaControler.h"
 #include "online/PVPPointCalculator.h"
 #include "online/PvPLevelGenerator.h"
 #include "online/RoomManager.h"
 #include "state/GoldInapp.h"
+#include "state/ItemManager.h"
 
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -69,6 +71,7 @@ void LocalRoomService::JoinRoom(const PvPGameConfig& config, IRoomCallback* room
     clock_ = 0;
     secondTimer_ = 0;
     phase_ = Phase::Over;
+    arena_ = ItemManager::pvpMode == PvPMode::PVPArena;
     random_.InitState(engine::Random::Shared().NextUInt());
     PvPGameManager::BeginRoom(config);
     IRoomCallback* r = Room();
@@ -125,6 +128,11 @@ PvPPlayerData LocalRoomService::DrawOpponent(const PvPPlayerData& local) {
     d.shipSkill = random_.Range(0, 4);
     d.life = config_.maxPlayer == 2 ? 3 : 1;
     d.chatSenderID = d.id + d.name;
+    if (arena_) {
+        // An arena opponent is in a run of its own, near the player's.
+        d.arenaWin = ArenaWinMatching::GetOptRandomTotalWin(local.arenaWin);
+        d.arenaRemainHeart = random_.Range(1, PVPArenaControler::MAX_HEART + 1);
+    }
     // A record reaches the room as a peer's would: through its properties, checked on the way in.
     std::string error;
     if (auto checked = PvPPlayerData::FromProperties(d.ToProperties(), error)) return *checked;
@@ -150,14 +158,16 @@ void LocalRoomService::LeaveRoom() {
 
 void LocalRoomService::Refund(PvPGameFlowEvent why, const std::string& messageKey) {
     phase_ = Phase::Over;
-    PvPGameManager::ApplyStake(config_.bet, config_.betType);
+    if (config_.bet > 0) PvPGameManager::ApplyStake(config_.bet, config_.betType);
     if (IRoomCallback* r = Room()) r->OnGameFlowEvent(why);
     if (IGameCallback* m = Match()) m->OnGameFlowEvent(why);
     Log::Info("the versus room closed ({}); the stake of {} is returned", ToString(why), config_.bet);
+    const char* back = ArenaMatch::BackScene();
+    if (arena_) ArenaMatch::OnRoomClosed();
     if (messageKey.empty()) return;
     if (DialogConfirm* d = DialogConfirm::Instance())
-        d->Show(Localized(messageKey), [] {
-            if (WaitScene* ws = WaitScene::Instance()) ws->LoadScene("Home");
+        d->Show(Localized(messageKey), [back] {
+            if (WaitScene* ws = WaitScene::Instance()) ws->LoadScene(back);
         }, nullptr, "");
 }
 
@@ -201,6 +211,7 @@ void LocalRoomService::Update() {
             }
             m->OnCountDownTickEvent("");
             m->OnGameFlowEvent(PvPGameFlowEvent::StartGame);
+            if (arena_) ArenaMatch::OnMatchStarted();
             phase_ = Phase::Playing;
             secondTimer_ = 0;
         } else {
@@ -269,6 +280,8 @@ void LocalRoomService::UpdatePlaying(float dt) {
         // The play scene went away under the match (the player left it): the match is lost.
         Log::Info("the versus match was left before its end");
         phase_ = Phase::Over;
+        // An arena match left is an arena match lost.
+        if (arena_) ArenaMatch::OnMatchEnd(false);
         return;
     }
     matchClock_ += dt;
@@ -341,11 +354,17 @@ void LocalRoomService::Finish(int winner, WinReason reason) {
     bool localWins = winner == static_cast<int>(localIndex);
     if (!localWins && match && !match->IsValidOpponentWinResult(players[static_cast<size_t>(winner)], PvPGameManager::playerData)) {
         // A win the rules do not believe decides nothing: the stake comes back, the points stay.
-        PvPGameManager::ApplyStake(config_.bet, config_.betType);
+        if (config_.bet > 0) PvPGameManager::ApplyStake(config_.bet, config_.betType);
         match->OnGameFlowEvent(PvPGameFlowEvent::LoseGame);
         return;
     }
-    if (localWins) PvPGameManager::ApplyStake(config_.bet * config_.maxPlayer, config_.betType);
+    if (localWins && config_.bet > 0) PvPGameManager::ApplyStake(config_.bet * config_.maxPlayer, config_.betType);
+    if (arena_) {
+        // An arena match counts for the run only: a win or a heart, no rank points.
+        ArenaMatch::OnMatchEnd(localWins);
+        if (match) match->OnGameFlowEvent(localWins ? PvPGameFlowEvent::WinGame : PvPGameFlowEvent::LoseGame);
+        return;
+    }
     int points = Prefs::GetInt(PVPPointCalculator::PREF_RANK_POINT, 0);
     points = localWins ? points + RoomManager::winPointEnd : std::max(0, points - RoomManager::losePointEnd);
     Prefs::SetInt(PVPPointCalculator::PREF_RANK_POINT, points);

@@ -86,4 +86,5 @@ private:
     int leader_ = -1;
     float endingLeft_ = -1; // seconds of the ending countdown, -1 while none runs
     bool settled_ = false;
+    bool arena_ = false; // the room is the arena's
 };

@@ -3,6 +3,7 @@
 #include "battle/PvPGameManager.h"
 #include "core/Share.h"
 #include "core/WaitScene.h"
+#include "online/PVPArenaControler.h"
 #include "online/PVPPointCalculator.h"
 #include "online/RoomManager.h"
 #include "screens/frontend/EventBackButton.h"
@@ -73,7 +74,7 @@ void MultiDialogWinLose::ShareWin() {
 }
 
 void MultiDialogWinLose::ClickHome() {
-    if (WaitScene* ws = WaitScene::Instance()) ws->LoadScene("Home");
+    if (WaitScene* ws = WaitScene::Instance()) ws->LoadScene(ArenaMatch::BackScene());
 }
 
 void MultiDialogWinLose::OnEnable() {

@@ -10,6 +10,7 @@
 #include "hangar/UpgradeWP.h"
 #include "online/ChatData.h"
 #include "online/PvPLevelGenerator.h"
+#include "online/PVPArenaControler.h"
 #include "online/PvPPlayerProfile.h"
 #include "online/RoomService.h"
 #include "online/TavPvPLeaderBoard.h"
@@ -66,6 +67,8 @@ void RoomManager::OnCreate() {
 }
 
 void RoomManager::Start() {
+    // The room takes over from a loading display held while it was sought (the arena's).
+    if (WaitScene* ws = WaitScene::Instance(); ws && ws->isForceShowLoading) ws->HideLoading();
     UpdateChampions(static_cast<int>(CalcCPRange()));
     UpdateBetInfo();
     // The room's size is its slots.
@@ -163,6 +166,11 @@ void RoomManager::OnSomePlayerDataChangeEvent(const std::vector<std::optional<Pv
 }
 
 void RoomManager::UpdateWinLosePoint(int optPoint, const std::string& opponent) {
+    if (ItemManager::pvpMode == PvPMode::PVPArena) {
+        // Arena matches move no rank points.
+        winPointEnd = losePointEnd = 0;
+        return;
+    }
     bool created = !pendingConfig.password.empty();
     CPRange r = CalcCPRange();
     winPointEnd = mPVPPointCalculator.GetPVP2WinPoint(created, r, opponent, optPoint);
@@ -207,8 +215,9 @@ void RoomManager::UpdateChampions(int cpRange) {
 
 void RoomManager::ClickLeave() {
     if (!isCanLeaveRoom) return;
+    const char* back = ArenaMatch::BackScene();
     RoomService::Current().LeaveRoom();
-    if (WaitScene* ws = WaitScene::Instance()) ws->LoadScene("Home");
+    if (WaitScene* ws = WaitScene::Instance()) ws->LoadScene(back);
 }
 
 // ---------------------------------------------------------------------------------- the game's

@@ -48,7 +48,7 @@ const char* const STRING_KEYS[] = {
 const std::set<std::string> SAME_IN_OTHER_LANGUAGES = {"OK",     "VIP",    "PvP", "Max",   "Bonus",  "Boss",
                                                        "Gold",   "Level",  "Global", "Mode", "Online", "Bronze",
                                                        "No",     "Score",  "Points", "Hangar", "Start", "Videos", "Services", "Shop",
-                                                       "Event",  "Total"};
+                                                       "Event",  "Total", "Arena"};
 
 std::multiset<std::string> Placeholders(const std::string& text) {
     static const std::regex placeholder(R"(\{\d+\})");

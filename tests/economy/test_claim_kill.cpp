@@ -24,27 +24,6 @@ using engine::Prefs;
 
 constexpr int START_GOLD = 1000;
 
-bool Open(const std::string& scene) {
-    WaitScene::Instance()->LoadScene(scene);
-    for (int i = 0; i < 600; ++i) {
-        SavedGame::Frames(1);
-        if (engine::SceneLoader::Instance().ActiveScene().name() == scene) {
-            SavedGame::Frames(30);
-            return true;
-        }
-    }
-    return false;
-}
-
-// Presses a button as a finger would; false when it is not there or not pressable.
-bool Press(const std::string& path) {
-    engine::SceneObject* go = engine::World::Instance().FindByPath(path, true);
-    engine::Button* b = go ? go->GetComponent<engine::Button>() : nullptr;
-    if (!b || !b->interactable || !go->activeInHierarchy()) return false;
-    b->Press();
-    return true;
-}
-
 struct Claim {
     const char* what;
     const char* scene;
@@ -91,10 +70,10 @@ void Waiting() {
         SavedGame game(dir);
         Waiting();
         SavedGame::Frames(2);
-        if (!Open(c.scene)) _exit(3);
-        if (c.opener && !Press(c.opener)) _exit(4);
+        if (!SavedGame::Open(c.scene)) _exit(3);
+        if (c.opener && !SavedGame::Press(c.opener)) _exit(4);
         SavedGame::Frames(30);
-        if (!Press(c.button)) _exit(5);
+        if (!SavedGame::Press(c.button)) _exit(5);
         SavedGame::Frames(framesAfter);
         _exit(9);
     }
@@ -112,12 +91,12 @@ TEST(ClaimKillTest, AClaimKilledBeforeOrAfterItsSaveIsPaidExactlyOnce) {
             SavedGame::Frames(2);
             int gold = Prefs::GetInt("Gold");
             EXPECT_TRUE(gold == START_GOLD || gold == START_GOLD + c.pays) << gold;
-            ASSERT_TRUE(Open(c.scene));
+            ASSERT_TRUE(SavedGame::Open(c.scene));
             // The player claims again whatever is still open, twice over.
             for (int attempt = 0; attempt < 2; ++attempt) {
-                if (c.opener) Press(c.opener);
+                if (c.opener) SavedGame::Press(c.opener);
                 SavedGame::Frames(30);
-                Press(c.button);
+                SavedGame::Press(c.button);
                 SavedGame::Frames(150);
             }
             EXPECT_EQ(Prefs::GetInt("Gold"), START_GOLD + c.pays) << "paid once";

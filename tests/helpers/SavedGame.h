@@ -3,11 +3,15 @@
 // kill a game in a child process and start it again on what it saved.
 #include "BuildPaths.h"
 #include "app/GameApp.h"
+#include "core/WaitScene.h"
 
 #include "engine/EngineContext.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
+#include "engine/SceneLoader.h"
+#include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/ui/Button.h"
 
 #include <string>
 
@@ -29,5 +33,25 @@ struct SavedGame {
     SavedGame& operator=(const SavedGame&) = delete;
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::World::Instance().Step();
+    }
+    // Opens a scene through the switcher and lets it settle; false when it never opened.
+    static bool Open(const std::string& scene) {
+        WaitScene::Instance()->LoadScene(scene);
+        for (int i = 0; i < 600; ++i) {
+            Frames(1);
+            if (engine::SceneLoader::Instance().ActiveScene().name() == scene) {
+                Frames(30);
+                return true;
+            }
+        }
+        return false;
+    }
+    // Presses a button as a finger would; false when it is not there or not pressable.
+    static bool Press(const std::string& path) {
+        engine::SceneObject* go = engine::World::Instance().FindByPath(path, true);
+        engine::Button* b = go ? go->GetComponent<engine::Button>() : nullptr;
+        if (!b || !b->interactable || !go->activeInHierarchy()) return false;
+        b->Press();
+        return true;
     }
 };

@@ -1,5 +1,6 @@
 #include "tools/screengen/ScreenGen.h"
 
+#include "tools/screengen/ArenaScreens.h"
 #include "tools/screengen/BoardScreens.h"
 #include "tools/screengen/EconomyScreens.h"
 #include "tools/screengen/EventScreens.h"
@@ -1446,6 +1447,7 @@ std::map<std::string, std::string> Generate(const std::filesystem::path& mapDesi
     if (!ReadResource(resources, "scenes/EndLess.json", endless, log) || !ReadResource(resources, "templates/InGame/HudEndless.json", endlessHub, log))
         return {};
     TournamentFiles(endless, endlessHub, files);
+    ArenaFiles(files);
     return files;
 }
 
