@@ -20,12 +20,14 @@ void RegisterOnlineComponents() {
     NR_REGISTER(BaseRankItem);
     NR_REGISTER(ButonClose);
     NR_REGISTER(ChoseButon);
+    NR_REGISTER(ClickLeaveRoom);
     NR_REGISTER(ControllerEndLess);
     NR_REGISTER(Endless);
     NR_REGISTER(FBAvatarDownloader);
     NR_REGISTER(FaceBookLoginButton);
     NR_REGISTER(LeaderBoardManager);
     NR_REGISTER(Loginfacebook);
+    NR_REGISTER(MultiChoseLevel);
     NR_REGISTER(MultiDialogWinLose);
     NR_REGISTER(NewBottonleaderboard);
     NR_REGISTER(PopupLoginFB);
@@ -35,8 +37,12 @@ void RegisterOnlineComponents() {
     NR_REGISTER(SocialEntry);
     NR_REGISTER(TourUserRankItem);
     NR_REGISTER(TournamentHandler);
+    NR_REGISTER(UIDialogJoin);
     NR_REGISTER(UIInputName);
     NR_REGISTER(UILoginFBReward);
+    NR_REGISTER(UIMultiplayer);
+    NR_REGISTER(UIQuickPlay1vs1);
+    NR_REGISTER(UIQuickPlay1vs3);
     NR_REGISTER(UiInviteFr);
     NR_REGISTER(UserFrFacebook);
     NR_REGISTER(demo);

@@ -9,6 +9,7 @@
 #include "hangar/CombatPowerManager.h"
 #include "hangar/UpgradeWP.h"
 #include "online/ChatData.h"
+#include "online/MultiChoseLevel.h"
 #include "online/PvPLevelGenerator.h"
 #include "online/PvPPlayerProfile.h"
 #include "online/RoomService.h"
@@ -55,8 +56,14 @@ void Show(const Ref<Text>& text, const std::string& value) {
 
 void RoomManager::Enter(const PvPGameConfig& config) {
     pendingConfig = config;
+    pendingJoinByCode = false;
     ItemManager::maxPlayer = config.maxPlayer;
     if (WaitScene* ws = WaitScene::Instance()) ws->LoadScene(SceneFor(config.maxPlayer));
+}
+
+void RoomManager::EnterByCode(const PvPGameConfig& config) {
+    Enter(config);
+    pendingJoinByCode = true;
 }
 
 void RoomManager::OnCreate() {
@@ -70,7 +77,8 @@ void RoomManager::Start() {
     UpdateBetInfo();
     // The room's size is its slots.
     if (pendingConfig.maxPlayer != maxPlayer) pendingConfig.maxPlayer = maxPlayer;
-    RoomService::Current().JoinRoom(pendingConfig, this);
+    if (pendingJoinByCode) RoomService::Current().JoinRoomByCode(pendingConfig, this);
+    else RoomService::Current().JoinRoom(pendingConfig, this);
 }
 
 void RoomManager::UpdateBetInfo() {
@@ -208,7 +216,8 @@ void RoomManager::UpdateChampions(int cpRange) {
 void RoomManager::ClickLeave() {
     if (!isCanLeaveRoom) return;
     RoomService::Current().LeaveRoom();
-    if (WaitScene* ws = WaitScene::Instance()) ws->LoadScene("Home");
+    ClickLeaveRoom::EndFullSkill();
+    if (WaitScene* ws = WaitScene::Instance()) ws->LoadScene(HUB_SCENE);
 }
 
 // ---------------------------------------------------------------------------------- the game's
