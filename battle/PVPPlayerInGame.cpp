@@ -62,9 +62,5 @@ void PVPPlayerInGame::SetData(const std::optional<PvPPlayerData>& playerData, bo
     }
     for (size_t i = 0; i < lifes.size(); ++i)
         if (SceneObject* life = lifes[i].Get()) life->SetActive(static_cast<int>(i) < playerData->life);
-    if (Image* icon = shipIcon.Get()) {
-        int ship = std::clamp(playerData->ownedShip, 1, 10);
-        int skin = std::clamp(playerData->shipSkill, 0, 3);
-        icon->sprite = skin == 0 ? fmt::format("ship{}_body", ship) : fmt::format("ship{}_body_{}", ship, skin);
-    }
+    if (Image* icon = shipIcon.Get()) icon->sprite = PvPAvatarSprite(playerData->ownedShip, playerData->shipSkill);
 }

@@ -26,6 +26,7 @@ void RegisterOnlineComponents() {
     NR_REGISTER(BaseRankItem);
     NR_REGISTER(ButonClose);
     NR_REGISTER(ChoseButon);
+    NR_REGISTER(ClickLeaveRoom);
     NR_REGISTER(ControllerEndLess);
     NR_REGISTER(DialogEndTour);
     NR_REGISTER(Endless);
@@ -39,6 +40,7 @@ void RegisterOnlineComponents() {
     NR_REGISTER(LeagueDectect);
     NR_REGISTER(Loginfacebook);
     NR_REGISTER(ManagerLeaderBoard);
+    NR_REGISTER(MultiChoseLevel);
     NR_REGISTER(MultiDialogWinLose);
     NR_REGISTER(NewBottonleaderboard);
     NR_REGISTER(NewLeaerBoard);
@@ -58,11 +60,15 @@ void RegisterOnlineComponents() {
     NR_REGISTER(UIArenaHome);
     NR_REGISTER(UIArenaIntro);
     NR_REGISTER(UIArenaProgress);
+    NR_REGISTER(UIDialogJoin);
     NR_REGISTER(UIInputName);
     NR_REGISTER(UILoginFBReward);
+    NR_REGISTER(UIMultiplayer);
     NR_REGISTER(UIProfileFriend);
     NR_REGISTER(UIPVPRanking);
     NR_REGISTER(UIPVPRankRow);
+    NR_REGISTER(UIQuickPlay1vs1);
+    NR_REGISTER(UIQuickPlay1vs3);
     NR_REGISTER(UiInviteFr);
     NR_REGISTER(UserFrFacebook);
     NR_REGISTER(demo);

@@ -5,6 +5,7 @@
 #include "core/LocalizationManager.h"
 #include "core/StringUtils.h"
 #include "core/WaitScene.h"
+#include "online/MultiChoseLevel.h"
 #include "online/PVPArenaControler.h"
 #include "online/PVPPointCalculator.h"
 #include "online/PvPLevelGenerator.h"
@@ -55,7 +56,11 @@ IRoomCallback* LocalRoomService::Room() const { return roomRef_.Get() ? room_ : 
 
 IGameCallback* LocalRoomService::Match() const { return PvPGameManager::Instance(); }
 
-void LocalRoomService::JoinRoom(const PvPGameConfig& config, IRoomCallback* room) {
+void LocalRoomService::JoinRoom(const PvPGameConfig& config, IRoomCallback* room) { Open(config, room, false); }
+
+void LocalRoomService::JoinRoomByCode(const PvPGameConfig& config, IRoomCallback* room) { Open(config, room, true); }
+
+void LocalRoomService::Open(const PvPGameConfig& config, IRoomCallback* room, bool byCode) {
     if (InRoom()) {
         Log::Error("a second room was asked for while one is open; the first one is left");
         LeaveRoom();
@@ -65,6 +70,7 @@ void LocalRoomService::JoinRoom(const PvPGameConfig& config, IRoomCallback* room
     config_ = config;
     opponents_.clear();
     settled_ = false;
+    byCode_ = byCode;
     leader_ = -1;
     endingLeft_ = -1;
     matchClock_ = 0;
@@ -90,7 +96,9 @@ void LocalRoomService::JoinRoom(const PvPGameConfig& config, IRoomCallback* room
         return;
     }
     phase_ = Phase::Waiting;
-    waitTimeOut_ = config.password.empty() ? QUICK_JOIN_TIME_OUT : RoomManager::WAIT_JOIN_WITH_CODE_MINUTES * 60.0f;
+    waitTimeOut_ = byCode                   ? JOIN_BY_CODE_TIME_OUT
+                   : config.password.empty() ? QUICK_JOIN_TIME_OUT
+                                             : RoomManager::WAIT_JOIN_WITH_CODE_MINUTES * 60.0f;
     r->OnGameFlowEvent(PvPGameFlowEvent::LoadingWaitingRoom);
     r->OnSubOrAddBetEvent(-config.bet, config.betType);
     if (!PvPGameManager::stakeCharged) {
@@ -100,7 +108,8 @@ void LocalRoomService::JoinRoom(const PvPGameConfig& config, IRoomCallback* room
         return;
     }
     PvPPlayerData local = r->InitLocalPlayerData();
-    for (int i = 0; i + 1 < config.maxPlayer; ++i) {
+    // A join by code waits for a room nobody here opens: no opponents come.
+    for (int i = 0; !byCode && i + 1 < config.maxPlayer; ++i) {
         Opponent o;
         o.data = DrawOpponent(local);
         o.joinAt = random_.Range(1.0f, 4.0f) + static_cast<float>(i);
@@ -162,13 +171,15 @@ void LocalRoomService::Refund(PvPGameFlowEvent why, const std::string& messageKe
     if (IRoomCallback* r = Room()) r->OnGameFlowEvent(why);
     if (IGameCallback* m = Match()) m->OnGameFlowEvent(why);
     Log::Info("the versus room closed ({}); the stake of {} is returned", ToString(why), config_.bet);
-    const char* back = ArenaMatch::BackScene();
+    const char* back = ArenaMatch::LeaveScene();
     if (arena_) ArenaMatch::OnRoomClosed();
+    ClickLeaveRoom::EndFullSkill();
     if (messageKey.empty()) return;
-    if (DialogConfirm* d = DialogConfirm::Instance())
-        d->Show(Localized(messageKey), [back] {
-            if (WaitScene* ws = WaitScene::Instance()) ws->LoadScene(back);
-        }, nullptr, "");
+    // Either answer leaves the closed room.
+    auto leave = [back] {
+        if (WaitScene* ws = WaitScene::Instance()) ws->LoadScene(back);
+    };
+    if (DialogConfirm* d = DialogConfirm::Instance()) d->Show(Localized(messageKey), leave, leave, "");
 }
 
 // ----------------------------------------------------------------------------------- the clock
@@ -231,7 +242,7 @@ void LocalRoomService::UpdateWaiting(float dt) {
             changed = true;
         }
     if (changed) SendRoomSlots();
-    bool full = std::all_of(opponents_.begin(), opponents_.end(), [](const Opponent& o) { return o.joined; });
+    bool full = !byCode_ && std::all_of(opponents_.begin(), opponents_.end(), [](const Opponent& o) { return o.joined; });
     if (full) {
         if (IRoomCallback* r = Room()) {
             r->OnGameFlowEvent(PvPGameFlowEvent::AllPlayerJoinedRoomDone);
@@ -248,7 +259,7 @@ void LocalRoomService::UpdateWaiting(float dt) {
         int left = std::max(0, static_cast<int>(std::ceil(waitTimeOut_ - clock_)));
         if (auto* room = dynamic_cast<RoomManager*>(Room())) room->OnCountdownTick(fmt::format("{:02}:{:02}", left / 60, left % 60));
     }
-    if (clock_ >= waitTimeOut_) Refund(PvPGameFlowEvent::JoinRoomFailed, "msg_pvp_room_not_filled");
+    if (clock_ >= waitTimeOut_) Refund(PvPGameFlowEvent::JoinRoomFailed, byCode_ ? "msg_pvp_room_code_not_found" : "msg_pvp_room_not_filled");
 }
 
 // ----------------------------------------------------------------------------------- the match
@@ -331,9 +342,11 @@ void LocalRoomService::EverySecond() {
         Finish(leader, WinReason::WinOnCountdown);
         return;
     }
-    // Once one player stands alone, or the rest are hopelessly behind, the death countdown runs;
-    // whoever leads when it ends wins.
-    if (endingLeft_ < 0 && (standing <= 1 || othersBehind)) endingLeft_ = static_cast<float>(PvPConst::COUNT_DOWN_ON_DEATH);
+    // The death countdown runs from the first player knocked out (so nobody out of a four-player
+    // match waits for the others' whole match), or once the rest are hopelessly behind; whoever
+    // leads when it ends wins.
+    bool someoneOut = standing < static_cast<int>(players.size());
+    if (endingLeft_ < 0 && (someoneOut || othersBehind)) endingLeft_ = static_cast<float>(PvPConst::COUNT_DOWN_ON_DEATH);
     if (endingLeft_ >= 0) {
         match->OnCountDownEndingMatchTickEvent(Seconds(endingLeft_));
         endingLeft_ -= 1;

@@ -32,12 +32,16 @@ public:
     // Seconds an opponent of average strength takes for a wave.
     static constexpr float BASE_SECONDS_PER_WAVE = 18;
     static constexpr int START_COUNTDOWN = 3;
+    // Seconds a join by code looks for the friend's room. No one on this machine opens rooms for
+    // others, so such a join always ends here, with the stake returned.
+    static constexpr float JOIN_BY_CODE_TIME_OUT = 20;
 
     // Whether computer opponents come to rooms on this machine (off: every room waits in vain).
     static inline bool opponentsAvailable = true;
     static inline engine::StaticReset statics_{opponentsAvailable};
 
     void JoinRoom(const PvPGameConfig& config, IRoomCallback* room) override;
+    void JoinRoomByCode(const PvPGameConfig& config, IRoomCallback* room) override;
     void LeaveRoom() override;
     bool InRoom() const override { return phase_ != Phase::Idle && phase_ != Phase::Over; }
 
@@ -58,6 +62,7 @@ private:
         float lifeLossPerWave = 0; // chance, grown by the wave number
     };
 
+    void Open(const PvPGameConfig& config, IRoomCallback* room, bool byCode);
     IRoomCallback* Room() const;
     IGameCallback* Match() const;
     PvPPlayerData DrawOpponent(const PvPPlayerData& local);
@@ -87,4 +92,5 @@ private:
     float endingLeft_ = -1; // seconds of the ending countdown, -1 while none runs
     bool settled_ = false;
     bool arena_ = false; // the room is the arena's
+    bool byCode_ = false;
 };

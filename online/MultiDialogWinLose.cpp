@@ -3,6 +3,7 @@
 #include "battle/PvPGameManager.h"
 #include "core/Share.h"
 #include "core/WaitScene.h"
+#include "online/MultiChoseLevel.h"
 #include "online/PVPArenaControler.h"
 #include "online/PVPPointCalculator.h"
 #include "online/RoomManager.h"
@@ -74,6 +75,7 @@ void MultiDialogWinLose::ShareWin() {
 }
 
 void MultiDialogWinLose::ClickHome() {
+    ClickLeaveRoom::EndFullSkill();
     if (WaitScene* ws = WaitScene::Instance()) ws->LoadScene(ArenaMatch::BackScene());
 }
 

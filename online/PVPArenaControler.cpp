@@ -129,3 +129,6 @@ void ArenaMatch::OnMatchEnd(bool won) {
 }
 
 const char* ArenaMatch::BackScene() { return ItemManager::pvpMode == PvPMode::PVPArena ? "ArenaHome" : "Home"; }
+const char* ArenaMatch::LeaveScene() {
+    return ItemManager::pvpMode == PvPMode::PVPArena ? "ArenaHome" : RoomManager::HUB_SCENE;
+}

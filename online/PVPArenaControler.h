@@ -87,8 +87,10 @@ void OnMatchStarted();
 void OnRoomClosed();
 // The end of an arena match: one win or one lost heart, once per match.
 void OnMatchEnd(bool won);
-// Where the player goes back to from a match or a room of this kind.
+// Where the player goes back to from a match of this kind: the arena, or the home screen.
 const char* BackScene();
+// Where a player who leaves a room of this kind goes: the arena, or the versus hub.
+const char* LeaveScene();
 
 // A join waits on the run's first match; the match under way was counted.
 inline bool joinRefundPending = false;

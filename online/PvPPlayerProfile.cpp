@@ -40,9 +40,6 @@ void Picture(const Ref<Image>& image, const std::string& sprite) {
 int RankFrame(int pvpPoint) { return std::max(0, (PVPPointCalculator::GetLevelPvP(pvpPoint) - 1) / 3); }
 } // namespace
 
-std::string PvPPlayerProfile::AvatarSprite(int shipIndex) {
-    return fmt::format("ship{}_body", std::clamp(shipIndex, 1, AVATAR_PICTURES));
-}
 std::string PvPPlayerProfile::MedalSprite(int index) { return fmt::format("pvp_medal_{}", std::clamp(index, 0, MEDAL_PICTURES - 1)); }
 std::string PvPPlayerProfile::StarSprite(bool lit) { return lit ? "icon_star" : "icon_star_empty"; }
 
@@ -57,7 +54,8 @@ void PvPPlayerProfile::SetData(const PvPPlayerData& playerData) {
             if (playerData.vip != 0) t->SetText(fmt::format("VIP {}", playerData.vip));
         }
     }
-    ChangeAvatar(playerData.ownedShip);
+    // The slot shows the ship in the skin the player flies it in.
+    ChangeAvatar(playerData.ownedShip, playerData.shipSkill);
     ChangeRankLayout(playerData.pvpPoint);
     SetActiveStar(playerData.pvpPoint);
     UpdateMedal(playerData.pvpPoint);
@@ -69,7 +67,7 @@ void PvPPlayerProfile::SetData(const PvPPlayerData& playerData) {
 void PvPPlayerProfile::ClearData() {
     for (const Ref<Text>* t : {&nickname, &cp, &win, &pvpPoint, &vip, &arenaWin, &arenaRemainHeart}) Show(*t, "...");
     if (Text* t = vip.Get()) t->object()->SetActive(true);
-    Picture(avata, AvatarSprite(1));
+    Picture(avata, AvatarSprite(1, 0));
     Picture(rankLayout, MedalSprite(0));
     for (const Ref<Image>& s : stars) Picture(s, StarSprite(false));
     Picture(medal, MedalSprite(0));
@@ -77,8 +75,8 @@ void PvPPlayerProfile::ClearData() {
     else StartAnimateAvatar();
 }
 
-void PvPPlayerProfile::ChangeAvatar(int shipIndex) {
-    Picture(avata, AvatarSprite(shipIndex));
+void PvPPlayerProfile::ChangeAvatar(int shipIndex, int skin) {
+    Picture(avata, AvatarSprite(shipIndex, skin));
     Picture(rankLayout, MedalSprite(0));
 }
 
@@ -114,12 +112,12 @@ void PvPPlayerProfile::StopAnimateFlag() {
 }
 
 Routine PvPPlayerProfile::IChangeAvatar() {
-    // Past the last ship it starts again from the first.
+    // Every ship in every skin; past the last it starts again from the first.
     int index = 0;
     while (mAvatarAnimateEnable) {
         co_await Wait(0.1f);
-        shownAvatar_ = index % AVATAR_PICTURES + 1;
-        Picture(avata, AvatarSprite(shownAvatar_));
+        shownAvatar_ = index % AVATAR_PICTURES;
+        Picture(avata, PvPAvatarSpriteByIndex(shownAvatar_));
         ++index;
     }
 }

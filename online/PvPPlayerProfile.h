@@ -1,6 +1,6 @@
 #pragma once
 // One player slot of the waiting room: nickname, combat power, win rate, rank points, VIP, ship,
-// rank frame, medal and stars; an empty slot cycles through the ship pictures while it waits.
+// rank frame, medal and stars; an empty slot cycles through the ship avatars while it waits.
 #include "online/PvPRecords.h"
 
 #include "engine/Component.h"
@@ -16,7 +16,8 @@ class Text;
 
 class PvPPlayerProfile : public engine::Component {
 public:
-    static constexpr int AVATAR_PICTURES = 10;
+    // Ten ships in four skins each (PvPAvatarSprite).
+    static constexpr int AVATAR_PICTURES = AVATAR_SHIPS * AVATAR_SKINS;
     static constexpr int MEDAL_PICTURES = 5;
 
     engine::Ref<engine::Image> rankLayout;
@@ -31,7 +32,8 @@ public:
 
     void SetData(const PvPPlayerData& playerData);
     void ClearData();
-    void ChangeAvatar(int shipIndex);
+    // The ship's avatar, in the given skin (its own look by default).
+    void ChangeAvatar(int shipIndex, int skin = 0);
     void ChangeRankLayout(int pvpPoint);
     void SetActiveStar(int pvpPoint);
     void UpdateMedal(int pvpPoint);
@@ -42,8 +44,8 @@ public:
     void CheckShowArenaInfo(const PvPPlayerData& playerData);
     static std::string SubStringName(const std::string& name) { return FirstCharacters(name, 10); }
 
-    // The picture a slot shows: a ship (1 .. 10), a medal (0 .. 4), a lit or unlit star.
-    static std::string AvatarSprite(int shipIndex);
+    // The picture a slot shows: a ship (1 .. 10) in a skin (0 .. 3), a medal (0 .. 4), a lit or unlit star.
+    static std::string AvatarSprite(int shipIndex, int skin = 0) { return PvPAvatarSprite(shipIndex, skin); }
     static std::string MedalSprite(int index);
     static std::string StarSprite(bool lit);
 

@@ -4,6 +4,7 @@
 #include "engine/Random.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 using engine::Json;
 
@@ -186,6 +187,15 @@ std::string FirstCharacters(const std::string& text, size_t count) {
         }
     }
     return text;
+}
+
+std::string PvPAvatarSprite(int ship, int skin) {
+    return fmt::format("pvp_avatar_{}_{}", std::clamp(ship, 1, AVATAR_SHIPS), std::clamp(skin, 0, AVATAR_SKINS - 1));
+}
+
+std::string PvPAvatarSpriteByIndex(int pictureIndex) {
+    int index = std::clamp(pictureIndex, 0, AVATAR_SHIPS * AVATAR_SKINS - 1);
+    return PvPAvatarSprite(index / AVATAR_SKINS + 1, index % AVATAR_SKINS);
 }
 
 std::string EscapeRichText(const std::string& text) {

@@ -203,6 +203,13 @@ struct PVPHPCustomize {
     static float GetMinHP(int leagueType, int waveIndex);
 };
 
+// The avatar of a ship (1 .. 10) in one of its four skins (0 .. 3): "pvp_avatar_<ship>_<skin>".
+// Its picture number is (ship - 1) x 4 + skin, 0 .. 39; numbers and ships outside are clamped.
+inline constexpr int AVATAR_SHIPS = 10;
+inline constexpr int AVATAR_SKINS = 4;
+std::string PvPAvatarSprite(int ship, int skin);
+std::string PvPAvatarSpriteByIndex(int pictureIndex);
+
 // The first `count` characters of a text (whole UTF-8 characters); shorter texts stay as they are.
 std::string FirstCharacters(const std::string& text, size_t count);
 // A peer's text made safe to put inside rich text: a '<' can no longer open a tag.

@@ -9,6 +9,7 @@
 #include "hangar/CombatPowerManager.h"
 #include "hangar/UpgradeWP.h"
 #include "online/ChatData.h"
+#include "online/MultiChoseLevel.h"
 #include "online/PvPLevelGenerator.h"
 #include "online/PVPArenaControler.h"
 #include "online/PvPPlayerProfile.h"
@@ -56,8 +57,14 @@ void Show(const Ref<Text>& text, const std::string& value) {
 
 void RoomManager::Enter(const PvPGameConfig& config) {
     pendingConfig = config;
+    pendingJoinByCode = false;
     ItemManager::maxPlayer = config.maxPlayer;
     if (WaitScene* ws = WaitScene::Instance()) ws->LoadScene(SceneFor(config.maxPlayer));
+}
+
+void RoomManager::EnterByCode(const PvPGameConfig& config) {
+    Enter(config);
+    pendingJoinByCode = true;
 }
 
 void RoomManager::OnCreate() {
@@ -73,7 +80,8 @@ void RoomManager::Start() {
     UpdateBetInfo();
     // The room's size is its slots.
     if (pendingConfig.maxPlayer != maxPlayer) pendingConfig.maxPlayer = maxPlayer;
-    RoomService::Current().JoinRoom(pendingConfig, this);
+    if (pendingJoinByCode) RoomService::Current().JoinRoomByCode(pendingConfig, this);
+    else RoomService::Current().JoinRoom(pendingConfig, this);
 }
 
 void RoomManager::UpdateBetInfo() {
@@ -215,8 +223,9 @@ void RoomManager::UpdateChampions(int cpRange) {
 
 void RoomManager::ClickLeave() {
     if (!isCanLeaveRoom) return;
-    const char* back = ArenaMatch::BackScene();
+    const char* back = ArenaMatch::LeaveScene();
     RoomService::Current().LeaveRoom();
+    ClickLeaveRoom::EndFullSkill();
     if (WaitScene* ws = WaitScene::Instance()) ws->LoadScene(back);
 }
 

@@ -25,6 +25,8 @@ class Text;
 class RoomManager : public PvPRoomComponent {
 public:
     static constexpr int WAIT_JOIN_WITH_CODE_MINUTES = 5;
+    // The versus hub, where a room that is left or closes returns the player.
+    static constexpr const char* HUB_SCENE = "EndLessChose";
     // The rank points a win adds and a loss takes, as last previewed; the result dialog shows them.
     static inline int winPointEnd = 0;
     static inline int losePointEnd = 0;
@@ -32,7 +34,9 @@ public:
     static inline std::string opponentId;
     // The request the next waiting room opens with.
     static inline PvPGameConfig pendingConfig;
-    static inline engine::StaticReset statics_{winPointEnd, losePointEnd, isCanLeaveRoom, opponentId, pendingConfig};
+    // Whether the next waiting room joins a friend's room by the request's code.
+    static inline bool pendingJoinByCode = false;
+    static inline engine::StaticReset statics_{winPointEnd, losePointEnd, isCanLeaveRoom, opponentId, pendingConfig, pendingJoinByCode};
 
     std::vector<engine::Ref<PvPPlayerProfile>> playerProfiles;
     engine::Ref<engine::SceneObject> waitingOptText, waitingFriendText, roomCodeUIGroup, noRoomCodeUIGroup, Invite;
@@ -55,6 +59,8 @@ public:
 
     // Opens the waiting room of that request: "PvPRoom" for two players, "PvPRoom4" for four.
     static void Enter(const PvPGameConfig& config);
+    // The same for a friend's room, joined by the code in the request's password.
+    static void EnterByCode(const PvPGameConfig& config);
     static const char* SceneFor(int maxPlayer) { return maxPlayer == 4 ? "PvPRoom4" : "PvPRoom"; }
 
     PvPPlayerData InitLocalPlayerData() override;
@@ -76,7 +82,7 @@ public:
     void HideLeaveButton();
     void ShowLeaveButton();
     void UpdateChampions(int cpRange);
-    // The leave button: back to the home screen with the stake returned, while the room may be left.
+    // The leave button: back to the hub with the stake returned, while the room may be left.
     void ClickLeave();
 
     // False, with the no-internet message, when the device has no connection.

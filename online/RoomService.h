@@ -13,6 +13,9 @@ public:
     // room's hooks hear everything that follows: the stake, the players, the level list, the flow;
     // the match's hooks (the play scene's run manager) take over once it is loaded.
     virtual void JoinRoom(const PvPGameConfig& config, IRoomCallback* room) = 0;
+    // Joins the room a friend opened with the code in the request's password; the same hooks
+    // follow once the room is found.
+    virtual void JoinRoomByCode(const PvPGameConfig& config, IRoomCallback* room) = 0;
     // Leaves a room that has not started its match; the stake comes back.
     virtual void LeaveRoom() = 0;
     virtual bool InRoom() const = 0;

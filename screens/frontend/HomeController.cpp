@@ -36,6 +36,7 @@ NR_COMPONENT(HomeController) {
         .Field("btnSpin", &HomeController::btnSpin)
         .Field("btnChest", &HomeController::btnChest)
         .Field("btnBossWorld", &HomeController::btnBossWorld)
+        .Field("btnMultiplayer", &HomeController::btnMultiplayer)
         .Field("btnShop", &HomeController::btnShop)
         .Field("backObj", &HomeController::backObj)
         .Field("iconShip", &HomeController::iconShip)
@@ -49,6 +50,7 @@ NR_COMPONENT(HomeController) {
         .Field("homeSpaceshipSkeleton", &HomeController::homeSpaceshipSkeleton)
         .Method("ClickSingleplayer", &HomeController::ClickSingleplayer)
         .Method("ClickBossWorld", &HomeController::ClickBossWorld)
+        .Method("ClickMultiplayer", &HomeController::ClickMultiplayer)
         .Method("ClickUpgrade", &HomeController::ClickUpgrade)
         .Method("ClickDailyTask", &HomeController::ClickDailyTask)
         .Method("ClickSpin", &HomeController::ClickSpin)
@@ -58,7 +60,7 @@ NR_COMPONENT(HomeController) {
         .Method("OnReward", &HomeController::OnReward);
     // The home screen's other entries do nothing in this game.
     for (const char* idle : {"SetAvatarFB", "OnClose", "SetIconSale", "ClickService", "ClickStartpack", "ClickClan",
-                             "ClickVip", "ClickMultiplayer", "ClickBossWorld", "ClickChat", "ClickCard", "ClickAvatar",
+                             "ClickVip", "ClickBossWorld", "ClickChat", "ClickCard", "ClickAvatar",
                              "ClickBestSale", "ClickInitAdmob", "ClickInitIron", "ClickShowAdmobVideo",
                              "ClickShowAdmobInter", "ClickShowIronVideo", "CheckNotifiQuest", "ActiveSalePack",
                              "CheckStartpackSale"})
@@ -105,6 +107,7 @@ void HomeController::Start() {
     OnClick(btnSpin, this, &HomeController::ClickSpin);
     OnClick(btnChest, this, &HomeController::ClickChest);
     OnClick(btnBossWorld, this, &HomeController::ClickBossWorld);
+    OnClick(btnMultiplayer, this, &HomeController::ClickMultiplayer);
     OnClick(btnDailyGift, this, &HomeController::ClickDailyGift);
 
     CheckShowAvatar(true);
@@ -260,6 +263,13 @@ void HomeController::ClickBossWorld() {
     CheckShowAvatar(false);
     PlayClickSound();
     if (WaitScene* ws = WaitScene::Instance()) ws->LoadScene("BossWorldLoopy");
+}
+
+void HomeController::ClickMultiplayer() {
+    CheckShowAvatar(false);
+    PlayClickSound();
+    // The versus hub lives in the scene stored under this name.
+    if (WaitScene* ws = WaitScene::Instance()) ws->LoadScene("EndLessChose");
 }
 
 void HomeController::ClickDailyGift() {

@@ -30,6 +30,7 @@ public:
     engine::Ref<engine::Button> btnSpin;
     engine::Ref<engine::Button> btnChest;
     engine::Ref<engine::Button> btnBossWorld;
+    engine::Ref<engine::Button> btnMultiplayer;
     engine::Ref<engine::Button> btnShop;
     engine::Ref<engine::SceneObject> backObj;
     engine::Ref<engine::SceneObject> iconShip;
@@ -63,6 +64,8 @@ public:
     void ClickChest();
     // The world-boss lobby.
     void ClickBossWorld();
+    // The versus hub.
+    void ClickMultiplayer();
     void ClickDailyGift();
     void ClickLeaderboard();
     void ClickGift();

@@ -214,7 +214,7 @@ TEST_F(RoomSlotsTest, AFullTwoSlotRoomLocksItsLeaveButtonAndPreviewsItsPoints) {
     engine::Prefs::SetInt("RankPoint", 300);
     room->OnSomePlayerDataChangeEvent({Player("Vega", 1500), Player("Me", 300)}, DataIn::Room);
     EXPECT_EQ(slots[0]->nickname->text, "Vega");
-    EXPECT_EQ(slots[0]->avata->sprite, "ship7_body");
+    EXPECT_EQ(slots[0]->avata->sprite, "pvp_avatar_7_0") << "the ship in the skin it is flown in";
     EXPECT_FALSE(room->leaveButton->activeSelf());
     EXPECT_FALSE(RoomManager::isCanLeaveRoom);
     EXPECT_FALSE(room->betAmoutObj->activeSelf());

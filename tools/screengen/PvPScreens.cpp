@@ -35,7 +35,7 @@ Node Slot(const std::string& path, int index, Rect r) {
     float w = r.size.x, h = r.size.y;
     float pic = std::min(140.0f, h * 0.36f);
     slot.Add(Node("Frame", At(0, h * 0.2f, pic + 30, pic + 30)).With(Keep(Image("pvp_medal_0", false, "#ffffff40"))));
-    slot.Add(Node("Ship", At(0, h * 0.2f, pic, pic)).With(Keep(Image("ship1_body"))));
+    slot.Add(Node("Ship", At(0, h * 0.2f, pic, pic)).With(Keep(Image("pvp_avatar_1_0"))));
     slot.Add(Node("Medal", At(w / 2 - 40, h / 2 - 40, 56, 56)).With(Keep(Image("pvp_medal_0"))));
     slot.Add(Value("Vip", At(-(w / 2) + 50, h / 2 - 30, 84, 30), 20, "MiddleCenter", GOLD, true).With(DarkOutline()));
     Node stars("Stars", At(0, -h * 0.05f, 150, 36));
@@ -118,11 +118,22 @@ Node Entry(const std::string& path, int index, Rect r) {
             {"wave", Ref(p + "Wave")},
             {"waveTime", Ref(p + "WaveTime")},
             {"nickname", Ref(p + "Nickname")}});
-    e.Add(Node("Ship", At(-r.size.x / 2 + 36, 0, 60, 60)).With(Keep(Image("ship1_body"))));
-    e.Add(Value("Nickname", At(30, 20, r.size.x - 72, 28), 22, "MiddleCenter", CYAN, true).With(DarkOutline()));
+    // Left to right: the ship, the lives under the name, the wave and its time; in the narrow
+    // four-player entries the pieces shrink so none lies over another.
+    const float w = r.size.x;
+    const float ship = std::min(60.0f, w * 0.3f);
+    const float figures = std::min(58.0f, w * 0.3f);
+    const float middle = w - ship - figures - 16;
+    const float middleX = -w / 2 + 6 + ship + 2 + middle / 2;
+    e.Add(Node("Ship", At(-w / 2 + 6 + ship / 2, 0, ship, ship)).With(Keep(Image("pvp_avatar_1_0"))));
+    const float nameWidth = w - ship - 18;
+    e.Add(Value("Nickname", At(-w / 2 + 8 + ship + 2 + nameWidth / 2, 20, nameWidth, 28), 22, "MiddleCenter", CYAN, true).With(DarkOutline()));
+    lives.rect = At(middleX, -20, middle, 26);
+    const float life = std::min(24.0f, middle / 3 - 2);
+    for (int l = 0; l < 3; ++l) lives.children[static_cast<size_t>(l)]["components"][0] = At((static_cast<float>(l) - 1) * (life + 3), 0, life, life).Json();
     e.Add(lives);
-    e.Add(Value("Wave", At(r.size.x / 2 - 32, -8, 58, 20), 16, "MiddleCenter", "#ffffff", true));
-    e.Add(Value("WaveTime", At(r.size.x / 2 - 32, -27, 58, 18), 15, "MiddleCenter", PALE));
+    e.Add(Value("Wave", At(w / 2 - 4 - figures / 2, -8, figures, 20), 16, "MiddleCenter", "#ffffff", true));
+    e.Add(Value("WaveTime", At(w / 2 - 4 - figures / 2, -27, figures, 18), 15, "MiddleCenter", PALE));
     return e;
 }
 
@@ -201,6 +212,25 @@ J MatchHub(const J& campaignHub) {
         if (c.value("type", "") != "UIGameplay") continue;
         for (const char* b : {"fxWin", "fxLose", "btnHomeWin", "btnReplayWin", "btnNext", "btnHomeLose", "btnReplayLose", "btnUpgrade"})
             c.erase(b);
+    }
+    // A match has no campaign level and no difficulty: its corner names the mode instead.
+    for (J& hud : hub["children"]) {
+        if (hud.value("name", "") != "Hud") continue;
+        for (J& bar : hud["children"]) {
+            if (bar.value("name", "") != "TopBar") continue;
+            J kept = J::array();
+            for (J& part : bar["children"]) {
+                std::string name = part.value("name", "");
+                if (name == "Mode") continue;
+                if (name == "Level") {
+                    J rect = part["components"][0];
+                    part = Node("Versus", Rect{}).With(Fit(Text("", 30, "MiddleLeft", true, GOLD), 15)).With(DarkOutline()).With(Localized("txt_pvp_versus")).Json();
+                    part["components"][0] = rect;
+                }
+                kept.push_back(part);
+            }
+            bar["children"] = kept;
+        }
     }
     return hub;
 }

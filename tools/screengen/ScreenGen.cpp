@@ -5,6 +5,7 @@
 #include "tools/screengen/EconomyScreens.h"
 #include "tools/screengen/EventScreens.h"
 #include "tools/screengen/HangarScreens.h"
+#include "tools/screengen/PvPLobbyScreens.h"
 #include "tools/screengen/PvPScreens.h"
 #include "tools/screengen/QuestScreens.h"
 #include "tools/screengen/RewardScreens.h"
@@ -1404,6 +1405,7 @@ std::map<std::string, std::string> Generate(const std::filesystem::path& mapDesi
         return {};
     J home = Home();
     EventFiles(level, campaignHub, home, files);
+    PvPLobbyFiles(home, files);
     files["scenes/Home.json"] = FileText(home);
     files["scenes/ChoseLevel.json"] = FileText(ChoseLevel(d));
     files["scenes/Upgrade.json"] = FileText(Upgrade());
