@@ -1,5 +1,6 @@
 #include "tools/screengen/ScreenGen.h"
 
+#include "tools/screengen/ChatScreens.h"
 #include "tools/screengen/EconomyScreens.h"
 #include "tools/screengen/EventScreens.h"
 #include "tools/screengen/HangarScreens.h"
@@ -140,6 +141,7 @@ J Home() {
     best.Add(countdown);
     canvas.Add(best.Inactive());
     AddSocialEntries(canvas);
+    AddChatEntry(canvas);
     // The login calendar; its dot lights while today's gift waits.
     Node calendar = offer("DailyGift", {296, 95}, "icon_gift", "btn_daily_gift");
     calendar.Add(Node("Ready", At(30, 30, 34, 34)).With(Image("badge_dot")).Inactive());
@@ -166,7 +168,7 @@ J Home() {
                                           {"btnSale", Ref("Canvas/Sale")},
                                           {"txtSaleTime", Ref("Canvas/Sale/Time")},
                                           {"btnBestSale", Ref("Canvas/BestSale")}}})}};
-    return Scene("Home", {CameraObject(), canvas.Json(), {{"template", "TopBar"}}, controller, offers, SocialEntryObject(), BackKey(0).Json()});
+    return Scene("Home", {CameraObject(), canvas.Json(), {{"template", "TopBar"}}, controller, offers, SocialEntryObject(), ChatPanelObject("Home"), BackKey(0).Json()});
 }
 
 // ---------------------------------------------------------------- level map
@@ -1438,6 +1440,7 @@ std::map<std::string, std::string> Generate(const std::filesystem::path& mapDesi
     PvPFiles(level, campaignHub, files);
     if (!EconomyFiles(store, files, log)) return {};
     SocialFiles(files);
+    ChatFiles(files);
     if (!RewardFiles(mapDesign.parent_path() / "rewards.json", files, log)) return {};
     J endless, endlessHub;
     if (!ReadResource(resources, "scenes/EndLess.json", endless, log) || !ReadResource(resources, "templates/InGame/HudEndless.json", endlessHub, log))
