@@ -70,16 +70,16 @@ J ChallengeRow() {
     Node card("Card", Rect{{0, 1}, {1, 1}, {46, -34}, {-106, 156}, {0.5f, 1}});
     card.With(Sliced("chat_pwm_card"));
     Node full("Full", Fill());
-    full.Add(Node("Title", At(-150, 46, 250, 40)).With(Fit(Text("", 28, "MiddleLeft", true, GOLD), 14)).With(Localized("txt_pwm_challenge")));
-    full.Add(Node("LevelLabel", At(-200, 0, 150, 34)).With(Fit(Text("", 22, "MiddleLeft", false, PALE), 11)).With(Localized("txt_board_level")));
-    full.Add(Value("Level", At(-70, 0, 100, 34), 26, "MiddleLeft", "#ffffff", true));
-    full.Add(Node("CpLabel", At(-200, -38, 150, 34)).With(Fit(Text("", 22, "MiddleLeft", false, PALE), 11)).With(Localized("txt_board_combat")));
-    full.Add(Value("Cp", At(-50, -38, 140, 34), 26, "MiddleLeft", "#ffffff", true));
-    Node bet("Bet", At(90, 0, 200, 44));
+    full.Add(Node("Title", At(-120, 46, 250, 40)).With(Fit(Text("", 28, "MiddleLeft", true, GOLD), 14)).With(Localized("txt_pwm_challenge")));
+    full.Add(Node("LevelLabel", At(-175, 0, 140, 34)).With(Fit(Text("", 22, "MiddleLeft", false, PALE), 11)).With(Localized("txt_board_level")));
+    full.Add(Value("Level", At(-40, 0, 120, 34), 26, "MiddleLeft", "#ffffff", true));
+    full.Add(Node("CpLabel", At(-175, -38, 140, 34)).With(Fit(Text("", 22, "MiddleLeft", false, PALE), 11)).With(Localized("txt_board_combat")));
+    full.Add(Value("Cp", At(-40, -38, 120, 34), 26, "MiddleLeft", "#ffffff", true));
+    Node bet("Bet", At(130, 0, 200, 44));
     bet.Add(Node("Icon", At(-75, 0, 40, 40)).With(Keep(Image("icon_gold"))));
     bet.Add(Value("Amount", At(20, 0, 150, 40), 28, "MiddleLeft", GOLD, true));
     full.Add(bet);
-    full.Add(LabelButton("Join", At(90, -44, 170, 62), "button_green", "btn_join", 28));
+    full.Add(LabelButton("Join", At(130, -44, 170, 62), "button_green", "btn_join", 28));
     card.Add(full);
     Node own("Own", Fill());
     own.Add(Node("Icon", At(-200, 0, 80, 80)).With(Keep(Image("icon_pwm"))));
@@ -234,8 +234,7 @@ J ChatPanelTemplate() {
                    {"chatHeadToggleGroup", Ref(P + "Heads/Content")},
                    {"chatHeadContent", Ref(P + "Heads/Content")},
                    {"privateChannelParent", Ref(P + "Channels")},
-                   {"chatTabToggle", Ref(P + "Tabs/World")},
-                   {"rectTransform", Ref(P + "Channels")}});
+                   {"chatTabToggle", Ref(P + "Tabs/World")}});
     for (int i = 0; i < 3; ++i) {
         const std::string tab = TABS[2 - i].name;
         channels.Add(ChannelView(tab, P + "Channels/" + tab + "/", "World", false, P + "Tabs/" + tab));
