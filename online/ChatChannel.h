@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/FieldCodec.h"
 #include "engine/Object.h"
+#include "engine/StaticReset.h"
 
 #include <map>
 #include <optional>
@@ -87,6 +88,7 @@ public:
 
 private:
     static inline engine::Ref<UIChannelManager> instance_;
+    static inline engine::StaticReset statics_{instance_};
     bool loaded_ = false;
 };
 
