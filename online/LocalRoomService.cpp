@@ -50,6 +50,10 @@ IRoomService& RoomService::Current() {
 
 void RoomService::Install(std::unique_ptr<IRoomService> service) { installed = std::move(service); }
 
+std::string LocalRoomService::ComputerName(engine::RandomGenerator& random) {
+    return fmt::format("{}{}", CALL_SIGNS[static_cast<size_t>(random.Range(0, static_cast<int>(CALL_SIGNS.size())))], random.Range(10, 100));
+}
+
 // ------------------------------------------------------------------------------------ the room
 
 IRoomCallback* LocalRoomService::Room() const { return roomRef_.Get() ? room_ : nullptr; }
@@ -127,7 +131,7 @@ PvPPlayerData LocalRoomService::DrawOpponent(const PvPPlayerData& local) {
     std::string id;
     for (int i = 0; i < 10; ++i) id += StringUtils::ALPHABET[random_.Range(0, 50)];
     d.id = id;
-    d.name = fmt::format("{}{}", CALL_SIGNS[static_cast<size_t>(random_.Range(0, static_cast<int>(CALL_SIGNS.size())))], random_.Range(10, 100));
+    d.name = ComputerName(random_);
     int baseCp = OpponentBaseCp(local);
     d.cp = std::max(0, static_cast<int>(static_cast<float>(baseCp) * random_.Range(0.85f, 1.15f)));
     d.pvpPoint = std::max(0, local.pvpPoint + random_.Range(-200, 201));

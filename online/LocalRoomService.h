@@ -40,6 +40,9 @@ public:
     static inline bool opponentsAvailable = true;
     static inline engine::StaticReset statics_{opponentsAvailable};
 
+    // A computer player's call sign, as opponents and the chat's computer players fly under.
+    static std::string ComputerName(engine::RandomGenerator& random);
+
     void JoinRoom(const PvPGameConfig& config, IRoomCallback* room) override;
     void JoinRoomByCode(const PvPGameConfig& config, IRoomCallback* room) override;
     void LeaveRoom() override;

@@ -97,9 +97,19 @@ void EventBackButton::HandlerClick() {
     if (BaseCode* ads = BaseCode::Instance()) ads->ShowInterstitial(AdsNameSpace::EndGame, [] {});
 }
 
+bool EventBackButton::HideChat() {
+    ChatPanelManager* chat = ChatPanelManager::Instance();
+    if (!chat || !chat->isShowed) return false;
+    chat->OnHideClick();
+    return true;
+}
+
 EventBackButton::Next EventBackButton::BackAction() {
     switch (type) {
-    case 0: return HomeAction();
+    case 0:
+        // The chat panel over the home screen closes first.
+        if (HideChat()) return Next::Stop;
+        return HomeAction();
     case 1:
     case 4:
         if (ItemManager::shipRecommend != 0 && UIChooseLevel::instance()) return Next::Stop;
@@ -108,10 +118,7 @@ EventBackButton::Next EventBackButton::BackAction() {
     case 2: return HangarAction();
     case 3: return LevelAction();
     case 6:
-        if (ChatPanelManager::IsShowed()) {
-            ChatPanelManager::OnHideClick();
-            return Next::Stop;
-        }
+        if (HideChat()) return Next::Stop;
         if (!Pop()) Load("Home");
         return Next::End;
     case 7:

@@ -40,6 +40,8 @@ private:
     enum class Next { End, Stop };
     Next BackAction();
     Next HomeAction();
+    // Hides the chat panel when it is shown over the screen; false when there is none to hide.
+    static bool HideChat();
     Next HangarAction();
     Next LevelAction();
     Next EventLevelAction();

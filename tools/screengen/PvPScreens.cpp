@@ -1,5 +1,6 @@
 #include "tools/screengen/PvPScreens.h"
 
+#include "tools/screengen/ChatScreens.h"
 #include "tools/screengen/EconomyScreens.h"
 #include "tools/screengen/ScreenParts.h"
 
@@ -266,6 +267,7 @@ J MatchScene(const J& level, int players) {
             objects.push_back({{"name", "Level"}, {"components", J::array({{{"type", "LevelManager"}}})}});
     }
     objects.push_back(MatchCanvas(players).Json());
+    objects.push_back(QuickChatObject(players));
     scene["objects"] = objects;
     return scene;
 }

@@ -2,6 +2,7 @@
 
 #include "tools/screengen/ArenaScreens.h"
 #include "tools/screengen/BoardScreens.h"
+#include "tools/screengen/ChatScreens.h"
 #include "tools/screengen/EconomyScreens.h"
 #include "tools/screengen/EventScreens.h"
 #include "tools/screengen/HangarScreens.h"
@@ -144,6 +145,7 @@ J Home() {
     canvas.Add(best.Inactive());
     AddSocialEntries(canvas);
     AddBoardEntries(canvas);
+    AddChatEntry(canvas);
     // The login calendar; its dot lights while today's gift waits.
     Node calendar = offer("DailyGift", {296, 95}, "icon_gift", "btn_daily_gift");
     calendar.Add(Node("Ready", At(30, 30, 34, 34)).With(Image("badge_dot")).Inactive());
@@ -170,7 +172,7 @@ J Home() {
                                           {"btnSale", Ref("Canvas/Sale")},
                                           {"txtSaleTime", Ref("Canvas/Sale/Time")},
                                           {"btnBestSale", Ref("Canvas/BestSale")}}})}};
-    return Scene("Home", {CameraObject(), canvas.Json(), {{"template", "TopBar"}}, controller, offers, SocialEntryObject(), BoardEntryObject(), BackKey(0).Json()});
+    return Scene("Home", {CameraObject(), canvas.Json(), {{"template", "TopBar"}}, controller, offers, SocialEntryObject(), BoardEntryObject(), ChatPanelObject("Home"), BackKey(0).Json()});
 }
 
 // ---------------------------------------------------------------- level map
@@ -1444,6 +1446,7 @@ std::map<std::string, std::string> Generate(const std::filesystem::path& mapDesi
     if (!EconomyFiles(store, files, log)) return {};
     SocialFiles(files);
     BoardFiles(files);
+    ChatFiles(files);
     if (!RewardFiles(mapDesign.parent_path() / "rewards.json", files, log)) return {};
     J endless, endlessHub;
     if (!ReadResource(resources, "scenes/EndLess.json", endless, log) || !ReadResource(resources, "templates/InGame/HudEndless.json", endlessHub, log))
