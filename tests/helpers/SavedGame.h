@@ -5,6 +5,7 @@
 #include "app/GameApp.h"
 #include "core/WaitScene.h"
 
+#include "engine/DateTime.h"
 #include "engine/EngineContext.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
@@ -13,12 +14,15 @@
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 
+#include <optional>
 #include <string>
 
 struct SavedGame {
-    explicit SavedGame(const std::string& dir) {
+    // With `clock`, the game starts and runs at that moment (a fixed clock for the whole start).
+    explicit SavedGame(const std::string& dir, std::optional<engine::DateTime> clock = std::nullopt) : frozen_(clock.has_value()) {
         engine::EngineContext::Restart();
         engine::Resources::SetDataDir(NR_SOURCE_DIR "/resources");
+        if (clock) engine::DateTime::SetClockOverride([ticks = clock->Ticks()] { return ticks; });
         engine::Prefs::Open(dir);
         app::Options options;
         options.headless = true;
@@ -27,6 +31,7 @@ struct SavedGame {
     }
     ~SavedGame() {
         engine::Prefs::Close();
+        if (frozen_) engine::DateTime::SetClockOverride(nullptr);
         engine::EngineContext::Restart();
     }
     SavedGame(const SavedGame&) = delete;
@@ -54,4 +59,7 @@ struct SavedGame {
         b->Press();
         return true;
     }
+
+private:
+    bool frozen_;
 };
