@@ -3,6 +3,7 @@
 // kill a game in a child process and start it again on what it saved.
 #include "BuildPaths.h"
 #include "app/GameApp.h"
+#include "core/UnbiasedTime.h"
 #include "core/WaitScene.h"
 
 #include "engine/DateTime.h"
@@ -22,7 +23,11 @@ struct SavedGame {
     explicit SavedGame(const std::string& dir, std::optional<engine::DateTime> clock = std::nullopt) : frozen_(clock.has_value()) {
         engine::EngineContext::Restart();
         engine::Resources::SetDataDir(NR_SOURCE_DIR "/resources");
-        if (clock) engine::DateTime::SetClockOverride([ticks = clock->Ticks()] { return ticks; });
+        if (clock) {
+            engine::DateTime::SetClockOverride([ticks = clock->Ticks()] { return ticks; });
+            // The device-independent clock, which the trusted clock may have chosen, stands still too.
+            UnbiasedTime::SetOverride([] { return engine::DateTime::UtcNow(); });
+        }
         engine::Prefs::Open(dir);
         app::Options options;
         options.headless = true;
@@ -31,7 +36,10 @@ struct SavedGame {
     }
     ~SavedGame() {
         engine::Prefs::Close();
-        if (frozen_) engine::DateTime::SetClockOverride(nullptr);
+        if (frozen_) {
+            engine::DateTime::SetClockOverride(nullptr);
+            UnbiasedTime::SetOverride(nullptr);
+        }
         engine::EngineContext::Restart();
     }
     SavedGame(const SavedGame&) = delete;
