@@ -19,6 +19,7 @@ void RegisterEconomyComponents() {
     NR_REGISTER(DailyTaskController);
     NR_REGISTER(DailyTaskManager);
     NR_REGISTER(DailyTaskView);
+    NR_REGISTER(DialogBuyItem);
     NR_REGISTER(DialogEventGAme);
     NR_REGISTER(DialogGetVipPoint);
     NR_REGISTER(DialogInapp);
@@ -31,6 +32,7 @@ void RegisterEconomyComponents() {
     NR_REGISTER(InappButton);
     NR_REGISTER(InAppManager);
     NR_REGISTER(InappSaleController);
+    NR_REGISTER(ItemController);
     NR_REGISTER(ItemQuestController);
     NR_REGISTER(ItemRewardAll);
     NR_REGISTER(LoadDataJson);
@@ -48,6 +50,7 @@ void RegisterEconomyComponents() {
     NR_REGISTER(TxtDiscount);
     NR_REGISTER(UIBestSale);
     NR_REGISTER(UIChestController);
+    NR_REGISTER(UIDailyGift);
     NR_REGISTER(UIDailyGiftNew);
     NR_REGISTER(UIDailyQuest);
     NR_REGISTER(UIDialogBuyItem);

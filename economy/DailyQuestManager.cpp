@@ -2,6 +2,7 @@
 
 #include "battle/EndlessLevelGenerator.h"
 #include "core/TimeFromToGoogle.h"
+#include "economy/TimeEvent.h"
 #include "economy/UIDailyQuest.h"
 #include "screens/frontend/EventBackButton.h"
 #include "screens/frontend/HomeController.h"
@@ -256,6 +257,8 @@ bool DailyQuestManager::GetNotifiCation() {
     if (claimed <= 4) return false;
     return unpaid(5);
 }
+
+int DailyQuestManager::setMonth(const std::string& month) { return TimeEvent::setMonth(month); }
 
 bool DailyQuestManager::CheckQuest(int idQuest) {
     switch (idQuest) {

@@ -104,6 +104,9 @@ public:
     static bool GetNotifiCation();
     // False for the social quests the player has already done elsewhere.
     static bool CheckQuest(int idQuest);
+    // The number of a three-letter English month name ("Jan" 1 .. "Dec" 12); 0, logged, for any
+    // other text (never a month picked for it).
+    static int setMonth(const std::string& month);
 
     // A slot's quest id and progress (slot 1..6); nothing for another slot.
     static int* QuestOf(int slot);

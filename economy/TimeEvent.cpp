@@ -63,7 +63,7 @@ int TimeEvent::setMonth(const std::string& month) {
                                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     for (size_t i = 0; i < NAMES.size(); ++i)
         if (month == NAMES[i]) return static_cast<int>(i) + 1;
-    Log::Error("event clock: '{}' is no month", month);
+    Log::Error("'{}' is no month name", month);
     return 0;
 }
 

@@ -14,29 +14,32 @@ using namespace engine;
 NR_COMPONENT(UIDialogBuyItem) {
     type.Base<LumoraAPI::BasePopup>()
         .Field("imgItem", &UIDialogBuyItem::imgItem)
-        .Field("txtPrice", &UIDialogBuyItem::txtPrice)
+        .Field("txtGold", &UIDialogBuyItem::txtGold)
         .Field("btnYes", &UIDialogBuyItem::btnYes)
         .Field("btnNo", &UIDialogBuyItem::btnNo)
-        .Field("sprItem", &UIDialogBuyItem::sprItem)
-        .Method("ClickYes", &UIDialogBuyItem::ClickYes)
-        .Method("ClickNo", &UIDialogBuyItem::ClickNo);
+        .Field("listSprItem", &UIDialogBuyItem::listSprItem)
+        .Method("OnClickYes", &UIDialogBuyItem::OnClickYes)
+        .Method("OnClickNo", &UIDialogBuyItem::OnClickNo);
 }
 
 void UIDialogBuyItem::Show(int item, int gold, std::function<void()> OnYesAction, std::function<void()> OnNoAction) {
     UIDialogBuyItem* popup = Instance();
     popup->item = item;
     popup->gold = gold;
-    popup->yesAction = std::move(OnYesAction);
-    popup->noAction = std::move(OnNoAction);
-    if (Image* img = popup->imgItem.Get(); img && item >= 0 && item < static_cast<int>(popup->sprItem.size()))
-        img->sprite = popup->sprItem[static_cast<size_t>(item)];
-    if (Text* t = popup->txtPrice.Get()) t->SetText(FormatNumber(gold, 0));
+    popup->YesAction = std::move(OnYesAction);
+    popup->NoAction = std::move(OnNoAction);
+    if (Image* img = popup->imgItem.Get(); img && item >= 0 && item < static_cast<int>(popup->listSprItem.size())) {
+        img->sprite = popup->listSprItem[static_cast<size_t>(item)];
+        // A booster and a ship differ in shape: each is drawn at its own size.
+        img->SetNativeSize();
+    }
+    if (Text* t = popup->txtGold.Get()) t->SetText(FormatNumber(gold, 0));
     popup->BasePopup::Show(nullptr, true, nullptr);
 }
 
 void UIDialogBuyItem::Start() {
-    if (Button* b = btnYes.Get()) b->onClick.AddListener([this] { ClickYes(); }, this);
-    if (Button* b = btnNo.Get()) b->onClick.AddListener([this] { ClickNo(); }, this);
+    if (Button* b = btnYes.Get()) b->onClick.AddListener([this] { OnClickYes(); }, this);
+    if (Button* b = btnNo.Get()) b->onClick.AddListener([this] { OnClickNo(); }, this);
 }
 
 void UIDialogBuyItem::Close(std::function<void()> action) {
@@ -48,5 +51,5 @@ void UIDialogBuyItem::Close(std::function<void()> action) {
     });
 }
 
-void UIDialogBuyItem::ClickYes() { Close(yesAction); }
-void UIDialogBuyItem::ClickNo() { Close(noAction); }
+void UIDialogBuyItem::OnClickYes() { Close(YesAction); }
+void UIDialogBuyItem::OnClickNo() { Close(NoAction); }

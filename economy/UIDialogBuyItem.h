@@ -19,21 +19,21 @@ class Text;
 class UIDialogBuyItem : public LumoraAPI::SingletonPopup<UIDialogBuyItem> {
 public:
     engine::Ref<engine::Image> imgItem;
-    engine::Ref<engine::Text> txtPrice;
+    engine::Ref<engine::Text> txtGold;
     engine::Ref<engine::Button> btnYes;
     engine::Ref<engine::Button> btnNo;
     // The pictures by item number.
-    std::vector<std::string> sprItem;
-    std::function<void()> yesAction;
-    std::function<void()> noAction;
+    std::vector<std::string> listSprItem;
+    std::function<void()> YesAction;
+    std::function<void()> NoAction;
     int item = 0;
     int gold = 0;
 
     // Opens the popup (a fresh copy each time) over what is shown.
     static void Show(int item, int gold, std::function<void()> OnYesAction, std::function<void()> OnNoAction);
 
-    void ClickYes();
-    void ClickNo();
+    void OnClickYes();
+    void OnClickNo();
     void Start() override;
 
 private:

@@ -87,7 +87,7 @@ const NamedField NAMED_FIELDS[] = {
     {"UICustomItem", "listSprSpace", Sprite},
     {"UICustomItem", "sprSelect", Sprite},
     {"UICustomItem", "sprUnSelect", Sprite},
-    {"UIDialogBuyItem", "sprItem", Sprite},
+    {"UIDialogBuyItem", "listSprItem", Sprite},
     {"UIEndSpecialMode", "sprCrystal", Sprite},
     {"UIEndSpecialMode", "sprEpic", Sprite},
     {"UIEndSpecialMode", "sprGold", Sprite},

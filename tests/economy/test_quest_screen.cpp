@@ -5,6 +5,7 @@
 
 #include "battle/GameManager.h"
 #include "core/TimeFromToGoogle.h"
+#include "economy/AchivermentManager.h"
 #include "economy/DailyQuestManager.h"
 #include "economy/DailyTaskManager.h"
 #include "economy/DialogInapp.h"
@@ -297,6 +298,36 @@ TEST(CalendarRewards, VipExtrasAndTheDoubledDays) {
         EXPECT_EQ(r.kind, static_cast<int>(d.kind)) << "day " << d.day;
         EXPECT_EQ(r.amount, d.amount) << "day " << d.day;
     }
+}
+
+TEST_F(QuestScreenTest, TheQuestScreenAndTheAchievementScreenAreOneFrame) {
+    const std::string ROW4 = "Canvas/Achievements/List/Viewport/Content/Row4/";
+    AchivermentManager::timesVictoryCampaign = 10;
+    AchivermentManager::UpdateData();
+    Open("DailyTask");
+    EXPECT_TRUE(Shown("Canvas/DailyQuests"));
+    EXPECT_FALSE(Shown("Canvas/Achievements"));
+    EXPECT_TRUE(Shown("Canvas/Tabs/Achievement/Noti"));
+    ASSERT_TRUE(Tap("Canvas/Tabs/Achievement"));
+    Frames(2);
+    EXPECT_FALSE(Shown("Canvas/DailyQuests"));
+    ASSERT_TRUE(Shown(ROW4 + "Title"));
+    EXPECT_EQ(TextAt(ROW4 + "Title"), Localized("msg_get_victory_campaign", 10));
+    int crystals = Prefs::GetInt("TotalCrystal");
+    ASSERT_TRUE(Tap(ROW4 + "Get"));
+    EXPECT_EQ(Prefs::GetInt("TotalCrystal"), crystals + 5);
+    TakeRewardPopup();
+    ASSERT_TRUE(Tap("Canvas/Tabs/Daily"));
+    Frames(2);
+    EXPECT_TRUE(Shown("Canvas/DailyQuests"));
+
+    // The achievement button of the home screen opens the same frame on the achievements.
+    Open("Achivement");
+    EXPECT_TRUE(Shown(ROW4 + "Title"));
+    EXPECT_FALSE(Shown("Canvas/DailyQuests"));
+    ASSERT_TRUE(Tap("Canvas/Tabs/Daily"));
+    Frames(2);
+    EXPECT_TRUE(Shown(Row(1) + "Name"));
 }
 
 } // namespace

@@ -338,7 +338,7 @@ TEST_F(RewardsTest, AchievementTiersAreClaimedOnceEachOnTheirScreen) {
     AchivermentManager::UpdateData();
     Open("Achivement");
     const std::string ROW = "Canvas/Achievements/List/Viewport/Content/Row";
-    EXPECT_TRUE(Shown("Canvas/Tabs/Achieve/Noti"));
+    EXPECT_TRUE(Shown("Canvas/Tabs/Achievement/Noti"));
     EXPECT_EQ(TextAt(ROW + "4/Title"), Localized("msg_get_victory_campaign", 10));
     ASSERT_TRUE(Interactable(ROW + "4/Get"));
     int crystals = Prefs::GetInt("TotalCrystal");
@@ -358,7 +358,7 @@ TEST_F(RewardsTest, AchievementTiersAreClaimedOnceEachOnTheirScreen) {
     EXPECT_EQ(TextAt(ROW + "1/Bar/Max"), "/ 1");
     ASSERT_TRUE(Tap(ROW + "1/Get"));
     EXPECT_EQ(Prefs::GetInt("TotalCrystal"), crystals + 5 + 6);
-    EXPECT_FALSE(Shown("Canvas/Tabs/Achieve/Noti"));
+    EXPECT_FALSE(Shown("Canvas/Tabs/Achievement/Noti"));
 
     // Six tiers claimed: done for good.
     Prefs::SetInt("Archiverment4", 6);

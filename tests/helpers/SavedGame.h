@@ -3,8 +3,10 @@
 // kill a game in a child process and start it again on what it saved.
 #include "BuildPaths.h"
 #include "app/GameApp.h"
+#include "core/UnbiasedTime.h"
 #include "core/WaitScene.h"
 
+#include "engine/DateTime.h"
 #include "engine/EngineContext.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
@@ -13,12 +15,19 @@
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 
+#include <optional>
 #include <string>
 
 struct SavedGame {
-    explicit SavedGame(const std::string& dir) {
+    // With `clock`, the game starts and runs at that moment (a fixed clock for the whole start).
+    explicit SavedGame(const std::string& dir, std::optional<engine::DateTime> clock = std::nullopt) : frozen_(clock.has_value()) {
         engine::EngineContext::Restart();
         engine::Resources::SetDataDir(NR_SOURCE_DIR "/resources");
+        if (clock) {
+            engine::DateTime::SetClockOverride([ticks = clock->Ticks()] { return ticks; });
+            // The device-independent clock, which the trusted clock may have chosen, stands still too.
+            UnbiasedTime::SetOverride([] { return engine::DateTime::UtcNow(); });
+        }
         engine::Prefs::Open(dir);
         app::Options options;
         options.headless = true;
@@ -27,6 +36,10 @@ struct SavedGame {
     }
     ~SavedGame() {
         engine::Prefs::Close();
+        if (frozen_) {
+            engine::DateTime::SetClockOverride(nullptr);
+            UnbiasedTime::SetOverride(nullptr);
+        }
         engine::EngineContext::Restart();
     }
     SavedGame(const SavedGame&) = delete;
@@ -54,4 +67,7 @@ struct SavedGame {
         b->Press();
         return true;
     }
+
+private:
+    bool frozen_;
 };

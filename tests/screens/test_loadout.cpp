@@ -147,7 +147,7 @@ TEST_F(LoadoutTest, AnEmptyStockOffersTheBoosterForGold) {
     UIDialogBuyItem* buy = TopPopup<UIDialogBuyItem>();
     ASSERT_NE(buy, nullptr);
     EXPECT_EQ(buy->gold, 4000);
-    buy->ClickYes();
+    buy->OnClickYes();
     Seconds(0.4);
     EXPECT_TRUE(ItemManager::activeBoom);
     EXPECT_EQ(Prefs::GetInt("Gold", 0), 500);
@@ -155,7 +155,7 @@ TEST_F(LoadoutTest, AnEmptyStockOffersTheBoosterForGold) {
 
     ASSERT_TRUE(TapLoadout("Boosters/Shield"));
     Seconds(0.4);
-    TopPopup<UIDialogBuyItem>()->ClickYes();
+    TopPopup<UIDialogBuyItem>()->OnClickYes();
     Seconds(0.4);
     EXPECT_FALSE(ItemManager::activeInvi);
     EXPECT_EQ(DialogText(), Localized("msg_not_enough_gold"));
@@ -185,7 +185,7 @@ TEST_F(LoadoutTest, ABoosterBoughtWithGoldStaysThePlayersWhenItIsNotFlown) {
         ASSERT_TRUE(TapLoadout("Boosters/Bomb"));
         Seconds(0.4);
         ASSERT_NE(TopPopup<UIDialogBuyItem>(), nullptr);
-        TopPopup<UIDialogBuyItem>()->ClickYes();
+        TopPopup<UIDialogBuyItem>()->OnClickYes();
         Seconds(0.4);
         ASSERT_TRUE(ItemManager::activeBoom);
         EXPECT_EQ(Prefs::GetInt("Gold", -1), 0);
@@ -273,7 +273,7 @@ TEST_F(LoadoutTest, AStartShipWithoutTokensIsSoldByItsOwnershipPrice) {
     Seconds(0.4);
     ASSERT_NE(TopPopup<UIDialogBuyItem>(), nullptr);
     EXPECT_EQ(TopPopup<UIDialogBuyItem>()->gold, 2000) << "ship 4 not owned";
-    TopPopup<UIDialogBuyItem>()->ClickNo();
+    TopPopup<UIDialogBuyItem>()->OnClickNo();
     Seconds(0.4);
     Prefs::SetInt(UpgradeWP::GetSpaceShipPrefs(4), 1);
     ASSERT_TRUE(Tap(PopupChild(SHIPS, "Ships/Ship4")));

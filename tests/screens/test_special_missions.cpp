@@ -190,7 +190,7 @@ TEST_F(SpecialMissionTest, ABombWithoutGoldLeadsToTheShop) {
     ASSERT_TRUE(Tap(PopupChild(POPUP, "Boosters/Bomb")));
     Seconds(0.4);
     ASSERT_NE(TopPopup<UIDialogBuyItem>(), nullptr);
-    TopPopup<UIDialogBuyItem>()->ClickYes();
+    TopPopup<UIDialogBuyItem>()->OnClickYes();
     Seconds(0.4);
     EXPECT_EQ(DialogText(), Localized("msg_not_enough_gold"));
     TopPopup<DialogConfirm>()->OnClickYes();

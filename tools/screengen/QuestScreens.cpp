@@ -1,5 +1,6 @@
 #include "tools/screengen/QuestScreens.h"
 
+#include "tools/screengen/RewardScreens.h"
 #include "tools/screengen/ScreenParts.h"
 
 #include <array>
@@ -182,18 +183,17 @@ Node Tab(const std::string& name, float x, const char* key, const char* sprite) 
 
 } // namespace
 
-J QuestScreen() {
+J QuestScreen(const char* scene, bool achievementsFirst) {
     Node canvas = Canvas("Canvas");
     canvas.Add(Background());
     Node tabs("Tabs", At(0, 470, 680, 80));
-    tabs.Add(Tab("Daily", -170, "title_daily_quest", "tab_on"));
-    tabs.Add(Tab("Achievement", 170, "title_achievement", "tab_off"));
+    tabs.Add(Tab("Daily", -170, "title_daily_quest", achievementsFirst ? "tab_off" : "tab_on"));
+    tabs.Add(Tab("Achievement", 170, "title_achievement", achievementsFirst ? "tab_on" : "tab_off"));
     canvas.Add(tabs);
-    canvas.Add(DailyQuestsPanel());
-    // The achievements' own panel goes here.
-    Node achievements("Achievement", At(0, -70, 700, 1000));
-    achievements.Add(Node("Title", At(0, 440, 600, 60)).With(Fit(Text("", 34, "MiddleCenter", true, GOLD), 18)).With(Localized("title_achievement")));
-    canvas.Add(achievements.Inactive());
+    Node daily = DailyQuestsPanel();
+    canvas.Add(achievementsFirst ? daily.Inactive() : daily);
+    Node achievements = AchievementPanel("Canvas", At(0, -70, 680, 1000));
+    canvas.Add(achievementsFirst ? achievements : achievements.Inactive());
 
     J quest = {{"type", "UIQuest"},
                {"btnDailyTask", Ref("Canvas/Tabs/Daily")},
@@ -201,11 +201,11 @@ J QuestScreen() {
                {"sprEnable", "tab_on"},
                {"sprDisable", "tab_off"},
                {"panelDailyTask", Ref("Canvas/DailyQuests")},
-               {"panelAchievement", Ref("Canvas/Achievement")},
+               {"panelAchievement", Ref("Canvas/Achievements")},
                {"notiDailyQuest", Ref("Canvas/Tabs/Daily/Noti")},
                {"notiAchievement", Ref("Canvas/Tabs/Achievement/Noti")}};
     J frame = {{"name", "QuestScreen"}, {"components", J::array({quest, {{"type", "DailyTaskManager"}}})}};
-    return Scene("DailyTask", {CameraObject(), canvas.Json(), {{"template", "TopBar"}}, frame, BackKey(1).Json()});
+    return Scene(scene, {CameraObject(), canvas.Json(), {{"template", "TopBar"}}, frame, BackKey(1).Json()});
 }
 
 namespace {
@@ -338,6 +338,44 @@ J CalendarPopup() {
     root.Add(vip.Inactive());
     root.Add(panel.Inactive());
     root.Add(CloseButton(w, h));
+    return root.Json();
+}
+
+J WeekGiftPopup() {
+    struct WeekDay {
+        const char* icon;
+        int amount;
+        int gold;
+    };
+    // What each of the seven days gives without VIP (the game's own table decides what is granted).
+    constexpr std::array<WeekDay, 7> WEEK = {{{"reward_ticket_ship4", 1, 500},
+                                             {"reward_power", 1, 1000},
+                                             {"reward_super", 1, 1000},
+                                             {"reward_shield", 1, 0},
+                                             {"reward_missile", 1, 1000},
+                                             {"reward_ticket_ship5", 1, 2000},
+                                             {"reward_life", 1, 0}}};
+    const float w = 690, h = 520;
+    J cells = J::array();
+    Node row("Days", At(0, 40, 670, 190));
+    for (int i = 0; i < 7; ++i) {
+        std::string name = Num("Day", i + 1);
+        const WeekDay& d = WEEK[static_cast<size_t>(i)];
+        Node cell(name, At(-285 + 95.0f * static_cast<float>(i), 0, 90, 180));
+        cell.With(Sliced("frame", true)).With({{"type", "Animator"}, {"controller", "FxPulse"}, {"updateMode", "UnscaledTime"}, {"enabled", false}});
+        cell.Add(Node("Day", Rect{{0, 1}, {1, 1}, {0, -4}, {-6, 26}, {0.5f, 1}})
+                     .With(Fit(Text("", 18, "MiddleCenter", true, GOLD), 9))
+                     .With({{"type", "LocalizedText"}, {"key", "txt_day"}, {"replaceValue", std::to_string(i + 1)}}));
+        cell.Add(Node("Icon", At(0, 22, 62, 62)).With(Keep(Image(d.icon))));
+        cell.Add(Node("Amount", At(0, -22, 84, 26)).With(Fit(Text("x" + std::to_string(d.amount), 20, "MiddleCenter", true, "#ffffff"), 10)).With(DarkOutline()));
+        if (d.gold > 0) cell.Add(Amount("Gold", At(-4, -60, 80, 28), "reward_gold", Thousands(d.gold), 18));
+        cells.push_back(Ref(CP + "Days/" + name));
+        row.Add(cell);
+    }
+    Node root = PopupRoot("UIDailyGift", w, h, {{"listChange", cells}, {"btnAccept", Ref(CP + "Accept")}, {"sprReceived", "frame_green"}});
+    root.Add(Title("btn_daily_gift"));
+    root.Add(row);
+    root.Add(LabelButton("Accept", At(0, -180, 280, 96), "button_green", "btn_claim", 40));
     return root.Json();
 }
 

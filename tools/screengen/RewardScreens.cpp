@@ -49,8 +49,7 @@ std::string AchievementTable(const std::vector<Achievement>& list, const std::ve
 
 // ---------------------------------------------------------------- achievements
 
-Node AchievementRow(int index, float y) {
-    std::string path = "Canvas/Achievements/List/Viewport/Content/Row" + N(index);
+Node AchievementRow(const std::string& path, int index, float y) {
     Node row("Row" + N(index), Rect{{0.5f, 1}, {0.5f, 1}, {0, y}, {660, 150}, {0.5f, 1}});
     row.With(Sliced("panel_dark"));
     J stars = J::array();
@@ -104,20 +103,11 @@ Node TwoTabs(float y, const char* left, const char* leftKey, const char* right, 
     return tabs;
 }
 
-J AchievementScene() {
-    const std::string C = "Canvas/";
-    Node canvas = Canvas("Canvas");
-    canvas.Add(Background());
-    canvas.Add(Node("Title", At(0, 500, 520, 80)).With(Fit(Text("", 52, "MiddleCenter", true, GOLD), 24)).With(Localized("title_achievement")));
-    canvas.Add(RoundButton("Back", At(-300, 470, 88, 88), "", {Call("BackButton", "HandlerClick")}, "button_back"));
-    canvas.Add(TwoTabs(400, "Daily", "btn_daily_task", "Achieve", "title_achievement", false));
+} // namespace
 
-    Node dailyPanel("DailyTasks", At(0, -120, 680, 900));
-    dailyPanel.Add(LabelButton("Open", At(0, 200, 420, 110), "button_orange", "btn_daily_task", 40, {Call("Canvas/DailyTasks", "DailyTask")}));
-    dailyPanel.With({{"type", "ButtonController"}, {"methodName", "DailyTask"}});
-    canvas.Add(dailyPanel.Inactive());
-
-    Node panel("Achievements", At(0, -120, 680, 920));
+Node AchievementPanel(const std::string& canvas, Rect at) {
+    const std::string P = canvas + "/Achievements/";
+    Node panel("Achievements", at);
     Node list("List", Fill());
     Node viewport("Viewport", Fill());
     viewport.With({{"type", "Image"}, {"catchesPointer", true}, {"color", J::array({0, 0, 0, 0})}}).With({{"type", "RectMask2D"}});
@@ -125,32 +115,22 @@ J AchievementScene() {
     Node content("Content", Rect{{0, 1}, {1, 1}, {0, 0}, {0, 25 * (rowH + gap) + gap}, {0.5f, 1}});
     J rows = J::array();
     for (int a = 0; a < 25; ++a) {
-        content.Add(AchievementRow(a, -gap - a * (rowH + gap)));
-        rows.push_back(Ref(C + "Achievements/List/Viewport/Content/Row" + N(a)));
+        content.Add(AchievementRow(P + "List/Viewport/Content/Row" + N(a), a, -gap - a * (rowH + gap)));
+        rows.push_back(Ref(P + "List/Viewport/Content/Row" + N(a)));
     }
     viewport.Add(content);
-    list.With({{"type", "ScrollRect"}, {"content", Ref(C + "Achievements/List/Viewport/Content")}, {"viewport", Ref(C + "Achievements/List/Viewport")},
+    list.With({{"type", "ScrollRect"}, {"content", Ref(P + "List/Viewport/Content")}, {"viewport", Ref(P + "List/Viewport")},
                {"horizontal", false}, {"vertical", true}, {"movementType", "Elastic"}});
     list.Add(viewport);
     panel.Add(list);
     panel.With({{"type", "AchivementController"},
-                {"rectContent", Ref(C + "Achievements/List")},
+                {"rectContent", Ref(P + "List")},
                 {"listAchivement", rows},
                 {"sprBgDialog", J::array({"panel_dark", "panel_dark", "panel_dark", "panel_purple", "panel_purple", "panel_purple"})}});
-    canvas.Add(panel);
-
-    J quest = {{"name", "UIQuest"},
-               {"components", J::array({{{"type", "UIQuest"},
-                                         {"btnDailyTask", Ref(C + "Tabs/Daily")},
-                                         {"btnAchievement", Ref(C + "Tabs/Achieve")},
-                                         {"sprEnable", "tab_on"},
-                                         {"sprDisable", "tab_off"},
-                                         {"panelDailyTask", Ref(C + "DailyTasks")},
-                                         {"panelAchievement", Ref(C + "Achievements")},
-                                         {"notiDailyQuest", Ref(C + "Tabs/Daily/Noti")},
-                                         {"notiAchievement", Ref(C + "Tabs/Achieve/Noti")}}})}};
-    return Scene("Achivement", {CameraObject(), canvas.Json(), {{"template", "TopBar"}}, quest, BackKey(1).Json()});
+    return panel;
 }
+
+namespace {
 
 // ---------------------------------------------------------------- lucky spin and chests
 
@@ -321,7 +301,6 @@ bool RewardFiles(const std::filesystem::path& design, std::map<std::string, std:
     std::vector<int> crystals;
     if (!ReadRewards(design, list, crystals, log)) return false;
     files["data/Achievement.tsv"] = AchievementTable(list, crystals);
-    files["scenes/Achivement.json"] = FileText(AchievementScene());
     files["templates/Popups/SpinController.json"] = FileText(SpinPopup());
     return true;
 }

@@ -603,7 +603,7 @@ J BuyPopup() {
     for (const char* b : BOOSTER_PICTURES) pictures.push_back(b);
     for (int n = 2; n <= 10; ++n) pictures.push_back("ship" + std::to_string(n) + "_body");
     Node root = PopupRoot("UIDialogBuyItem", w, h,
-                          {{"imgItem", Ref("Item")}, {"txtPrice", Ref("Price/Amount")}, {"btnYes", Ref("Yes")}, {"btnNo", Ref("No")}, {"sprItem", pictures}});
+                          {{"imgItem", Ref("Item")}, {"txtGold", Ref("Price/Amount")}, {"btnYes", Ref("Yes")}, {"btnNo", Ref("No")}, {"listSprItem", pictures}});
     root.Add(Title("popup_buy_with", 40));
     root.Add(Node("Frame", At(0, 70, 200, 200)).With(Sliced("frame")));
     root.Add(Node("Item", At(0, 70, 160, 160)).With(Keep(Image(BOOSTER_PICTURES[0]))));
@@ -1440,7 +1440,9 @@ std::map<std::string, std::string> Generate(const std::filesystem::path& mapDesi
     files["scenes/BossWorldPlay.json"] = FileText(DerivedPlayScene(
         level, "BossWorldPlay", {{"isBossWorld", true}, {"boss1", Ref("Boss1")}, {"boss2", Ref("Boss2")}}, "InGame/HudBossWorld",
         {WorldBossOne(), WorldBossTwo()}, 13));
-    files["scenes/DailyTask.json"] = FileText(QuestScreen());
+    files["scenes/DailyTask.json"] = FileText(QuestScreen("DailyTask", false));
+    files["scenes/Achivement.json"] = FileText(QuestScreen("Achivement", true));
+    files["templates/Popups/UIDailyGift.json"] = FileText(WeekGiftPopup());
     files["templates/Popups/UIDailyGiftNew.json"] = FileText(CalendarPopup());
     PvPFiles(level, campaignHub, files);
     if (!EconomyFiles(store, files, log)) return {};
