@@ -32,6 +32,12 @@ public:
     void Say(std::string s) { calls.push_back(label + ":" + s); }
 };
 
+// Named before it is enabled: it is enabled as soon as it is added to an object that is on.
+class Added : public Recorder {
+public:
+    Added() { label = "added"; }
+};
+
 // As it is enabled, removes one component of its object and adds another.
 class Rearranger : public Recorder {
 public:
@@ -41,7 +47,7 @@ public:
         if (!removes) return;
         World::Instance().DestroyImmediate(removes);
         removes = nullptr;
-        object()->AddComponent<Recorder>()->label = "added";
+        object()->AddComponent<Added>();
     }
 };
 
