@@ -117,8 +117,9 @@ bool Load() {
 }
 
 uint64_t Generation() {
-    EnsureLoaded();
-    return lib().generation;
+    Library& l = lib();
+    if (!l.loaded || l.loadedFor != ContentCache::DataDirStamp()) [[unlikely]] Load();
+    return l.generation;
 }
 
 const SpriteInfo* Find(const std::string& name) {
@@ -167,9 +168,10 @@ SDL_Texture* Texture(SDL_Renderer* renderer, const std::string& name) {
     if (!renderer) return nullptr;
     if (auto r = lib().textures.find(renderer); r != lib().textures.end())
         if (auto it = r->second.find(name); it != r->second.end()) return it->second;
-    // Drawing the sprite may (re)load the recipes, which drops every texture: look the cache up
-    // only after it.
-    SDL_Surface* s = Surface(name);
+    // Drawing the sprite may (re)load the recipes, which drops every texture and every sprite
+    // (the name given may be a sprite's own): look the cache up only after it, by a copy.
+    const std::string key = name;
+    SDL_Surface* s = Surface(key);
     SDL_Texture* tex = nullptr;
     if (s) {
         StartupClock::Timed timed("textures");
@@ -178,10 +180,10 @@ SDL_Texture* Texture(SDL_Renderer* renderer, const std::string& name) {
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
         } else {
-            Log::ErrorOnce("art " + name + ": no texture: " + SDL_GetError());
+            Log::ErrorOnce("art " + key + ": no texture: " + SDL_GetError());
         }
     }
-    lib().textures[renderer][name] = tex; // a failure is remembered too, so it is not retried every frame
+    lib().textures[renderer][key] = tex; // a failure is remembered too, so it is not retried every frame
     return tex;
 }
 

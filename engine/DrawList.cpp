@@ -10,8 +10,12 @@
 
 namespace engine {
 namespace {
+// Counted across restarts of the engine too, so that a generation of the layers is never met twice.
+uint64_t layerSettings = 0;
+
 struct Drawing {
     std::vector<std::string> layerOrder = {"Default"};
+    uint64_t layersGeneration = ++layerSettings;
     DrawList current;
 };
 EngineState<Drawing> drawing;
@@ -31,16 +35,18 @@ void DrawList::Clear() {
     lastSource_ = 0;
 }
 
-DrawItem& DrawList::Next() {
+DrawItem& DrawList::Next(size_t vertexCount) {
     if (count_ == items_.size()) items_.emplace_back();
     DrawItem& item = items_[count_];
     item.sortingLayer = 0;
     item.sortingOrder = 0;
     item.depth = 0;
     item.screenSpace = false;
-    item.sprite.clear();
-    item.vertices.clear();
-    item.text.reset();
+    if (!item.sprite.empty()) item.sprite.clear();
+    item.art = nullptr;
+    if (vertexCount == 0) item.vertices.clear();
+    else if (item.vertices.size() != vertexCount) item.vertices.resize(vertexCount);
+    if (item.text) item.text.reset();
     item.sequence = static_cast<int>(count_);
     item.clip = false;
     item.clipRect = {};
@@ -149,10 +155,22 @@ NR_COMPONENT(Renderer) {
     type.Field("sortingLayerName", &Renderer::sortingLayerName).Field("sortingOrder", &Renderer::sortingOrder);
 }
 
-int Renderer::SortingLayerId() const { return SortingLayers::IdOf(sortingLayerName); }
+int Renderer::SortingLayerId() const {
+    // Found again only when the name or the layers changed, not by name every frame.
+    const uint64_t layers = SortingLayers::Generation();
+    if (foundLayersAt_ == layers && foundLayerName_ == sortingLayerName) return foundLayerId_;
+    foundLayerId_ = SortingLayers::IdOf(sortingLayerName);
+    foundLayerName_ = sortingLayerName;
+    foundLayersAt_ = layers;
+    return foundLayerId_;
+}
 
 namespace SortingLayers {
-void Set(const std::vector<std::string>& namesInOrder) { drawing->layerOrder = namesInOrder; }
+void Set(const std::vector<std::string>& namesInOrder) {
+    drawing->layerOrder = namesInOrder;
+    drawing->layersGeneration = ++layerSettings;
+}
+uint64_t Generation() { return drawing->layersGeneration; }
 int IdOf(const std::string& name) {
     const std::vector<std::string>& order = drawing->layerOrder;
     for (size_t i = 0; i < order.size(); ++i)

@@ -2,6 +2,7 @@
 // What gets drawn this frame: renderers submit items, the backend sorts them by sorting layer,
 // order and depth and draws them. Items are triangles with a texture (an art sprite's name, or
 // none for flat colour), so sprites, particles, lines, trails and shapes share one path.
+#include "engine/Art.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/TextStyle.h"
@@ -27,6 +28,10 @@ struct DrawItem {
     float depth = 0;          // larger z is further away: drawn first
     bool screenSpace = false; // canvas items: positions are screen pixels of the logical 720x1280 view
     std::string sprite;       // art name; empty = untextured
+    // Or the sprite itself, as a drawer that found it gives it (its name is then not copied); it
+    // holds until the art is read again, which never happens between a frame's collect and draw.
+    const SpriteInfo* art = nullptr;
+    const std::string& SpriteName() const { return art ? art->name : sprite; }
     std::vector<Vertex> vertices; // triangles (3 per triangle)
     // A text item (drawn by the text layer) instead of triangles.
     std::shared_ptr<TextBlock> text;
@@ -88,7 +93,9 @@ public:
     static DrawList& Current();
     void Clear();
     // A fresh item at the end of the list, its storage kept from earlier frames: fill it in place.
-    DrawItem& Next();
+    // Its vertices are cleared, or with a count given, that many whose values are left to be
+    // written (a sprite's quad, which the same slot most often held in the last frame as well).
+    DrawItem& Next(size_t vertexCount = 0);
     DrawItem& Add(DrawItem item);
     // Takes back the last item given by Next(), when it turned out to have nothing to draw.
     void TakeBackLast();
@@ -137,12 +144,20 @@ public:
     bool WantsUpdate() const override { return false; }
     bool WantsDraw() const override { return true; }
     int SortingLayerId() const;
+
+private:
+    // The id last found for the layer's name, while the name and the layers stay the same.
+    mutable std::string foundLayerName_;
+    mutable uint64_t foundLayersAt_ = 0;
+    mutable int foundLayerId_ = 0;
 };
 
 // Sorting layers by name, in drawing order ("Default" first unless set otherwise).
 namespace SortingLayers {
 void Set(const std::vector<std::string>& namesInOrder);
 int IdOf(const std::string& name);
+// Changes whenever the layers are set (never 0, never met twice): an id found before may be stale.
+uint64_t Generation();
 } // namespace SortingLayers
 
 } // namespace engine

@@ -172,6 +172,8 @@ void RenderSystem::DrawItems(SDL_Renderer* renderer, engine::DrawList& list, Col
     Rect clipRect;
     const std::string* lastName = nullptr;
     SDL_Texture* lastTex = nullptr;
+    // Items that carry their sprite hold it from the art read when they were collected.
+    const uint64_t artGeneration = Art::Generation();
     for (DrawItem& item : list.Items()) {
         ++drawing->stats.items;
         if (item.clip != clipping || (item.clip && !(item.clipRect == clipRect))) {
@@ -209,12 +211,18 @@ void RenderSystem::DrawItems(SDL_Renderer* renderer, engine::DrawList& list, Col
         size_t n = item.vertices.size() / 3 * 3;
         if (n == 0) continue;
         SDL_Texture* tex = nullptr;
-        if (!item.sprite.empty()) {
-            if (lastName && *lastName == item.sprite) {
+        if (item.art && Art::Generation() != artGeneration) [[unlikely]] {
+            // The art was read again since (a sprite's first texture found the data folder
+            // changed): what the item carries is gone.
+            lastName = nullptr;
+            continue;
+        }
+        if (const std::string& name = item.SpriteName(); !name.empty()) {
+            if (lastName && (lastName == &name || *lastName == name)) {
                 tex = lastTex;
             } else {
-                tex = Art::Texture(renderer, item.sprite);
-                lastName = &item.sprite;
+                tex = Art::Texture(renderer, name);
+                lastName = &name;
                 lastTex = tex;
             }
             if (!tex) continue; // unknown sprite: reported once by the art library

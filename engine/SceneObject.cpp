@@ -81,36 +81,39 @@ Component* SceneObject::AddComponentInstance(std::unique_ptr<Component> componen
         contactHandlers_.push_back(c);
         PhysicsWorld::Instance().ContactHandlersChanged();
     }
-    if (activeInHierarchy_) CreateAndEnable(c);
+    if (activeInHierarchy_) CreateAndEnable(c, World::Instance());
     return c;
 }
 
-void SceneObject::CreateAndEnable(Component* c) {
+void SceneObject::CreateAndEnable(Component* c, World& world, int place) {
     if (!c->created_) {
         c->created_ = true;
         c->OnCreate();
     }
     if (c->enabled_ && !c->enableCalled_ && activeInHierarchy_ && !c->destroyed_) {
         c->enableCalled_ = true;
-        NoteOffWork(c);
+        NoteOffWork(c, place);
         c->OnEnable();
-        if (c->enableCalled_) World::Instance().Track(c);
+        if (c->enableCalled_) world.Track(c);
     }
 }
 
-int SceneObject::PlaceOf(const Component* c) const {
+int SceneObject::PlaceOf(const Component* c, int place) const {
+    // A place given still holds unless a hook added or removed components since it was read.
+    if (place >= 0 && static_cast<size_t>(place) < components_.size() && components_[place].get() == c)
+        return place < 64 ? place : -1;
     size_t n = std::min<size_t>(components_.size(), 64);
     for (size_t i = 0; i < n; ++i)
         if (components_[i].get() == c) return static_cast<int>(i);
     return -1;
 }
 
-void SceneObject::NoteOffWork(const Component* c) {
-    if (int i = PlaceOf(c); i >= 0) offWork_ |= uint64_t{1} << i;
+void SceneObject::NoteOffWork(const Component* c, int place) {
+    if (int i = PlaceOf(c, place); i >= 0) offWork_ |= uint64_t{1} << i;
 }
 
-void SceneObject::NoteWakeWork(const Component* c) {
-    const int i = PlaceOf(c);
+void SceneObject::NoteWakeWork(const Component* c, int place) {
+    const int i = PlaceOf(c, place);
     if (i < 0) return;
     const uint64_t bit = uint64_t{1} << i;
     if (c->enabled_ || !c->created_) wakeWork_ |= bit;
@@ -120,10 +123,11 @@ void SceneObject::NoteWakeWork(const Component* c) {
 namespace {
 // The components whose bits are set, and every one past the 64th, into `few` or, when there are
 // more, into `many`; `out` is where they went. With askAhead each one's memory is asked for as it
-// is listed.
+// is listed. With `places`, each listed one's place among the first 64 goes there too while they
+// fit in `few`.
 template <size_t FEW>
-size_t ListMarked(const std::vector<std::unique_ptr<Component>>& components, uint64_t bits, Component* (&few)[FEW],
-                  std::vector<Component*>& many, Component**& out, bool askAhead) {
+__attribute__((always_inline)) inline size_t ListMarked(const std::vector<std::unique_ptr<Component>>& components, uint64_t bits, Component* (&few)[FEW],
+                  std::vector<Component*>& many, Component**& out, bool askAhead, uint8_t* places = nullptr) {
     const size_t count = components.size();
     out = few;
     if (count > FEW) {
@@ -131,9 +135,11 @@ size_t ListMarked(const std::vector<std::unique_ptr<Component>>& components, uin
         out = many.data();
     }
     size_t n = 0;
+    if (count > FEW) places = nullptr;
     auto list = [&](size_t i) {
         Component* c = components[i].get();
         if (askAhead) __builtin_prefetch(c);
+        if (places) places[n] = static_cast<uint8_t>(i);
         out[n++] = c;
     };
     // The set bits alone are visited, in order.
@@ -161,16 +167,20 @@ void SceneObject::ActivateHierarchy() {
     // switched-off hit shapes are not even read. Hooks may add or remove components and children:
     // the ones to visit are listed first and checked again as they come.
     Component* few[32];
+    uint8_t places[32];
     std::vector<Component*> many;
     Component** comps = few;
-    const size_t n = ListMarked(components_, wakeWork_, few, many, comps, false);
+    const size_t n = ListMarked(components_, wakeWork_, few, many, comps, false, places);
+    const bool placed = comps == few;
+    World& world = World::Instance();
     for (size_t i = 0; i < n; ++i) {
         if (!activeInHierarchy_) return;
         Component* c = comps[i];
         if (c->destroyed_) continue;
-        CreateAndEnable(c);
+        const int place = placed ? places[i] : -1;
+        CreateAndEnable(c, world, place);
         // Created and switched off: nothing to do at the next switching on either.
-        if (!c->enabled_ && c->created_ && !c->destroyed_) NoteWakeWork(c);
+        if (!c->enabled_ && c->created_ && !c->destroyed_) NoteWakeWork(c, place);
     }
     // Children switched off stay off: only those switched on are woken, each through a handle, as
     // the hooks of one may destroy another.
@@ -200,14 +210,15 @@ void SceneObject::DeactivateHierarchy() {
     // their misses overlap instead of coming one after another in the walk.
     __builtin_prefetch(transform_->children_.data());
     const size_t n = ListMarked(components_, work, few, many, comps, true);
+    World& world = World::Instance();
     for (size_t i = 0; i < n; ++i) {
         Component* c = comps[i];
         if (c->enableCalled_) {
             c->enableCalled_ = false;
-            World::Instance().Untrack(c);
+            world.Untrack(c);
             c->OnDisable();
         }
-        c->StopAllRoutines();
+        if (c->routines_) c->StopAllRoutines();
     }
     // The hooks may move or destroy children: read the live list afresh at every step and walk it
     // again until no child under this object is still on (a child moved here meanwhile was

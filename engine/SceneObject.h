@@ -15,6 +15,7 @@ namespace engine {
 class Transform;
 class Scene;
 class Pool;
+class World;
 struct MethodArg;
 
 class SceneObject : public Object {
@@ -90,16 +91,17 @@ private:
     void ActivateHierarchy();   // runs OnCreate and OnEnable down the tree where newly active
     void DeactivateHierarchy(); // runs OnDisable and stops routines down the tree
     void RefreshActiveInHierarchy();
-    void CreateAndEnable(Component* c);
+    // The component's place among the first 64 may be given when known (-1 looks it up).
+    void CreateAndEnable(Component* c, World& world, int place = -1);
     // The component at place i as a T, or null (a destroyed one is not read as a T).
     template <typename T> T* CastAt(size_t i) const;
     // The component has been enabled or started a routine: switching the object off visits it.
-    void NoteOffWork(const Component* c);
+    void NoteOffWork(const Component* c, int place = -1);
     // The component was enabled or disabled: switching the object on visits it while it is enabled
     // or not yet created.
-    void NoteWakeWork(const Component* c);
-    // The place of a component among the first 64, or -1.
-    int PlaceOf(const Component* c) const;
+    void NoteWakeWork(const Component* c, int place = -1);
+    // The place of a component among the first 64, or -1; a place given is checked, not searched.
+    int PlaceOf(const Component* c, int place = -1) const;
 
     std::string name_;
     std::string tag_;

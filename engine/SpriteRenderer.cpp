@@ -103,8 +103,13 @@ void SpriteRenderer::Draw(DrawList& list) {
     const float turn = t->rotation();
     float cs = 1, sn = 0;
     if (turn != 0) {
-        cs = std::cos(turn * DEG2RAD);
-        sn = std::sin(turn * DEG2RAD);
+        if (turn != turnFor_) {
+            turnFor_ = turn;
+            turnCos_ = std::cos(turn * DEG2RAD);
+            turnSin_ = std::sin(turn * DEG2RAD);
+        }
+        cs = turnCos_;
+        sn = turnSin_;
     }
     Vec3 sc = t->lossyScale();
     float fx = flipX ? -1.0f : 1.0f, fy = flipY ? -1.0f : 1.0f;
@@ -113,12 +118,11 @@ void SpriteRenderer::Draw(DrawList& list) {
         return Vec2{pos.x + lx * cs - ly * sn, pos.y + lx * sn + ly * cs};
     };
 
-    DrawItem& item = list.Next();
+    DrawItem& item = list.Next(quadCount * 6);
     item.sortingLayer = SortingLayerId();
     item.sortingOrder = sortingOrder;
     item.depth = pos.z;
-    item.sprite = sprite;
-    item.vertices.resize(quadCount * 6);
+    item.art = info;
     Vertex* v = item.vertices.data();
     for (size_t k = 0; k < quadCount; ++k, v += 6) {
         const Quad& q = quads[k];

@@ -53,6 +53,8 @@ private:
     mutable const SpriteInfo* found_ = nullptr;
     mutable std::string foundName_;
     mutable uint64_t foundGeneration_ = 0;
+    // The sine and cosine of the turn last drawn at: a shot keeps one heading for its flight.
+    float turnFor_ = 0, turnCos_ = 1, turnSin_ = 0;
 };
 
 // Sets (or shifts) the sorting order of every renderer in an object's tree, inactive ones too.

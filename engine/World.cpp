@@ -269,20 +269,28 @@ const std::vector<Component*>& World::ComponentsOfClass(uint32_t classId) const 
 }
 
 void World::Track(Component* c) {
-    uint8_t hooks = c->frameHooks_;
-    bool wantsUpdate = (hooks & FrameHook::UPDATE) && c->updateSlot_ < 0;
-    bool wantsLate = (hooks & FrameHook::LATE_UPDATE) && c->lateSlot_ < 0;
-    if ((wantsUpdate || wantsLate) && c->WantsUpdate()) {
-        if (wantsUpdate) {
+    // What the class answers, asked once for it (a component of no class yet is asked each time).
+    const uint32_t id = c->classId_;
+    uint8_t wants = id < trackWants_.size() ? trackWants_[id] : 0;
+    if (!(wants & TRACK_ASKED)) [[unlikely]] {
+        wants = static_cast<uint8_t>(TRACK_ASKED | (c->WantsUpdate() ? TRACK_UPDATE : 0) | (c->WantsDraw() ? TRACK_DRAW : 0));
+        if (id > 0) {
+            if (id >= trackWants_.size()) trackWants_.resize(id + 1, 0);
+            trackWants_[id] = wants;
+        }
+    }
+    if (wants & TRACK_UPDATE) {
+        const uint8_t hooks = c->frameHooks_;
+        if ((hooks & FrameHook::UPDATE) && c->updateSlot_ < 0) {
             c->updateSlot_ = static_cast<int>(updateList_.size());
             updateList_.push_back(c);
         }
-        if (wantsLate) {
+        if ((hooks & FrameHook::LATE_UPDATE) && c->lateSlot_ < 0) {
             c->lateSlot_ = static_cast<int>(lateList_.size());
             lateList_.push_back(c);
         }
     }
-    if (c->drawSlot_ < 0 && c->WantsDraw()) {
+    if ((wants & TRACK_DRAW) && c->drawSlot_ < 0) {
         c->drawSlot_ = static_cast<int>(drawList_.size());
         drawList_.push_back(c);
         drawSources_.push_back(nextDrawSource_++);

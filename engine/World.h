@@ -137,6 +137,11 @@ private:
     uint32_t nextDrawSource_ = 1;
     size_t drawHoles_ = 0;
     std::vector<std::vector<Component*>> byClass_;
+    // By class id: what WantsUpdate and WantsDraw answered for the class (TRACK_* bits), asked at
+    // the first Track of one of its components: a class answers them once and for all, and a
+    // pooled copy switched on again is not asked again.
+    static constexpr uint8_t TRACK_ASKED = 1, TRACK_UPDATE = 2, TRACK_DRAW = 4;
+    std::vector<uint8_t> trackWants_;
     std::vector<Ref<Component>> startQueue_;
     std::vector<std::shared_ptr<HandleBlock>> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;

@@ -44,14 +44,27 @@ bool MarkedAbstract(const std::vector<JsonScan::Member>& members) {
 }
 } // namespace
 
+std::unordered_map<std::string, RecipeBook::KnownFile>& RecipeBook::KnownFiles() {
+    // Not put back by a restart of the engine: it is only ever used for the very text it was made
+    // from, which it holds, and a level played after another (the campaign simulator plays
+    // hundreds, each from a restarted engine) then finds its art without reading it all again.
+    static std::unordered_map<std::string, KnownFile> known;
+    return known;
+}
+
 bool RecipeBook::AddFileText(std::string text, const std::string& file, const std::string& fileForErrors) {
+    // The same text of the same file as read before: the recipes lie where they lay.
+    auto& known = KnownFiles();
+    std::string knownAs = fileForErrors;
+    knownAs += '\n';
+    knownAs += file;
+    if (auto it = known.find(knownAs); it != known.end() && *it->second.text == text) {
+        for (const Planned& p : it->second.planned) entries_[p.name] = p.entry;
+        return true;
+    }
     // Most of a file's recipes are never drawn in a run: only where each lies is noted now. The
     // entries are made as AddFile makes them, in the same order, so the same one wins a name.
     auto shared = std::make_shared<const std::string>(std::move(text));
-    struct Planned {
-        std::string name;
-        Entry entry;
-    };
     std::vector<Planned> planned;
     auto indexed = [&]() -> bool {
         // Levels of objects: the file, its "sprites", a recipe, its variants, a variant.
@@ -93,7 +106,11 @@ bool RecipeBook::AddFileText(std::string text, const std::string& file, const st
         AddFile(std::move(*json), file);
         return true;
     }
-    for (auto& p : planned) entries_[p.name] = std::move(p.entry);
+    for (const auto& p : planned) entries_[p.name] = p.entry;
+    // Files of passing data folders (tests make many) do not pile up.
+    constexpr size_t MOST_KNOWN = 64;
+    if (known.size() >= MOST_KNOWN) known.clear();
+    known[knownAs] = {shared, std::move(planned)};
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,17 @@ private:
         std::string variantOf; // a variant: its recipe's name, which becomes its base
         bool abstract = false;  // known from the text before the recipe is read
     };
+    struct Planned {
+        std::string name;
+        Entry entry;
+    };
+    // Where each recipe of a file's text lies, as the quick look found it, kept across restarts of
+    // the engine for the very same text of the same file (see Recipe.cpp).
+    struct KnownFile {
+        std::shared_ptr<const std::string> text;
+        std::vector<Planned> planned;
+    };
+    static std::unordered_map<std::string, KnownFile>& KnownFiles();
     // The recipe as its file gives it; null when its text could not be read after all (logged).
     const Json* JsonOf(const std::string& name, Entry& entry) const;
     static bool IsAbstract(const Json& recipe);

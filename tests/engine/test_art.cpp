@@ -254,3 +254,28 @@ TEST_F(ArtTest, ABrokenRecipeFileIsReportedAndTheOthersStillServe) {
     EXPECT_TRUE(Art::Has("mended"));
     fs::remove_all(dir);
 }
+
+// A file read again with the very same text (a restarted engine, the next level of the campaign
+// simulator) takes the recipes' places noted the first time: the same names and recipes, each
+// book with recipes of its own; a changed text is read anew.
+TEST_F(ArtTest, AFileReadAgainGivesTheSameRecipesAndAChangedOneItsNewOnes) {
+    const std::string first = R"({"a": {"size": [8, 8], "variants": {"b": {"hueShift": 10}, "c": 3}}, "d": {"base": "a"}})";
+    const std::string changed = R"({"a": {"size": [9, 8], "variants": {"b": {"hueShift": 10}, "e": 3}}, "d": {"base": "a"}})";
+    auto sizeOf = [](art::RecipeBook& book, const std::string& name) {
+        std::string error;
+        auto recipe = book.Resolve(name, error);
+        EXPECT_TRUE(recipe) << name << ": " << error;
+        return recipe ? (*recipe)["size"].dump() : std::string();
+    };
+    art::RecipeBook once, again, mended;
+    ASSERT_TRUE(once.AddFileText(first, "again.json", "art/again.json"));
+    EXPECT_EQ(sizeOf(once, "d"), "[8,8]");
+    ASSERT_TRUE(again.AddFileText(first, "again.json", "art/again.json"));
+    EXPECT_EQ(again.Names(), once.Names());
+    for (const char* name : {"a", "b", "c", "d"}) EXPECT_EQ(sizeOf(again, name), sizeOf(once, name)) << name;
+    ASSERT_TRUE(mended.AddFileText(changed, "again.json", "art/again.json"));
+    EXPECT_EQ(sizeOf(mended, "b"), "[9,8]");
+    EXPECT_TRUE(mended.Has("e"));
+    EXPECT_FALSE(mended.Has("c"));
+    EXPECT_FALSE(again.Has("e")) << "a book keeps what it read";
+}

@@ -32,6 +32,25 @@ public:
     void Say(std::string s) { calls.push_back(label + ":" + s); }
 };
 
+// Named before it is enabled: it is enabled as soon as it is added to an object that is on.
+class Added : public Recorder {
+public:
+    Added() { label = "added"; }
+};
+
+// As it is enabled, removes one component of its object and adds another.
+class Rearranger : public Recorder {
+public:
+    Component* removes = nullptr;
+    void OnEnable() override {
+        Recorder::OnEnable();
+        if (!removes) return;
+        World::Instance().DestroyImmediate(removes);
+        removes = nullptr;
+        object()->AddComponent<Added>();
+    }
+};
+
 // Deactivates its own object when it wakes, as pooled templates often do.
 class SelfHider : public Component {
 public:
@@ -562,5 +581,37 @@ TEST_F(Lifecycle, SwitchingOnReachesEveryComponentThatHasSomethingToDo) {
             if (c.ends_with(":enable") || c.ends_with(":create")) woken.push_back(c);
         EXPECT_EQ(woken, k.woken);
         World::Instance().DestroyImmediate(go);
+    }
+}
+
+// A hook that removes a component and adds another while its object wakes moves the others along
+// the list: each is still switched off and on as the object is.
+TEST_F(Lifecycle, ComponentsMovedAlongByAHookAsTheObjectWakesAreStillSwitchedOffAndOn) {
+    SceneObject* go = SceneObject::Create("Moved");
+    go->SetActive(false);
+    auto* first = go->AddComponent<Recorder>();
+    first->label = "first";
+    go->AddComponent<Recorder>()->label = "second";
+    auto* rearranger = go->AddComponent<Rearranger>();
+    rearranger->label = "rearranger";
+    rearranger->removes = first;
+    go->AddComponent<Recorder>()->label = "last";
+    go->SetActive(true);
+    auto only = [](const Calls& all, const std::string& hook) {
+        std::set<std::string> got;
+        for (const std::string& c : all)
+            if (c.ends_with(":" + hook)) got.insert(c.substr(0, c.size() - hook.size() - 1));
+        return got;
+    };
+    const std::set<std::string> staying{"second", "rearranger", "last", "added"};
+    std::set<std::string> woken = staying;
+    woken.insert("first"); // enabled before the rearranger removed it
+    EXPECT_EQ(only(Take(), "enable"), woken);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        go->SetActive(false);
+        EXPECT_EQ(only(Take(), "disable"), staying);
+        go->SetActive(true);
+        EXPECT_EQ(only(Take(), "enable"), staying);
     }
 }

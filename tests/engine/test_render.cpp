@@ -132,6 +132,26 @@ TEST_F(RenderTest, SortingDecidesWhichColourWins) {
     }
 }
 
+// A renderer finds its layer once, not by name every frame: a new name, new layers, a sprite
+// changed or swapped for another are all seen by the next frame.
+TEST_F(RenderTest, ChangedLayersNamesAndSpritesReachTheNextFrame) {
+    SortingLayers::Set({"Default", "Front"});
+    SpriteRenderer* r = Sprite("test_red", {0, 0, 0});
+    r->sortingLayerName = "Front";
+    SpriteRenderer* b = Sprite("test_blue", {0, 0, 0});
+    Frames(1);
+    EXPECT_TRUE(Near(At({0, 0, 0}), red)) << "the front layer over the later submission";
+    SortingLayers::Set({"Front", "Default"});
+    EXPECT_TRUE(Near(At({0, 0, 0}), blue)) << "the layers turned round";
+    r->sortingLayerName = "Default";
+    r->sortingOrder = 1;
+    EXPECT_TRUE(Near(At({0, 0, 0}), red)) << "renamed into the other layer, with a higher order";
+    r->sprite = "test_blue";
+    b->sprite = "test_red";
+    b->sortingOrder = 2;
+    EXPECT_TRUE(Near(At({0, 0, 0}), red)) << "the sprites swapped";
+}
+
 namespace {
 // An interface quad in view pixels, as the canvas renderers submit them.
 class ScreenQuad : public Renderer {

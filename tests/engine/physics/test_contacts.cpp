@@ -794,3 +794,64 @@ TEST_F(Contacts, ChangedSettingsAreSeenByTheVeryNextStep) {
         World::Instance().Reset();
     }
 }
+
+// Hundreds of shots switched off and on again in another order take one another's places in the
+// step's lists of colliders and bodies: every contact, query and later switching off must still
+// find the right collider and body.
+TEST_F(Contacts, ManyShotsSwitchedOffAndOnInAnotherOrderKeepEveryContact) {
+    constexpr int N = 400;
+    std::vector<Collider*> enemies, shots;
+    for (int i = 0; i < N; ++i) {
+        Vec2 at{static_cast<float>(i % 20) * 2.0f, static_cast<float>(i / 20) * 2.0f};
+        enemies.push_back(Box("Enemy", at, {0.5f, 0.5f}, 0, "Enemy", false)->GetComponent<Collider>());
+        SceneObject* shot = Circle("Shot", at, 0.1f, "Bullet", false);
+        shot->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+        shots.push_back(shot->GetComponent<Collider>());
+    }
+    auto expectTouching = [&](const std::vector<bool>& on, const char* when) {
+        SCOPED_TRACE(when);
+        int count = 0;
+        for (int i = 0; i < N; ++i) {
+            count += on[i] ? 1 : 0;
+            ASSERT_EQ(Physics2D::IsTouching(enemies[i], shots[i]), on[i]) << "pair " << i;
+        }
+        EXPECT_EQ(Physics2D::LastStepStats().contacts, count);
+        EXPECT_EQ(Physics2D::LastStepStats().bodies, count);
+    };
+    Frames(2);
+    std::vector<bool> on(N, true);
+    expectTouching(on, "as made");
+
+    // Every other shot off, then back on from the last to the first: each one taken again lands
+    // after shots made later than it.
+    for (int i = 0; i < N; i += 2) shots[i]->object()->SetActive(false);
+    Frames(1);
+    for (int i = 0; i < N; i += 2) on[i] = false;
+    expectTouching(on, "half off");
+    for (int i = N - 2; i >= 0; i -= 2) shots[i]->object()->SetActive(true);
+    Frames(1);
+    on.assign(N, true);
+    expectTouching(on, "back on in reverse");
+
+    // A shot moved away, one switched off and an enemy switched off after the shuffle.
+    shots[7]->transform()->SetPosition({-50, -50});
+    shots[100]->object()->SetActive(false);
+    enemies[333]->SetEnabled(false);
+    Frames(1);
+    on[7] = on[100] = on[333] = false;
+    {
+        SCOPED_TRACE("changed after");
+        int count = 0;
+        for (int i = 0; i < N; ++i) {
+            count += on[i] ? 1 : 0;
+            ASSERT_EQ(Physics2D::IsTouching(enemies[i], shots[i]), on[i]) << "pair " << i;
+        }
+        EXPECT_EQ(Physics2D::LastStepStats().contacts, count);
+    }
+    EXPECT_EQ(Physics2D::OverlapPoint({2, 0}, LayerMask::GetMask("Enemy")), enemies[1]);
+    EXPECT_EQ(Physics2D::OverlapPoint({2, 0}, LayerMask::GetMask("Bullet")), shots[1]);
+    // The moved shot still moves with its body.
+    shots[7]->GetComponent<Rigidbody2D>()->SetVelocity({60, 0});
+    Frames(1);
+    EXPECT_GT(shots[7]->transform()->position().x, -50.0f);
+}
