@@ -87,7 +87,10 @@ TEST_F(PvPRanking, TheCardShowsTheLeagueStarsAndPointsOfEachRank) {
     EXPECT_FALSE(Shown("Canvas/GlobalBoard"));
     EXPECT_EQ(Sprite("Canvas/Tabs/League"), "tab_on");
     EXPECT_EQ(Sprite("Canvas/Tabs/Global"), "tab_off");
-    EXPECT_TRUE(Shown("Canvas/Loading")) << "the board waits for its answer";
+    // The local database answers at once: the loader goes and the league's rows fill.
+    EXPECT_FALSE(Shown("Canvas/Loading"));
+    EXPECT_TRUE(Shown("Canvas/LeagueBoard/Row1"));
+    EXPECT_FALSE(TextAt("Canvas/LeagueBoard/Row1/Name").empty());
 }
 
 TEST_F(PvPRanking, AJumpOfLevelsIsPaidOneLevelAtATimeAndEachLevelOnce) {
