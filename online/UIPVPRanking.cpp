@@ -124,7 +124,7 @@ int UIPVPRanking::FirstUnclaimedLevel(int level) {
 
 bool UIPVPRanking::HasRewardToClaim() { return FirstUnclaimedLevel(PVPPointCalculator::GetLevelPvP(RankPoint())) != 0; }
 
-std::string UIPVPRanking::RewardText(int amount) { return (amount < 1000 ? "x" : "") + FormatNumber(amount, 0); }
+std::string UIPVPRanking::RewardText(int amount) { return fmt::format("{}{}", amount < 1000 ? "x" : "", FormatNumber(amount, 0)); }
 
 // ------------------------------------------------------------------------------ the screen
 

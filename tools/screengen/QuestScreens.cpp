@@ -3,6 +3,8 @@
 #include "tools/screengen/RewardScreens.h"
 #include "tools/screengen/ScreenParts.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <string>
 
@@ -367,7 +369,7 @@ J WeekGiftPopup() {
                      .With(Fit(Text("", 18, "MiddleCenter", true, GOLD), 9))
                      .With({{"type", "LocalizedText"}, {"key", "txt_day"}, {"replaceValue", std::to_string(i + 1)}}));
         cell.Add(Node("Icon", At(0, 22, 62, 62)).With(Keep(Image(d.icon))));
-        cell.Add(Node("Amount", At(0, -22, 84, 26)).With(Fit(Text("x" + std::to_string(d.amount), 20, "MiddleCenter", true, "#ffffff"), 10)).With(DarkOutline()));
+        cell.Add(Node("Amount", At(0, -22, 84, 26)).With(Fit(Text(fmt::format("x{}", d.amount), 20, "MiddleCenter", true, "#ffffff"), 10)).With(DarkOutline()));
         if (d.gold > 0) cell.Add(Amount("Gold", At(-4, -60, 80, 28), "reward_gold", Thousands(d.gold), 18));
         cells.push_back(Ref(CP + "Days/" + name));
         row.Add(cell);
