@@ -2,11 +2,11 @@
 
 #include "core/DialogConfirm.h"
 #include "core/LocalizationManager.h"
-#include "core/MissingOwner.h"
 #include "core/SoundManager.h"
 #include "core/WaitScene.h"
 #include "economy/DailyQuestManager.h"
 #include "hangar/ships/PanelCPInfo.h"
+#include "online/ChatPanelManager.h"
 #include "online/MultiChoseLevel.h"
 #include "online/PVPPointCalculator.h"
 #include "online/PvPEntry.h"
@@ -17,6 +17,7 @@
 #include "state/GAMESTATE.h"
 #include "state/ItemManager.h"
 
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Registry.h"
 #include "engine/SceneObject.h"
@@ -46,7 +47,10 @@ void Load(const char* scene) {
     if (WaitScene* ws = WaitScene::Instance()) ws->LoadScene(scene);
 }
 
-void OpenChatPanel() { MissingOwner::Called("the chat", "ChatPanelManager::OnClickShow"); }
+void OpenChatPanel() {
+    if (ChatPanelManager* chat = ChatPanelManager::Instance()) chat->Show();
+    else Log::Error("the versus hub has no chat panel");
+}
 } // namespace
 
 void UIMultiplayer::Start() {

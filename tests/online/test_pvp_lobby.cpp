@@ -262,13 +262,14 @@ TEST_F(PvPLobby, AStakeTheRulesRefuseMovesNothingAndSaysWhy) {
 
 TEST_F(PvPLobby, TheHubsOtherButtonsLeadToTheRankingTheArenaAndTheChat) {
     OpenHub();
-    ASSERT_TRUE(Tap("Canvas/Chat"));
-    EXPECT_EQ(MissingOwner::Count("ChatPanelManager::OnClickShow"), 1) << "the chat panel is not in this version";
     ASSERT_TRUE(Tap("Canvas/Ranking"));
     ASSERT_TRUE(run.RunUntil([] { return SceneName() == "PvPRanking"; }, 5));
     OpenHub();
     ASSERT_TRUE(Tap("Canvas/Arena"));
     ASSERT_TRUE(run.RunUntil([] { return SceneName() == "ArenaHome"; }, UIMultiplayer::ARENA_LOADING + 5));
+    OpenHub();
+    ASSERT_TRUE(Tap("Canvas/Chat"));
+    EXPECT_TRUE(Shown("Chat/Panel")) << "the world chat opens over the hub";
 }
 
 TEST_F(PvPLobby, APlayerKnockedOutOfAOneAgainstThreeWaitsOnlyForTheDeathCountdown) {

@@ -1,5 +1,6 @@
 #include "tools/screengen/PvPLobbyScreens.h"
 
+#include "tools/screengen/ChatScreens.h"
 #include "tools/screengen/EconomyScreens.h"
 #include "tools/screengen/ScreenParts.h"
 
@@ -77,7 +78,7 @@ J Hub() {
              {"notiRewardPVP", Ref(C + "Ranking/Noti")}};
     J hubObject = {{"name", "Multiplayer"}, {"components", J::array({hub, {{"type", "MultiChoseLevel"}}})}};
     // The hub keeps the scene name the versus screens return to.
-    return Scene("EndLessChose", {CameraObject(), canvas.Json(), {{"template", "TopBar"}}, hubObject, BackKey(6).Json()});
+    return Scene("EndLessChose", {CameraObject(), canvas.Json(), {{"template", "TopBar"}}, hubObject, ChatPanelObject("Multiplayer"), BackKey(6).Json()});
 }
 
 // ------------------------------------------------------------------------------- the popups
