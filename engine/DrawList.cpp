@@ -29,10 +29,20 @@ void DrawList::Clear() {
         if (items_[i].text) items_[i].text.reset();
     count_ = 0;
     order_.clear();
-    sources_.clear();
-    sourcesRise_ = true;
     source_ = part_ = 0;
-    lastSource_ = 0;
+    artGeneration_ = layersGeneration_ = 0;
+}
+
+uint64_t DrawList::LayersGeneration() {
+    if (layersGeneration_ == 0) layersGeneration_ = SortingLayers::Generation();
+    return layersGeneration_;
+}
+
+DrawList::ItemView DrawList::Items() {
+    // Items given after the sort come last, as they were given; one taken back leaves its place.
+    if (order_.size() > count_) std::erase_if(order_, [this](uint32_t at) { return at >= count_; });
+    for (size_t i = order_.size(); i < count_; ++i) order_.push_back(static_cast<uint32_t>(i));
+    return {items_.data(), order_.data(), count_};
 }
 
 DrawItem& DrawList::Next(size_t vertexCount) {
@@ -51,11 +61,8 @@ DrawItem& DrawList::Next(size_t vertexCount) {
     item.clip = false;
     item.clipRect = {};
     item.additive = false;
-    const uint64_t source = static_cast<uint64_t>(source_) << 32 | part_++;
-    if (count_ > 0 && source <= lastSource_) sourcesRise_ = false;
-    lastSource_ = source;
-    sources_.push_back(source);
-    order_.push_back(static_cast<uint32_t>(count_));
+    item.quad = false;
+    item.source = static_cast<uint64_t>(source_) << 32 | part_++;
     ++count_;
     return item;
 }
@@ -63,17 +70,16 @@ DrawItem& DrawList::Next(size_t vertexCount) {
 void DrawList::TakeBackLast() {
     if (count_ == 0) return;
     --count_;
-    order_.pop_back();
-    sources_.pop_back();
-    lastSource_ = sources_.empty() ? 0 : sources_.back();
     if (part_ > 0) --part_;
 }
 
 DrawItem& DrawList::Add(DrawItem item) {
     DrawItem& slot = Next();
     const int sequence = slot.sequence;
+    const uint64_t source = slot.source;
     slot = std::move(item);
     slot.sequence = sequence;
+    slot.source = source;
     return slot;
 }
 
@@ -99,16 +105,29 @@ DrawList::Key DrawList::KeyOf(const DrawItem& item, uint32_t place) {
 void DrawList::Sort() {
     const size_t n = count_;
     keys_.resize(n);
-    for (size_t i = 0; i < n; ++i) keys_[i] = KeyOf(items_[i], static_cast<uint32_t>(i));
+    sources_.resize(n);
+    // Rising while every item came through a named source in turn.
+    bool rise = true;
+    uint64_t last = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const DrawItem& item = items_[i];
+        keys_[i] = KeyOf(item, static_cast<uint32_t>(i));
+        if (i > 0 && item.source <= last) rise = false;
+        last = sources_[i] = item.source;
+    }
+    sourcesRise_ = rise;
     if (!SortFromLastFrame()) RadixSort();
+    order_.resize(n);
     lastRank_.resize(n);
     for (size_t k = 0; k < n; ++k) {
         const auto place = static_cast<uint32_t>(static_cast<uint64_t>(keys_[k]) & PLACE_MASK);
         order_[k] = place;
         lastRank_[place] = static_cast<uint32_t>(k);
     }
-    lastSources_.assign(sources_.begin(), sources_.end());
+    sources_.swap(lastSources_);
     lastUsable_ = sourcesRise_;
+    // A list filled again without a Clear asks anew for what the art and the layers are then.
+    artGeneration_ = layersGeneration_ = 0;
 }
 
 bool DrawList::SortFromLastFrame() {
@@ -157,8 +176,10 @@ NR_COMPONENT(Renderer) {
 
 int Renderer::SortingLayerId() const {
     // Found again only when the name or the layers changed, not by name every frame.
-    const uint64_t layers = SortingLayers::Generation();
-    if (foundLayersAt_ == layers && foundLayerName_ == sortingLayerName) return foundLayerId_;
+    return SortingLayerId(SortingLayers::Generation());
+}
+
+int Renderer::FindLayerId(uint64_t layers) const {
     foundLayerId_ = SortingLayers::IdOf(sortingLayerName);
     foundLayerName_ = sortingLayerName;
     foundLayersAt_ = layers;

@@ -33,9 +33,17 @@ struct DrawItem {
     const SpriteInfo* art = nullptr;
     const std::string& SpriteName() const { return art ? art->name : sprite; }
     std::vector<Vertex> vertices; // triangles (3 per triangle)
+    // Or one textured quad (a plain sprite's), kept as its corners instead of six vertices: lower
+    // left, lower right, upper right, upper left, in one colour over the image's uv box. It draws
+    // as the triangles (0, 1, 2) and (0, 2, 3), which is what the six vertices would make.
+    bool quad = false;
+    Vec2 corners[4];
+    Color quadColor;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     // A text item (drawn by the text layer) instead of triangles.
     std::shared_ptr<TextBlock> text;
     int sequence = 0;         // submission order, the last tie-breaker
+    uint64_t source = 0;      // set by the list: the renderer that submitted it and its part there
     // Screen-space clipping (scroll views, masks): only pixels inside clipRect (view pixels, origin
     // lower-left) are drawn.
     bool clip = false;
@@ -105,8 +113,15 @@ public:
         source_ = source;
         part_ = 0;
     }
-    ItemView Items() { return {items_.data(), order_.data(), count_}; }
+    ItemView Items();
     size_t size() const { return count_; }
+    // Asked once a frame, not of every sprite: the art library's and the sorting layers' generations
+    // as they stand when the frame's first drawer asks (the first may read the art).
+    uint64_t ArtGeneration() {
+        if (artGeneration_ == 0) artGeneration_ = Art::Generation();
+        return artGeneration_;
+    }
+    uint64_t LayersGeneration();
     // Sorts into drawing order: interface over world, then layer, order, far to near, submission.
     void Sort();
 
@@ -121,13 +136,13 @@ private:
 
     std::vector<DrawItem> items_; // the first count_ are this frame's; the rest wait to be used again
     size_t count_ = 0;
+    // The drawing order, made by Sort (submission order until then, filled in when asked).
     std::vector<uint32_t> order_;
-    // Each item's source and its part there, in submission order; rising while every item came
-    // through a named source in turn.
+    uint32_t source_ = 0, part_ = 0;
+    uint64_t artGeneration_ = 0, layersGeneration_ = 0;
+    // This frame's sources in submission order, and whether they rise.
     std::vector<uint64_t> sources_;
     bool sourcesRise_ = true;
-    uint32_t source_ = 0, part_ = 0;
-    uint64_t lastSource_ = 0;
     // The last sorted frame: its items' sources and where each was drawn.
     std::vector<uint64_t> lastSources_;
     std::vector<uint32_t> lastRank_;
@@ -144,8 +159,15 @@ public:
     bool WantsUpdate() const override { return false; }
     bool WantsDraw() const override { return true; }
     int SortingLayerId() const;
+    // The same, for a drawer that has the layers' generation of the frame at hand.
+    int SortingLayerId(uint64_t layersGeneration) const {
+        if (foundLayersAt_ == layersGeneration && foundLayerName_ == sortingLayerName) [[likely]]
+            return foundLayerId_;
+        return FindLayerId(layersGeneration);
+    }
 
 private:
+    int FindLayerId(uint64_t layersGeneration) const;
     // The id last found for the layer's name, while the name and the layers stay the same.
     mutable std::string foundLayerName_;
     mutable uint64_t foundLayersAt_ = 0;

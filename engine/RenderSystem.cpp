@@ -70,6 +70,12 @@ public:
         tex_ = tex;
         additive_ = additive;
     }
+    // One quad given by its corners in order round it: the two triangles (0, 1, 2) and (0, 2, 3).
+    void AddQuad(const SDL_Vertex (&v)[4]) {
+        int base = static_cast<int>(verts_.size());
+        verts_.insert(verts_.end(), v, v + 4);
+        indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
     void Add(const SDL_Vertex* v, size_t count) {
         size_t i = 0;
         for (; i + 6 <= count; i += 6) {
@@ -208,8 +214,8 @@ void RenderSystem::DrawItems(SDL_Renderer* renderer, engine::DrawList& list, Col
             }
             continue;
         }
-        size_t n = item.vertices.size() / 3 * 3;
-        if (n == 0) continue;
+        const size_t n = item.quad ? 0 : item.vertices.size() / 3 * 3;
+        if (n == 0 && !item.quad) continue;
         SDL_Texture* tex = nullptr;
         if (item.art && Art::Generation() != artGeneration) [[unlikely]] {
             // The art was read again since (a sprite's first texture found the data folder
@@ -228,6 +234,15 @@ void RenderSystem::DrawItems(SDL_Renderer* renderer, engine::DrawList& list, Col
             if (!tex) continue; // unknown sprite: reported once by the art library
         }
         batch.SetState(tex, item.additive);
+        if (item.quad) {
+            const SDL_Color c = Bytes(item.quadColor);
+            const float u[4] = {item.u0, item.u1, item.u1, item.u0}, v[4] = {item.v0, item.v0, item.v1, item.v1};
+            SDL_Vertex quad[4];
+            for (int k = 0; k < 4; ++k)
+                quad[k] = {item.screenSpace ? view.Screen(item.corners[k]) : view.World(item.corners[k]), c, {u[k], 1.0f - v[k]}};
+            batch.AddQuad(quad);
+            continue;
+        }
         converted.clear();
         for (size_t i = 0; i < n; ++i) {
             const Vertex& v = item.vertices[i];

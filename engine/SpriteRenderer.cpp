@@ -18,10 +18,8 @@ NR_COMPONENT(SpriteRenderer) {
         .Field("size", &SpriteRenderer::size);
 }
 
-const SpriteInfo* SpriteRenderer::Info() const {
-    // Looked up again only when the name or the art library changed.
-    const uint64_t generation = Art::Generation();
-    if (foundGeneration_ == generation && foundName_ == sprite) return found_;
+// Looked up again only when the name or the art library changed.
+const SpriteInfo* SpriteRenderer::Find(uint64_t generation) const {
     found_ = sprite.empty() ? nullptr : Art::Find(sprite);
     foundName_ = sprite;
     foundGeneration_ = generation;
@@ -77,25 +75,12 @@ void Tiles(const SpriteInfo& info, Vec2 sz, Vec2 origin, std::vector<Quad>& out)
 } // namespace
 
 void SpriteRenderer::Draw(DrawList& list) {
-    const SpriteInfo* info = Info();
+    const SpriteInfo* info = Info(list.ArtGeneration());
     if (!info || color.a <= 0) return;
     const Vec2 sz = SizeOf(*info, drawMode, size);
     Vec2 origin{-info->pivot.x * sz.x, -info->pivot.y * sz.y};
-    // A simple sprite is one quad, made here; sliced and tiled ones gather theirs in a list kept
-    // for the purpose.
-    Quad single{origin.x, origin.y, origin.x + sz.x, origin.y + sz.y, 0, 0, 1, 1};
-    const Quad* quads = &single;
-    size_t quadCount = 1;
     const bool sliced = drawMode == SpriteDrawMode::Sliced && size.x > 0 && size.y > 0;
     const bool tiled = drawMode == SpriteDrawMode::Tiled && size.x > 0 && size.y > 0;
-    if (sliced || tiled) {
-        static std::vector<Quad> many;
-        many.clear();
-        if (sliced) Slices(*info, sz, origin, info->pixelsPerUnit, many);
-        else Tiles(*info, sz, origin, many);
-        quads = many.data();
-        quadCount = many.size();
-    }
 
     const Transform* t = transform();
     Vec3 pos = t->position();
@@ -118,20 +103,42 @@ void SpriteRenderer::Draw(DrawList& list) {
         return Vec2{pos.x + lx * cs - ly * sn, pos.y + lx * sn + ly * cs};
     };
 
-    DrawItem& item = list.Next(quadCount * 6);
-    item.sortingLayer = SortingLayerId();
+    if (!sliced && !tiled) {
+        // A simple sprite is one quad, its corners alone.
+        DrawItem& item = list.Next();
+        item.sortingLayer = SortingLayerId(list.LayersGeneration());
+        item.sortingOrder = sortingOrder;
+        item.depth = pos.z;
+        item.art = info;
+        item.quad = true;
+        item.corners[0] = world(origin.x, origin.y);
+        item.corners[1] = world(origin.x + sz.x, origin.y);
+        item.corners[2] = world(origin.x + sz.x, origin.y + sz.y);
+        item.corners[3] = world(origin.x, origin.y + sz.y);
+        item.quadColor = color;
+        item.u0 = item.v0 = 0;
+        item.u1 = item.v1 = 1;
+        return;
+    }
+    // Sliced and tiled ones gather their quads in a list kept for the purpose.
+    static std::vector<Quad> many;
+    many.clear();
+    if (sliced) Slices(*info, sz, origin, info->pixelsPerUnit, many);
+    else Tiles(*info, sz, origin, many);
+    DrawItem& item = list.Next(many.size() * 6);
+    item.sortingLayer = SortingLayerId(list.LayersGeneration());
     item.sortingOrder = sortingOrder;
     item.depth = pos.z;
     item.art = info;
     Vertex* v = item.vertices.data();
-    for (size_t k = 0; k < quadCount; ++k, v += 6) {
-        const Quad& q = quads[k];
+    for (const Quad& q : many) {
         v[0] = {world(q.x0, q.y0), color, {q.u0, q.v0}};
         v[1] = {world(q.x1, q.y0), color, {q.u1, q.v0}};
         v[2] = {world(q.x1, q.y1), color, {q.u1, q.v1}};
         v[3] = v[0];
         v[4] = v[2];
         v[5] = {world(q.x0, q.y1), color, {q.u0, q.v1}};
+        v += 6;
     }
 }
 

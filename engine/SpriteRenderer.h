@@ -40,7 +40,7 @@ public:
     }
 
     // The sprite drawn, or null when none is set or no recipe has its name.
-    const SpriteInfo* Info() const;
+    const SpriteInfo* Info() const { return Info(Art::Generation()); }
     // Local size in world units before the transform's scale.
     Vec2 LocalSize() const;
     // The world-space box around what is drawn (empty at the position when nothing is).
@@ -49,6 +49,13 @@ public:
     void Draw(DrawList& list) override;
 
 private:
+    // The same in a generation of the art library already asked for (a frame asks once).
+    const SpriteInfo* Info(uint64_t artGeneration) const {
+        if (foundGeneration_ == artGeneration && foundName_ == sprite) [[likely]]
+            return found_;
+        return Find(artGeneration);
+    }
+    const SpriteInfo* Find(uint64_t artGeneration) const;
     // The sprite last looked up, for that name in that generation of the art library.
     mutable const SpriteInfo* found_ = nullptr;
     mutable std::string foundName_;

@@ -18,6 +18,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 using namespace engine;
 
@@ -192,6 +193,45 @@ TEST_F(RenderTest, InterfaceItemsDrawOverTheWorldInViewPixels) {
     surf = RenderSystem::RenderOffscreen();
     EXPECT_TRUE(Near(PixelAt(surf, 305, 620), blue));
     EXPECT_TRUE(Near(PixelAt(surf, 320, 620), red));
+}
+
+// A plain sprite is drawn from its four corners; a sliced one without borders goes through the six
+// vertices of its one quad. Turned, flipped, tinted, stretched, in the world or the interface, the
+// two must give the very same pixels.
+TEST_F(RenderTest, PlainSpritesDrawTheSamePixelsAsTheirTriangles) {
+    struct Case {
+        const char* what;
+        float turn;
+        bool flipX, flipY;
+        Vec3 scale;
+        Color tint;
+    };
+    const Case cases[] = {
+        {"upright", 0, false, false, {1, 1, 1}, Color::White()},
+        {"turned and flipped", 33, true, false, {1, 1, 1}, Color::White()},
+        {"stretched, flipped upside down, tinted", -120, false, true, {1.7f, 0.6f, 1}, Color(0.4f, 1, 0.7f, 0.6f)},
+    };
+    auto picture = [](SpriteRenderer* s, SpriteDrawMode mode) {
+        s->drawMode = mode;
+        s->size = s->LocalSize();
+        SDL_Surface* surf = RenderSystem::RenderOffscreen();
+        return std::vector<uint8_t>(static_cast<uint8_t*>(surf->pixels),
+                                    static_cast<uint8_t*>(surf->pixels) + surf->pitch * surf->h);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SpriteRenderer* s = Sprite("ship3_body", {0.3f, -0.2f, 0});
+        s->transform()->SetRotation(c.turn);
+        s->transform()->SetLocalScale(c.scale);
+        s->flipX = c.flipX;
+        s->flipY = c.flipY;
+        s->color = c.tint;
+        ASSERT_NE(s->Info(), nullptr);
+        const std::vector<uint8_t> corners = picture(s, SpriteDrawMode::Simple);
+        EXPECT_FALSE(Near(At({0.3f, -0.2f, 0}), background, 0)) << "the sprite shows";
+        EXPECT_TRUE(corners == picture(s, SpriteDrawMode::Sliced));
+        World::Instance().DestroyImmediate(s->object());
+    }
 }
 
 TEST_F(RenderTest, SlicedSpritesKeepTheirBorders) {
