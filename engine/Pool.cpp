@@ -208,7 +208,14 @@ int Pool::AddEntry(PoolTemplate settings, const Template* tmpl) {
 }
 
 int Pool::EntryFor(const std::string& name) {
-    if (auto it = byName_.find(name); it != byName_.end()) return it->second;
+    for (const RecentName& r : recent_)
+        if (r.entry >= 0 && r.name == name) return r.entry;
+    if (auto it = byName_.find(name); it != byName_.end()) {
+        RecentName& r = recent_[nextRecent_++ % RECENT_NAMES];
+        r.name = name;
+        r.entry = it->second;
+        return it->second;
+    }
     if (missing_.contains(name)) return -1;
     if (const Template* tmpl = Resources::LoadTemplate(name)) {
         PoolTemplate settings;

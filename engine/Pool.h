@@ -24,6 +24,8 @@
 #include "engine/Object.h"
 #include "engine/Resources.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -146,6 +148,15 @@ private:
     std::string registeredName_;
     mutable std::vector<Entry> entries_; // a count is brought up to date when asked for
     std::unordered_map<std::string, int> byName_;
+    // The last few names spawned by and their entries: a burst of one template's shots is found
+    // without hashing its name each time. Entries are never removed, so a place stays right.
+    static constexpr size_t RECENT_NAMES = 4;
+    struct RecentName {
+        std::string name;
+        int entry = -1;
+    };
+    std::array<RecentName, RECENT_NAMES> recent_;
+    uint32_t nextRecent_ = 0;
     std::vector<CopyRecord> records_;
     std::vector<uint32_t> freeRecords_;
     std::vector<PendingDespawn> pending_;

@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -267,4 +268,28 @@ TEST_F(PoolTest, ACopyGoesBackOnlyToThePoolThatMadeIt) {
     for (SceneObject* go : fresh) EXPECT_TRUE(main.Despawn(go));
     EXPECT_EQ(main.FreeCount("PoolProbe"), 3);
     EXPECT_EQ(main.SpawnedCount("PoolProbe"), 0);
+}
+
+// Names spawned by in turn, more of them than are remembered as recent and all of one length, each
+// give a copy of their own template; a name missing between them stays missing.
+TEST_F(PoolTest, NamesSpawnedInTurnEachGiveTheirOwnTemplate) {
+    Pool& pool = Pool::Get();
+    const std::vector<std::string> names = {"ShotA", "ShotB", "ShotC", "ShotD", "ShotE", "ShotF"};
+    for (const std::string& name : names) {
+        SceneObject* prefab = World::Instance().CreateObject(name, nullptr, false);
+        prefab->AddComponent<PoolProbe>()->label = name;
+        ASSERT_TRUE(pool.Add(prefab, 0, name));
+    }
+    const char* const turns[] = {"ShotA", "ShotB", "ShotC", "ShotD", "ShotE", "ShotF", "ShotA", "ShotX",
+                                 "ShotF", "ShotC", "ShotA", "ShotE", "ShotB", "ShotB", "ShotD", "ShotX"};
+    for (const char* name : turns) {
+        PoolProbe* p = pool.Spawn<PoolProbe>(name, {}, 0);
+        if (std::string(name) == "ShotX") {
+            EXPECT_EQ(p, nullptr);
+            continue;
+        }
+        ASSERT_NE(p, nullptr) << name;
+        EXPECT_EQ(p->label, name);
+        pool.Despawn(p->object());
+    }
 }
