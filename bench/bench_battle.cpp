@@ -7,7 +7,8 @@
 // run), each from a restarted engine, so each plays the very same level: the counters are the
 // median run's, by game seconds per wall second without the finger, so that one run slowed by the
 // machine's other work does not decide them; the first run, which also pays the process's first
-// touches, is given beside. Counters: game seconds played, game seconds simulated per wall
+// touches, is given beside. Each run also prints its own line: game seconds, wall milliseconds, the
+// finger's share and the times real time with and without it. Counters: game seconds played, game seconds simulated per wall
 // second, the same without the finger's own time (aim: at least 4,000), the finger's share of the
 // run (aim: at most a tenth), and the share of the runs won.
 //
@@ -246,6 +247,10 @@ void BM_LevelRun(benchmark::State& state) {
         state.SetIterationTime(wall);
         runs.push_back({Time::unscaledTimeAsDouble() - gameStart, wall, run.fingerSeconds});
         wins += GameManager::state == State::Win ? 1 : 0;
+        // Each run's own figure, so that one run read alone (one profiled run) gives the aim's.
+        const LevelRunFigures& r = runs.back();
+        std::printf("level run %zu: %.1f game s in %.2f ms, %.2f ms of it the finger's: %.0fx real time, %.0fx without the finger\n",
+                    runs.size(), r.game, r.wall * 1e3, r.finger * 1e3, r.wall > 0 ? r.game / r.wall : 0, r.PerWallSecondWithoutFinger());
     }
     if (runs.empty()) return;
     const LevelRunFigures first = runs.front();

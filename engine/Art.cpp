@@ -112,8 +112,9 @@ bool Load() {
     // Counted across restarts of the engine too, so that a generation is never met twice.
     static uint64_t loads = 0;
     lib().generation = ++loads;
-    if (lib().book.Names().empty()) Log::Warn("art: no recipes found under {}/art", Resources::DataDir());
-    return !lib().book.Names().empty();
+    const bool found = !lib().book.Names().empty();
+    if (!found) Log::Warn("art: no recipes found under {}/art", Resources::DataDir());
+    return found;
 }
 
 uint64_t Generation() {

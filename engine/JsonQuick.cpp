@@ -11,9 +11,6 @@
 namespace engine::JsonQuick {
 namespace {
 
-// Well within what the loaders allow; deeper text goes to the full parser.
-constexpr int MAX_DEPTH = 128;
-
 class Reader {
 public:
     explicit Reader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
@@ -29,9 +26,7 @@ private:
     const char* p_;
     const char* end_;
 
-    void SkipSpace() {
-        while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
-    }
+    void SkipSpace() { p_ += JsonScan::SkipBlanks(Rest(), 0); }
 
     bool Literal(std::string_view word) {
         if (static_cast<size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word) return false;

@@ -10,8 +10,6 @@ constexpr int MAX_MAGNITUDE = 300;
 // Objects with more members than this find a repeated key through a table.
 constexpr size_t FEW_MEMBERS = 16;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
 // Recursive descent over the grammar, building nothing but the outline.
 class Checker {
 public:
@@ -35,9 +33,7 @@ private:
     bool escapedKey_ = false; // a key of an outlined object did
 
     bool At(char c) const { return p_ < t_.size() && t_[p_] == c; }
-    void SkipSpace() {
-        while (p_ < t_.size() && IsSpace(t_[p_])) ++p_;
-    }
+    void SkipSpace() { p_ = SkipBlanks(t_, p_); }
 
     // `level`: the object level this value would be outlined at, or 0.
     bool Value(int depth, int level) {

@@ -1,7 +1,8 @@
 #pragma once
 // A quick look into JSON text without building it: whether it is plainly well formed, and where
-// the members of its outer objects and their values lie. Strict on purpose: whatever it turns
-// down (comments, bytes past ASCII, surrogate escapes, numbers near a double's limits, very deep
+// the members of its outer objects and their values lie (comments count as blanks, as the full
+// parser reads our files). Strict on purpose: whatever it turns
+// down (bytes past ASCII, surrogate escapes, numbers near a double's limits, very deep
 // nesting) still goes through the full parser, which reports what is really wrong; whatever it
 // accepts, the full parser reads to the same values.
 #include <optional>
@@ -38,6 +39,25 @@ struct Outline {
 // number of a file.
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 inline bool IsHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// Where the blanks and comments from `at` on end, as the full parser skips them (it reads our
+// files with comments allowed). A comment left open stays in place, for the next token to fail on.
+inline size_t SkipBlanks(std::string_view t, size_t at) {
+    for (;;) {
+        while (at < t.size() && (t[at] == ' ' || t[at] == '\t' || t[at] == '\n' || t[at] == '\r')) ++at;
+        if (at + 1 >= t.size() || t[at] != '/') return at;
+        if (t[at + 1] == '/') {
+            at += 2;
+            while (at < t.size() && t[at] != '\n' && t[at] != '\r') ++at;
+        } else if (t[at + 1] == '*') {
+            size_t close = t.find("*/", at + 2);
+            if (close == std::string_view::npos) return at;
+            at = close + 2;
+        } else {
+            return at;
+        }
+    }
+}
 
 // Where the text token whose opening quote is at `at` ends (one past its closing quote), or npos
 // when it breaks the rules both quick readers keep: no control bytes, nothing past ASCII, JSON's

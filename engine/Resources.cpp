@@ -101,6 +101,7 @@ namespace {
 // How deep lists and objects may nest: far past any file of the game, and shallow enough that
 // whatever walks a document by recursion stays well inside the stack.
 constexpr int MAX_JSON_DEPTH = 200;
+static_assert(JsonQuick::MAX_DEPTH <= MAX_JSON_DEPTH, "what the quick reader takes needs no depth check");
 
 // The byte where the nesting first goes past the limit, or npos.
 size_t TooDeepAt(const std::string& text) {
@@ -141,13 +142,14 @@ void LineAndColumn(const std::string& text, size_t offset, size_t& line, size_t&
 } // namespace
 
 std::optional<Json> Resources::ParseJson(const std::string& text, const std::string& file) {
+    // The quick reader nests far less deep than the limit, so only what it turns down is measured.
+    if (auto quick = JsonQuick::Read(text)) return quick;
     size_t line, column;
     if (size_t deep = TooDeepAt(text); deep != std::string::npos) {
         LineAndColumn(text, deep, line, column);
         Log::Error("{}:{}:{}: malformed JSON: lists and objects nest deeper than {}", file, line, column, MAX_JSON_DEPTH);
         return std::nullopt;
     }
-    if (auto quick = JsonQuick::Read(text)) return quick;
     try {
         return Json::parse(text, nullptr, true, true);
     } catch (const Json::parse_error& e) {

@@ -307,14 +307,19 @@ int Canvas::SortingOrderEffective() const { return SortingCanvas()->sortingOrder
 
 std::vector<Canvas*> Canvas::DrawingCanvases() {
     std::vector<Canvas*> out;
+    out.reserve(CanvasRegistry::Enabled().size());
     for (Canvas* c : CanvasRegistry::Enabled())
         if (c->isActiveAndEnabled() && c->SortingCanvas() == c) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    auto before = [](const Canvas* a, const Canvas* b) {
         int la = a->SortingLayerId(), lb = b->SortingLayerId();
         if (la != lb) return la < lb;
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->enableSerial_ < b->enableSerial_;
-    });
+    };
+    // A handful of canvases, asked for every frame: sorted in place, without the buffer a stable
+    // sort takes (the serials leave no two equal).
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && before(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
     return out;
 }
 
@@ -330,7 +335,8 @@ void Canvas::UpdateRootRect() {
     Transform* parent = rt->parent();
     Vec3 centre{canvases->screenSize.x / 2, canvases->screenSize.y / 2, rt->position().z};
     if (!parent) {
-        rt->SetAnchoredPosition(centre.xy());
+        // Read back first: the rectangle may have been moved through its transform.
+        if (!(rt->GetAnchoredPosition() == centre.xy())) rt->SetAnchoredPosition(centre.xy());
         rt->SetLocalScale({scale, scale, 1});
     } else {
         rt->SetPosition(centre);

@@ -190,7 +190,7 @@ TEST_F(ArtTest, RecipesReadWhenFirstAskedForAreTheSameAsRecipesReadAtOnce) {
          "\n\t{ \"a\" : { \"text\" : \"q\\\"\\u00e9\\n\" , \"n\" : [-0.5e-3, 1E+2, 0, -12, 1.25] } ,\r\n\"b\":{}}  ",
          {}},
         {"a key with an escape, read in full", R"({"a\u0062": {"size": [8, 8]}, "c": {}})", {"ab"}},
-        {"comments, read in full", "{\"a\": {\"size\": [8, 8]} // the ship\n, \"b\": {/* none */}}", {}},
+        {"comments between the tokens", "{\"a\": {\"size\": [8, 8]} // the ship\n, \"b\": {/* none */}}", {}},
         {"text past ASCII, read in full", "{\"a\": {\"text\": \"\xc3\xa9\"}}", {}},
         {"numbers near a double's end, read in full", R"({"a": {"n": 1e300, "m": 123456789012345678901234567890}})", {}},
     };

@@ -86,12 +86,14 @@ TEST(JsonQuickTest, ReadsWhatTheFullParserReadsOrTurnsItDown) {
         {R"(["tab\there", "quote \" and \\ and \/", "\b\f\n\r", "\u0041\u00e9\u4e2d\u0000end"])", true},
         {R"("just a text")", true},
         {"42", true},
+        // Comments wherever blanks may stand, as the full parser skips them.
+        {"// a comment\n{\"a\": 1}", true},
+        {"{\"a\" /* k */ : /**/ [1 // one\r, 2]} /* end */ // last line", true},
+        {"/* a // b */ {\"a\": \"/* not a comment */\"}", true},
         {"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]", true},
         // Turned down: the full parser decides.
         {R"(["\ud83d\ude00"])", false},           // a surrogate pair
         {"[\"caf\xc3\xa9\"]", false},             // text past ASCII
-        {"// a comment\n{\"a\": 1}", false},
-        {"{\"a\": 1 /* inline */}", false},
         {"[18446744073709551616]", false},        // past a 64-bit integer
         {"[-9223372036854775809]", false},
         {"[1e400]", false},                       // past a double
@@ -113,6 +115,10 @@ TEST(JsonQuickTest, ReadsWhatTheFullParserReadsOrTurnsItDown) {
         {"[tru]", false},
         {"{} {}", false},
         {"{\"a\": nul}", false},
+        {"{\"a\": 1 /* never closed }", false},
+        {"{\"a\": 1 /*/}", false},
+        {"{\"a\": 1 / 2}", false},
+        {"[1] /", false},
     };
     for (const Case& c : cases) {
         std::optional<Json> quick = JsonQuick::Read(c.text);
