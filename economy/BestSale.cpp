@@ -69,18 +69,7 @@ void UIBestSale::Show(int pack, const std::function<void()>& callback) {
     popup->BasePopup::Show(nullptr, true, nullptr);
 }
 
-void UIBestSale::HideShown() {
-    if (UIBestSale* popup = Existing()) CloseOffer(*popup, ItemManager::isBestSaleShow, popup->closeAction);
-}
-
-void UIBestSale::Start() {
-    if (started_) return;
-    started_ = true;
-    ItemManager::isBestSaleShow = true;
-    OnClick(btnClose, this, &UIBestSale::ClickClose);
-}
-
-void UIBestSale::OnDestroy() { ItemManager::isBestSaleShow = false; }
+bool& UIBestSale::ShownFlag() { return ItemManager::isBestSaleShow; }
 
 void UIBestSale::Update() {
     DateTime now = TimeFromToGoogle::UtcNow();
@@ -89,12 +78,6 @@ void UIBestSale::Update() {
         countTimeNew = startTime - now;
         if (Text* t = txtTimeSale.Get()) t->SetText(SpanText(countTimeNew));
     }
-}
-
-void UIBestSale::ClickClose() {
-    if (!IsShowed()) return;
-    PlayClickSound();
-    CloseOffer(*this, ItemManager::isBestSaleShow, closeAction);
 }
 
 void CountTimeBestSale::Start() { startTime = GAMESTATE::timeStartBestSaleInDevice.AddDays(Days()); }
@@ -123,9 +106,6 @@ void InappBestSale::Start() {
 
 void InappBestSale::ClickBuy() {
     InAppManager::PurchaseProduct(skuSale, type, IapStatus::BestSale, [](const PurchaseCallBack& result) {
-        if (result.success) return;
-        UIBestSale* popup = UIBestSale::Existing();
-        if (popup && popup->IsShowed()) CloseOffer(*popup, ItemManager::isBestSaleShow, popup->closeAction, ShowPaymentFailed);
-        else ShowPaymentFailed();
+        if (!result.success) UIBestSale::PaymentFailed();
     });
 }

@@ -4,8 +4,7 @@
 // (a special one in late November, device calendar) with its countdown. The pack's button buys
 // under BestSale with the pack number.
 #include "economy/InAppManager.h"
-
-#include "core/SingletonPopup.h"
+#include "economy/TimedOfferPopup.h"
 
 #include "engine/DateTime.h"
 
@@ -18,7 +17,7 @@ class Button;
 class Text;
 } // namespace engine
 
-class UIBestSale : public LumoraAPI::SingletonPopup<UIBestSale> {
+class UIBestSale : public TimedOfferPopup<UIBestSale> {
 public:
     std::vector<engine::Ref<engine::SceneObject>> listPack;
     engine::Ref<engine::Button> btnClose;
@@ -27,25 +26,17 @@ public:
     // The end of the campaign, despite the name.
     engine::DateTime startTime;
     engine::TimeSpan countTime, countTimeNew;
-    std::function<void()> closeAction;
 
     // Shows pack 1..6.
     static void Show(int pack, const std::function<void()>& callback);
-    static void HideShown();
-    void ClickClose();
     // Late November by the device's calendar: the special pack is on offer.
     static bool SpecialSeason();
     // The campaign's remaining time as the countdowns show it, HH:MM:SS (hours of a day).
     static std::string SpanText(const engine::TimeSpan& span);
 
-    void Start() override;
-    // Popups update nothing unless they ask: these count down.
-    bool WantsUpdate() const override { return true; }
+    const engine::Ref<engine::Button>& CloseButton() const { return btnClose; }
+    static bool& ShownFlag();
     void Update() override;
-    void OnDestroy() override;
-
-private:
-    bool started_ = false;
 };
 
 // The home button's countdown; it hides its object outside the campaign's first day.

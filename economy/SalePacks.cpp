@@ -251,18 +251,7 @@ void DialogSaleItem::ShowDaySale(const std::function<void()>& callback) {
     else Show(Prefs::GetInt("ItemSale", 0), true, callback);
 }
 
-void DialogSaleItem::HideShown() {
-    if (DialogSaleItem* popup = Existing()) CloseOffer(*popup, ItemManager::isSaleInappShow, popup->closeAction);
-}
-
-void DialogSaleItem::Start() {
-    if (started_) return;
-    started_ = true;
-    ItemManager::isSaleInappShow = true;
-    OnClick(close, this, &DialogSaleItem::ClickClose);
-}
-
-void DialogSaleItem::OnDestroy() { ItemManager::isSaleInappShow = false; }
+bool& DialogSaleItem::ShownFlag() { return ItemManager::isSaleInappShow; }
 
 std::string DialogSaleItem::CountdownText(int hour, int minute, int second) {
     return DateTimeUtils::FormatTime(23 - hour, 59 - minute, 59 - second);
@@ -275,12 +264,9 @@ void DialogSaleItem::Update() {
     SetLabel(txtCountdown, time);
 }
 
-void DialogSaleItem::ClickClose() {
-    if (!IsShowed()) return;
-    PlayClickSound();
+void DialogSaleItem::BeforeClose() {
     if (Prefs::GetInt("Level", 0) > 7 && Prefs::GetInt("ActiveCard", 0) == 0)
         if (CardStart* card = CardStart::Existing()) card->ActiveCard();
-    CloseOffer(*this, ItemManager::isSaleInappShow, closeAction);
 }
 
 // ------------------------------------------------------------------------------------------ pack buttons
@@ -346,10 +332,7 @@ void InappSaleController::ClickBuySale() {
 
 void InappSaleController::ClickBuy() {
     InAppManager::PurchaseProduct(sku, type, IapStatus::Sale, [](const PurchaseCallBack& result) {
-        if (result.success) return;
-        DialogSaleItem* popup = DialogSaleItem::Existing();
-        if (popup && popup->IsShowed()) CloseOffer(*popup, ItemManager::isSaleInappShow, popup->closeAction, ShowPaymentFailed);
-        else ShowPaymentFailed();
+        if (!result.success) DialogSaleItem::PaymentFailed();
     });
 }
 

@@ -4,9 +4,9 @@
 // day) or as a normal offer the recommender picks among the packs still worth offering. Each pack
 // carries its buy button (InappSaleController), which buys under Sale with the pack's type.
 #include "economy/InAppManager.h"
+#include "economy/TimedOfferPopup.h"
 
 #include "core/Singleton.h"
-#include "core/SingletonPopup.h"
 
 #include <functional>
 #include <string>
@@ -66,14 +66,13 @@ public:
     bool WantsUpdate() const override { return false; }
 };
 
-class DialogSaleItem : public LumoraAPI::SingletonPopup<DialogSaleItem> {
+class DialogSaleItem : public TimedOfferPopup<DialogSaleItem> {
 public:
     // The most packs a normal offer draws before it gives up (and shows nothing).
     static constexpr int MAX_DRAWS = 24;
 
     std::vector<engine::Ref<engine::SceneObject>> pack;
     engine::Ref<engine::Button> close;
-    std::function<void()> closeAction;
     engine::Ref<engine::Text> txtCountdown;
     engine::Ref<engine::Text> txtSale;
     bool startCD = false;
@@ -83,22 +82,16 @@ public:
     static void ShowRandom(const std::function<void()>& callBack, bool isSale);
     // The day's sale: chosen afresh on a new day of the trusted clock, then shown with its countdown.
     static void ShowDaySale(const std::function<void()>& callback);
-    // Closes the popup when it is open (a purchase went through).
-    static void HideShown();
-    void ClickClose();
     // Whether the pack is still worth offering.
     static bool checkSale(int packIndex);
     // The countdown to the end of the local day at a time of day.
     static std::string CountdownText(int hour, int minute, int second);
 
-    void Start() override;
-    // Popups update nothing unless they ask: these count down.
-    bool WantsUpdate() const override { return true; }
+    const engine::Ref<engine::Button>& CloseButton() const { return close; }
+    static bool& ShownFlag();
+    // Past level 7, closing the sale switches on the card offer the player has not taken yet.
+    void BeforeClose();
     void Update() override;
-    void OnDestroy() override;
-
-private:
-    bool started_ = false;
 };
 
 // The buy button of one pack of the popup.

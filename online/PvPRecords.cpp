@@ -1,5 +1,7 @@
 #include "online/PvPRecords.h"
 
+#include "core/RecordFields.h"
+
 #include "engine/DataCheck.h"
 #include "engine/Random.h"
 
@@ -44,31 +46,41 @@ const char* PvPConst::LeagueName(int cpRange) {
 
 // ------------------------------------------------------------------------------- player record
 
-std::string PvPPlayerData::ToProperties() const {
-    Json j{{PvPConst::USER_ID_KEY, userId},
-           {PvPConst::DEFEATED_KEY, isDefeat},
-           {PvPConst::MATCH_TIME_KEY, matchTime},
-           {PvPConst::WIN_REASON_KEY, static_cast<int>(winReason)},
-           {PvPConst::NAME_KEY, name},
-           {PvPConst::PVP_POIN_KEY, pvpPoint},
-           {PvPConst::CP_KEY, cp},
-           {PvPConst::WIN_PERCENTAGE_KEY, winPercent},
-           {PvPConst::OWNER_SHIP_KEY, ownedShip},
-           {PvPConst::SHIP_SKILL_KEY, shipSkill},
-           {PvPConst::COUNTRY_CODE_KEY, countryCode},
-           {PvPConst::ID_KEY, id},
-           {PvPConst::WAVE_KEY, wave},
-           {PvPConst::LIFE_KEY, life},
-           {PvPConst::WAVE_TIME_KEY, waveTime},
-           {PvPConst::VIP_KEY, vip},
-           {PvPConst::KEY_CHAT_CODE, chatCode},
-           {PvPConst::KEY_CHAT_AFTER_MATCH, chatAfterMacth},
-           {PvPConst::KEY_REPLAY_AFTER_MATCH, replayAfterMath},
-           {PvPConst::KEY_CHAT_SENDER_ID, chatSenderID},
-           {PvPConst::KEY_ARENA_WIN, arenaWin},
-           {PvPConst::KEY_ARENA_REMAIN_HEART, arenaRemainHeart}};
-    return j.dump();
+namespace {
+
+// The record's room properties. A peer that leaves a key out means the field's default, which is
+// what a new record holds but for the ship: every player flies at least ship 1.
+const auto& PlayerFields() {
+    using P = PvPPlayerData;
+    static const auto fields = RecordFields<P, std::string, bool, float, int, WinReason>()
+                                   .Field(PvPConst::USER_ID_KEY, &P::userId)
+                                   .Field(PvPConst::DEFEATED_KEY, &P::isDefeat)
+                                   .Field(PvPConst::MATCH_TIME_KEY, &P::matchTime)
+                                   .Field(PvPConst::WIN_REASON_KEY, &P::winReason)
+                                   .Field(PvPConst::NAME_KEY, &P::name)
+                                   .Field(PvPConst::PVP_POIN_KEY, &P::pvpPoint)
+                                   .Field(PvPConst::CP_KEY, &P::cp)
+                                   .Field(PvPConst::WIN_PERCENTAGE_KEY, &P::winPercent)
+                                   .Field(PvPConst::OWNER_SHIP_KEY, &P::ownedShip)
+                                   .Field(PvPConst::SHIP_SKILL_KEY, &P::shipSkill)
+                                   .Field(PvPConst::COUNTRY_CODE_KEY, &P::countryCode)
+                                   .Field(PvPConst::ID_KEY, &P::id)
+                                   .Field(PvPConst::WAVE_KEY, &P::wave)
+                                   .Field(PvPConst::LIFE_KEY, &P::life)
+                                   .Field(PvPConst::WAVE_TIME_KEY, &P::waveTime)
+                                   .Field(PvPConst::VIP_KEY, &P::vip)
+                                   .Field(PvPConst::KEY_CHAT_CODE, &P::chatCode)
+                                   .Field(PvPConst::KEY_CHAT_AFTER_MATCH, &P::chatAfterMacth)
+                                   .Field(PvPConst::KEY_REPLAY_AFTER_MATCH, &P::replayAfterMath)
+                                   .Field(PvPConst::KEY_CHAT_SENDER_ID, &P::chatSenderID)
+                                   .Field(PvPConst::KEY_ARENA_WIN, &P::arenaWin)
+                                   .Field(PvPConst::KEY_ARENA_REMAIN_HEART, &P::arenaRemainHeart);
+    return fields;
 }
+
+} // namespace
+
+std::string PvPPlayerData::ToProperties() const { return PlayerFields().Write(*this).dump(); }
 
 std::optional<PvPPlayerData> PvPPlayerData::FromProperties(const std::string& text, std::string& error) {
     Json j = Json::parse(text, nullptr, false);
@@ -76,33 +88,13 @@ std::optional<PvPPlayerData> PvPPlayerData::FromProperties(const std::string& te
         error = j.is_discarded() ? "not JSON" : std::string("expected an object, found ") + j.type_name();
         return std::nullopt;
     }
-    using engine::data::Get;
     PvPPlayerData d;
+    d.ownedShip = 1;
     try {
-        d.userId = Get<std::string>(j, PvPConst::USER_ID_KEY, "");
-        d.isDefeat = Get<bool>(j, PvPConst::DEFEATED_KEY, false);
-        d.matchTime = Get<float>(j, PvPConst::MATCH_TIME_KEY, 0.0f);
-        int reason = Get<int>(j, PvPConst::WIN_REASON_KEY, 0);
-        d.name = Get<std::string>(j, PvPConst::NAME_KEY, "");
-        d.pvpPoint = Get<int>(j, PvPConst::PVP_POIN_KEY, 0);
-        d.cp = Get<int>(j, PvPConst::CP_KEY, 0);
-        d.winPercent = Get<int>(j, PvPConst::WIN_PERCENTAGE_KEY, 0);
-        d.ownedShip = Get<int>(j, PvPConst::OWNER_SHIP_KEY, 1);
-        d.shipSkill = Get<int>(j, PvPConst::SHIP_SKILL_KEY, 0);
-        d.countryCode = Get<std::string>(j, PvPConst::COUNTRY_CODE_KEY, "");
-        d.id = Get<std::string>(j, PvPConst::ID_KEY, "");
-        d.wave = Get<int>(j, PvPConst::WAVE_KEY, 0);
-        d.life = Get<int>(j, PvPConst::LIFE_KEY, 0);
-        d.waveTime = Get<int>(j, PvPConst::WAVE_TIME_KEY, 0);
-        d.vip = Get<int>(j, PvPConst::VIP_KEY, 0);
-        d.chatCode = Get<int>(j, PvPConst::KEY_CHAT_CODE, -1);
-        d.chatAfterMacth = Get<bool>(j, PvPConst::KEY_CHAT_AFTER_MATCH, false);
-        d.replayAfterMath = Get<bool>(j, PvPConst::KEY_REPLAY_AFTER_MATCH, false);
-        d.chatSenderID = Get<std::string>(j, PvPConst::KEY_CHAT_SENDER_ID, "");
-        d.arenaWin = Get<int>(j, PvPConst::KEY_ARENA_WIN, -1);
-        d.arenaRemainHeart = Get<int>(j, PvPConst::KEY_ARENA_REMAIN_HEART, -1);
+        // A value of the wrong kind or out of range throws, naming its key.
+        PlayerFields().Read(j, d, [](const Json& row, const char* key, auto& value) { value = engine::data::Get(row, key, value); });
+        int reason = static_cast<int>(d.winReason);
         if (reason < 0 || reason > static_cast<int>(WinReason::WinOnReachTarget)) throw engine::DataError(j, PvPConst::WIN_REASON_KEY, "no win reason " + std::to_string(reason));
-        d.winReason = static_cast<WinReason>(reason);
     } catch (const engine::DataError& e) {
         error = "field '" + e.key + "': " + e.what();
         return std::nullopt;

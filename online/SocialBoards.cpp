@@ -2,6 +2,7 @@
 
 #include "core/LanguageSetting.h"
 #include "core/LocalizationManager.h"
+#include "core/RecordFields.h"
 #include "core/Util.h"
 #include "hangar/CombatPowerManager.h"
 #include "hangar/UpgradeWP.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <type_traits>
 
 using engine::Json;
 using engine::Prefs;
@@ -58,6 +60,32 @@ void FillFriends(const std::vector<User>& global, int ownRank) {
         if (static_cast<int>(i) + 1 == ownRank || isFriend(global[i])) GAMESTATE::USfr.push_back(global[i]);
 }
 
+// A row's fields as every board stores them.
+const auto& RowFields() {
+    static const auto fields = RecordFields<User, std::string, int32_t, int64_t>()
+                                   .Field("n", &User::n)
+                                   .Field("a", &User::a)
+                                   .Field("b", &User::b)
+                                   .Field("c", &User::c)
+                                   .Field("d", &User::d)
+                                   .Field("e", &User::e)
+                                   .Field("f", &User::f)
+                                   .Field("g", &User::g)
+                                   .Field("h", &User::h)
+                                   .Field("k", &User::k)
+                                   .Field("idCountry", &User::idCountry)
+                                   .Field("timeSpan", &User::timeSpan)
+                                   .Field("pvpPoint", &User::pvpPoint)
+                                   .Field("listSpaceShip", &User::listSpaceShip)
+                                   .Field("listCard", &User::listCard)
+                                   .Field("listMiniShip", &User::listMiniShip)
+                                   .Field("vip", &User::vip)
+                                   .Field("clanName", &User::clanName)
+                                   .Field("clanAvatar", &User::clanAvatar)
+                                   .Field("clanAvatarVip", &User::clanAvatarVip);
+    return fields;
+}
+
 } // namespace
 
 std::string GlobalPath() { return fmt::format("{}/{}", NODE_LEADERBOARD, NODE_GLOBAL); }
@@ -71,52 +99,22 @@ std::string PlayerCountry() {
 }
 
 Json ToDictionary(const User& u, const std::string& id) {
-    return Json{{"id", id},
-                {"n", u.n},
-                {"a", u.a},
-                {"b", u.b},
-                {"c", u.c},
-                {"d", u.d},
-                {"e", u.e},
-                {"f", u.f},
-                {"g", u.g},
-                {"h", u.h},
-                {"k", u.k},
-                {"idCountry", u.idCountry},
-                {"timeSpan", u.timeSpan},
-                {"pvpPoint", u.pvpPoint},
-                {"listSpaceShip", u.listSpaceShip},
-                {"listCard", u.listCard},
-                {"listMiniShip", u.listMiniShip},
-                {"vip", u.vip},
-                {"clanName", u.clanName},
-                {"clanAvatar", u.clanAvatar},
-                {"clanAvatarVip", u.clanAvatarVip}};
+    Json row = Json::object();
+    row["id"] = id;
+    RowFields().WriteTo(u, row);
+    return row;
 }
 
 User Parse(const Json& row) {
     User u;
     if (!row.is_object()) return u;
-    u.n = Util::TryGetDictString(row, "n");
-    u.a = Count(row, "a");
-    u.b = Count(row, "b");
-    u.c = Count(row, "c");
-    u.d = Count(row, "d");
-    u.e = Count(row, "e");
-    u.f = Count(row, "f");
-    u.g = Count(row, "g");
-    u.h = Count(row, "h");
-    u.k = Util::TryGetDictString(row, "k");
-    u.idCountry = Util::TryGetDictString(row, "idCountry");
-    u.timeSpan = Count(row, "timeSpan");
-    u.pvpPoint = Count(row, "pvpPoint");
-    u.listSpaceShip = Count64(row, "listSpaceShip");
-    u.listCard = Count64(row, "listCard");
-    u.listMiniShip = Count(row, "listMiniShip");
-    u.vip = Count(row, "vip");
-    u.clanName = Util::TryGetDictString(row, "clanName");
-    u.clanAvatar = Count(row, "clanAvatar");
-    u.clanAvatarVip = Count(row, "clanAvatarVip");
+    // Figures from outside that are no numbers, or below zero, read 0.
+    RowFields().Read(row, u, [](const Json& r, const char* key, auto& value) {
+        using T = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, std::string>) value = Util::TryGetDictString(r, key);
+        else if constexpr (std::is_same_v<T, int64_t>) value = Count64(r, key);
+        else value = Count(r, key);
+    });
     return u;
 }
 

@@ -1,7 +1,6 @@
 #include "online/TournamentHandler.h"
 
 #include "online/LocalRealtimeDatabase.h"
-#include "online/TavPvPLeaderBoard.h"
 
 #include "core/AsynDateTime.h"
 #include "core/CountDownClock.h"
@@ -103,8 +102,6 @@ int TournamentHandler::GetLocalSaveWave() { return Prefs::GetInt(PREF_WAVE, 0); 
 std::string TournamentHandler::GetLocalSaveMatchTime() { return Prefs::GetString(PREF_MATCH_TIME, "00:00"); }
 
 DateTime TournamentHandler::Now() { return AsynDateTime::Now(); }
-
-std::string TournamentHandler::LocalPlayerId() { return TavPvPLeaderBoard::GetOrRandomUserId(); }
 
 // ---------------------------------------------------------------------------------------- state
 

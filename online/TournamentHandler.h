@@ -107,8 +107,6 @@ public:
     // The end of a run: the best result is kept and the player's row sent; callback once it is taken.
     void SendUserMatchInfo(int wave, const std::string& time, std::function<void()> callback);
 
-    // The player's local id for tournaments (preference "id", ten characters, made once).
-    static std::string LocalPlayerId();
     // The trusted world time, UTC.
     static engine::DateTime Now();
     // The preference key of a league's claim mark.

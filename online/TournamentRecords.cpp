@@ -2,6 +2,7 @@
 
 #include "core/CountDownClock.h"
 #include "core/DateTimeUtils.h"
+#include "core/RecordFields.h"
 
 #include "engine/Format.h"
 #include "engine/Log.h"
@@ -105,6 +106,36 @@ const Json* TourUtil::TryGetDictByDict(const Json& map, const std::string& key) 
 
 // ------------------------------------------------------------------------------------ the records
 
+namespace {
+
+// A row from the database: a missing field reads empty or 0, whatever the row held before.
+struct LenientReader {
+    void operator()(const Json& row, const char* key, std::string& value) const { value = TourUtil::TryGetDictString(row, key); }
+    void operator()(const Json& row, const char* key, int& value) const { value = TourUtil::TryGetDictInt(row, key); }
+};
+
+const auto& PlayerFields() {
+    static const auto fields = RecordFields<PlayerInfo, std::string, int>()
+                                   .Field(TourConst::KEY_ID, &PlayerInfo::id)
+                                   .Field(TourConst::KEY_NICKNAME, &PlayerInfo::nickname)
+                                   .Field(TourConst::KEY_WAVE, &PlayerInfo::wave)
+                                   .Field(TourConst::KEY_MATCH_TIME, &PlayerInfo::maTime);
+    return fields;
+}
+
+// The match count is the board's to keep: read, never sent.
+const auto& TopPlayerFields() {
+    using Way = RecordFields<TopPlayerInfo, std::string, int>::Way;
+    static const auto fields = RecordFields<TopPlayerInfo, std::string, int>()
+                                   .Field(TourConst::KEY_ID, &TopPlayerInfo::id)
+                                   .Field(TourConst::KEY_NICKNAME, &TopPlayerInfo::nickname)
+                                   .Field(TourConst::KEY_SCORE, &TopPlayerInfo::score)
+                                   .Field(TourConst::KEY_TOTAL_MATCHS, &TopPlayerInfo::totalMatchs, Way::ReadOnly);
+    return fields;
+}
+
+} // namespace
+
 int PlayerInfo::CompareTo(const UserBase* other) const {
     if (!other) return 1;
     const auto* p = dynamic_cast<const PlayerInfo*>(other);
@@ -116,16 +147,11 @@ int PlayerInfo::CompareTo(const UserBase* other) const {
 }
 
 PlayerInfo& PlayerInfo::Parse(const Json& dictionary) {
-    id = TourUtil::TryGetDictString(dictionary, TourConst::KEY_ID);
-    nickname = TourUtil::TryGetDictString(dictionary, TourConst::KEY_NICKNAME);
-    wave = TourUtil::TryGetDictInt(dictionary, TourConst::KEY_WAVE);
-    maTime = TourUtil::TryGetDictString(dictionary, TourConst::KEY_MATCH_TIME);
+    PlayerFields().Read(dictionary, *this, LenientReader{});
     return *this;
 }
 
-Json PlayerInfo::ToDictionary() const {
-    return Json{{TourConst::KEY_ID, id}, {TourConst::KEY_NICKNAME, nickname}, {TourConst::KEY_WAVE, wave}, {TourConst::KEY_MATCH_TIME, maTime}};
-}
+Json PlayerInfo::ToDictionary() const { return PlayerFields().Write(*this); }
 
 int TopPlayerInfo::CompareTo(const UserBase* other) const {
     if (!other) return 1;
@@ -138,16 +164,11 @@ int TopPlayerInfo::CompareTo(const UserBase* other) const {
 }
 
 TopPlayerInfo& TopPlayerInfo::Parse(const Json& dictionary) {
-    id = TourUtil::TryGetDictString(dictionary, TourConst::KEY_ID);
-    nickname = TourUtil::TryGetDictString(dictionary, TourConst::KEY_NICKNAME);
-    score = TourUtil::TryGetDictInt(dictionary, TourConst::KEY_SCORE);
-    totalMatchs = TourUtil::TryGetDictInt(dictionary, TourConst::KEY_TOTAL_MATCHS);
+    TopPlayerFields().Read(dictionary, *this, LenientReader{});
     return *this;
 }
 
-Json TopPlayerInfo::ToDictionary() const {
-    return Json{{TourConst::KEY_ID, id}, {TourConst::KEY_NICKNAME, nickname}, {TourConst::KEY_SCORE, score}};
-}
+Json TopPlayerInfo::ToDictionary() const { return TopPlayerFields().Write(*this); }
 
 std::optional<TournamentConfig> TournamentConfig::Parse(const Json& map) {
     TournamentConfig c;

@@ -1,5 +1,6 @@
 #include "online/TournamentScreens.h"
 
+#include "online/TavPvPLeaderBoard.h"
 #include "online/TournamentHandler.h"
 
 #include "core/AnalysticManager.h"
@@ -356,7 +357,7 @@ void TournamentManager::OnDisable() { TournamentHandler::OnTournamentStateChange
 
 void TournamentManager::Start() {
     AsynDateTime::Instance()->AsynInternetTime();
-    id = TournamentHandler::LocalPlayerId();
+    id = TavPvPLeaderBoard::GetOrRandomUserId();
     nickname = Prefs::GetString("NameUser", "NoName");
     ShowLoading(createDatabase ? Translated("title_create_database") : "");
     StartRoutine(InitAfter(0.5f));

@@ -180,6 +180,49 @@ TEST_F(ScreenLayoutTest, ALockedUpgradeHidesItsPriceUnderTheLock) {
     EXPECT_GT(locks, 0) << "no locked step to look at";
 }
 
+TEST_F(ScreenLayoutTest, TheHomeScreensButtonsAndCaptionsKeepApartAndOnTheScreen) {
+    Open("Home");
+    SceneObject* canvas = Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    const engine::Rect screen = ScreenRect(canvas);
+    const float px = screen.width / 720; // a pixel of the design
+    // Each button with its pictures and captions, the offers that come and go among them included.
+    struct Part {
+        SceneObject* button;
+        SceneObject* part;
+    };
+    std::vector<Part> parts;
+    auto take = [&](SceneObject* button) {
+        button->SetActive(true);
+        for (engine::Graphic* g : button->GetComponentsInChildren<engine::Graphic>(true)) parts.push_back({button, g->object()});
+    };
+    for (engine::Transform* child : canvas->transform()->Children()) {
+        SceneObject* go = child->object();
+        if (go->name() == "Background" || go->name() == "Back") continue; // the backdrop and the dimming layer
+        if (go->name() != "Row") {
+            take(go);
+            continue;
+        }
+        for (engine::Transform* b : child->Children()) take(b->object());
+    }
+    ASSERT_GT(parts.size(), 40u);
+    // Closer than 4 pixels reads as touching.
+    auto near = [&](const engine::Rect& a, const engine::Rect& b) {
+        const float gap = 4 * px;
+        return a.xMin() < b.xMax() + gap && b.xMin() < a.xMax() + gap && a.yMin() < b.yMax() + gap && b.yMin() < a.yMax() + gap;
+    };
+    for (size_t a = 0; a < parts.size(); ++a) {
+        engine::Rect r = ScreenRect(parts[a].part);
+        EXPECT_TRUE(r.xMin() >= screen.xMin() - 0.5f && r.xMax() <= screen.xMax() + 0.5f && r.yMin() >= screen.yMin() - 0.5f &&
+                    r.yMax() <= screen.yMax() + 0.5f)
+            << PathOf(parts[a].part) << " reaches off the screen";
+        for (size_t b = a + 1; b < parts.size(); ++b) {
+            if (parts[a].button == parts[b].button) continue;
+            EXPECT_FALSE(near(r, ScreenRect(parts[b].part))) << PathOf(parts[a].part) << " and " << PathOf(parts[b].part);
+        }
+    }
+}
+
 TEST_F(ScreenLayoutTest, TheHudsItemsDoNotOverlapAndTheBossBarIsBelowThem) {
     StartLevel(4);
     SceneObject* bar = Find("Canvas/Hud/TopBar");

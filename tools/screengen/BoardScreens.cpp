@@ -1,6 +1,7 @@
 #include "tools/screengen/BoardScreens.h"
 
 #include "tools/screengen/EconomyScreens.h"
+#include "tools/screengen/HomeLayout.h"
 #include "tools/screengen/ScreenParts.h"
 
 #include <fmt/format.h>
@@ -220,9 +221,8 @@ J LeaderboardScene() {
 } // namespace
 
 void AddBoardEntries(Node& canvas) {
-    // Under the chest, clear of the shop's button below.
-    Node b = RoundButton("Leaderboard", At(296, -270, 88, 88), "icon_ranking", {Call("Boards", "ShowLeaderboard")});
-    b.Add(Node("Label", Rect{{0.5f, 0}, {0.5f, 0}, {0, -12}, {130, 28}}).With(Fit(Text("", 22, "MiddleCenter", true, GOLD), 11)).With(Localized("btn_ranking")));
+    Node b = RoundButton("Leaderboard", HomeButtonRect("Leaderboard"), "icon_ranking", {Call("Boards", "ShowLeaderboard")});
+    b.Add(Node("Label", HomeCaption("Leaderboard", 0)).With(Fit(Text("", 22, "MiddleCenter", true, GOLD), 11)).With(Localized("btn_ranking")));
     canvas.Add(b);
 }
 

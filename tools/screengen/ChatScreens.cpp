@@ -1,6 +1,7 @@
 #include "tools/screengen/ChatScreens.h"
 
 #include "tools/screengen/EconomyScreens.h"
+#include "tools/screengen/HomeLayout.h"
 #include "tools/screengen/ScreenParts.h"
 
 #include <fmt/format.h>
@@ -311,8 +312,8 @@ Node Bubble(const std::string& name, Rect r, bool mine) {
 } // namespace
 
 void AddChatEntry(Node& canvas) {
-    Node b = RoundButton("Chat", At(296, -555, 96, 96), "icon_chat", {Call("Chat", "Show")});
-    b.Add(Node("Label", Rect{{0.5f, 0}, {0.5f, 0}, {0, -20}, {150, 30}}).With(Fit(Text("", 22, "MiddleCenter", true, GOLD), 11)).With(Localized("btn_chat")));
+    Node b = RoundButton("Chat", HomeButtonRect("Chat"), "icon_chat", {Call("Chat", "Show")});
+    b.Add(Node("Label", HomeCaption("Chat", 0)).With(Fit(Text("", 22, "MiddleCenter", true, GOLD), 11)).With(Localized("btn_chat")));
     canvas.Add(b);
 }
 

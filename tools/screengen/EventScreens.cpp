@@ -1,6 +1,7 @@
 #include "tools/screengen/EventScreens.h"
 
 #include "tools/screengen/ScreenGen.h"
+#include "tools/screengen/HomeLayout.h"
 #include "tools/screengen/ScreenParts.h"
 
 #include <array>
@@ -364,11 +365,11 @@ void AddEventButton(J& home) {
     for (J& object : home["objects"]) {
         if (object.value("name", "") != "Canvas") continue;
         const std::string P = "Canvas/Event/";
-        Node b("Event", At(296, -45, 96, 96));
+        Node b("Event", HomeButtonRect("Event"));
         b.With(Image("button_round", true)).With(Button({Call("Canvas/Event", "Click")}));
         b.Add(Node("Icon", Fill(17)).With(Keep(Image("reward_event_coin"))));
-        b.Add(Node("Day", Rect{{0.5f, 0}, {0.5f, 0}, {0, -20}, {160, 28}}).With(Fit(Text("", 22, "MiddleCenter", true, GOLD), 11)).With(DarkOutline()));
-        b.Add(Node("Time", Rect{{0.5f, 0}, {0.5f, 0}, {0, -46}, {160, 26}}).With(Fit(Text("", 22, "MiddleCenter", true, "#ffffff"), 11)).With(DarkOutline()));
+        b.Add(Node("Day", HomeCaption("Event", 0)).With(Fit(Text("", 22, "MiddleCenter", true, GOLD), 11)).With(DarkOutline()));
+        b.Add(Node("Time", HomeCaption("Event", 1)).With(Fit(Text("", 22, "MiddleCenter", true, "#ffffff"), 11)).With(DarkOutline()));
         b.With({{"type", "ButtonEvent"},
                 {"imgEvent", Ref(P + "Icon")},
                 {"Eventstart", "reward_event_coin"},

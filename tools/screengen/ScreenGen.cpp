@@ -6,6 +6,7 @@
 #include "tools/screengen/EconomyScreens.h"
 #include "tools/screengen/EventScreens.h"
 #include "tools/screengen/HangarScreens.h"
+#include "tools/screengen/HomeLayout.h"
 #include "tools/screengen/PvPLobbyScreens.h"
 #include "tools/screengen/PvPScreens.h"
 #include "tools/screengen/QuestScreens.h"
@@ -74,14 +75,15 @@ void Write(std::ostringstream& out, const J& j, int indent) {
 J Home() {
     Node canvas = Canvas("Canvas");
     canvas.Add(Background());
-    canvas.Add(Node("Logo", At(0, 360, 480, 230))
+    canvas.Add(Node("Logo", At(0, 360, 440, 230))
                    .With(Text("NEBULA\nRAIDER", 92, "MiddleCenter", true, "#9fd0ff"))
                    .With({{"type", "Outline"}, {"effectColor", J::array({0.05, 0.1, 0.3, 1})}, {"effectDistance", J::array({3, -3})}}));
-    Node ships("Ships", At(0, 60, 340, 340));
+    // Small enough to leave the columns beside it their room.
+    Node ships("Ships", At(0, 80, 228, 228));
     for (int n = 1; n <= 10; ++n) ships.Add(Node("Ship" + std::to_string(n), Fill()).With(Keep(Image("ship" + std::to_string(n) + "_body"))).Inactive());
     canvas.Add(ships);
 
-    canvas.Add(LabelButton("Campaign", At(0, -230, 460, 130), "button_green", "btn_campaign", 52));
+    canvas.Add(LabelButton("Campaign", At(0, -230, 440, 130), "button_green", "btn_campaign", 52));
     Node row("Row", At(0, -410, 680, 150));
     struct Entry {
         const char* name;
@@ -111,35 +113,35 @@ J Home() {
     }
     canvas.Add(row);
 
-    canvas.Add(RoundButton("Setting", At(-296, 455, 96, 96), "icon_settings"));
-    Node gift = RoundButton("Gift", At(-296, 345, 96, 96), "icon_gift", {}, "button_round");
+    canvas.Add(RoundButton("Setting", HomeButtonRect("Setting"), "icon_settings"));
+    Node gift = RoundButton("Gift", HomeButtonRect("Gift"), "icon_gift", {}, "button_round");
     // The second child lights when a rewarded video is ready.
     gift.Add(Node("Ready", At(30, 30, 34, 34)).With(Image("badge_dot")).Inactive());
     canvas.Add(gift);
-    Node spin = RoundButton("Spin", At(296, 455, 96, 96), "icon_spin");
+    Node spin = RoundButton("Spin", HomeButtonRect("Spin"), "icon_spin");
     // Lit while a chest is ready or the free spin is back.
     spin.Add(Node("Noti", At(34, 34, 30, 30)).With(Image("badge_dot")).Inactive());
     spin.With({{"type", "TimeDelaySpin"}, {"noti", Ref("Canvas/Spin/Noti")}});
     canvas.Add(spin);
-    canvas.Add(RoundButton("Chest", At(296, -175, 96, 96), "reward_chest"));
-    Node achievements = RoundButton("Achievement", At(-296, -175, 96, 96), "icon_star", {Call("Canvas/Achievement", "Achiverment")});
+    canvas.Add(RoundButton("Chest", HomeButtonRect("Chest"), "reward_chest"));
+    Node achievements = RoundButton("Achievement", HomeButtonRect("Achievement"), "icon_star", {Call("Canvas/Achievement", "Achiverment")});
     achievements.With({{"type", "ButtonController"}, {"methodName", "Achiverment"}});
     canvas.Add(achievements);
-    Node bossWorld = RoundButton("BossWorld", At(296, 345, 96, 96), "icon_boss");
-    bossWorld.Add(Node("Label", Rect{{0.5f, 0}, {0.5f, 0}, {-30, -24}, {150, 34}}).With(Fit(Text("", 24, "MiddleCenter", true, GOLD), 12)).With(Localized("btn_bossworld")));
+    Node bossWorld = RoundButton("BossWorld", HomeButtonRect("BossWorld"), "icon_boss");
+    bossWorld.Add(Node("Label", HomeCaption("BossWorld", 0)).With(Fit(Text("", 22, "MiddleCenter", true, GOLD), 11)).With(Localized("btn_bossworld")));
     canvas.Add(bossWorld);
     // The offers: the starter packs, the day's sale with its countdown, the best sale while it runs.
-    auto offer = [](const char* name, V2 at, const char* icon, const char* key) {
-        Node b = RoundButton(name, At(at.x, at.y, 96, 96), icon);
-        b.Add(Node("Label", Rect{{0.5f, 0}, {0.5f, 0}, {0, -20}, {160, 30}}).With(Fit(Text("", 22, "MiddleCenter", true, GOLD), 11)).With(Localized(key)));
+    auto offer = [](const char* name, const char* icon, const char* key) {
+        Node b = RoundButton(name, HomeButtonRect(name), icon);
+        b.Add(Node("Label", HomeCaption(name, 0)).With(Fit(Text("", 22, "MiddleCenter", true, GOLD), 11)).With(Localized(key)));
         return b;
     };
-    canvas.Add(offer("StarterPack", {-296, 225}, "reward_chest_epic", "btn_starter_pack"));
-    Node sale = offer("Sale", {-296, 95}, "icon_shop", "txt_only_today");
-    sale.Add(Node("Time", Rect{{0.5f, 0}, {0.5f, 0}, {0, -46}, {160, 26}}).With(Fit(Text("", 22, "MiddleCenter", true, "#ffffff"), 11)));
+    canvas.Add(offer("StarterPack", "reward_chest_epic", "btn_starter_pack"));
+    Node sale = offer("Sale", "icon_shop", "txt_only_today");
+    sale.Add(Node("Time", HomeCaption("Sale", 1)).With(Fit(Text("", 22, "MiddleCenter", true, "#ffffff"), 11)));
     canvas.Add(sale);
-    Node best = offer("BestSale", {296, 225}, "reward_crystal", "title_best_sale");
-    Node countdown("Time", Rect{{0.5f, 0}, {0.5f, 0}, {0, -46}, {160, 26}});
+    Node best = offer("BestSale", "reward_crystal", "title_best_sale");
+    Node countdown("Time", HomeCaption("BestSale", 1));
     countdown.With(Fit(Text("", 22, "MiddleCenter", true, "#ffffff"), 11)).With({{"type", "CountTimeBestSale"}, {"txtTimeBestSale", Ref("Canvas/BestSale/Time")}});
     best.Add(countdown);
     canvas.Add(best.Inactive());
@@ -147,7 +149,7 @@ J Home() {
     AddBoardEntries(canvas);
     AddChatEntry(canvas);
     // The login calendar; its dot lights while today's gift waits.
-    Node calendar = offer("DailyGift", {296, 95}, "icon_gift", "btn_daily_gift");
+    Node calendar = offer("DailyGift", "icon_gift", "btn_daily_gift");
     calendar.Add(Node("Ready", At(30, 30, 34, 34)).With(Image("badge_dot")).Inactive());
     canvas.Add(calendar);
     canvas.Add(Node("Back", Fill()).With(Dim(0.45f)).Inactive());

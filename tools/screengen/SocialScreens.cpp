@@ -1,6 +1,7 @@
 #include "tools/screengen/SocialScreens.h"
 
 #include "tools/screengen/EconomyScreens.h"
+#include "tools/screengen/HomeLayout.h"
 #include "tools/screengen/ScreenParts.h"
 
 #include <fmt/format.h>
@@ -281,16 +282,15 @@ J WorldBoardScene() {
 void AddSocialEntries(Node& canvas) {
     struct Entry {
         const char* name;
-        V2 at;
         const char* icon;
         const char* key;
         const char* method;
     };
-    for (const Entry& e : {Entry{"Nickname", {200, -45}, "icon_nickname", "btn_nickname", "ShowNickname"},
-                           Entry{"SocialLogin", {-200, -45}, "icon_login", "btn_login", "ShowLoginReward"},
-                           Entry{"Boards", {-296, -45}, "icon_board", "title_leaderboard", "ShowBoards"}}) {
-        Node b = RoundButton(e.name, At(e.at.x, e.at.y, 96, 96), e.icon, {Call("Social", e.method)});
-        b.Add(Node("Label", Rect{{0.5f, 0}, {0.5f, 0}, {0, -20}, {160, 30}}).With(Fit(Text("", 22, "MiddleCenter", true, GOLD), 11)).With(Localized(e.key)));
+    for (const Entry& e : {Entry{"Nickname", "icon_nickname", "btn_nickname", "ShowNickname"},
+                           Entry{"SocialLogin", "icon_login", "btn_login", "ShowLoginReward"},
+                           Entry{"Boards", "icon_board", "title_leaderboard", "ShowBoards"}}) {
+        Node b = RoundButton(e.name, HomeButtonRect(e.name), e.icon, {Call("Social", e.method)});
+        b.Add(Node("Label", HomeCaption(e.name, 0)).With(Fit(Text("", 22, "MiddleCenter", true, GOLD), 11)).With(Localized(e.key)));
         canvas.Add(b);
     }
 }
