@@ -1,9 +1,9 @@
 #include "online/ChatChannel.h"
 
 #include "core/DialogConfirm.h"
-#include "core/MissingOwner.h"
 #include "core/WaitScene.h"
 #include "online/ChatEmotions.h"
+#include "online/ChatFriends.h"
 #include "online/ChatPanelManager.h"
 #include "online/ChatRows.h"
 #include "online/EventManager.h"
@@ -90,14 +90,8 @@ std::optional<std::string> EmotionPicture(const std::string& content) {
 }
 
 template <typename T> T* Make(const TemplateRef& tmpl, RectTransform* parent) {
-    if (tmpl.empty() || !parent) return nullptr;
-    const Template* t = Resources::LoadTemplate(tmpl.name);
-    SceneObject* go = t ? Instantiate(t, parent->transform()) : nullptr;
-    if (!go) {
-        Log::Error("chat: the template '{}' could not be made", tmpl.name);
-        return nullptr;
-    }
-    return go->GetComponent<T>();
+    SceneObject* go = MakeChatRow(tmpl, parent);
+    return go ? go->GetComponent<T>() : nullptr;
 }
 
 } // namespace
@@ -143,6 +137,11 @@ void UIChannelManager::OnGetMessages(const ChatPost& post) {
     if (!loaded_) return;
     if (post.sender.id.size() != ChatUserData::ID_LENGTH) {
         Log::Error("chat: a message from '{}', who has no chat id, was ignored", post.sender.id);
+        return;
+    }
+    // Friendship travels as posts but opens no conversation.
+    if (post.message.cmd == MessageCmd::FriendRequest || post.message.cmd == MessageCmd::UnFriends) {
+        if (UIFriendManager* friends = UIFriendManager::Existing()) friends->OnFriendMessage(post.sender, post.message);
         return;
     }
     for (auto& ref : publicChannels)
@@ -214,7 +213,7 @@ void UIChannelManager::InstantiateNewPrivateChannel(const ChannelData& channelDa
     view->AssignChannel(channelData, privateChannelLimitMesssage);
     view->Hide();
     ChatUserData user{channelData.id, channelData.channelName, channelData.fbId, 0};
-    head->SetData(user, false);
+    head->SetData(user, ChatService::Current().IsFriend(user.id));
     head->SetToggleGroup(chatHeadToggleGroup.Get());
     actIndivChannel[channelData.id] = {user, view, head};
     view->AddNewMessages(senders, messages);
@@ -446,7 +445,9 @@ void UIChatChannel::AddNewMessage(const ChatUserData& sender, const MessageData&
         if (std::optional<PWMData> data = PWMData::Parse(message.content)) ClosePWM(data->roomCode);
         break;
     case MessageCmd::FriendRequest:
-    case MessageCmd::UnFriends: MissingOwner::Called("the friends list", "UIChatChannel::AddNewMessage(friend request)"); return;
+    case MessageCmd::UnFriends:
+        if (UIFriendManager* friends = UIFriendManager::Existing()) friends->OnFriendMessage(sender, message);
+        return;
     }
     TruncateMessages();
     StartRoutine(ScrollToEnd());

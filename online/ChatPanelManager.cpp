@@ -1,7 +1,7 @@
 #include "online/ChatPanelManager.h"
 
-#include "core/MissingOwner.h"
 #include "online/ChatChannel.h"
+#include "online/ChatFriends.h"
 #include "online/QuickChat.h"
 #include "screens/ScreenText.h"
 
@@ -53,6 +53,7 @@ NR_COMPONENT(ChatHomeManager) {
 void ChatPanelManager::OnCreate() {
     Prefs::SetInt(PREF_SHOW_CLAN_TAB, screenLocate == ScreenLocate::Clan ? 1 : 0);
     ChannelManager = World::Instance().FindComponent<UIChannelManager>(true);
+    FriendManager = World::Instance().FindComponent<UIFriendManager>(true);
     instance_ = this;
     if (Button* b = hideButton.Get()) b->onClick.AddListener([this] { OnHideClick(); }, this);
     if (Button* b = showButton.Get()) b->onClick.AddListener([this] { OnClickShow(); }, this);
@@ -68,7 +69,10 @@ void ChatPanelManager::Show() {
         channels->object()->SetActive(true);
         channels->LoadStart();
     }
-    MissingOwner::Called("the friends list", "ChatPanelManager::Show(friend list)");
+    if (UIFriendManager* friends = FriendManager.Get()) {
+        friends->object()->SetActive(true);
+        friends->Load();
+    }
     if (Animator* a = animator.Get()) a->Play("ChatShowAnimation");
     if (ChatPanelScaleManager* sizes = ChatPanelScaleManager::Instance()) sizes->UpdateChannelSize();
 }

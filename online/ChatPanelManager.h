@@ -19,6 +19,7 @@ class RectTransform;
 class ToggleGroup;
 } // namespace engine
 class UIChannelManager;
+class UIFriendManager;
 class UIAutoScaleChannel;
 
 enum class ScreenLocate { Home = 0, Multiplayer = 1, Clan = 2 };
@@ -45,6 +46,7 @@ public:
     // The panel itself, which rests while hidden.
     engine::Ref<engine::SceneObject> panel;
     engine::Ref<UIChannelManager> ChannelManager;
+    engine::Ref<UIFriendManager> FriendManager;
     bool isFirstRequest = true;
     bool isShowed = false;
 

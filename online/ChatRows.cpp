@@ -3,8 +3,12 @@
 #include "online/EventManager.h"
 #include "online/FBAvatarDownloader.h"
 #include "online/PvPRecords.h"
+#include "screens/ScreenText.h"
 
 #include "engine/DateTime.h"
+#include "engine/Instantiate.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Registry.h"
 #include "engine/World.h"
 #include "engine/anim/Animator.h"
@@ -55,6 +59,14 @@ NR_COMPONENT(UIChatterItem) {
         .Field("onlineStatus", &UIChatterItem::onlineStatus)
         .Method("OnDeleteClick", &UIChatterItem::OnDeleteClick)
         .Method("OnAddFriendClick", &UIChatterItem::OnAddFriendClick);
+}
+
+SceneObject* MakeChatRow(const TemplateRef& tmpl, RectTransform* parent) {
+    if (tmpl.empty() || !parent) return nullptr;
+    const Template* t = Resources::LoadTemplate(tmpl.name);
+    SceneObject* go = t ? Instantiate(t, parent->transform()) : nullptr;
+    if (!go) Log::Error("chat: the template '{}' could not be made", tmpl.name);
+    return go;
 }
 
 // ---------------------------------------------------------------------------------- message rows
@@ -109,7 +121,9 @@ void UIMessageItem::AddChatMessage(const MessageData& msg) {
 
 void UIChatUser::ShowStatus() {
     if (!mStatusData) return;
-    if (Text* t = onlineStateText.Get()) t->SetText(mStatusData->GetReadableStatus());
+    // The presence in the player's language; the record's own words are English.
+    int status = mStatusData->status >= 1 && mStatusData->status <= 6 ? mStatusData->status : 0;
+    if (Text* t = onlineStateText.Get()) t->SetText(Localized(fmt::format("txt_presence_{}", status)));
 }
 
 void UIChatUser::OnFriendStatusUpdate(const std::any& statusObj) {

@@ -5,6 +5,7 @@
 #include "online/ChatData.h"
 
 #include "engine/Component.h"
+#include "engine/FieldCodec.h"
 #include "engine/Object.h"
 
 #include <optional>
@@ -19,6 +20,9 @@ class Text;
 class Toggle;
 class ToggleGroup;
 } // namespace engine
+
+// A row made from its template under the parent; null, with a logged error, when it cannot be made.
+engine::SceneObject* MakeChatRow(const engine::TemplateRef& tmpl, engine::RectTransform* parent);
 
 // A row of a channel: the sender, the header with the name and the time, the sender's picture.
 class UIMessageBase : public engine::Component {

@@ -42,7 +42,22 @@ public:
     virtual std::vector<ChatPost> History(const std::string& channelId) const = 0;
     // Hears every post that arrives; the listener belongs to its owner and goes with it.
     virtual void Listen(std::function<void(const ChatPost&)> listener, const engine::Object* owner) = 0;
+    // Hears the friends' presence as it changes; the listener belongs to its owner as above.
+    virtual void ListenStatus(std::function<void(const StatusData&)> listener, const engine::Object* owner) = 0;
+    // Stops both kinds of listener of that owner.
     virtual void StopListening(const engine::Object* owner) = 0;
+
+    // The player's friends with their presence, and who asks to become one, oldest first. A
+    // request arrives as a FriendRequest post of the asker's; the answer to the player's own
+    // request is such a post too, from someone who is a friend by then.
+    virtual std::vector<ChatUserData> Friends() const = 0;
+    virtual std::vector<ChatUserData> FriendRequests() const = 0;
+    virtual bool IsFriend(const std::string& id) const = 0;
+    // Each answers false, changing nothing, when the participant is not in that state.
+    virtual bool AcceptFriendRequest(const std::string& id) = 0;
+    virtual bool DenyFriendRequest(const std::string& id) = 0;
+    virtual bool SendFriendRequest(const std::string& id) = 0;
+    virtual bool Unfriend(const std::string& id) = 0;
 };
 
 namespace ChatService {

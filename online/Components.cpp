@@ -75,6 +75,9 @@ void RegisterOnlineComponents() {
     NR_REGISTER(UIChatterItem);
     NR_REGISTER(UIChatUser);
     NR_REGISTER(UIDialogJoin);
+    NR_REGISTER(UIFriendItem);
+    NR_REGISTER(UIFriendManager);
+    NR_REGISTER(UIFriendRequestItem);
     NR_REGISTER(UIInputName);
     NR_REGISTER(UILoginFBReward);
     NR_REGISTER(UIMessageBase);

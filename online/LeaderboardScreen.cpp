@@ -89,6 +89,28 @@ std::string VipText(int vip, bool own) { return vip > 0 || own ? fmt::format("Vi
 
 std::string WaveText(int wave) { return FormatNumber(wave, 0); }
 
+void ShowFigures(const FigureTexts& texts, const User& user, bool own, bool groupWave) {
+    if (texts.name) texts.name->SetText(user.n);
+    if (texts.level) texts.level->SetText(std::to_string(user.c));
+    if (texts.stars) texts.stars->SetText(std::to_string(user.d));
+    if (texts.wave) texts.wave->SetText(groupWave ? WaveText(user.b) : std::to_string(user.b));
+    if (texts.vip) texts.vip->SetText(VipText(user.vip, own));
+}
+
+void ShowMark(int pvpPoint, Image* medal, const std::vector<Ref<Image>>& stars, const std::vector<std::string>& typeMedal,
+              const std::string& activeStar, const std::string& unActiveStar) {
+    Mark mark = MarkOf(pvpPoint);
+    if (medal && mark.medal >= 0 && mark.medal < static_cast<int>(typeMedal.size())) medal->sprite = typeMedal[static_cast<size_t>(mark.medal)];
+    for (size_t i = 0; i < stars.size() && i < 3; ++i)
+        if (Image* s = stars[i].Get()) s->sprite = static_cast<int>(i) < mark.stars ? activeStar : unActiveStar;
+}
+
+void ShowAvatar(Image* picture, const std::string& id) {
+    std::string before = picture ? picture->sprite : std::string();
+    if (picture && !id.empty()) FBAvatarDownloader::Instance()->LoadOrDownloadAvatar(picture, id);
+    if (!picture || id.empty() || picture->sprite == before) Log::Debug("LoadFriendImg: No Texture returned{}", id);
+}
+
 } // namespace BoardRows
 
 // ---------------------------------------------------------------- a row
@@ -110,11 +132,7 @@ void NewLeaerBoard::Start() {
 }
 
 void NewLeaerBoard::show_function() {
-    if (name) name->SetText(user.n);
-    if (Level) Level->SetText(std::to_string(user.c));
-    if (Star) Star->SetText(std::to_string(user.d));
-    if (EndLess) EndLess->SetText(BoardRows::WaveText(user.b));
-    if (txtVip) txtVip->SetText(BoardRows::VipText(user.vip, false));
+    BoardRows::ShowFigures({name.Get(), Level.Get(), Star.Get(), EndLess.Get(), txtVip.Get()}, user, false, true);
     ShowMark();
     if (txtTop) txtTop->SetText(std::to_string(topUser + 1));
     ShowClan(user.clanName, user.clanAvatar, user.clanAvatarVip);
@@ -122,11 +140,7 @@ void NewLeaerBoard::show_function() {
 }
 
 void NewLeaerBoard::showFunctionUser() {
-    if (name) name->SetText(user.n);
-    if (Level) Level->SetText(std::to_string(user.c));
-    if (Star) Star->SetText(std::to_string(user.d));
-    if (EndLess) EndLess->SetText(BoardRows::WaveText(user.b));
-    if (txtVip) txtVip->SetText(BoardRows::VipText(user.vip, true));
+    BoardRows::ShowFigures({name.Get(), Level.Get(), Star.Get(), EndLess.Get(), txtVip.Get()}, user, true, true);
     ShowMark();
     if (!user.k.empty()) Setimagewithid(user.k);
     // A signed-in player needs no sign-in button.
@@ -134,13 +148,7 @@ void NewLeaerBoard::showFunctionUser() {
     ShowClan(Prefs::GetString("ClanName", ""), Prefs::GetInt("ClanAvatar", 0), Prefs::GetInt("ClanAvatarVip", 0));
 }
 
-void NewLeaerBoard::ShowMark() {
-    BoardRows::Mark mark = BoardRows::MarkOf(user.pvpPoint);
-    if (Image* m = medal.Get())
-        if (mark.medal >= 0 && mark.medal < static_cast<int>(typeMedal.size())) m->sprite = typeMedal[static_cast<size_t>(mark.medal)];
-    for (int i = 0; i < static_cast<int>(star.size()) && i < 3; ++i)
-        if (Image* s = star[static_cast<size_t>(i)].Get()) s->sprite = i < mark.stars ? activeStar : unActiveStar;
-}
+void NewLeaerBoard::ShowMark() { BoardRows::ShowMark(user.pvpPoint, medal.Get(), star, typeMedal, activeStar, unActiveStar); }
 
 void NewLeaerBoard::ShowClan(const std::string& clanName, int clanAvatar, int clanAvatarVip) {
     Image* clan = imgAvatarClan.Get();
@@ -183,13 +191,7 @@ void NewLeaerBoard::ClickUserAvatar() {
     PlayClickSound();
 }
 
-void NewLeaerBoard::Setimagewithid(const std::string& id) {
-    Image* picture = avatar.Get();
-    FBAvatarDownloader* cache = FBAvatarDownloader::Instance();
-    std::string before = picture ? picture->sprite : std::string();
-    if (picture && !id.empty()) cache->LoadOrDownloadAvatar(picture, id);
-    if (!picture || id.empty() || picture->sprite == before) Log::Debug("LoadFriendImg: No Texture returned{}", id);
-}
+void NewLeaerBoard::Setimagewithid(const std::string& id) { BoardRows::ShowAvatar(avatar.Get(), id); }
 
 std::string NewLeaerBoard::Getpicture(const std::string& facebookID, std::optional<int> width, std::optional<int> height,
                                       const std::string& type, bool onlyURL) {

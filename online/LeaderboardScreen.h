@@ -62,6 +62,16 @@ Mark MarkOf(int pvpPoint);
 std::string VipText(int vip, bool own);
 // A best wave with group separators (12,345).
 std::string WaveText(int wave);
+// A row's figures: name, campaign level, stars, best wave (grouped 12,345 or plain) and VIP text.
+struct FigureTexts {
+    engine::Text *name, *level, *stars, *wave, *vip;
+};
+void ShowFigures(const FigureTexts& texts, const User& user, bool own, bool groupWave);
+// The medal of the versus mark from the list, and its stars lit (the others unlit).
+void ShowMark(int pvpPoint, engine::Image* medal, const std::vector<engine::Ref<engine::Image>>& stars,
+              const std::vector<std::string>& typeMedal, const std::string& activeStar, const std::string& unActiveStar);
+// The picture of the user with that network id; the log says when there is none.
+void ShowAvatar(engine::Image* picture, const std::string& id);
 } // namespace BoardRows
 
 class NewLeaerBoard : public engine::Component {

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <fmt/format.h>
+#include <utility>
 
 namespace {
 
@@ -53,6 +54,21 @@ const ChatUserData* LocalChatService::Computer(const std::string& id) const {
     return nullptr;
 }
 
+ChatUserData* LocalChatService::Computer(const std::string& id) {
+    return const_cast<ChatUserData*>(std::as_const(*this).Computer(id));
+}
+
+bool LocalChatService::Has(const std::vector<std::string>& ids, const std::string& id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+std::vector<ChatUserData> LocalChatService::Ids(const std::vector<std::string>& ids) const {
+    std::vector<ChatUserData> users;
+    for (const std::string& id : ids)
+        if (const ChatUserData* c = Computer(id)) users.push_back(*c);
+    return users;
+}
+
 void LocalChatService::MakeComputers() {
     random_.InitState(engine::Random::Shared().NextUInt());
     computers_.clear();
@@ -85,6 +101,14 @@ void LocalChatService::Connect(const ChatUserData& me) {
     MakeComputers();
     clock_ = 0;
     nextTalk_ = random_.Range(MIN_TALK_GAP * 0.5f, MIN_TALK_GAP);
+    nextRequest_ = random_.Range(MIN_REQUEST_GAP * 0.5f, MIN_REQUEST_GAP);
+    nextStatus_ = random_.Range(MIN_STATUS_GAP, MAX_STATUS_GAP);
+    // The player made friends before, and someone asked while the player was away.
+    friends_.clear();
+    requests_.clear();
+    asked_.clear();
+    for (int i = 0; i < FIRST_FRIENDS + FIRST_REQUESTS && i < COMPUTER_PLAYERS; ++i)
+        (i < FIRST_FRIENDS ? friends_ : requests_).push_back(computers_[static_cast<size_t>(i)].id);
     // The channels were talking before the player came.
     for (const ChannelData& channel : PublicChannels())
         for (int i = 0, n = random_.Range(3, 6); i < n; ++i) {
@@ -146,11 +170,85 @@ void LocalChatService::Listen(std::function<void(const ChatPost&)> listener, con
     listeners_.Add(std::move(listener), owner);
 }
 
-void LocalChatService::StopListening(const engine::Object* owner) { listeners_.RemoveOwner(owner); }
+void LocalChatService::ListenStatus(std::function<void(const StatusData&)> listener, const engine::Object* owner) {
+    statusListeners_.Add(std::move(listener), owner);
+}
+
+void LocalChatService::StopListening(const engine::Object* owner) {
+    listeners_.RemoveOwner(owner);
+    statusListeners_.RemoveOwner(owner);
+}
+
+// ------------------------------------------------------------------------------------ friends
+
+std::vector<ChatUserData> LocalChatService::Friends() const { return Ids(friends_); }
+
+std::vector<ChatUserData> LocalChatService::FriendRequests() const { return Ids(requests_); }
+
+bool LocalChatService::IsFriend(const std::string& id) const { return Has(friends_, id); }
+
+bool LocalChatService::AcceptFriendRequest(const std::string& id) {
+    if (!Has(requests_, id)) return false;
+    std::erase(requests_, id);
+    friends_.push_back(id);
+    return true;
+}
+
+bool LocalChatService::DenyFriendRequest(const std::string& id) { return std::erase(requests_, id) > 0; }
+
+bool LocalChatService::SendFriendRequest(const std::string& id) {
+    const ChatUserData* other = Computer(id);
+    if (!connected_ || !other || IsFriend(id) || Has(asked_, id)) return false;
+    asked_.push_back(id);
+    MessageData yes(MessageCmd::FriendRequest, "");
+    yes.fbId = other->fbId;
+    Later(random_.Range(MIN_ANSWER, MAX_ANSWER), {id, *other, std::move(yes)});
+    return true;
+}
+
+bool LocalChatService::Unfriend(const std::string& id) { return std::erase(friends_, id) > 0; }
+
+bool LocalChatService::ComputerAsksFriendship() {
+    if (!connected_ || requests_.size() >= static_cast<size_t>(MAX_REQUESTS)) return false;
+    std::vector<const ChatUserData*> strangers;
+    for (const ChatUserData& c : computers_)
+        if (!IsFriend(c.id) && !Has(requests_, c.id) && !Has(asked_, c.id)) strangers.push_back(&c);
+    if (strangers.empty()) return false;
+    const ChatUserData& who = *strangers[static_cast<size_t>(random_.Range(0, static_cast<int>(strangers.size())))];
+    MessageData ask(MessageCmd::FriendRequest, "");
+    ask.fbId = who.fbId;
+    Deliver({who.id, who, std::move(ask)});
+    return true;
+}
+
+void LocalChatService::FriendChangesStatus() {
+    if (friends_.empty()) return;
+    ChatUserData* who = Computer(friends_[static_cast<size_t>(random_.Range(0, static_cast<int>(friends_.size())))]);
+    if (!who) return;
+    // Offline, online, away, busy, looking for a game, playing: never the same twice in a row.
+    static constexpr std::array<int, 6> PRESENCE{0, 2, 3, 4, 5, 6};
+    int status = who->status;
+    while (status == who->status) status = PRESENCE[static_cast<size_t>(random_.Range(0, static_cast<int>(PRESENCE.size())))];
+    who->status = status;
+    statusListeners_.Invoke(StatusData(who->SenderID(), status, false, {}));
+}
 
 void LocalChatService::Later(float seconds, ChatPost post) { pending_.push_back({clock_ + seconds, std::move(post)}); }
 
 void LocalChatService::Deliver(const ChatPost& post) {
+    // A computer player's friend request, or the answer to the player's own.
+    if (post.message.cmd == MessageCmd::FriendRequest && Computer(post.sender.id)) {
+        const std::string& id = post.sender.id;
+        if (Has(asked_, id)) {
+            std::erase(asked_, id);
+            std::erase(requests_, id);
+            if (!IsFriend(id)) friends_.push_back(id);
+        } else if (!IsFriend(id) && !Has(requests_, id)) {
+            requests_.push_back(id);
+        }
+        listeners_.Invoke(post);
+        return;
+    }
     auto& h = history_[post.channelId];
     h.push_back(post);
     while (h.size() > HISTORY) h.pop_front();
@@ -181,6 +279,14 @@ void LocalChatService::Update() {
     if (clock_ >= nextTalk_) {
         nextTalk_ = clock_ + random_.Range(MIN_TALK_GAP, MAX_TALK_GAP);
         ComputerTalks();
+    }
+    if (clock_ >= nextRequest_) {
+        nextRequest_ = clock_ + random_.Range(MIN_REQUEST_GAP, MAX_REQUEST_GAP);
+        ComputerAsksFriendship();
+    }
+    if (clock_ >= nextStatus_) {
+        nextStatus_ = clock_ + random_.Range(MIN_STATUS_GAP, MAX_STATUS_GAP);
+        FriendChangesStatus();
     }
     if (!helloSent_ && clock_ >= PRIVATE_HELLO && !computers_.empty()) {
         helloSent_ = true;

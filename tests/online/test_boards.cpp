@@ -186,7 +186,9 @@ TEST_F(BoardsTest, TheLeaderboardScreenShowsFiftyRowsATabAndThePlayersRow) {
     Prefs::SetString("NameUser", "Star Rider");
     SetCampaignLevel(30);
     Prefs::SetInt("HighWave", 140);
-    Open("LeaderBoard");
+    Open("Home");
+    ASSERT_TRUE(Tap("Canvas/Leaderboard"));
+    ASSERT_TRUE(run.RunUntil([] { return SceneName() == "LeaderBoard"; }, 5)) << "the home screen's button opens the boards";
     Frames(3);
     ASSERT_GE(GAMESTATE::USall.size(), 60u) << "computer players and the player";
     int own = std::stoi(GAMESTATE::rankGlobal);

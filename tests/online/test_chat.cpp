@@ -7,9 +7,11 @@
 #include "battle/PvPGameManager.h"
 #include "economy/DialogInapp.h"
 #include "online/ChatChannel.h"
+#include "online/ChatFriends.h"
 #include "online/ChatPanelManager.h"
 #include "online/ChatRows.h"
 #include "online/EventManager.h"
+#include "online/FriendViews.h"
 #include "online/LocalChatService.h"
 #include "online/LocalRoomService.h"
 #include "online/PWMData.h"
@@ -24,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 
 #include <set>
 
@@ -251,6 +254,147 @@ TEST_F(ChatTest, MessagesAreCutAndChannelsKeepTheirLimit) {
     EXPECT_EQ(Find(std::string(WORLD) + "/List/Viewport/Content")->transform()->childCount(), 30);
 }
 
+// ---------------------------------------------------------------------------------- friends
+
+class ChatFriendsTest : public ChatTest {
+protected:
+    static constexpr const char* TAB = "Chat/Panel/Tabs/Friends";
+    static constexpr const char* ROWS = "Chat/Panel/Channels/Friends/List/Viewport/Content";
+
+    void OpenFriends() {
+        OpenChat();
+        ASSERT_TRUE(Tap(TAB));
+        Seconds(0.3);
+    }
+    static UIFriendManager& Tab() { return *UIFriendManager::Existing(); }
+    static std::string Badge() {
+        return Shown(std::string(TAB) + "/Badge/Background") ? TextAt(std::string(TAB) + "/Badge/Number") : "";
+    }
+    static std::vector<std::string> FriendIds() {
+        std::vector<std::string> ids;
+        for (const ChatUserData& f : Service().Friends()) ids.push_back(f.id);
+        return ids;
+    }
+    static UIFriendItem* FriendRow(const std::string& id) {
+        for (auto& r : Tab().friendList)
+            if (r && r->info.id == id) return r.Get();
+        return nullptr;
+    }
+};
+
+TEST_F(ChatFriendsTest, TheTabShowsTheServicesFriendsAndAnswersARequest) {
+    OpenFriends();
+    engine::SceneObject* view = Find("Chat/Panel/Channels/Friends");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->transform()->GetSiblingIndex(), view->transform()->parent()->childCount() - 1) << "the tab brings the friends in front";
+    ASSERT_EQ(Tab().friendList.size(), static_cast<size_t>(LocalChatService::FIRST_FRIENDS));
+    ASSERT_EQ(Tab().friendRequestList.size(), static_cast<size_t>(LocalChatService::FIRST_REQUESTS));
+    EXPECT_EQ(Badge(), "1");
+    EXPECT_FALSE(Shown("Chat/Panel/Channels/Friends/Empty"));
+    const ChatUserData asker = Tab().friendRequestList.front()->info;
+    EXPECT_EQ(Find(ROWS)->transform()->Children().front()->object(), Tab().friendRequestList.front()->object()) << "requests on top";
+    EXPECT_EQ(TextAt(std::string(ROWS) + "/FriendRequestItem/Name"), asker.name);
+    EXPECT_NE(Find(std::string(ROWS) + "/FriendRequestItem/Avatar")->GetComponent<engine::Image>()->sprite, "avatar_0") << "the asker's picture";
+
+    // Accepted: a friend at the service, a row of its own, and the badge goes.
+    ASSERT_TRUE(Tap(std::string(ROWS) + "/FriendRequestItem/Accept"));
+    Seconds(0.3);
+    EXPECT_TRUE(Service().IsFriend(asker.id));
+    EXPECT_TRUE(Tab().friendRequestList.empty());
+    ASSERT_NE(FriendRow(asker.id), nullptr);
+    EXPECT_EQ(Badge(), "");
+
+    // Presence: what the service says shows on the friend's row, in the player's language.
+    std::string id = FriendIds().front();
+    Service().FriendChangesStatus();
+    for (const ChatUserData& f : Service().Friends()) {
+        UIFriendItem* row = FriendRow(f.id);
+        ASSERT_NE(row, nullptr);
+        if (row->mStatusData && row->mStatusData->user.IsSameUser(f)) {
+            EXPECT_EQ(row->onlineStateText->text, Localized(fmt::format("txt_presence_{}", f.status))) << f.name;
+        }
+    }
+    UIFriendItem* first = FriendRow(id);
+    first->OnFriendStatusUpdate(StatusData(first->info.SenderID(), 7, false, {}));
+    EXPECT_EQ(first->onlineStateText->text, Localized("txt_presence_0")) << "a presence the chat does not name reads offline";
+
+    // Chat opens the private conversation, whose head knows a friend.
+    first->OnChatClick();
+    UIChannelManager* channels = UIChannelManager::Existing();
+    ASSERT_TRUE(channels->actIndivChannel.contains(id));
+    EXPECT_TRUE(channels->actIndivChannel.at(id).chatChannel->IsTabActive());
+    EXPECT_FALSE(channels->actIndivChannel.at(id).chatHead->addFriendButton->object()->activeSelf());
+
+    // Unfriend: gone at the service and from the tab; with nobody left the note shows.
+    ASSERT_TRUE(Tap(TAB));
+    Seconds(0.3);
+    for (const std::string& f : FriendIds()) {
+        UIFriendItem* row = FriendRow(f);
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(Tap(std::string(ROWS) + "/" + row->object()->name() + "/Unfriend")) << f;
+        Frames(1);
+        EXPECT_FALSE(Service().IsFriend(f));
+    }
+    EXPECT_TRUE(Tab().friendList.empty());
+    Seconds(0.3);
+    EXPECT_TRUE(Shown("Chat/Panel/Channels/Friends/Empty"));
+}
+
+TEST_F(ChatFriendsTest, RequestsCountOnTheBadgeAndEachAnswerGoesToTheService) {
+    OpenFriends();
+    // Two more requests come in through the service: the badge counts three.
+    ASSERT_TRUE(Service().ComputerAsksFriendship());
+    ASSERT_TRUE(Service().ComputerAsksFriendship());
+    Frames(1);
+    ASSERT_EQ(Tab().friendRequestList.size(), 3u);
+    EXPECT_EQ(Badge(), "3");
+    EXPECT_FALSE(Service().ComputerAsksFriendship()) << "no more than three wait at once";
+    std::vector<ChatUserData> askers;
+    for (auto& r : Tab().friendRequestList) askers.push_back(r->info);
+    // Denied one by one: the badge counts down and hides at none; nobody became a friend.
+    const char* counts[] = {"2", "1", ""};
+    for (size_t i = 0; i < askers.size(); ++i) {
+        EventManager::TriggerEvent(EventName::DenyFriendRequestEvent, askers[i]);
+        EXPECT_EQ(Badge(), counts[i]);
+        EXPECT_FALSE(Service().IsFriend(askers[i].id));
+        EXPECT_EQ(Service().FriendRequests().size(), askers.size() - i - 1);
+    }
+    EXPECT_FALSE(Service().DenyFriendRequest(askers[0].id)) << "an answered request is gone";
+
+    // The player asks from a chat head; the computer player's yes makes a friend row and the head a friend's.
+    const ChatUserData stranger = askers[0];
+    UIChannelManager* channels = UIChannelManager::Existing();
+    channels->ShowOrCreatePrivateChannel(ChannelData::Parse(stranger));
+    UIChatHeadItem* head = channels->actIndivChannel.at(stranger.id).chatHead.Get();
+    EXPECT_TRUE(head->addFriendButton->object()->activeSelf());
+    head->OnAddFriendClick();
+    ASSERT_TRUE(run.RunUntil([&] { return FriendRow(stranger.id) != nullptr; }, LocalChatService::MAX_ANSWER + 1));
+    EXPECT_TRUE(Service().IsFriend(stranger.id));
+    EXPECT_FALSE(head->addFriendButton->object()->activeSelf());
+
+    // A friend who ends the friendship leaves the tab; the post opens no conversation.
+    size_t conversations = channels->actIndivChannel.size();
+    ChatUserData leaver = Service().Friends().front();
+    channels->OnGetMessages({leaver.id, leaver, MessageData(MessageCmd::UnFriends, "")});
+    EXPECT_EQ(FriendRow(leaver.id), nullptr);
+    EXPECT_EQ(channels->actIndivChannel.size(), conversations);
+}
+
+TEST_F(ChatFriendsTest, APeersNameIsShownAsWritten) {
+    OpenFriends();
+    ChatUserData peer{"0123456789", "<b>Evil</b>", "", 0};
+    UIFriendItem* row = Tab().InstanceFriendItem(peer);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->nickNameText->text, "<b>Evil</b>");
+    EXPECT_FALSE(row->nickNameText->richText) << "the name cannot open a tag";
+    Tab().OnFriendRequestEvent(peer);
+    EXPECT_FALSE(Tab().friendRequestList.back()->nickNameText->richText);
+    // An answer without its asker is refused in the log and changes nothing.
+    size_t requests = Tab().friendRequestList.size();
+    EventManager::TriggerEvent(EventName::AcceptFriendRequestEvent, std::string("0123456789"));
+    EXPECT_EQ(Tab().friendRequestList.size(), requests);
+}
+
 // ------------------------------------------------------------------------------- challenges
 
 TEST_F(ChatTest, APostedChallengeIsAcceptedAndTheMatchStartsInItsRoom) {
@@ -347,16 +491,22 @@ TEST_F(ChatTest, JoiningAComputerPlayersChallengeChecksLevelPowerAndStake) {
     Seconds(0.5);
     EXPECT_EQ(DialogInapp::TimesShown(0), shopShown + 1);
     // Enough gold: the row closes and the player goes to the challenge's room; a second click does nothing.
+    if (DialogInapp* shop = TopPopup<DialogInapp>()) shop->Hide();
+    Seconds(0.5);
     SetGold(5000);
     ItemManager::combatPower = 50000;
     UIPlayWithMeItem* row = ComputerChallenge(world, 1000, 60000);
-    row->OnClickJointPWM();
+    row->object()->SetName("Taken");
+    Frames(2);
+    ASSERT_TRUE(Tap(std::string(WORLD) + "/List/Viewport/Content/Taken/Card/Full/Join"));
     EXPECT_FALSE(row->isWaitingForOpt);
     EXPECT_FALSE(row->pwmButton->interactable);
     row->OnClickJointPWM();
     ASSERT_TRUE(run.RunUntil([] { return SceneName() == "PvPRoom"; }, 5));
     EXPECT_EQ(RoomManager::pendingConfig.password, "AbC12");
     EXPECT_EQ(ItemManager::pwmData->bet, 1000);
+    ASSERT_TRUE(run.RunUntil([] { return SceneName() == "MultiPlayerGame" && PvPGameManager::Instance(); }, 40)) << "the challenge is played";
+    EXPECT_EQ(GoldInapp::gold, 5000 - 1000) << "the room took the stake once";
 }
 
 TEST_F(ChatTest, TheBetSetsFollowCombatPower) {

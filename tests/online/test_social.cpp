@@ -11,6 +11,7 @@
 #include "online/LocalSocialNetwork.h"
 #include "online/SocialLogin.h"
 #include "online/UIInputName.h"
+#include "online/PVPPointCalculator.h"
 #include "online/UiInviteFr.h"
 #include "online/WorldBoards.h"
 #include "screens/frontend/EventClickButton.h"
@@ -337,21 +338,95 @@ TEST_F(SocialTest, TheWorldPanelPaysItsOwnAmounts) {
 }
 
 TEST_F(SocialTest, TheInviteListShowsEveryFriend) {
+    // Friends signed in, and the rows shown: every friend and the player, up to the 50 rows.
+    struct Case {
+        size_t friends, rows;
+    };
+    const Case cases[] = {{0, 1}, {1, 2}, {48, 49}, {49, 50}, {60, 50}};
     SignIn();
-    const std::vector<User> all = GAMESTATE::friend_;
-    ASSERT_GE(all.size(), 2u);
-    for (size_t count : {size_t{0}, size_t{1}, all.size()}) {
-        GAMESTATE::friend_.assign(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count));
+    for (const Case& c : cases) {
+        GAMESTATE::friend_.clear();
+        for (size_t i = 0; i < c.friends; ++i) {
+            User u;
+            u.n = fmt::format("Friend {}", i);
+            u.k = fmt::format("npcx{}", i);
+            u.c = static_cast<int>(i % 60) + 1;
+            GAMESTATE::friend_.push_back(u);
+        }
         UiInviteFr::Show();
         Seconds(0.4);
         UiInviteFr* popup = UiInviteFr::Existing();
         ASSERT_NE(popup, nullptr);
         popup->ShowListtop();
         for (size_t row = 1; row <= 50; ++row)
-            EXPECT_EQ(Shown(PopupChild("UiInviteFr", fmt::format("List/Viewport/Rows/Row{}", row))), row <= count) << count << " friends, row " << row;
+            EXPECT_EQ(Shown(PopupChild("UiInviteFr", fmt::format("List/Viewport/Rows/Row{}", row))), row <= c.rows) << c.friends << " friends, row " << row;
         popup->Hide();
         Seconds(0.5);
     }
+}
+
+TEST_F(SocialTest, InviteRowsShowTheVersusMarkVipAndThePlayersOwnRow) {
+    // The versus level's medal and lit stars, and the VIP text, of a friend's row.
+    auto pointsFor = [](int level) {
+        for (int p = 0; p < 1000000; p += 5)
+            if (PVPPointCalculator::GetLevelPvP(p) == level) return p;
+        return -1;
+    };
+    struct Case {
+        int level, medal, stars, vip;
+        std::string vipText;
+    };
+    const Case cases[] = {{0, 0, 0, 0, ""}, {4, 1, 1, 3, "Vip 3"}, {7, 2, 1, 0, ""}, {15, 4, 3, 12, "Vip 12"}};
+    const std::string row1 = "List/Viewport/Rows/Row1";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "versus level " << c.level);
+        int points = pointsFor(c.level);
+        ASSERT_GE(points, 0);
+        User u;
+        u.n = "Orion Vale";
+        u.k = "npc02";
+        u.c = 99;
+        u.pvpPoint = points;
+        u.vip = c.vip;
+        GAMESTATE::friend_ = {u};
+        UiInviteFr::Show();
+        Seconds(0.4);
+        UiInviteFr::Existing()->ShowListtop();
+        auto sprite = [](const std::string& path) { return Find(PopupChild("UiInviteFr", path))->GetComponent<engine::Image>()->sprite; };
+        EXPECT_EQ(TextAt(PopupChild("UiInviteFr", row1 + "/Name")), "Orion Vale");
+        EXPECT_EQ(sprite(row1 + "/Medal"), fmt::format("pvp_medal_{}", c.medal));
+        for (int st = 1; st <= 3; ++st) EXPECT_EQ(sprite(fmt::format("{}/Medal/Star{}", row1, st)), st <= c.stars ? "icon_star" : "icon_star_empty") << st;
+        EXPECT_EQ(TextAt(PopupChild("UiInviteFr", row1 + "/Vip")), c.vipText);
+        EXPECT_NE(sprite(row1), "frame_own") << "a friend's row";
+        UiInviteFr::Existing()->Hide();
+        Seconds(0.5);
+    }
+    // Before signing in the list is the player alone, in the own border with the sign-in button.
+    GAMESTATE::friend_.clear();
+    Prefs::SetString("NameUser", "Nova Rider");
+    UiInviteFr::Show();
+    Seconds(0.4);
+    auto spriteOf = [](const std::string& path) { return Find(PopupChild("UiInviteFr", path))->GetComponent<engine::Image>()->sprite; };
+    EXPECT_EQ(TextAt(PopupChild("UiInviteFr", row1 + "/Name")), "Nova Rider");
+    EXPECT_EQ(spriteOf(row1), "frame_own");
+    ASSERT_TRUE(Tap(PopupChild("UiInviteFr", row1 + "/Login")));
+    WaitForNetwork();
+    Frames(2);
+    EXPECT_FALSE(GAMESTATE::user_id.empty());
+    EXPECT_FALSE(Shown(PopupChild("UiInviteFr", row1 + "/Login"))) << "signed in, no sign-in button";
+    ASSERT_FALSE(GAMESTATE::friend_.empty());
+    EXPECT_TRUE(Shown(PopupChild("UiInviteFr", fmt::format("List/Viewport/Rows/Row{}", GAMESTATE::friend_.size() + 1)))) << "the friends joined the list";
+    // The own row keeps its border wherever it ranks; a friend's picture opens the friend's profile.
+    int own = 0;
+    for (size_t r = 1; r <= GAMESTATE::friend_.size() + 1; ++r)
+        if (spriteOf(fmt::format("List/Viewport/Rows/Row{}", r)) == "frame_own") own = static_cast<int>(r);
+    ASSERT_GT(own, 0);
+    EXPECT_EQ(TextAt(PopupChild("UiInviteFr", fmt::format("List/Viewport/Rows/Row{}/Name", own))), "Nova Rider");
+    int other = own == 1 ? 2 : 1;
+    std::string friendName = TextAt(PopupChild("UiInviteFr", fmt::format("List/Viewport/Rows/Row{}/Name", other)));
+    ASSERT_TRUE(Tap(PopupChild("UiInviteFr", fmt::format("List/Viewport/Rows/Row{}/Avatar", other))));
+    Seconds(0.5);
+    EXPECT_EQ(TextAt(PopupChild("UIProfileFriend", "Name")), friendName);
 }
 
 // ---------------------------------------------------------------- world boards

@@ -168,6 +168,84 @@ J ChatHeadTemplate() {
     return head.Json();
 }
 
+// --------------------------------------------------------------------------------- friends
+
+constexpr float FRIEND_ROW_H = 112;
+
+// A name of another player, shown as written.
+J PeerName(float size) {
+    J name = Fit(Text("", size, "MiddleLeft", true, "#ffffff"), size * 0.5f);
+    name["richText"] = false;
+    return name;
+}
+
+// The parts both friend rows share: the background, the picture in its frame, the name.
+Node FriendRowBase(const std::string& name, const std::string& background) {
+    Node row(name, Rect{{0, 1}, {0, 1}, {0, 0}, {VIEW_W - 40, FRIEND_ROW_H}, {0, 1}});
+    row.With(Element(-1, FRIEND_ROW_H));
+    row.With(Sliced(background));
+    row.Add(Node("Frame", At(-250, 0, 88, 88)).With(Image("chat_head_frame")));
+    row.Add(Node("Avatar", At(-250, 0, 72, 72)).With(Keep(Image("avatar_0"))));
+    row.Add(Node("Name", At(-40, 18, 300, 40)).With(PeerName(28)).With(DarkOutline()));
+    return row;
+}
+
+J FriendItemTemplate() {
+    Node row = FriendRowBase("FriendItem", "chat_friend_row");
+    row.With({{"type", "UIFriendItem"}, {"avarta", Ref("Avatar")}, {"nickNameText", Ref("Name")}, {"onlineStateText", Ref("Status")},
+              {"rectTransform", Ref("")}});
+    row.Add(Node("Dot", At(-180, -20, 18, 18)).With(Image("presence_dot")));
+    row.Add(Value("Status", At(-18, -20, 300, 30), 22, "MiddleLeft", "#7dff8a"));
+    row.Add(RoundButton("Chat", At(170, 0, 80, 80), "icon_chat", {Call("", "OnChatClick")}, "button_green_round"));
+    row.Add(RoundButton("Unfriend", At(260, 0, 80, 80), "icon_unfriend", {Call("", "OnUnfriendClick")}, "button_red_round"));
+    return row.Json();
+}
+
+J FriendRequestTemplate() {
+    Node row = FriendRowBase("FriendRequestItem", "chat_request_row");
+    row.With({{"type", "UIFriendRequestItem"}, {"avarta", Ref("Avatar")}, {"nickNameText", Ref("Name")}, {"rectTransform", Ref("")}});
+    row.Add(Node("Asks", At(-40, -20, 300, 30)).With(Fit(Text("", 22, "MiddleLeft", false, GOLD), 11)).With(Localized("txt_friend_request")));
+    row.Add(RoundButton("Accept", At(170, 0, 80, 80), "icon_accept", {Call("", "OAddFriendClick")}, "button_green_round"));
+    row.Add(RoundButton("Deny", At(260, 0, 80, 80), "icon_deny", {Call("", "OnRemoveFriendClick")}, "button_red_round"));
+    return row.Json();
+}
+
+// The friends tab's view among the channels: its rows over the note shown when there are none.
+Node FriendsView(const std::string& at, const std::string& tabPath) {
+    Node view("Friends", Rect{{0.5f, 0}, {0.5f, 0}, {0, 0}, {VIEW_W, 816}, {0.5f, 0}});
+    view.With(Sliced("chat_channel", true));
+    const std::string list = at + "List/Viewport/Content";
+    view.With({{"type", "UIFriendManager"},
+               {"friendText", Ref(at + "Empty")},
+               {"friendItemTemplate", "Chat/FriendItem"},
+               {"friendRequestTemplate", "Chat/FriendRequestItem"},
+               {"friendListContent", Ref(list)},
+               {"tabToggle", Ref(tabPath)}});
+    view.With({{"type", "UIAutoScaleChannel"}});
+    view.Add(Node("Empty", At(0, 0, VIEW_W - 80, 200)).With(Fit(Text("", 30, "MiddleCenter", false, PALE), 15)).With(Localized("txt_friends_empty")));
+    Node content("Content", Rect{{0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1}});
+    content.With(Vertical(J::array({12, 12, 10, 10}), 10)).With(FitHeight());
+    Node viewport("Viewport", Fill());
+    viewport.With({{"type", "Image"}, {"catchesPointer", true}, {"color", J::array({0, 0, 0, 0})}}).With({{"type", "RectMask2D"}});
+    viewport.Add(content);
+    Node scroll("List", Fill(6));
+    scroll.With({{"type", "ScrollRect"}, {"content", Ref(list)}, {"viewport", Ref(at + "List/Viewport")},
+                 {"horizontal", false}, {"vertical", true}, {"movementType", "Clamped"}});
+    scroll.Add(viewport);
+    view.Add(scroll);
+    return view;
+}
+
+// The count of open friend requests on the friends tab.
+Node RequestBadge(const std::string& at) {
+    Node badge("Badge", At(58, 26, 40, 40));
+    badge.With({{"type", "Animator"}, {"controller", "Notification"}, {"updateMode", "UnscaledTime"}});
+    badge.With({{"type", "FriendNotification"}, {"number", Ref(at + "/Number")}, {"backgroundImg", Ref(at + "/Background")}, {"animator", Ref(at)}});
+    badge.Add(Node("Background", Fill()).With(Image("badge_dot")));
+    badge.Add(Node("Number", Fill()).With(Text("", 22, "MiddleCenter", true, "#ffffff")).With(DarkOutline()));
+    return badge;
+}
+
 // --------------------------------------------------------------------------------- the panel
 
 Node EmotionPicker(const std::string& at) {
@@ -206,13 +284,14 @@ J ChatPanelTemplate() {
         const char* name;
         const char* key;
     };
-    const Tab TABS[3] = {{"World", "txt_chat_world"}, {"League", "txt_chat_league"}, {"Room", "txt_chat_room"}};
-    for (int i = 0; i < 3; ++i) {
-        Node tab(TABS[i].name, At(-200.0f + 200.0f * static_cast<float>(i), 0, 192, 66));
+    const Tab TABS[4] = {{"World", "txt_chat_world"}, {"League", "txt_chat_league"}, {"Room", "txt_chat_room"}, {"Friends", "btn_friends"}};
+    for (int i = 0; i < 4; ++i) {
+        Node tab(TABS[i].name, At(-225.0f + 150.0f * static_cast<float>(i), 0, 146, 66));
         tab.With(Sliced("chat_tab", true)).With({{"type", "Toggle"}, {"isOn", i == 0}, {"graphic", Ref(P + "Tabs/" + TABS[i].name + "/On")},
                                                 {"group", Ref("Panel")}});
         tab.Add(Node("On", Fill()).With(Sliced("chat_tab_on")));
-        tab.Add(Label(TABS[i].key, 28, "#ffffff", Fill(8), true));
+        tab.Add(Label(TABS[i].key, 26, "#ffffff", Fill(8), true));
+        if (i == 3) tab.Add(RequestBadge(P + "Tabs/Friends/Badge"));
         tabs.Add(tab);
     }
     panel.Add(tabs);
@@ -236,6 +315,8 @@ J ChatPanelTemplate() {
                    {"chatHeadContent", Ref(P + "Heads/Content")},
                    {"privateChannelParent", Ref(P + "Channels")},
                    {"chatTabToggle", Ref(P + "Tabs/World")}});
+    // The friends stay behind the channels until their tab is chosen.
+    channels.Add(FriendsView(P + "Channels/Friends/", P + "Tabs/Friends"));
     for (int i = 0; i < 3; ++i) {
         const std::string tab = TABS[2 - i].name;
         channels.Add(ChannelView(tab, P + "Channels/" + tab + "/", "World", false, P + "Tabs/" + tab));
@@ -369,6 +450,8 @@ void ChatFiles(std::map<std::string, std::string>& files) {
     files["templates/Chat/PlayWithMe.json"] = FileText(ChallengeRow());
     files["templates/Chat/PrivateChannel.json"] = FileText(PrivateChannelTemplate());
     files["templates/Chat/ChatHead.json"] = FileText(ChatHeadTemplate());
+    files["templates/Chat/FriendItem.json"] = FileText(FriendItemTemplate());
+    files["templates/Chat/FriendRequestItem.json"] = FileText(FriendRequestTemplate());
     files["templates/Popups/PWMModePopup.json"] = FileText(BetPopup());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The chat: the panel with its channel tabs, chat heads, channels and emotion picker; the rows of
-// messages and challenges; the challenge's bet popup; the home screen's chat button; and the quick
-// chat of a versus match.
+// The chat: the panel with its channel tabs, chat heads, channels, friends tab and emotion picker;
+// the rows of messages, challenges, friends and friend requests; the challenge's bet popup; the
+// home screen's chat button; and the quick chat of a versus match.
 #include "tools/screengen/UiJson.h"
 
 #include <map>

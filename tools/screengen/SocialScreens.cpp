@@ -124,16 +124,28 @@ J InvitePopup() {
         std::string name = fmt::format("Row{}", i + 1);
         std::string path = "List/Viewport/Rows/" + name;
         Node row(name, Rect{{0.5f, 1}, {0.5f, 1}, {0, -52 - static_cast<float>(i) * (rowH + 8)}, {w - 60, rowH}});
-        row.With(Sliced(i == 0 ? "frame_gold" : "frame"));
+        row.With(Sliced(i == 0 ? "frame_gold" : "frame", true));
+        J stars = J::array(), medals = J::array();
+        for (int st = 1; st <= 3; ++st) stars.push_back(Ref(fmt::format("{}/Medal/Star{}", path, st)));
+        for (int m = 0; m < 5; ++m) medals.push_back(fmt::format("pvp_medal_{}", m));
         row.With({{"type", "UserFrFacebook"}, {"top", i + 1}, {"name", Ref(path + "/Name")}, {"Level", Ref(path + "/Level")}, {"Star", Ref(path + "/Star")},
-                  {"EndLess", Ref(path + "/Wave")}, {"txtTop", Ref(path + "/Rank")}, {"avatar", Ref(path + "/Avatar")}});
-        row.Add(Node("Rank", At(-245, 0, 60, 50)).With(Text(std::to_string(i + 1), 30, "MiddleCenter", true, GOLD)));
-        row.Add(Node("Avatar", At(-175, 0, 72, 72)).With(Keep(Image("avatar_0"))));
-        row.Add(Node("Name", At(-10, 16, 260, 40)).With(Plain(Fit(Text("", 28, "MiddleLeft", true, "#ffffff"), 14))));
-        row.Add(Value("Level", At(-10, -20, 260, 34), 24, "MiddleLeft", PALE));
-        row.Add(Node("StarIcon", At(150, 0, 40, 40)).With(Keep(Image("icon_star"))));
-        row.Add(Value("Star", At(200, 0, 60, 40), 26, "MiddleLeft", GOLD, true));
-        row.Add(Value("Wave", At(255, 0, 50, 40), 26, "MiddleCenter", "#9fd0ff", true));
+                  {"EndLess", Ref(path + "/Wave")}, {"txtTop", Ref(path + "/Rank")}, {"avatar", Ref(path + "/Avatar")}, {"txtVip", Ref(path + "/Vip")},
+                  {"btnShowProfile", Ref(path + "/Avatar")}, {"btnLogin", Ref(path + "/Login")}, {"star", stars}, {"medal", Ref(path + "/Medal")},
+                  {"activeStar", "icon_star"}, {"unActiveStar", "icon_star_empty"}, {"UserBorder", "frame_own"}, {"typeMedal", medals}});
+        row.Add(Node("Rank", At(-258, 0, 50, 50)).With(Text(std::to_string(i + 1), 30, "MiddleCenter", true, GOLD)));
+        row.Add(Node("Avatar", At(-195, 0, 72, 72)).With(Keep(Image("avatar_0", true))).With(Button()));
+        row.Add(Node("Name", At(-45, 18, 220, 40)).With(Plain(Fit(Text("", 28, "MiddleLeft", true, "#ffffff"), 14))));
+        row.Add(Node("LevelLabel", At(-120, -20, 70, 30)).With(Fit(Text("", 20, "MiddleLeft", false, PALE), 10)).With(Localized("txt_board_level")));
+        row.Add(Value("Level", At(-60, -20, 50, 30), 22, "MiddleLeft", "#ffffff", true));
+        row.Add(Value("Vip", At(10, -20, 80, 30), 22, "MiddleLeft", GOLD, true));
+        Node medal("Medal", At(95, 10, 52, 52));
+        medal.With(Keep(Image("pvp_medal_0")));
+        for (int st = 1; st <= 3; ++st) medal.Add(Node(fmt::format("Star{}", st), At(-17.0f + 17.0f * static_cast<float>(st - 1), -32, 16, 16)).With(Keep(Image("icon_star_empty"))));
+        row.Add(medal);
+        row.Add(Node("StarIcon", At(150, 0, 36, 36)).With(Keep(Image("icon_star"))));
+        row.Add(Value("Star", At(192, 0, 50, 40), 24, "MiddleLeft", GOLD, true));
+        row.Add(Value("Wave", At(255, 0, 56, 40), 24, "MiddleCenter", "#9fd0ff", true));
+        row.Add(LabelButton("Login", At(180, 0, 224, 66), "button_blue", "btn_login", 26).Inactive());
         row.Inactive();
         table.Add(row);
     }
