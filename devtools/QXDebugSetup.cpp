@@ -14,6 +14,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
+#include <fmt/format.h>
+
 #include <cctype>
 #include <charconv>
 #include <climits>
@@ -110,7 +112,7 @@ void QXDebugSetup::OnEnable() {
         if (Prefs::HasKey(f.key)) Fill(this->*f.input, std::to_string(Prefs::GetInt(f.key, 0)));
     std::string owned;
     for (int ship = 1; ship <= SHIP_COUNT; ++ship)
-        if (Prefs::GetInt(UpgradeWP::GetSpaceShipPrefs(ship), 0) >= 1) owned += (owned.empty() ? "" : ",") + std::to_string(ship);
+        if (Prefs::GetInt(UpgradeWP::GetSpaceShipPrefs(ship), 0) >= 1) owned += fmt::format("{}{}", owned.empty() ? "" : ",", ship);
     Fill(ifGunUnlocks, owned);
     if (Toggle* t = tServerTest.Get()) UISetExtensions::Set(t, Prefs::GetInt("ServerTest", 0) == 1, false);
     SetState(SAVED, true);
