@@ -17,7 +17,7 @@ struct Place {
     float x, y, caption;
 };
 
-// Top to bottom, 10 pixels or more between any two buttons or captions. A name takes up to two
+// Top to bottom, at least 4 pixels between any two buttons or captions. A name takes up to two
 // lines, 45 pixels under its button, a countdown 26 more.
 constexpr Place PLACES[] = {
     {"Setting", -EDGE_X, 455, EDGE_CAPTION},
