@@ -33,10 +33,6 @@ void Transform::SetRotation(float worldDegrees) {
     Touch();
 }
 
-Vec3 Transform::lossyScale() const {
-    return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
-}
-
 Vec3 Transform::TurnedUp(float degrees) { return RotateZ(Vec3::Up(), degrees); }
 Vec3 Transform::right() const { return RotateZ(Vec3::Right(), rotation()); }
 

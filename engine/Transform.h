@@ -55,7 +55,7 @@ public:
     void SetRotation(float worldDegrees);
     Vec3 eulerAngles() const { return {0, 0, rotation()}; }
     void SetEulerAngles(Vec3 e) { SetRotation(e.z); }
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const { return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_; }
     Vec3 up() const {
         float degrees = rotation();
         return degrees == 0 ? Vec3::Up() : TurnedUp(degrees);
