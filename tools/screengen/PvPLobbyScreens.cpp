@@ -109,55 +109,59 @@ Node HelpPanel(float w, float h, const std::string& key) {
     return help.Inactive();
 }
 
-J QuickPlay1vs1() {
-    const float w = 640, h = 720;
-    const Stake stakes[] = {{"Gold1000", 1000, false}, {"Gold3000", 3000, false}, {"Gold5000", 10000, false},
-                            {"Gold20k", 20000, false}, {"Crystal4", 4, true},    {"Crystal7", 7, true}};
-    // Weaker players see the smaller stakes; stronger ones all six, in the same places.
-    J group1 = J::array({Ref("Buttons/Gold1000"), Ref("Buttons/Gold3000"), Ref("Buttons/Gold5000"), Ref("Buttons/Crystal4")});
-    J group2 = J::array();
-    J positions = J::array();
-    for (int i = 0; i < 6; ++i) {
-        group2.push_back(Ref(std::string("Buttons/") + stakes[i].button));
-        positions.push_back(J::array({i % 2 == 0 ? -145 : 145, 170 - 150 * (i / 2)}));
-    }
-    Node root = PopupRoot("UIQuickPlay1vs1", w, h,
-                          {{"groupPositions", positions}, {"group1Buttons", group1}, {"group2Buttons", group2}, {"groupButton", Ref("Buttons")},
-                           {"groupHelp", Ref("Help")}, {"btnHelpOK", Ref("Help/Ok")}, {"btnClose", Ref("Close")}, {"btnGold20k", Ref("Buttons/Gold20k")},
-                           {"btnGold1000", Ref("Buttons/Gold1000")}, {"btnGold3000", Ref("Buttons/Gold3000")}, {"btnGold5000", Ref("Buttons/Gold5000")},
-                           {"btnCrystal4", Ref("Buttons/Crystal4")}, {"btnCrystal7", Ref("Buttons/Crystal7")}, {"btnHelp", Ref("HelpButton")},
-                           {"txtTittle", Ref("Title")}});
+// A stake popup: its title, the stake buttons, the help panel and the help and close buttons.
+// Each popup places its own stakes and names its own fields.
+J StakePopup(const std::string& type, float w, float h, J fields, const std::vector<Node>& stakes, const std::string& helpKey) {
+    Node root = PopupRoot(type, w, h, std::move(fields));
     root.Add(Node("Title", Rect{{0, 1}, {1, 1}, {0, -24}, {-200, 72}, {0.5f, 1}}).With(Fit(Text("", 46, "MiddleCenter", true, GOLD), 24)));
     Node buttons("Buttons", At(0, -40, w, h - 160));
-    for (const Stake& s : stakes) buttons.Add(StakeButton(s));
+    for (const Node& b : stakes) buttons.Add(b);
     root.Add(buttons);
-    root.Add(HelpPanel(w, h, "txt_pvp_help_1vs1"));
+    root.Add(HelpPanel(w, h, helpKey));
     root.Add(RoundButton("HelpButton", At(-w / 2 + 52, h / 2 - 52, 76, 76), "icon_help"));
     root.Add(CloseButton(w, h));
     return root.Json();
 }
 
+J QuickPlay1vs1() {
+    const Stake stakes[] = {{"Gold1000", 1000, false}, {"Gold3000", 3000, false}, {"Gold5000", 10000, false},
+                            {"Gold20k", 20000, false}, {"Crystal4", 4, true},    {"Crystal7", 7, true}};
+    // Weaker players see the smaller stakes; stronger ones all six, in the same places. The popup
+    // shows and places them itself.
+    J group1 = J::array({Ref("Buttons/Gold1000"), Ref("Buttons/Gold3000"), Ref("Buttons/Gold5000"), Ref("Buttons/Crystal4")});
+    J group2 = J::array();
+    J positions = J::array();
+    std::vector<Node> buttons;
+    for (int i = 0; i < 6; ++i) {
+        group2.push_back(Ref(std::string("Buttons/") + stakes[i].button));
+        positions.push_back(J::array({i % 2 == 0 ? -145 : 145, 170 - 150 * (i / 2)}));
+        buttons.push_back(StakeButton(stakes[i]));
+    }
+    return StakePopup("UIQuickPlay1vs1", 640, 720,
+                      {{"groupPositions", positions}, {"group1Buttons", group1}, {"group2Buttons", group2}, {"groupButton", Ref("Buttons")},
+                       {"groupHelp", Ref("Help")}, {"btnHelpOK", Ref("Help/Ok")}, {"btnClose", Ref("Close")}, {"btnGold20k", Ref("Buttons/Gold20k")},
+                       {"btnGold1000", Ref("Buttons/Gold1000")}, {"btnGold3000", Ref("Buttons/Gold3000")}, {"btnGold5000", Ref("Buttons/Gold5000")},
+                       {"btnCrystal4", Ref("Buttons/Crystal4")}, {"btnCrystal7", Ref("Buttons/Crystal7")}, {"btnHelp", Ref("HelpButton")},
+                       {"txtTittle", Ref("Title")}},
+                      buttons, "txt_pvp_help_1vs1");
+}
+
 J QuickPlay1vs3() {
-    const float w = 600, h = 640;
-    Node root = PopupRoot("UIQuickPlay1vs3", w, h,
-                          {{"groupButton", Ref("Buttons")}, {"groupHelp", Ref("Help")}, {"btnHelpOK", Ref("Help/Ok")}, {"btnHelp", Ref("HelpButton")},
-                           {"btnClose", Ref("Close")}, {"btnGold20000", Ref("Buttons/Gold20000")}, {"btnCrystal2", Ref("Buttons/Crystal2")},
-                           {"btnCrystal7", Ref("Buttons/Crystal7")}, {"txtTitle", Ref("Title")}});
-    root.Add(Node("Title", Rect{{0, 1}, {1, 1}, {0, -24}, {-200, 72}, {0.5f, 1}}).With(Fit(Text("", 46, "MiddleCenter", true, GOLD), 24)));
-    Node buttons("Buttons", At(0, -40, w, h - 160));
+    // Three stakes in a column, all shown.
+    std::vector<Node> buttons;
     float y = 150;
     for (const Stake& s : {Stake{"Gold20000", 20000, false}, Stake{"Crystal2", 2, true}, Stake{"Crystal7", 7, true}}) {
         Node b = StakeButton(s);
         b.active = true;
         b.rect = At(0, y, 340, 124);
-        buttons.Add(b);
+        buttons.push_back(b);
         y -= 150;
     }
-    root.Add(buttons);
-    root.Add(HelpPanel(w, h, "txt_pvp_help_1vs3"));
-    root.Add(RoundButton("HelpButton", At(-w / 2 + 52, h / 2 - 52, 76, 76), "icon_help"));
-    root.Add(CloseButton(w, h));
-    return root.Json();
+    return StakePopup("UIQuickPlay1vs3", 600, 640,
+                      {{"groupButton", Ref("Buttons")}, {"groupHelp", Ref("Help")}, {"btnHelpOK", Ref("Help/Ok")}, {"btnHelp", Ref("HelpButton")},
+                       {"btnClose", Ref("Close")}, {"btnGold20000", Ref("Buttons/Gold20000")}, {"btnCrystal2", Ref("Buttons/Crystal2")},
+                       {"btnCrystal7", Ref("Buttons/Crystal7")}, {"txtTitle", Ref("Title")}},
+                      buttons, "txt_pvp_help_1vs3");
 }
 
 J DialogJoin() {
