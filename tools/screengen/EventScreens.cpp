@@ -326,18 +326,8 @@ J EventResultDialog(bool win) {
 
 // The campaign's hub with the event's result dialogs and only the way back to the event.
 J EventHub(const J& campaignHub) {
-    J hub = campaignHub;
-    for (J& child : hub["children"]) {
-        if (!child.contains("template")) continue;
-        if (child["template"] == "InGame/DialogWin") child["template"] = "InGame/DialogEventWin";
-        if (child["template"] == "InGame/DialogLose") child["template"] = "InGame/DialogEventLose";
-    }
-    for (J& c : hub["components"]) {
-        if (c.value("type", "") != "UIGameplay") continue;
-        for (const char* b : {"btnReplayWin", "btnNext", "btnReplayLose", "btnUpgrade"}) c.erase(b);
-        c["isEvent"] = true;
-    }
-    return hub;
+    return ModeHub(campaignHub, "InGame/DialogEventWin", "InGame/DialogEventLose", {"btnReplayWin", "btnNext", "btnReplayLose", "btnUpgrade"},
+                   {{"isEvent", true}});
 }
 
 J EventPlayScene(const J& level) {

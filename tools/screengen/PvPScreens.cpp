@@ -203,36 +203,23 @@ J ResultDialog(bool win) {
 
 // The campaign's hub with the match's result dialogs and without the campaign's result buttons.
 J MatchHub(const J& campaignHub) {
-    J hub = campaignHub;
-    for (J& child : hub["children"]) {
-        if (!child.contains("template")) continue;
-        if (child["template"] == "InGame/DialogWin") child["template"] = "InGame/DialogPvPWin";
-        if (child["template"] == "InGame/DialogLose") child["template"] = "InGame/DialogPvPLose";
-    }
-    for (J& c : hub["components"]) {
-        if (c.value("type", "") != "UIGameplay") continue;
-        for (const char* b : {"fxWin", "fxLose", "btnHomeWin", "btnReplayWin", "btnNext", "btnHomeLose", "btnReplayLose", "btnUpgrade"})
-            c.erase(b);
-    }
+    J hub = ModeHub(campaignHub, "InGame/DialogPvPWin", "InGame/DialogPvPLose",
+                    {"fxWin", "fxLose", "btnHomeWin", "btnReplayWin", "btnNext", "btnHomeLose", "btnReplayLose", "btnUpgrade"});
     // A match has no campaign level and no difficulty: its corner names the mode instead.
-    for (J& hud : hub["children"]) {
-        if (hud.value("name", "") != "Hud") continue;
-        for (J& bar : hud["children"]) {
-            if (bar.value("name", "") != "TopBar") continue;
-            J kept = J::array();
-            for (J& part : bar["children"]) {
-                std::string name = part.value("name", "");
-                if (name == "Mode") continue;
-                if (name == "Level") {
-                    J rect = part["components"][0];
-                    part = Node("Versus", Rect{}).With(Fit(Text("", 30, "MiddleLeft", true, GOLD), 15)).With(DarkOutline()).With(Localized("txt_pvp_versus")).Json();
-                    part["components"][0] = rect;
-                }
-                kept.push_back(part);
+    WithTopBar(hub, [](J& bar) {
+        J kept = J::array();
+        for (J& part : bar["children"]) {
+            std::string name = part.value("name", "");
+            if (name == "Mode") continue;
+            if (name == "Level") {
+                J rect = part["components"][0];
+                part = Node("Versus", Rect{}).With(Fit(Text("", 30, "MiddleLeft", true, GOLD), 15)).With(DarkOutline()).With(Localized("txt_pvp_versus")).Json();
+                part["components"][0] = rect;
             }
-            bar["children"] = kept;
+            kept.push_back(part);
         }
-    }
+        bar["children"] = kept;
+    });
     return hub;
 }
 

@@ -984,31 +984,17 @@ J DerivedPlayScene(const J& level, const std::string& name, const J& runFlags, c
     return scene;
 }
 
-// The campaign's hub with other result dialogs and the boss mode's difficulty label.
-J DerivedHub(const J& campaignHub, const std::string& name, const std::map<std::string, std::string>& dialogs, bool bossModeLabel) {
-    J hub = campaignHub;
-    for (J& child : hub["children"]) {
-        if (!child.contains("template")) continue;
-        auto it = dialogs.find(child["template"].get<std::string>());
-        if (it != dialogs.end()) child["template"] = it->second;
-    }
-    for (J& c : hub["components"])
-        if (c.value("type", "") == "UIGameplay") c.erase("btnUpgrade");
-    if (bossModeLabel) {
-        // Hud/TopBar/Mode names the boss-mode difficulty.
-        for (J& child : hub["children"]) {
-            if (child.value("name", "") != "Hud") continue;
-            for (J& bar : child["children"]) {
-                if (bar.value("name", "") != "TopBar") continue;
-                for (J& label : bar["children"]) {
-                    if (label.value("name", "") != "Mode") continue;
-                    for (J& c : label["components"])
-                        if (c.value("type", "") == "ModeCampaign") c["type"] = "ModeTxt";
-                }
-            }
+// The boss campaign's hub: the boss's result dialogs, and the mode label names the boss-mode
+// difficulty.
+J BossHub(const J& campaignHub) {
+    J hub = ModeHub(campaignHub, "InGame/DialogBossWin", "InGame/DialogBossLose", {"btnUpgrade"});
+    WithTopBar(hub, [](J& bar) {
+        for (J& label : bar["children"]) {
+            if (label.value("name", "") != "Mode") continue;
+            for (J& c : label["components"])
+                if (c.value("type", "") == "ModeCampaign") c["type"] = "ModeTxt";
         }
-    }
-    (void)name;
+    });
     return hub;
 }
 
@@ -1314,7 +1300,8 @@ J WorldBossTwo() {
 // The world-boss hub: the campaign's with the world boss's result panels, the out-of-time dialog
 // and the turn's damage under the top bar.
 J BossWorldHub(const J& campaignHub) {
-    J hub = DerivedHub(campaignHub, "HudBossWorld", {{"InGame/DialogWin", "InGame/DialogBossWorldWin"}, {"InGame/DialogLose", "InGame/DialogBossWorldLose"}}, false);
+    J hub = ModeHub(campaignHub, "InGame/DialogBossWorldWin", "InGame/DialogBossWorldLose",
+                    {"btnUpgrade", "btnHomeWin", "btnReplayWin", "btnNext", "btnHomeLose", "btnReplayLose"}, {{"dialogOutOfTime", Ref("DialogOutOfTime")}});
     hub["children"].push_back({{"template", "InGame/DialogBossWorldLose"}, {"name", "DialogOutOfTime"}});
     // Right under the boss's health bar, clear of the boss.
     Node damage("TurnDamage", Rect{{1, 1}, {1, 1}, {-24, -190}, {320, 52}, {1, 1}});
@@ -1328,17 +1315,10 @@ J BossWorldHub(const J& campaignHub) {
     children.insert(children.begin() + 1, damage.Json());
     children.insert(children.begin() + 2, players.Json());
     // A turn has no campaign level or difficulty to show.
-    for (J& child : hub["children"])
-        if (child.value("name", "") == "Hud")
-            for (J& bar : child["children"])
-                if (bar.value("name", "") == "TopBar")
-                    for (J& label : bar["children"])
-                        if (label.value("name", "") == "Level" || label.value("name", "") == "Mode") label["active"] = false;
-    for (J& c : hub["components"]) {
-        if (c.value("type", "") != "UIGameplay") continue;
-        c["dialogOutOfTime"] = Ref("DialogOutOfTime");
-        for (const char* b : {"btnHomeWin", "btnReplayWin", "btnNext", "btnHomeLose", "btnReplayLose"}) c.erase(b);
-    }
+    WithTopBar(hub, [](J& bar) {
+        for (J& label : bar["children"])
+            if (label.value("name", "") == "Level" || label.value("name", "") == "Mode") label["active"] = false;
+    });
     return hub;
 }
 
@@ -1431,8 +1411,7 @@ std::map<std::string, std::string> Generate(const std::filesystem::path& mapDesi
     files["templates/Popups/UIHelpBoss.json"] = FileText(HelpBossPopup());
     files["templates/InGame/DialogBossWin.json"] = FileText(BossResultDialog(true));
     files["templates/InGame/DialogBossLose.json"] = FileText(BossResultDialog(false));
-    files["templates/InGame/HudBoss.json"] =
-        FileText(DerivedHub(campaignHub, "HudBoss", {{"InGame/DialogWin", "InGame/DialogBossWin"}, {"InGame/DialogLose", "InGame/DialogBossLose"}}, true));
+    files["templates/InGame/HudBoss.json"] = FileText(BossHub(campaignHub));
     files["scenes/BossCampaign.json"] = FileText(DerivedPlayScene(level, "BossCampaign", {{"bossCampaign", true}}, "InGame/HudBoss"));
     files["scenes/BossWorldLoopy.json"] = FileText(BossWorldLobby());
     files["templates/Popups/UiLeadeboardEndLess.json"] = FileText(LeaderboardPopup());

@@ -3,6 +3,7 @@
 // popup roots, titles and the back key.
 #include "tools/screengen/UiJson.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,34 @@ inline Node Title(const std::string& key, float size = 46) {
 
 inline Node CloseButton(float w, float h, std::vector<J> calls = {}) {
     return RoundButton("Close", At(w / 2 - 38, h / 2 - 38, 84, 84), "", std::move(calls), "button_close");
+}
+
+// The campaign's hub for another mode: the mode's own win and lose dialogs, the gameplay fields of
+// what the mode has no use for left out and its own fields set.
+inline J ModeHub(const J& campaignHub, const std::string& winDialog, const std::string& loseDialog, std::initializer_list<const char*> unused,
+                 const J& fields = J::object()) {
+    J hub = campaignHub;
+    for (J& child : hub["children"]) {
+        if (!child.contains("template")) continue;
+        if (child["template"] == "InGame/DialogWin") child["template"] = winDialog;
+        else if (child["template"] == "InGame/DialogLose") child["template"] = loseDialog;
+    }
+    for (J& c : hub["components"]) {
+        if (c.value("type", "") != "UIGameplay") continue;
+        for (const char* name : unused) c.erase(name);
+        for (auto it = fields.begin(); it != fields.end(); ++it) c[it.key()] = it.value();
+    }
+    return hub;
+}
+
+// Calls f with the hub's top bar (Hud/TopBar).
+template <class F>
+void WithTopBar(J& hub, F f) {
+    for (J& hud : hub["children"]) {
+        if (hud.value("name", "") != "Hud") continue;
+        for (J& bar : hud["children"])
+            if (bar.value("name", "") == "TopBar") f(bar);
+    }
 }
 
 } // namespace screengen
