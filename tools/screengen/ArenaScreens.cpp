@@ -199,12 +199,10 @@ J RewardPopup() {
     }
     Node root = PopupRoot("ArenaRewardPopup", w, h, {{"listItem", list}, {"scrollViewRectTransform", Ref("List/Viewport/Rows")}});
     root.Add(Title("title_arena_rewards"));
-    Node viewport("Viewport", Fill());
-    viewport.With({{"type", "Image"}, {"catchesPointer", true}, {"color", J::array({0, 0, 0, 0})}}).With({{"type", "RectMask2D"}});
+    Node viewport = ScrollViewport();
     viewport.Add(rows);
     Node scroll("List", At(0, -30, w - 30, 820));
-    scroll.With({{"type", "ScrollRect"}, {"content", Ref("List/Viewport/Rows")}, {"viewport", Ref("List/Viewport")},
-                 {"horizontal", false}, {"vertical", true}, {"movementType", "Elastic"}});
+    scroll.With(VerticalScroll("List/Viewport/Rows", "List/Viewport"));
     scroll.Add(viewport);
     root.Add(scroll);
     root.Add(CloseButton(w, h, {Call("", "OnCloseClick")}));

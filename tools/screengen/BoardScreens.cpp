@@ -85,12 +85,10 @@ Node BoardPanel(const std::string& name, bool global, J& rowRefs) {
         Rect at{{0.5f, 1}, {0.5f, 1}, {0, -ROW_H / 2 - static_cast<float>(i) * (ROW_H + ROW_GAP)}, {ROW_W, ROW_H}};
         table.Add(BoardRow(row, content + "/" + row, at, i + 1, global, false).Inactive());
     }
-    Node viewport("Viewport", Fill());
-    viewport.With({{"type", "Image"}, {"catchesPointer", true}, {"color", J::array({0, 0, 0, 0})}}).With({{"type", "RectMask2D"}});
+    Node viewport = ScrollViewport();
     viewport.Add(table);
     Node panel(name, Fill());
-    panel.With({{"type", "ScrollRect"}, {"content", Ref(content)}, {"viewport", Ref(fmt::format("Canvas/Boards/{}/Viewport", name))},
-                {"horizontal", false}, {"vertical", true}, {"movementType", "Elastic"}});
+    panel.With(VerticalScroll(content, fmt::format("Canvas/Boards/{}/Viewport", name)));
     panel.Add(viewport);
     if (!global) panel.Inactive();
     return panel;

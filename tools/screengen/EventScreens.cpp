@@ -157,8 +157,7 @@ J EventScene() {
 
     // The ranking: fifty rows and the player's own.
     Node board = SubPanel("Leadboard", "title_leaderboard");
-    Node viewport("Viewport", At(0, 10, 640, 640));
-    viewport.With({{"type", "Image"}, {"catchesPointer", true}, {"color", J::array({0, 0, 0, 0})}}).With({{"type", "RectMask2D"}});
+    Node viewport = ScrollViewport(At(0, 10, 640, 640));
     Node list("List", Rect{{0.5f, 1}, {0.5f, 1}, {0, 0}, {640, 50 * 72.0f}, {0.5f, 1}});
     J topLeader = J::array();
     for (int i = 0; i < 50; ++i) {
@@ -168,8 +167,7 @@ J EventScene() {
         topLeader.push_back(Ref(path));
     }
     viewport.Add(list);
-    board.With({{"type", "ScrollRect"}, {"content", Ref(C + "Leadboard/Viewport/List")}, {"viewport", Ref(C + "Leadboard/Viewport")},
-                {"horizontal", false}, {"vertical", true}, {"movementType", "Elastic"}});
+    board.With(VerticalScroll(C + "Leadboard/Viewport/List", C + "Leadboard/Viewport"));
     board.Add(viewport);
     board.Add(RankRow("User", C + "Leadboard/User", At(0, -380, 640, 72), 60, "-"));
     canvas.Add(board);

@@ -109,8 +109,7 @@ Node AchievementPanel(const std::string& canvas, Rect at) {
     const std::string P = canvas + "/Achievements/";
     Node panel("Achievements", at);
     Node list("List", Fill());
-    Node viewport("Viewport", Fill());
-    viewport.With({{"type", "Image"}, {"catchesPointer", true}, {"color", J::array({0, 0, 0, 0})}}).With({{"type", "RectMask2D"}});
+    Node viewport = ScrollViewport();
     const float rowH = 150, gap = 10;
     Node content("Content", Rect{{0, 1}, {1, 1}, {0, 0}, {0, 25 * (rowH + gap) + gap}, {0.5f, 1}});
     J rows = J::array();
@@ -119,8 +118,7 @@ Node AchievementPanel(const std::string& canvas, Rect at) {
         rows.push_back(Ref(P + "List/Viewport/Content/Row" + N(a)));
     }
     viewport.Add(content);
-    list.With({{"type", "ScrollRect"}, {"content", Ref(P + "List/Viewport/Content")}, {"viewport", Ref(P + "List/Viewport")},
-               {"horizontal", false}, {"vertical", true}, {"movementType", "Elastic"}});
+    list.With(VerticalScroll(P + "List/Viewport/Content", P + "List/Viewport"));
     list.Add(viewport);
     panel.Add(list);
     panel.With({{"type", "AchivementController"},

@@ -404,15 +404,9 @@ J ChoseLevel(const MapDesign& d) {
         map.Add(MissionNode(mission, require, {x, NodeY(d, index)}));
         missionRefs.push_back(Ref(MAP_PATH + "Mission" + std::to_string(mission)));
     }
-    Node viewport("Viewport", Fill());
-    viewport.With({{"type", "Image"}, {"catchesPointer", true}, {"color", J::array({0, 0, 0, 0})}}).With({{"type", "RectMask2D"}});
+    Node viewport = ScrollViewport();
     viewport.Add(map);
-    campaign.With({{"type", "ScrollRect"},
-                   {"content", Ref("Canvas/Campaign/Viewport/Map")},
-                   {"viewport", Ref("Canvas/Campaign/Viewport")},
-                   {"horizontal", false},
-                   {"vertical", true},
-                   {"movementType", "Elastic"}});
+    campaign.With(VerticalScroll("Canvas/Campaign/Viewport/Map", "Canvas/Campaign/Viewport"));
     campaign.Add(viewport);
     canvas.Add(campaign);
 

@@ -129,6 +129,19 @@ inline Node CloseButton(float w, float h, std::vector<J> calls = {}) {
     return RoundButton("Close", At(w / 2 - 38, h / 2 - 38, 84, 84), "", std::move(calls), "button_close");
 }
 
+// The masked window a scroll list shows its rows through; it catches the drags between the rows.
+inline Node ScrollViewport(Rect r = Fill()) {
+    Node viewport("Viewport", r);
+    viewport.With({{"type", "Image"}, {"catchesPointer", true}, {"color", J::array({0, 0, 0, 0})}}).With({{"type", "RectMask2D"}});
+    return viewport;
+}
+
+// An up-and-down scroll of the rows' parent at content through the window at viewport.
+inline J VerticalScroll(const std::string& content, const std::string& viewport, const std::string& movement = "Elastic") {
+    return {{"type", "ScrollRect"}, {"content", Ref(content)}, {"viewport", Ref(viewport)},
+            {"horizontal", false}, {"vertical", true}, {"movementType", movement}};
+}
+
 // The campaign's hub for another mode: the mode's own win and lose dialogs, the gameplay fields of
 // what the mode has no use for left out and its own fields set.
 inline J ModeHub(const J& campaignHub, const std::string& winDialog, const std::string& loseDialog, std::initializer_list<const char*> unused,

@@ -149,12 +149,10 @@ J InvitePopup() {
         row.Inactive();
         table.Add(row);
     }
-    Node viewport("Viewport", Fill());
-    viewport.With({{"type", "Image"}, {"catchesPointer", true}, {"color", J::array({0, 0, 0, 0})}}).With({{"type", "RectMask2D"}});
+    Node viewport = ScrollViewport();
     viewport.Add(table);
     Node scroll("List", At(0, -20, w - 40, 700));
-    scroll.With({{"type", "ScrollRect"}, {"content", Ref("List/Viewport/Rows")}, {"viewport", Ref("List/Viewport")},
-                 {"horizontal", false}, {"vertical", true}, {"movementType", "Elastic"}});
+    scroll.With(VerticalScroll("List/Viewport/Rows", "List/Viewport"));
     scroll.Add(viewport);
     root.Add(scroll);
     root.Add(LabelButton("Invite", At(0, -420, 340, 100), "button_green", "btn_invite_fr", 38));

@@ -272,8 +272,7 @@ J LeaderBoardScene() {
     canvas.Add(Node("Title", At(30, 470, 460, 70)).With(Fit(Text("", 46, "MiddleCenter", true, GOLD), 22)).With(Localized("title_tour_leaderboard")));
     Node board("Board", At(0, -40, 680, 900));
     board.With(Sliced("panel"));
-    Node viewport("Viewport", At(0, 60, 640, 740));
-    viewport.With({{"type", "Image"}, {"catchesPointer", true}, {"color", J::array({0, 0, 0, 0})}}).With({{"type", "RectMask2D"}});
+    Node viewport = ScrollViewport(At(0, 60, 640, 740));
     Node list("List", Rect{{0.5f, 1}, {0.5f, 1}, {0, 0}, {640, BOARD_ROWS * BOARD_ROW_H}, {0.5f, 1}});
     for (int i = 1; i <= BOARD_ROWS; ++i) {
         std::string name = "Row" + N(i);
@@ -282,8 +281,7 @@ J LeaderBoardScene() {
     }
     viewport.Add(list);
     board.Add(viewport);
-    board.With({{"type", "ScrollRect"}, {"content", Ref(B + "Viewport/List")}, {"viewport", Ref(B + "Viewport")}, {"horizontal", false},
-                {"vertical", true}, {"movementType", "Elastic"}});
+    board.With(VerticalScroll(B + "Viewport/List", B + "Viewport"));
     // The player's own line.
     Node me("Me", At(0, -385, 640, 84));
     me.With(Sliced("ribbon_gold"));
