@@ -134,17 +134,22 @@ const auto& TopPlayerFields() {
     return fields;
 }
 
-} // namespace
-
-int PlayerInfo::CompareTo(const UserBase* other) const {
+// Negative when row ranks before other by the figure, the higher first; 1 against nothing. A row
+// of another kind is an error and compares as equal.
+template <class Row>
+int HigherFirst(const Row& row, const UserBase* other, int Row::*figure, const char* kind) {
     if (!other) return 1;
-    const auto* p = dynamic_cast<const PlayerInfo*>(other);
-    if (!p) {
-        engine::Log::Error("Object is not a PlayerInfo");
+    const auto* o = dynamic_cast<const Row*>(other);
+    if (!o) {
+        engine::Log::Error("Object is not a {}", kind);
         return 0;
     }
-    return p->wave < wave ? -1 : (p->wave > wave ? 1 : 0);
+    return o->*figure < row.*figure ? -1 : (o->*figure > row.*figure ? 1 : 0);
 }
+
+} // namespace
+
+int PlayerInfo::CompareTo(const UserBase* other) const { return HigherFirst(*this, other, &PlayerInfo::wave, "PlayerInfo"); }
 
 PlayerInfo& PlayerInfo::Parse(const Json& dictionary) {
     PlayerFields().Read(dictionary, *this, LenientReader{});
@@ -153,15 +158,7 @@ PlayerInfo& PlayerInfo::Parse(const Json& dictionary) {
 
 Json PlayerInfo::ToDictionary() const { return PlayerFields().Write(*this); }
 
-int TopPlayerInfo::CompareTo(const UserBase* other) const {
-    if (!other) return 1;
-    const auto* p = dynamic_cast<const TopPlayerInfo*>(other);
-    if (!p) {
-        engine::Log::Error("Object is not a TopPlayerInfo");
-        return 0;
-    }
-    return p->score < score ? -1 : (p->score > score ? 1 : 0);
-}
+int TopPlayerInfo::CompareTo(const UserBase* other) const { return HigherFirst(*this, other, &TopPlayerInfo::score, "TopPlayerInfo"); }
 
 TopPlayerInfo& TopPlayerInfo::Parse(const Json& dictionary) {
     TopPlayerFields().Read(dictionary, *this, LenientReader{});
