@@ -199,11 +199,8 @@ J RewardPopup() {
     }
     Node root = PopupRoot("ArenaRewardPopup", w, h, {{"listItem", list}, {"scrollViewRectTransform", Ref("List/Viewport/Rows")}});
     root.Add(Title("title_arena_rewards"));
-    Node viewport = ScrollViewport();
-    viewport.Add(rows);
     Node scroll("List", At(0, -30, w - 30, 820));
-    scroll.With(VerticalScroll("List/Viewport/Rows", "List/Viewport"));
-    scroll.Add(viewport);
+    ScrollRows(scroll, "List/", rows);
     root.Add(scroll);
     root.Add(CloseButton(w, h, {Call("", "OnCloseClick")}));
     return root.Json();

@@ -85,11 +85,8 @@ Node BoardPanel(const std::string& name, bool global, J& rowRefs) {
         Rect at{{0.5f, 1}, {0.5f, 1}, {0, -ROW_H / 2 - static_cast<float>(i) * (ROW_H + ROW_GAP)}, {ROW_W, ROW_H}};
         table.Add(BoardRow(row, content + "/" + row, at, i + 1, global, false).Inactive());
     }
-    Node viewport = ScrollViewport();
-    viewport.Add(table);
     Node panel(name, Fill());
-    panel.With(VerticalScroll(content, fmt::format("Canvas/Boards/{}/Viewport", name)));
-    panel.Add(viewport);
+    ScrollRows(panel, fmt::format("Canvas/Boards/{}/", name), table);
     if (!global) panel.Inactive();
     return panel;
 }

@@ -117,11 +117,8 @@ Node ChannelView(const std::string& name, const std::string& at, const std::stri
     if (hasTabOfItsOwn) view.Add(Node("Tab", At(0, 0, 1, 1)).With({{"type", "Toggle"}, {"isOn", false}}));
     Node content("Content", Rect{{0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1}});
     content.With(Vertical(J::array({6, 6, 8, 8}), 10)).With(FitHeight());
-    Node viewport = ScrollViewport();
-    viewport.Add(content);
     Node scroll("List", Rect{{0, 0}, {1, 1}, {0, 60}, {-12, -132}});
-    scroll.With(VerticalScroll(list, at + "List/Viewport", "Clamped"));
-    scroll.Add(viewport);
+    ScrollRows(scroll, at + "List/", content, Fill(), "Clamped");
     view.Add(scroll);
     view.Add(Value("Wait", Rect{{0, 0}, {1, 0}, {0, 104}, {-24, 30}, {0.5f, 0}}, 22, "MiddleCenter", "#ff8a7a", true));
     Node input("Input", Rect{{0, 0}, {1, 0}, {0, 48}, {-12, 80}, {0.5f, 0.5f}});
@@ -223,11 +220,8 @@ Node FriendsView(const std::string& at, const std::string& tabPath) {
     view.Add(Node("Empty", At(0, 0, VIEW_W - 80, 200)).With(Fit(Text("", 30, "MiddleCenter", false, PALE), 15)).With(Localized("txt_friends_empty")));
     Node content("Content", Rect{{0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1}});
     content.With(Vertical(J::array({12, 12, 10, 10}), 10)).With(FitHeight());
-    Node viewport = ScrollViewport();
-    viewport.Add(content);
     Node scroll("List", Fill(6));
-    scroll.With(VerticalScroll(list, at + "List/Viewport", "Clamped"));
-    scroll.Add(viewport);
+    ScrollRows(scroll, at + "List/", content, Fill(), "Clamped");
     view.Add(scroll);
     return view;
 }

@@ -157,7 +157,6 @@ J EventScene() {
 
     // The ranking: fifty rows and the player's own.
     Node board = SubPanel("Leadboard", "title_leaderboard");
-    Node viewport = ScrollViewport(At(0, 10, 640, 640));
     Node list("List", Rect{{0.5f, 1}, {0.5f, 1}, {0, 0}, {640, 50 * 72.0f}, {0.5f, 1}});
     J topLeader = J::array();
     for (int i = 0; i < 50; ++i) {
@@ -166,9 +165,7 @@ J EventScene() {
         list.Add(RankRow(name, path, Rect{{0.5f, 1}, {0.5f, 1}, {0, -36 - 72.0f * static_cast<float>(i)}, {620, 66}}, i, N(i + 1)).Inactive());
         topLeader.push_back(Ref(path));
     }
-    viewport.Add(list);
-    board.With(VerticalScroll(C + "Leadboard/Viewport/List", C + "Leadboard/Viewport"));
-    board.Add(viewport);
+    ScrollRows(board, C + "Leadboard/", list, At(0, 10, 640, 640));
     board.Add(RankRow("User", C + "Leadboard/User", At(0, -380, 640, 72), 60, "-"));
     canvas.Add(board);
 

@@ -109,7 +109,6 @@ Node AchievementPanel(const std::string& canvas, Rect at) {
     const std::string P = canvas + "/Achievements/";
     Node panel("Achievements", at);
     Node list("List", Fill());
-    Node viewport = ScrollViewport();
     const float rowH = 150, gap = 10;
     Node content("Content", Rect{{0, 1}, {1, 1}, {0, 0}, {0, 25 * (rowH + gap) + gap}, {0.5f, 1}});
     J rows = J::array();
@@ -117,9 +116,7 @@ Node AchievementPanel(const std::string& canvas, Rect at) {
         content.Add(AchievementRow(P + "List/Viewport/Content/Row" + N(a), a, -gap - a * (rowH + gap)));
         rows.push_back(Ref(P + "List/Viewport/Content/Row" + N(a)));
     }
-    viewport.Add(content);
-    list.With(VerticalScroll(P + "List/Viewport/Content", P + "List/Viewport"));
-    list.Add(viewport);
+    ScrollRows(list, P + "List/", content);
     panel.Add(list);
     panel.With({{"type", "AchivementController"},
                 {"rectContent", Ref(P + "List")},

@@ -404,10 +404,7 @@ J ChoseLevel(const MapDesign& d) {
         map.Add(MissionNode(mission, require, {x, NodeY(d, index)}));
         missionRefs.push_back(Ref(MAP_PATH + "Mission" + std::to_string(mission)));
     }
-    Node viewport = ScrollViewport();
-    viewport.Add(map);
-    campaign.With(VerticalScroll("Canvas/Campaign/Viewport/Map", "Canvas/Campaign/Viewport"));
-    campaign.Add(viewport);
+    ScrollRows(campaign, "Canvas/Campaign/", map);
     canvas.Add(campaign);
 
     // Endless tab.

@@ -129,17 +129,15 @@ inline Node CloseButton(float w, float h, std::vector<J> calls = {}) {
     return RoundButton("Close", At(w / 2 - 38, h / 2 - 38, 84, 84), "", std::move(calls), "button_close");
 }
 
-// The masked window a scroll list shows its rows through; it catches the drags between the rows.
-inline Node ScrollViewport(Rect r = Fill()) {
-    Node viewport("Viewport", r);
+// Makes list scroll rows up and down through a masked window, which catches the drags between the
+// rows; at is the list's own path, with its slash.
+inline void ScrollRows(Node& list, const std::string& at, const Node& rows, Rect window = Fill(), const std::string& movement = "Elastic") {
+    Node viewport("Viewport", window);
     viewport.With({{"type", "Image"}, {"catchesPointer", true}, {"color", J::array({0, 0, 0, 0})}}).With({{"type", "RectMask2D"}});
-    return viewport;
-}
-
-// An up-and-down scroll of the rows' parent at content through the window at viewport.
-inline J VerticalScroll(const std::string& content, const std::string& viewport, const std::string& movement = "Elastic") {
-    return {{"type", "ScrollRect"}, {"content", Ref(content)}, {"viewport", Ref(viewport)},
-            {"horizontal", false}, {"vertical", true}, {"movementType", movement}};
+    viewport.Add(rows);
+    list.With({{"type", "ScrollRect"}, {"content", Ref(at + "Viewport/" + rows.name)}, {"viewport", Ref(at + "Viewport")},
+               {"horizontal", false}, {"vertical", true}, {"movementType", movement}});
+    list.Add(viewport);
 }
 
 // The campaign's hub for another mode: the mode's own win and lose dialogs, the gameplay fields of

@@ -149,11 +149,8 @@ J InvitePopup() {
         row.Inactive();
         table.Add(row);
     }
-    Node viewport = ScrollViewport();
-    viewport.Add(table);
     Node scroll("List", At(0, -20, w - 40, 700));
-    scroll.With(VerticalScroll("List/Viewport/Rows", "List/Viewport"));
-    scroll.Add(viewport);
+    ScrollRows(scroll, "List/", table);
     root.Add(scroll);
     root.Add(LabelButton("Invite", At(0, -420, 340, 100), "button_green", "btn_invite_fr", 38));
     root.Add(CloseButton(w, h));

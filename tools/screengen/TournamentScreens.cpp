@@ -272,16 +272,13 @@ J LeaderBoardScene() {
     canvas.Add(Node("Title", At(30, 470, 460, 70)).With(Fit(Text("", 46, "MiddleCenter", true, GOLD), 22)).With(Localized("title_tour_leaderboard")));
     Node board("Board", At(0, -40, 680, 900));
     board.With(Sliced("panel"));
-    Node viewport = ScrollViewport(At(0, 60, 640, 740));
     Node list("List", Rect{{0.5f, 1}, {0.5f, 1}, {0, 0}, {640, BOARD_ROWS * BOARD_ROW_H}, {0.5f, 1}});
     for (int i = 1; i <= BOARD_ROWS; ++i) {
         std::string name = "Row" + N(i);
         Rect r{{0.5f, 1}, {0.5f, 1}, {0, -BOARD_ROW_H / 2 - BOARD_ROW_H * static_cast<float>(i - 1)}, {620, BOARD_ROW_H - 6}};
         list.Add(BoardRow(name, B + "Viewport/List/" + name, r).Inactive());
     }
-    viewport.Add(list);
-    board.Add(viewport);
-    board.With(VerticalScroll(B + "Viewport/List", B + "Viewport"));
+    ScrollRows(board, B, list, At(0, 60, 640, 740));
     // The player's own line.
     Node me("Me", At(0, -385, 640, 84));
     me.With(Sliced("ribbon_gold"));
