@@ -95,38 +95,33 @@ void UIQuickPlay1vs1::OnClickHelpOK() {
     SetActive(groupButton, true);
 }
 
-void UIQuickPlay1vs1::ClickGoldQuickPlay(int gold, bool isCreate) {
-    PvPEntry::Verdict v = PvPEntry::CheckOneVsOne(PvPEntry::Current(), gold, BetType::Gold);
+void UIQuickPlay1vs1::ClickGoldQuickPlay(int gold, bool isCreate) { Take(gold, BetType::Gold, isCreate); }
+
+void UIQuickPlay1vs1::ClickOnlineCrystal(int crystal, bool isCreate) { Take(crystal, BetType::Crystal, isCreate); }
+
+void UIQuickPlay1vs1::Take(int amount, BetType type, bool isCreate) {
+    PvPEntry::Verdict v = PvPEntry::CheckOneVsOne(PvPEntry::Current(), amount, type);
     if (v.step != PvPEntry::Verdict::Step::Enter) {
         PvPEntry::Explain(v, [this](std::function<void()> then) { Hide(std::move(then)); });
         return;
-    }
-    Enter(gold, BetType::Gold, isCreate, false);
-}
-
-void UIQuickPlay1vs1::ClickOnlineCrystal(int crystal, bool isCreate) {
-    PvPEntry::Verdict v = PvPEntry::CheckOneVsOne(PvPEntry::Current(), crystal, BetType::Crystal);
-    if (v.step != PvPEntry::Verdict::Step::Enter) {
-        PvPEntry::Explain(v, [this](std::function<void()> then) { Hide(std::move(then)); });
-        return;
-    }
-    Enter(crystal, BetType::Crystal, isCreate, v.fullSkill);
-}
-
-void UIQuickPlay1vs1::Enter(int amount, BetType type, bool isCreate, bool fullSkill) {
-    if (fullSkill) {
-        ItemManager::isPvpFullSkill = true;
-        ItemManager::DisableSkinSuperLeague();
     }
     Prefs::SetInt("PvP1Played", 1);
-    GameManager::difficultLevelCampaign = 0;
-    int range = static_cast<int>(RoomManager::CalcCPRange());
-    std::vector<int> filters = fullSkill ? std::vector<int>{PvPConst::SUPER_LEAGUE_ROOM_CODE} : PlayPVP(amount, range);
+    std::vector<int> filters = StartMatch(amount, v.fullSkill);
     // A room for a friend carries its code; a quick match is found by its filters.
     std::string code = isCreate ? std::to_string(RoomCodeFactory::CoinToRoomCode(amount)) : "";
     PvPGameConfig config = CreateGameConfig(2, amount, type, filters, code);
     if (AnalysticManager* a = AnalysticManager::Existing()) a->PlayMode(ModePlay::PvP2);
     Hide([config] { RoomManager::Enter(config); });
+}
+
+std::vector<int> UIQuickPlay1vs1::StartMatch(int amount, bool fullSkill) {
+    if (fullSkill) {
+        ItemManager::isPvpFullSkill = true;
+        ItemManager::DisableSkinSuperLeague();
+    }
+    GameManager::difficultLevelCampaign = 0;
+    if (fullSkill) return {PvPConst::SUPER_LEAGUE_ROOM_CODE};
+    return PlayPVP(amount, static_cast<int>(RoomManager::CalcCPRange()));
 }
 
 PvPGameConfig UIQuickPlay1vs1::CreateGameConfig(int maxPlayer, int bet, BetType betType, std::vector<int> roomFilters, std::string pasword) {

@@ -41,6 +41,9 @@ public:
     static PvPGameConfig CreateGameConfig(int maxPlayer, int bet, BetType betType, std::vector<int> roomFilters, std::string pasword);
     // The filter of a quick match: the player's combat-power bracket (10000 in the super league).
     static std::vector<int> PlayPVP(int crystal, int roomFilter);
+    // Readies the game for a match on a stake that passed (the super league's full skill, no
+    // campaign difficulty) and gives the room filters it is found by.
+    static std::vector<int> StartMatch(int amount, bool fullSkill);
     // A message; a link in it opens only as an https page of the configured host.
     static void HandlerMessage(const std::string& msg, const std::string& actionLink);
     // Whether a message's link may open: https, on the host the setting names, nothing else.
@@ -51,7 +54,7 @@ public:
     bool WantsUpdate() const override { return false; }
 
 private:
-    // A stake that passed: the flags of the match, then the waiting room.
-    void Enter(int amount, BetType type, bool isCreate, bool fullSkill);
+    // A stake the player picked: the entry rules, then the waiting room.
+    void Take(int amount, BetType type, bool isCreate);
     bool bound_ = false;
 };

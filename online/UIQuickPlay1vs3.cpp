@@ -1,6 +1,5 @@
 #include "online/UIQuickPlay1vs3.h"
 
-#include "battle/GameManager.h"
 #include "core/AnalysticManager.h"
 #include "core/LocalizationManager.h"
 #include "core/SoundManager.h"
@@ -8,7 +7,6 @@
 #include "online/RoomManager.h"
 #include "online/UIQuickPlay1vs1.h"
 #include "state/GAMESTATE.h"
-#include "state/ItemManager.h"
 
 #include "engine/Registry.h"
 #include "engine/SceneObject.h"
@@ -67,13 +65,7 @@ void UIQuickPlay1vs3::Check(int amount, BetType type) {
         PvPEntry::Explain(v, [this](std::function<void()> then) { Hide(std::move(then)); });
         return;
     }
-    if (v.fullSkill) {
-        ItemManager::isPvpFullSkill = true;
-        ItemManager::DisableSkinSuperLeague();
-    }
-    GameManager::difficultLevelCampaign = 0;
-    std::vector<int> filters = v.fullSkill ? std::vector<int>{PvPConst::SUPER_LEAGUE_ROOM_CODE}
-                                           : UIQuickPlay1vs1::PlayPVP(amount, static_cast<int>(RoomManager::CalcCPRange()));
+    std::vector<int> filters = UIQuickPlay1vs1::StartMatch(amount, v.fullSkill);
     PvPGameConfig config = UIQuickPlay1vs1::CreateGameConfig(4, amount, type, filters, "");
     if (AnalysticManager* a = AnalysticManager::Existing()) a->PlayMode(ModePlay::PvP4);
     Hide([config] { RoomManager::Enter(config); });
