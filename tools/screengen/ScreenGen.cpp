@@ -892,6 +892,16 @@ J HelpBossPopup() {
     return root.Json();
 }
 
+// A line of a boss result: its icon, its label and the value the dialog fills in.
+Node BossResultRow(const std::string& name, const std::string& key, const std::string& icon, float y, const std::string& valueColor) {
+    Node row(name, Rect{{0.5f, 1}, {0.5f, 1}, {0, y}, {520, 76}});
+    row.With(Sliced("panel_dark"));
+    row.Add(Node("Icon", At(-220, 0, 56, 56)).With(Keep(Image(icon))));
+    row.Add(Node("Label", At(-80, 0, 200, 60)).With(Fit(Text("", 32, "MiddleLeft", false, PALE), 16)).With(Localized(key)));
+    row.Add(Value("Value", At(140, 0, 220, 60), 38, "MiddleRight", valueColor, true));
+    return row;
+}
+
 // The boss mode's win and lose dialogs: the run's time, the gold of a win, and home, replay and
 // (after a win) back to the boss list. Their paths are the campaign dialogs' own, so the hub finds
 // their buttons in the same places.
@@ -922,21 +932,8 @@ J BossResultDialog(bool win) {
     panel.Add(header);
     Node info("Info", Rect{{0.5f, 1}, {0.5f, 1}, {0, -180}, {560, 360}, {0.5f, 1}});
     info.Add(Node("Mode", Rect{{0.5f, 1}, {0.5f, 1}, {0, -30}, {520, 50}}).With(Fit(Text("", 34, "MiddleCenter", true, "#7ff6ff"), 17)).With({{"type", "ModeTxt"}, {"txtMode", Ref("Panel/Info/Mode")}}));
-    struct Row {
-        const char* name;
-        const char* key;
-        const char* icon;
-        float y;
-    };
-    for (Row r : {Row{"Time", "msg_time", "icon_clock", -120}, Row{"Gold", "msg_gold", "icon_gold", -210}}) {
-        Node row(r.name, Rect{{0.5f, 1}, {0.5f, 1}, {0, r.y}, {520, 76}});
-        row.With(Sliced("panel_dark"));
-        row.Add(Node("Icon", At(-220, 0, 56, 56)).With(Keep(Image(r.icon))));
-        row.Add(Node("Label", At(-80, 0, 200, 60)).With(Fit(Text("", 32, "MiddleLeft", false, PALE), 16)).With(Localized(r.key)));
-        row.Add(Value("Value", At(140, 0, 220, 60), 38, "MiddleRight", r.name == std::string("Gold") ? GOLD : "#ffffff", true));
-        row.Inactive();
-        info.Add(row);
-    }
+    info.Add(BossResultRow("Time", "msg_time", "icon_clock", -120, "#ffffff").Inactive());
+    info.Add(BossResultRow("Gold", "msg_gold", "icon_gold", -210, GOLD).Inactive());
     panel.Add(info);
     Node buttons("Buttons", Rect{{0.5f, 0}, {0.5f, 0}, {0, 110}, {600, 120}});
     if (win) {
@@ -1142,20 +1139,8 @@ J BossWorldResultPanel(bool win) {
     panel.Add(header);
     Node info("Info", Rect{{0.5f, 1}, {0.5f, 1}, {0, -190}, {560, 260}, {0.5f, 1}});
     if (!win) info.Inactive();
-    struct Row {
-        const char* name;
-        const char* key;
-        const char* icon;
-        float y;
-    };
-    for (Row r : {Row{"Damage", "txt_damage", "icon_boss", -50}, Row{"Time", "msg_time", "icon_clock", -140}}) {
-        Node row(r.name, Rect{{0.5f, 1}, {0.5f, 1}, {0, r.y}, {520, 76}});
-        row.With(Sliced("panel_dark"));
-        row.Add(Node("Icon", At(-220, 0, 56, 56)).With(Keep(Image(r.icon))));
-        row.Add(Node("Label", At(-80, 0, 200, 60)).With(Fit(Text("", 32, "MiddleLeft", false, PALE), 16)).With(Localized(r.key)));
-        row.Add(Value("Value", At(140, 0, 220, 60), 38, "MiddleRight", GOLD, true));
-        info.Add(row);
-    }
+    info.Add(BossResultRow("Damage", "txt_damage", "icon_boss", -50, GOLD));
+    info.Add(BossResultRow("Time", "msg_time", "icon_clock", -140, GOLD));
     panel.Add(info);
     Node buttons("Buttons", Rect{{0.5f, 0}, {0.5f, 0}, {0, 100}, {600, 120}});
     buttons.Add(LabelButton("Home", At(0, 0, 300, 100), "button_green", "btn_bossworld", 34));
