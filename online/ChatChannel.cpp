@@ -11,6 +11,7 @@
 #include "online/QuickChat.h"
 #include "online/RoomManager.h"
 #include "online/SocialNetwork.h"
+#include "online/UIQuickPlay1vs1.h"
 #include "screens/ScreenText.h"
 #include "state/GAMESTATE.h"
 #include "state/GoldInapp.h"
@@ -370,14 +371,7 @@ void UIChatChannel::UpdateLastSenderMsg(const MessageData& msg) {
 
 PvPGameConfig UIChatChannel::CreateGameConfig(int maxPlayer, int bet, BetType betType, const std::vector<int>& roomFilters,
                                               const std::string& pasword) {
-    PvPGameConfig c;
-    c.maxPlayer = maxPlayer;
-    c.bet = bet;
-    c.betType = betType;
-    c.roomFilters = roomFilters;
-    c.roomFilterIndex = 0;
-    c.password = pasword;
-    return c;
+    return UIQuickPlay1vs1::CreateGameConfig(maxPlayer, bet, betType, roomFilters, pasword);
 }
 
 void UIChatChannel::ShowLoading() {
