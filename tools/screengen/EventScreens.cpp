@@ -288,17 +288,7 @@ J EventResultDialog(bool win) {
                {"eventCoinAward", J(CLEAR_AWARD)}});
     Node panel("Panel", At(0, 10, 640, 820));
     panel.With(Sliced("panel_result", true));
-    Node header("Header", Rect{{0.5f, 1}, {0.5f, 1}, {0, -86}, {520, 118}});
-    header.Add(Node(win ? "FxWin" : "FxLose", At(0, -10, 250, 250))
-                   .With(Image("fx_rays", false, win ? "#2ec4b68c" : "#7f8cff66"))
-                   .With({{"type", "Animator"}, {"controller", "FxSpin"}, {"updateMode", "UnscaledTime"}})
-                   .Inactive());
-    header.Add(Node("Ribbon", Fill()).With(Sliced(win ? "ribbon_gold" : "ribbon_red")));
-    header.Add(Node("Title", At(0, 8, 440, 84))
-                   .With(Fit(Text("", 54, "MiddleCenter", true, win ? GOLD : "#ffffff"), 27))
-                   .With(DarkOutline())
-                   .With(Localized(win ? "popup_victory" : "popup_defeat")));
-    panel.Add(header);
+    panel.Add(ResultHeader(win, win ? "#2ec4b68c" : "#7f8cff66", DarkOutline()));
     Node info("Info", Rect{{0.5f, 1}, {0.5f, 1}, {0, -170}, {560, 440}, {0.5f, 1}});
     struct R {
         const char* name;

@@ -919,17 +919,8 @@ J BossResultDialog(bool win) {
                {"isWin", win}});
     Node panel("Panel", At(0, 10, 640, 760));
     panel.With(Sliced("panel_result", true));
-    Node header("Header", Rect{{0.5f, 1}, {0.5f, 1}, {0, -86}, {520, 118}});
-    header.Add(Node(win ? "FxWin" : "FxLose", At(0, -10, 250, 250))
-                   .With(Image("fx_rays", false, win ? "#ffd93f8c" : "#7f8cff66"))
-                   .With({{"type", "Animator"}, {"controller", "FxSpin"}, {"updateMode", "UnscaledTime"}})
-                   .Inactive());
-    header.Add(Node("Ribbon", Fill()).With(Sliced(win ? "ribbon_gold" : "ribbon_red")));
-    header.Add(Node("Title", At(0, 8, 440, 84))
-                   .With(Fit(Text("", 54, "MiddleCenter", true, win ? GOLD : "#ffffff"), 27))
-                   .With({{"type", "Outline"}, {"effectColor", J::array({0, 0, 0, 0.75})}, {"effectDistance", J::array({2, -2})}})
-                   .With(Localized(win ? "popup_victory" : "popup_defeat")));
-    panel.Add(header);
+    J outline = {{"type", "Outline"}, {"effectColor", J::array({0, 0, 0, 0.75})}, {"effectDistance", J::array({2, -2})}};
+    panel.Add(ResultHeader(win, win ? "#ffd93f8c" : "#7f8cff66", outline));
     Node info("Info", Rect{{0.5f, 1}, {0.5f, 1}, {0, -180}, {560, 360}, {0.5f, 1}});
     info.Add(Node("Mode", Rect{{0.5f, 1}, {0.5f, 1}, {0, -30}, {520, 50}}).With(Fit(Text("", 34, "MiddleCenter", true, "#7ff6ff"), 17)).With({{"type", "ModeTxt"}, {"txtMode", Ref("Panel/Info/Mode")}}));
     info.Add(BossResultRow("Time", "msg_time", "icon_clock", -120, "#ffffff").Inactive());

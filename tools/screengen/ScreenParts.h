@@ -140,6 +140,22 @@ inline void ScrollRows(Node& list, const std::string& at, const Node& rows, Rect
     list.Add(viewport);
 }
 
+// The header of a win or lose dialog: spinning rays, hidden until the dialog lights them, behind the
+// ribbon and the victory or defeat title.
+inline Node ResultHeader(bool win, const std::string& raysColor, const J& titleOutline) {
+    Node header("Header", Rect{{0.5f, 1}, {0.5f, 1}, {0, -86}, {520, 118}});
+    header.Add(Node(win ? "FxWin" : "FxLose", At(0, -10, 250, 250))
+                   .With(Image("fx_rays", false, raysColor))
+                   .With({{"type", "Animator"}, {"controller", "FxSpin"}, {"updateMode", "UnscaledTime"}})
+                   .Inactive());
+    header.Add(Node("Ribbon", Fill()).With(Sliced(win ? "ribbon_gold" : "ribbon_red")));
+    header.Add(Node("Title", At(0, 8, 440, 84))
+                   .With(Fit(Text("", 54, "MiddleCenter", true, win ? GOLD : "#ffffff"), 27))
+                   .With(titleOutline)
+                   .With(Localized(win ? "popup_victory" : "popup_defeat")));
+    return header;
+}
+
 // The campaign's hub for another mode: the mode's own win and lose dialogs, the gameplay fields of
 // what the mode has no use for left out and its own fields set.
 inline J ModeHub(const J& campaignHub, const std::string& winDialog, const std::string& loseDialog, std::initializer_list<const char*> unused,
