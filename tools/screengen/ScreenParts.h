@@ -1,6 +1,6 @@
 #pragma once
 // The pieces every generated screen is built from: the starfield, canvases, labels, buttons, tiles,
-// popup roots, titles and the back key.
+// popup roots, titles, the back key, scroll lists, result headers and the hubs of the other modes.
 #include "tools/screengen/UiJson.h"
 
 #include <initializer_list>
