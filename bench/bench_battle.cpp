@@ -7,7 +7,8 @@
 // run), each from a restarted engine, so each plays the very same level: the counters are the
 // median run's, by game seconds per wall second without the finger, so that one run slowed by the
 // machine's other work does not decide them; the first run, which also pays the process's first
-// touches, is given beside. Each run also prints its own line: game seconds, wall milliseconds, the
+// touches (parsing the content files that later runs, as later levels of one player's session, find
+// unchanged and take as parsed), is given beside. Each run also prints its own line: game seconds, wall milliseconds, the
 // finger's share and the times real time with and without it. Counters: game seconds played, game seconds simulated per wall
 // second, the same without the finger's own time (aim: at least 4,000), the finger's share of the
 // run (aim: at most a tenth), and the share of the runs won.

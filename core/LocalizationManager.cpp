@@ -1,5 +1,6 @@
 #include "core/LocalizationManager.h"
 
+#include "engine/ContentCache.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -99,7 +100,8 @@ bool LocalizationManager::ReadTable(const std::string& fileName) {
         Log::Error("the translation file '{}' is missing", fileName);
         return false;
     }
-    auto json = engine::Resources::ParseJson(*text, "data/" + fileName + ".json");
+    // Parsed once for the process while the file's text stays the same.
+    auto json = engine::ContentCache::Parsed("data/" + fileName, std::move(*text), "data/" + fileName + ".json");
     if (!json) return false; // the parser logged where
     int skipped = 0;
     auto data = LocalizationData::FromJson(*json, skipped);

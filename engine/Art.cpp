@@ -19,16 +19,36 @@ namespace engine::Art {
 namespace {
 namespace fs = std::filesystem;
 
+struct Resolved {
+    SpriteInfo info;
+    std::shared_ptr<const Json> recipe; // with its bases merged in
+};
+
+// The recipes of the art folders as read, and the sprites resolved from them so far. Kept for the
+// process while the folders hold the very same files with the very same texts (a new engine reads
+// them again to know), so a restart does not index and resolve them all again.
+struct Shelf {
+    std::vector<std::pair<std::string, std::string>> files; // path and text, in the order read
+    art::RecipeBook book;
+    std::unordered_map<std::string, Resolved> resolved; // only what resolved without a problem
+    bool hasSprites = false;
+};
+
+std::shared_ptr<Shelf>& KnownShelf() {
+    static std::shared_ptr<Shelf> shelf;
+    return shelf;
+}
+
 struct Sprite {
     SpriteInfo info;
-    Json recipe;
+    std::shared_ptr<const Json> recipe;
     SDL_Surface* surface = nullptr;
     bool drawn = false;
     std::vector<std::string> problems;
 };
 
 struct Library {
-    art::RecipeBook book;
+    std::shared_ptr<Shelf> shelf = std::make_shared<Shelf>();
     bool loaded = false;
     uint64_t loadedFor = 0; // the data folder's stamp
     uint64_t generation = 0;
@@ -49,7 +69,8 @@ EngineState<Library> library;
 
 Library& lib() { return library.get(); }
 
-void ReadFolder(const std::string& folder) {
+// The recipe files of a folder with their texts, in name order.
+void ReadFolder(const std::string& folder, std::vector<std::pair<std::string, std::string>>& out) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return;
     std::vector<fs::path> files;
@@ -57,9 +78,9 @@ void ReadFolder(const std::string& folder) {
         if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
     std::sort(files.begin(), files.end());
     for (const auto& f : files) {
-        // A file that cannot be read or that the parser refuses is reported and adds nothing.
+        // A file that cannot be read adds nothing, as an empty one would.
         auto text = ReadTextFile(f.string());
-        lib().book.AddFileText(text ? std::move(*text) : std::string(), f.filename().string(), f.string());
+        out.emplace_back(f.string(), text ? std::move(*text) : std::string());
     }
 }
 
@@ -71,26 +92,31 @@ Sprite* Resolve(const std::string& name, bool report) {
     EnsureLoaded();
     auto& sprites = lib().sprites;
     if (auto it = sprites.find(name); it != sprites.end()) return &it->second;
-    if (!lib().book.Has(name)) {
-        if (report) Log::ErrorOnce("art: no sprite named '" + name + "'");
-        return nullptr;
-    }
-    std::string error;
-    auto recipe = lib().book.Resolve(name, error);
-    if (!recipe) {
-        if (report) Log::ErrorOnce("art: " + error);
-        return nullptr;
-    }
-    SpriteInfo info;
-    try {
-        info = art::InfoOf(*recipe, name);
-    } catch (const std::exception& e) {
-        if (report) Log::ErrorOnce("art " + name + ": " + e.what());
-        return nullptr;
+    Shelf& shelf = *lib().shelf;
+    auto known = shelf.resolved.find(name);
+    if (known == shelf.resolved.end()) {
+        if (!shelf.book.Has(name)) {
+            if (report) Log::ErrorOnce("art: no sprite named '" + name + "'");
+            return nullptr;
+        }
+        std::string error;
+        auto recipe = shelf.book.Resolve(name, error);
+        if (!recipe) {
+            if (report) Log::ErrorOnce("art: " + error);
+            return nullptr;
+        }
+        SpriteInfo info;
+        try {
+            info = art::InfoOf(*recipe, name);
+        } catch (const std::exception& e) {
+            if (report) Log::ErrorOnce("art " + name + ": " + e.what());
+            return nullptr;
+        }
+        known = shelf.resolved.emplace(name, Resolved{std::move(info), std::make_shared<const Json>(std::move(*recipe))}).first;
     }
     Sprite& s = sprites[name];
-    s.info = std::move(info);
-    s.recipe = std::move(*recipe);
+    s.info = known->second.info;
+    s.recipe = known->second.recipe;
     return &s;
 }
 } // namespace
@@ -101,18 +127,33 @@ bool Load() {
     for (auto& [name, s] : lib().sprites)
         if (s.surface) SDL_FreeSurface(s.surface);
     lib().sprites.clear();
-    lib().book.Clear();
     std::string shipped = std::string(NR_SOURCE_DIR) + "/resources";
     std::error_code ec;
     bool sameFolder = fs::equivalent(shipped, Resources::DataDir(), ec);
-    if (!sameFolder) ReadFolder(shipped + "/art");
-    ReadFolder(Resources::DataDir() + "/art");
+    std::vector<std::pair<std::string, std::string>> files;
+    if (!sameFolder) ReadFolder(shipped + "/art", files);
+    ReadFolder(Resources::DataDir() + "/art", files);
+    std::shared_ptr<Shelf>& known = KnownShelf();
+    if (!known || known->files != files) {
+        // A file the parser refuses is reported and adds nothing; such a shelf is not kept, so the
+        // next engine reports it again.
+        auto shelf = std::make_shared<Shelf>();
+        bool allRead = true;
+        for (const auto& [path, text] : files)
+            allRead = shelf->book.AddFileText(text, fs::path(path).filename().string(), path) && allRead;
+        shelf->files = std::move(files);
+        shelf->hasSprites = !shelf->book.Names().empty();
+        known = allRead ? shelf : nullptr;
+        lib().shelf = std::move(shelf);
+    } else {
+        lib().shelf = known;
+    }
     lib().loaded = true;
     lib().loadedFor = ContentCache::DataDirStamp();
     // Counted across restarts of the engine too, so that a generation is never met twice.
     static uint64_t loads = 0;
     lib().generation = ++loads;
-    const bool found = !lib().book.Names().empty();
+    const bool found = lib().shelf->hasSprites;
     if (!found) Log::Warn("art: no recipes found under {}/art", Resources::DataDir());
     return found;
 }
@@ -131,12 +172,12 @@ const SpriteInfo* Find(const std::string& name) {
 
 bool Has(const std::string& name) {
     EnsureLoaded();
-    return lib().book.Has(name);
+    return lib().shelf->book.Has(name);
 }
 
 std::vector<std::string> Names() {
     EnsureLoaded();
-    return lib().book.Names();
+    return lib().shelf->book.Names();
 }
 
 SDL_Surface* Surface(const std::string& name) {
@@ -146,7 +187,7 @@ SDL_Surface* Surface(const std::string& name) {
         StartupClock::Timed timed("art");
         s->drawn = true;
         try {
-            s->surface = art::Render(s->recipe, s->problems);
+            s->surface = art::Render(*s->recipe, s->problems);
         } catch (const std::exception& e) {
             s->problems.push_back(e.what());
         }

@@ -184,7 +184,8 @@ struct TemplatePlan {
         std::vector<Node> children;
     };
     std::string file;
-    Node root; // points into the template's JSON, which the cache keeps unchanged while it keeps the plan
+    std::shared_ptr<const Template> source; // the template read, whose JSON the nodes point into
+    Node root;
 };
 
 namespace {
@@ -255,11 +256,16 @@ bool CompileNode(const Json& node, TemplatePlan::Node& out) {
 std::shared_ptr<const TemplatePlan> PlanFor(const Template* tmpl) {
     TemplatePlanSlot* slot = ContentCache::PlanSlotOf(tmpl);
     if (!slot) return nullptr;
-    if (!slot->tried) {
+    // A plan outlives restarts of the engine with its template; the component types it found may
+    // not, when a type is registered again.
+    if (!slot->tried || slot->registryGeneration != ContentCache::ComponentTypesGeneration()) {
         slot->tried = true;
+        slot->registryGeneration = ContentCache::ComponentTypesGeneration();
+        slot->plan.reset();
         auto plan = std::make_shared<TemplatePlan>();
         plan->file = "templates/" + tmpl->name + ".json";
-        if (CompileNode(tmpl->root, plan->root)) slot->plan = std::move(plan);
+        plan->source = slot->source.lock();
+        if (plan->source && CompileNode(tmpl->root, plan->root)) slot->plan = std::move(plan);
     }
     // Held by the caller while it builds: a component's reading may clear the cache.
     return slot->plan;

@@ -1,5 +1,6 @@
 #include "engine/Registry.h"
 
+#include "engine/ContentCache.h"
 #include "engine/Log.h"
 
 #include <charconv>
@@ -10,6 +11,7 @@ namespace {
 struct Tables {
     std::map<std::string, std::unique_ptr<TypeInfo>> byName;
     std::unordered_map<std::type_index, TypeInfo*> byType;
+    uint64_t generation = 1;
 };
 Tables& tables() {
     static Tables t;
@@ -98,12 +100,15 @@ TypeInfo& Registry::Add(const std::string& name, std::type_index type, std::func
     auto& slot = t.byName[name];
     if (slot) Log::Error("component type '{}' registered twice", name);
     slot = std::make_unique<TypeInfo>();
+    ++t.generation;
     slot->name = name;
     slot->type = type;
     slot->create = std::move(create);
     t.byType[type] = slot.get();
     return *slot;
 }
+
+uint64_t ContentCache::ComponentTypesGeneration() { return tables().generation; }
 
 const TypeInfo* Registry::Find(const std::string& name) {
     auto& t = tables();

@@ -24,15 +24,76 @@ uint64_t NextDataDirStamp() {
     return ++stamps;
 }
 
+// A template and the slot of its compiled form live and go together.
+struct KnownTemplate {
+    std::shared_ptr<const Template> tmpl;
+    std::shared_ptr<TemplatePlanSlot> slot;
+};
+
 struct Loaded {
     std::string dataDir = std::string(NR_SOURCE_DIR) + "/resources";
     uint64_t dataDirStamp = NextDataDirStamp();
-    std::map<std::string, std::unique_ptr<Json>> jsonCache;
-    std::map<std::string, std::unique_ptr<Template>> templateCache;
-    std::unordered_map<const Template*, TemplatePlanSlot> plans; // one slot for each cached template
+    std::map<std::string, std::shared_ptr<const Json>> jsonCache;
+    std::map<std::string, KnownTemplate> templateCache; // an empty one for a template that could not be read
     std::vector<std::string> extraDirs;
 };
 EngineState<Loaded> loaded;
+
+// What was made from files' texts, by file, for the whole process (see ContentCache.h). A value
+// is handed out again only for the text it was made from.
+template <typename Made> class KnownTexts {
+public:
+    struct Entry {
+        std::string text;
+        Made made;
+        uint64_t lastUse = 0;
+    };
+
+    Entry* Find(const std::string& key, const std::string& text) {
+        auto it = entries_.find(key);
+        if (it == entries_.end() || it->second.text != text) return nullptr;
+        it->second.lastUse = ++uses_;
+        return &it->second;
+    }
+    Entry& Keep(const std::string& key, std::string text, Made made) {
+        Forget(key);
+        bytes_ += text.size();
+        Entry& e = entries_[key];
+        e = Entry{std::move(text), std::move(made), ++uses_};
+        while (bytes_ > ContentCache::TEXT_BUDGET && entries_.size() > 1) ForgetLeastRecent(key);
+        return e;
+    }
+    void Forget(const std::string& key) {
+        auto it = entries_.find(key);
+        if (it == entries_.end()) return;
+        bytes_ -= it->second.text.size();
+        entries_.erase(it);
+    }
+private:
+    void ForgetLeastRecent(const std::string& keep) {
+        auto oldest = entries_.end();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (it->first != keep && (oldest == entries_.end() || it->second.lastUse < oldest->second.lastUse)) oldest = it;
+        if (oldest != entries_.end()) Forget(oldest->first);
+    }
+    std::unordered_map<std::string, Entry> entries_;
+    size_t bytes_ = 0;
+    uint64_t uses_ = 0;
+};
+
+// Kept across restarts of the engine on purpose: what they hold is checked against the text each time.
+KnownTexts<std::shared_ptr<const Json>>& KnownDocuments() {
+    static KnownTexts<std::shared_ptr<const Json>> known;
+    return known;
+}
+KnownTexts<KnownTemplate>& KnownTemplates() {
+    static KnownTexts<KnownTemplate> known;
+    return known;
+}
+std::unordered_map<const Template*, std::weak_ptr<TemplatePlanSlot>>& PlanSlots() {
+    static std::unordered_map<const Template*, std::weak_ptr<TemplatePlanSlot>> slots;
+    return slots;
+}
 
 void ReportMissing(const std::string& what) { Log::ErrorOnce("missing resource: " + what); }
 
@@ -70,8 +131,23 @@ const std::string& Resources::DataDir() { return loaded->dataDir; }
 uint64_t ContentCache::DataDirStamp() { return loaded->dataDirStamp; }
 
 TemplatePlanSlot* ContentCache::PlanSlotOf(const Template* tmpl) {
-    auto it = loaded->plans.find(tmpl);
-    return it == loaded->plans.end() ? nullptr : &it->second;
+    auto it = PlanSlots().find(tmpl);
+    if (it == PlanSlots().end()) return nullptr;
+    // Whoever holds a template read here holds its slot beside it, so a live one finds its slot.
+    return it->second.lock().get();
+}
+
+std::shared_ptr<const Json> ContentCache::Parsed(const std::string& file, std::string text, const std::string& fileForErrors) {
+    auto& known = KnownDocuments();
+    if (auto* e = known.Find(file, text)) return e->made;
+    auto parsed = Resources::ParseJson(text, fileForErrors);
+    if (!parsed) {
+        known.Forget(file);
+        return nullptr;
+    }
+    auto doc = std::make_shared<const Json>(std::move(*parsed));
+    known.Keep(file, std::move(text), doc);
+    return doc;
 }
 
 std::string Resources::SafeJoin(const std::string& folder, const std::string& relative) {
@@ -167,11 +243,8 @@ std::optional<Json> Resources::ParseJson(const std::string& text, const std::str
 const Json* Resources::LoadJson(const std::string& path) {
     auto it = loaded->jsonCache.find(path);
     if (it != loaded->jsonCache.end()) return it->second.get();
-    auto text = LoadText(path);
-    std::unique_ptr<Json> parsed;
-    if (text) {
-        if (auto j = ParseJson(*text, "data/" + path)) parsed = std::make_unique<Json>(std::move(*j));
-    }
+    std::shared_ptr<const Json> parsed;
+    if (auto text = LoadText(path)) parsed = ContentCache::Parsed("data/" + path, std::move(*text), "data/" + path);
     const Json* result = parsed.get();
     loaded->jsonCache[path] = std::move(parsed);
     return result;
@@ -179,8 +252,8 @@ const Json* Resources::LoadJson(const std::string& path) {
 
 const Template* Resources::LoadTemplate(const std::string& path) {
     auto it = loaded->templateCache.find(path);
-    if (it != loaded->templateCache.end()) return it->second.get();
-    std::unique_ptr<Template> tmpl;
+    if (it != loaded->templateCache.end()) return it->second.tmpl.get();
+    KnownTemplate made;
     std::string file;
     for (const std::string& root : ContentRoots()) {
         file = SafeJoin(root + "/templates", path);
@@ -190,17 +263,29 @@ const Template* Resources::LoadTemplate(const std::string& path) {
         if (fs::is_regular_file(file, ec)) break;
     }
     if (auto text = file.empty() ? std::nullopt : ReadTextFile(file)) {
-        if (auto j = ParseJson(*text, "templates/" + path + ".json")) {
-            tmpl = std::make_unique<Template>();
+        // The name asked for is part of the template, so it is part of the key.
+        std::string key = file + '\n' + path;
+        auto& known = KnownTemplates();
+        if (auto* e = known.Find(key, *text)) {
+            made = e->made;
+        } else if (auto j = ParseJson(*text, "templates/" + path + ".json")) {
+            auto tmpl = std::make_shared<Template>();
             tmpl->name = path;
             tmpl->root = std::move(*j);
+            made.tmpl = tmpl;
+            made.slot = std::make_shared<TemplatePlanSlot>();
+            made.slot->source = made.tmpl;
+            std::erase_if(PlanSlots(), [](const auto& s) { return s.second.expired(); });
+            PlanSlots()[tmpl.get()] = made.slot;
+            known.Keep(key, std::move(*text), made);
+        } else {
+            known.Forget(key);
         }
     } else {
         ReportMissing("templates/" + path);
     }
-    const Template* result = tmpl.get();
-    if (result) loaded->plans.emplace(result, TemplatePlanSlot{});
-    loaded->templateCache[path] = std::move(tmpl);
+    const Template* result = made.tmpl.get();
+    loaded->templateCache[path] = std::move(made);
     return result;
 }
 
@@ -230,7 +315,6 @@ std::vector<std::string> Resources::SceneNames() {
 
 void Resources::ClearCache() {
     loaded->jsonCache.clear();
-    loaded->plans.clear();
     loaded->templateCache.clear();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/SceneLoader.h"
 
+#include "engine/ContentCache.h"
 #include "engine/EngineContext.h"
 #include "engine/Instantiate.h"
 #include "engine/Log.h"
@@ -71,7 +72,8 @@ void SceneLoader::ProcessPending() {
 
 void SceneLoader::Activate(SceneLoad& op) {
     auto text = ReadTextFile(op.file_);
-    auto json = text ? Resources::ParseJson(*text, op.file_) : std::nullopt;
+    // Held while the scene is built: its objects are made from the nodes in place.
+    std::shared_ptr<const Json> json = text ? ContentCache::Parsed(op.file_, std::move(*text), op.file_) : nullptr;
     if (!json) {
         Log::Error("scene '{}' could not be read; staying in '{}'", op.sceneName_, ActiveScene().name());
         op.failed_ = true;

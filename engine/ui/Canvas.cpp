@@ -369,14 +369,20 @@ void Canvas::PlaceInterface(const std::vector<Canvas*>& drawing) {
 }
 
 uint64_t Canvas::PointerSignature(const std::vector<Canvas*>& drawing) {
-    LayoutSignature s;
+    // Read every frame the pointer stands still: a word at a time, not byte by byte.
+    uint64_t h = 0x84222325cbf29ce4ull;
+    auto add = [&h](uint64_t v) {
+        h = (h ^ v) * 0x9e3779b97f4a7c15ull;
+        h ^= h >> 29;
+    };
     for (Canvas* c : drawing) {
-        s.Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(c))).Add(c->SortingLayerId()).Add(c->sortingOrder);
+        add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(c)));
+        add(static_cast<uint64_t>(static_cast<uint32_t>(c->SortingLayerId())) << 32 | static_cast<uint32_t>(c->sortingOrder));
         for (auto& comp : c->object()->Components())
-            if (auto* p = ComponentCast<CanvasPicker>(comp.get())) s.Add(p->enabled());
+            if (auto* p = ComponentCast<CanvasPicker>(comp.get())) add(p->enabled() ? 3 : 2);
     }
-    for (CanvasGroup* g : canvases->groups) s.Add(g->catchesPointer).Add(g->ignoreParentGroups);
-    return s.value();
+    for (CanvasGroup* g : canvases->groups) add((g->catchesPointer ? 1u : 0u) | (g->ignoreParentGroups ? 2u : 0u) | 4u);
+    return h;
 }
 
 void Canvas::OnCreate() { EnsureRectTransform(object()); }

@@ -1,5 +1,6 @@
 #include "engine/ui/PointerEvents.h"
 
+#include "engine/ComponentCast.h"
 #include "engine/EngineContext.h"
 #include "engine/Input.h"
 #include "engine/Registry.h"
@@ -32,8 +33,8 @@ std::vector<PointerEvents*>& Systems() { return dispatchers->enabled; }
 constexpr float DOUBLE_CLICK_SECONDS = 0.3f;
 
 bool CanvasCatchesPointer(Canvas* canvas) {
-    for (auto* r : canvas->object()->GetComponents<CanvasPicker>())
-        if (!r->enabled()) return false;
+    for (auto& comp : canvas->object()->Components())
+        if (auto* r = ComponentCast<CanvasPicker>(comp.get()); r && !r->enabled()) return false;
     return true;
 }
 

@@ -279,3 +279,39 @@ TEST_F(ArtTest, AFileReadAgainGivesTheSameRecipesAndAChangedOneItsNewOnes) {
     EXPECT_FALSE(mended.Has("c"));
     EXPECT_FALSE(again.Has("e")) << "a book keeps what it read";
 }
+
+// The recipes read and the sprites resolved are kept across restarts of the engine while the
+// folders hold the very same texts: a sprite resolved in one run and its file rewritten before the
+// next (same length, same moment) shows its new size; a broken file is reported in every run.
+TEST_F(ArtTest, EachRunOfTheEngineSeesTheArtFilesAsTheyAreThen) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::path(::testing::TempDir()) / ("nr-art-runs-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "art");
+    auto write = [&](const std::string& text) { std::ofstream(dir / "art/runs.json", std::ios::trunc) << text; };
+    auto run = [&] {
+        EngineContext::Restart();
+        Resources::SetDataDir(dir.string());
+    };
+    auto widthOf = [](const char* name) {
+        const SpriteInfo* s = Art::Find(name);
+        return s ? s->width : -1;
+    };
+    const std::string eight = R"({"box": {"size": [8, 4]}, "kid": {"base": "box"}})";
+    const std::string nine = R"({"box": {"size": [9, 4]}, "kid": {"base": "box"}})";
+    struct Step {
+        const std::string* text;
+        int width; // of "kid", -1 when the file gives nothing
+    };
+    const std::string broken = eight.substr(0, eight.size() - 3);
+    const Step steps[] = {{&eight, 8}, {&eight, 8}, {&nine, 9}, {&broken, -1}, {&broken, -1}, {&eight, 8}};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        write(*steps[i].text);
+        run();
+        LogCapture log;
+        EXPECT_EQ(widthOf("kid"), steps[i].width);
+        EXPECT_NE(Art::Find("ship1_body"), nullptr) << "the game's own recipes under the folder's";
+        EXPECT_EQ(log.Has("runs.json", "malformed JSON"), steps[i].width < 0);
+    }
+    fs::remove_all(dir);
+}
