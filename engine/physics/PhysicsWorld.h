@@ -244,6 +244,8 @@ private:
     void SweepWithin(ProxyRange members);
     void SweepBetween(ProxyRange a, ProxyRange b);
     void Consider(uint32_t i, uint32_t j);
+    // The same for proxies whose boxes are known to overlap.
+    void ConsiderOverlapping(uint32_t i, uint32_t j);
     bool Overlaps(const Proxy& a, const Box& aBox, const Proxy& b, const Box& bBox) const;
     // The object's transform, or (odd) its body's slot when it is on one: the same owner never
     // pairs.
