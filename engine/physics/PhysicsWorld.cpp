@@ -779,6 +779,16 @@ void PhysicsWorld::PairsBetween(ProxyRange a, int layerA, ProxyRange b, int laye
         const Box& q = boxes_[qi];
         if (q.maxX < g.originX || q.maxY < g.originY || q.minX > g.maxX || q.minY > g.maxY) continue;
         int x0 = g.CellX(q.minX), x1 = g.CellX(q.maxX), y0 = g.CellY(q.minY), y1 = g.CellY(q.maxY);
+        if (x0 == x1 && y0 == y1) {
+            // A box within one cell: the corner of any overlap lies in that cell too.
+            const size_t cell = static_cast<size_t>(y0) * g.nx + x0;
+            for (uint32_t e = g.cellStart[cell], end = g.cellStart[cell + 1]; e < end; ++e) {
+                const Grid::Entry& p = g.entries[e];
+                if (BoxesOverlap(p.minX, p.minY, p.maxX, p.maxY, q.minX, q.minY, q.maxX, q.maxY))
+                    ConsiderOverlapping(qi, p.proxy);
+            }
+            continue;
+        }
         for (int y = y0; y <= y1; ++y) {
             for (int x = x0; x <= x1; ++x) {
                 size_t cell = static_cast<size_t>(y) * g.nx + x;
