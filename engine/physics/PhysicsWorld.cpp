@@ -777,28 +777,34 @@ void PhysicsWorld::PairsBetween(ProxyRange a, int layerA, ProxyRange b, int laye
     const ProxyRange queries = indexA ? b : a;
     for (uint32_t qi : queries) {
         const Box& q = boxes_[qi];
+        // Most shots are nowhere near the grid: that test alone runs for them.
         if (q.maxX < g.originX || q.maxY < g.originY || q.minX > g.maxX || q.minY > g.maxY) continue;
-        int x0 = g.CellX(q.minX), x1 = g.CellX(q.maxX), y0 = g.CellY(q.minY), y1 = g.CellY(q.maxY);
-        if (x0 == x1 && y0 == y1) {
-            // A box within one cell: the corner of any overlap lies in that cell too.
-            const size_t cell = static_cast<size_t>(y0) * g.nx + x0;
+        PairsOfQuery(g, qi);
+    }
+}
+
+void PhysicsWorld::PairsOfQuery(const Grid& g, uint32_t qi) {
+    const Box& q = boxes_[qi];
+    int x0 = g.CellX(q.minX), x1 = g.CellX(q.maxX), y0 = g.CellY(q.minY), y1 = g.CellY(q.maxY);
+    if (x0 == x1 && y0 == y1) {
+        // A box within one cell: the corner of any overlap lies in that cell too.
+        const size_t cell = static_cast<size_t>(y0) * g.nx + x0;
+        for (uint32_t e = g.cellStart[cell], end = g.cellStart[cell + 1]; e < end; ++e) {
+            const Grid::Entry& p = g.entries[e];
+            if (BoxesOverlap(p.minX, p.minY, p.maxX, p.maxY, q.minX, q.minY, q.maxX, q.maxY))
+                ConsiderOverlapping(qi, p.proxy);
+        }
+        return;
+    }
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            size_t cell = static_cast<size_t>(y) * g.nx + x;
             for (uint32_t e = g.cellStart[cell], end = g.cellStart[cell + 1]; e < end; ++e) {
                 const Grid::Entry& p = g.entries[e];
-                if (BoxesOverlap(p.minX, p.minY, p.maxX, p.maxY, q.minX, q.minY, q.maxX, q.maxY))
-                    ConsiderOverlapping(qi, p.proxy);
-            }
-            continue;
-        }
-        for (int y = y0; y <= y1; ++y) {
-            for (int x = x0; x <= x1; ++x) {
-                size_t cell = static_cast<size_t>(y) * g.nx + x;
-                for (uint32_t e = g.cellStart[cell], end = g.cellStart[cell + 1]; e < end; ++e) {
-                    const Grid::Entry& p = g.entries[e];
-                    if (!BoxesOverlap(p.minX, p.minY, p.maxX, p.maxY, q.minX, q.minY, q.maxX, q.maxY)) continue;
-                    size_t home = static_cast<size_t>(g.CellY(std::max(p.minY, q.minY))) * g.nx +
-                                  g.CellX(std::max(p.minX, q.minX));
-                    if (home == cell) ConsiderOverlapping(qi, p.proxy);
-                }
+                if (!BoxesOverlap(p.minX, p.minY, p.maxX, p.maxY, q.minX, q.minY, q.maxX, q.maxY)) continue;
+                size_t home = static_cast<size_t>(g.CellY(std::max(p.minY, q.minY))) * g.nx +
+                              g.CellX(std::max(p.minX, q.minX));
+                if (home == cell) ConsiderOverlapping(qi, p.proxy);
             }
         }
     }

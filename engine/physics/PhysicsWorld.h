@@ -240,6 +240,8 @@ private:
     Grid& GridFor(int layer); // built once per step, on first use
     void PairsWithin(ProxyRange members, int layer);
     void PairsBetween(ProxyRange a, int layerA, ProxyRange b, int layerB);
+    // The pairs of one query box that lies within the grid's bounds.
+    __attribute__((noinline)) void PairsOfQuery(const Grid& grid, uint32_t query);
     void SortByMinX(ProxyRange members, std::vector<uint32_t>& out);
     void SweepWithin(ProxyRange members);
     void SweepBetween(ProxyRange a, ProxyRange b);
