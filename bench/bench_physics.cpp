@@ -157,9 +157,10 @@ struct OurScene {
         World::Instance().Reset();
     }
 
-    void Simulate() { Physics2D::Simulate(STEP); }
+    // Kept out of line, so that a profile shows each part of our step on its own.
+    __attribute__((noinline)) void Simulate() { Physics2D::Simulate(STEP); }
     // Bullets leaving the top, or spent on a hit, come back at the bottom as the pool's next shots.
-    void Recycle() {
+    __attribute__((noinline)) void Recycle() {
         for (SceneObject* go : spent) {
             Vec3 p = go->transform()->localPosition();
             go->transform()->SetLocalPosition({p.x, FIELD_BOTTOM, p.z});
@@ -171,7 +172,7 @@ struct OurScene {
             if (p.y > FIELD_TOP) t->SetLocalPosition({p.x, p.y - (FIELD_TOP - FIELD_BOTTOM), p.z});
         }
     }
-    void Step() {
+    __attribute__((noinline)) void Step() {
         Simulate();
         Recycle();
     }

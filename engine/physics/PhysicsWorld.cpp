@@ -755,7 +755,7 @@ void PhysicsWorld::PairsWithin(ProxyRange members, int layer) {
                 // Both may share several cells: the pair belongs to the one holding its overlap's corner.
                 size_t home = static_cast<size_t>(g.CellY(std::max(p.minY, q.minY))) * g.nx +
                               g.CellX(std::max(p.minX, q.minX));
-                if (home == cell) Consider(p.proxy, q.proxy);
+                if (home == cell) ConsiderOverlapping(p.proxy, q.proxy);
             }
         }
     }
@@ -777,18 +777,34 @@ void PhysicsWorld::PairsBetween(ProxyRange a, int layerA, ProxyRange b, int laye
     const ProxyRange queries = indexA ? b : a;
     for (uint32_t qi : queries) {
         const Box& q = boxes_[qi];
+        // Most shots are nowhere near the grid: that test alone runs for them.
         if (q.maxX < g.originX || q.maxY < g.originY || q.minX > g.maxX || q.minY > g.maxY) continue;
-        int x0 = g.CellX(q.minX), x1 = g.CellX(q.maxX), y0 = g.CellY(q.minY), y1 = g.CellY(q.maxY);
-        for (int y = y0; y <= y1; ++y) {
-            for (int x = x0; x <= x1; ++x) {
-                size_t cell = static_cast<size_t>(y) * g.nx + x;
-                for (uint32_t e = g.cellStart[cell], end = g.cellStart[cell + 1]; e < end; ++e) {
-                    const Grid::Entry& p = g.entries[e];
-                    if (!BoxesOverlap(p.minX, p.minY, p.maxX, p.maxY, q.minX, q.minY, q.maxX, q.maxY)) continue;
-                    size_t home = static_cast<size_t>(g.CellY(std::max(p.minY, q.minY))) * g.nx +
-                                  g.CellX(std::max(p.minX, q.minX));
-                    if (home == cell) Consider(qi, p.proxy);
-                }
+        PairsOfQuery(g, qi);
+    }
+}
+
+void PhysicsWorld::PairsOfQuery(const Grid& g, uint32_t qi) {
+    const Box& q = boxes_[qi];
+    int x0 = g.CellX(q.minX), x1 = g.CellX(q.maxX), y0 = g.CellY(q.minY), y1 = g.CellY(q.maxY);
+    if (x0 == x1 && y0 == y1) {
+        // A box within one cell: the corner of any overlap lies in that cell too.
+        const size_t cell = static_cast<size_t>(y0) * g.nx + x0;
+        for (uint32_t e = g.cellStart[cell], end = g.cellStart[cell + 1]; e < end; ++e) {
+            const Grid::Entry& p = g.entries[e];
+            if (BoxesOverlap(p.minX, p.minY, p.maxX, p.maxY, q.minX, q.minY, q.maxX, q.maxY))
+                ConsiderOverlapping(qi, p.proxy);
+        }
+        return;
+    }
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            size_t cell = static_cast<size_t>(y) * g.nx + x;
+            for (uint32_t e = g.cellStart[cell], end = g.cellStart[cell + 1]; e < end; ++e) {
+                const Grid::Entry& p = g.entries[e];
+                if (!BoxesOverlap(p.minX, p.minY, p.maxX, p.maxY, q.minX, q.minY, q.maxX, q.maxY)) continue;
+                size_t home = static_cast<size_t>(g.CellY(std::max(p.minY, q.minY))) * g.nx +
+                              g.CellX(std::max(p.minX, q.minX));
+                if (home == cell) ConsiderOverlapping(qi, p.proxy);
             }
         }
     }
@@ -843,6 +859,12 @@ void PhysicsWorld::Consider(uint32_t i, uint32_t j) {
     const Box& pb = boxes_[i];
     const Box& qb = boxes_[j];
     if (!BoxesOverlap(pb.minX, pb.minY, pb.maxX, pb.maxY, qb.minX, qb.minY, qb.maxX, qb.maxY)) return;
+    ConsiderOverlapping(i, j);
+}
+
+__attribute__((always_inline)) inline void PhysicsWorld::ConsiderOverlapping(uint32_t i, uint32_t j) {
+    const Box& pb = boxes_[i];
+    const Box& qb = boxes_[j];
     const Proxy& p = proxies_[i];
     const Proxy& q = proxies_[j];
     const MemberKey& pk = memberKeys_[p.place()];
@@ -851,7 +873,22 @@ void PhysicsWorld::Consider(uint32_t i, uint32_t j) {
     if (OwnerOf(p, members_[p.place()]) == OwnerOf(q, members_[q.place()])) return;
     if (contactsNeedBody && !p.onBody() && !q.onBody()) return;
     ++stats.candidates;
-    if (!Overlaps(p, pb, q, qb)) return;
+    // A shot against an enemy's upright box, the common case, tested here; the rest in Overlaps.
+    if (p.circle() != q.circle()) {
+        const bool pCircle = p.circle();
+        const Proxy& c = pCircle ? p : q;
+        const Proxy& poly = pCircle ? q : p;
+        const Box& box = pCircle ? qb : pb;
+        if (poly.pieces.first == UPRIGHT_BOX) {
+            if (!geom::CircleUprightBox({c.round.cx, c.round.cy}, c.round.radius, box.minX, box.minY, box.maxX,
+                                        box.maxY))
+                return;
+        } else if (!Overlaps(p, pb, q, qb)) {
+            return;
+        }
+    } else if (!Overlaps(p, pb, q, qb)) {
+        return;
+    }
     bool pFirst = pk.serial < qk.serial;
     const MemberKey& first = pFirst ? pk : qk;
     const MemberKey& second = pFirst ? qk : pk;

@@ -240,10 +240,14 @@ private:
     Grid& GridFor(int layer); // built once per step, on first use
     void PairsWithin(ProxyRange members, int layer);
     void PairsBetween(ProxyRange a, int layerA, ProxyRange b, int layerB);
+    // The pairs of one query box that lies within the grid's bounds.
+    __attribute__((noinline)) void PairsOfQuery(const Grid& grid, uint32_t query);
     void SortByMinX(ProxyRange members, std::vector<uint32_t>& out);
     void SweepWithin(ProxyRange members);
     void SweepBetween(ProxyRange a, ProxyRange b);
     void Consider(uint32_t i, uint32_t j);
+    // The same for proxies whose boxes are known to overlap.
+    void ConsiderOverlapping(uint32_t i, uint32_t j);
     bool Overlaps(const Proxy& a, const Box& aBox, const Proxy& b, const Box& bBox) const;
     // The object's transform, or (odd) its body's slot when it is on one: the same owner never
     // pairs.
