@@ -33,38 +33,17 @@ void DrawList::Clear() {
     artGeneration_ = layersGeneration_ = 0;
 }
 
-uint64_t DrawList::LayersGeneration() {
-    if (layersGeneration_ == 0) layersGeneration_ = SortingLayers::Generation();
-    return layersGeneration_;
-}
+uint64_t DrawList::CurrentLayersGeneration() { return SortingLayers::Generation(); }
+
+void DrawList::Grow() { items_.emplace_back(); }
+
+void DrawList::Resize(std::vector<Vertex>& vertices, size_t count) { vertices.resize(count); }
 
 DrawList::ItemView DrawList::Items() {
     // Items given after the sort come last, as they were given; one taken back leaves its place.
     if (order_.size() > count_) std::erase_if(order_, [this](uint32_t at) { return at >= count_; });
     for (size_t i = order_.size(); i < count_; ++i) order_.push_back(static_cast<uint32_t>(i));
     return {items_.data(), order_.data(), count_};
-}
-
-DrawItem& DrawList::Next(size_t vertexCount) {
-    if (count_ == items_.size()) items_.emplace_back();
-    DrawItem& item = items_[count_];
-    item.sortingLayer = 0;
-    item.sortingOrder = 0;
-    item.depth = 0;
-    item.screenSpace = false;
-    if (!item.sprite.empty()) item.sprite.clear();
-    item.art = nullptr;
-    if (vertexCount == 0) item.vertices.clear();
-    else if (item.vertices.size() != vertexCount) item.vertices.resize(vertexCount);
-    if (item.text) item.text.reset();
-    item.sequence = static_cast<int>(count_);
-    item.clip = false;
-    item.clipRect = {};
-    item.additive = false;
-    item.quad = false;
-    item.source = static_cast<uint64_t>(source_) << 32 | part_++;
-    ++count_;
-    return item;
 }
 
 void DrawList::TakeBackLast() {
@@ -116,34 +95,90 @@ void DrawList::Sort() {
         last = sources_[i] = item.source;
     }
     sourcesRise_ = rise;
-    if (!SortFromLastFrame()) RadixSort();
     order_.resize(n);
+    if (!SortByGroups() && !SortFromLastFrame()) RadixSort();
     lastRank_.resize(n);
-    for (size_t k = 0; k < n; ++k) {
-        const auto place = static_cast<uint32_t>(static_cast<uint64_t>(keys_[k]) & PLACE_MASK);
-        order_[k] = place;
-        lastRank_[place] = static_cast<uint32_t>(k);
-    }
+    for (size_t k = 0; k < n; ++k) lastRank_[order_[k]] = static_cast<uint32_t>(k);
     sources_.swap(lastSources_);
     lastUsable_ = sourcesRise_;
     // A list filled again without a Clear asks anew for what the art and the layers are then.
     artGeneration_ = layersGeneration_ = 0;
 }
 
+bool DrawList::SortByGroups() {
+    constexpr size_t MAX_GROUPS = 32, SLOTS = 64;
+    const size_t n = count_;
+    // Read and written through plain pointers: the group numbers are bytes, which may alias
+    // anything, and would otherwise make every pass of the loop load the lists again.
+    groups_.resize(MAX_GROUPS);
+    groupOf_.resize(n);
+    Group* groups = groups_.data();
+    uint8_t* groupOf = groupOf_.data();
+    const Key* keys = keys_.data();
+    size_t count = 0;
+    // Each key's group found by a small table of its hash (open, at most half full), so that a frame
+    // whose items take turns among a few keys finds each with one compare, not a search.
+    constexpr uint8_t NONE = 0xff;
+    uint8_t slot[SLOTS];
+    std::memset(slot, NONE, sizeof slot);
+    for (size_t j = 0; j < n; ++j) {
+        // The key without the place in submission, which the groups keep as they are filled.
+        const Key key = keys[j] >> 32;
+        const auto high = static_cast<uint64_t>(key >> 32), low = static_cast<uint64_t>(key);
+        size_t hashed = static_cast<size_t>((high * 0x9e3779b97f4a7c15ull ^ low * 0xc2b2ae3d27d4eb4full) >> 58);
+        size_t at;
+        for (;;) {
+            at = slot[hashed];
+            if (at == NONE) [[unlikely]] {
+                if (count == MAX_GROUPS) return false;
+                groups[count] = {key, 0};
+                at = count++;
+                slot[hashed] = static_cast<uint8_t>(at);
+                break;
+            }
+            if (groups[at].key == key) [[likely]]
+                break;
+            hashed = (hashed + 1) % SLOTS;
+        }
+        ++groups[at].count;
+        groupOf[j] = static_cast<uint8_t>(at);
+    }
+    // The groups in drawing order (a few, so by insertion), each starting where the ones before end.
+    uint8_t byKey[MAX_GROUPS];
+    for (size_t g = 0; g < count; ++g) {
+        size_t k = g;
+        while (k > 0 && groups[byKey[k - 1]].key > groups[g].key) {
+            byKey[k] = byKey[k - 1];
+            --k;
+        }
+        byKey[k] = static_cast<uint8_t>(g);
+    }
+    uint32_t start[MAX_GROUPS];
+    uint32_t next = 0;
+    for (size_t k = 0; k < count; ++k) {
+        start[byKey[k]] = next;
+        next += groups[byKey[k]].count;
+    }
+    uint32_t* order = order_.data();
+    for (size_t j = 0; j < n; ++j) order[start[groupOf[j]]++] = static_cast<uint32_t>(j);
+    return true;
+}
+
 bool DrawList::SortFromLastFrame() {
     const size_t n = count_, m = lastSources_.size();
     if (!sourcesRise_ || !lastUsable_ || m == 0 || n == 0) return false;
-    constexpr Key EMPTY = ~Key{0};
+    constexpr uint32_t EMPTY = ~0u;
     // Every item of a source seen in the last frame takes the place it was drawn at then; the
-    // others are put in afterwards. Both lists of sources rise, so one walk pairs them.
-    scratch_.assign(m, EMPTY);
+    // others are put in afterwards. Both lists of sources rise, so one walk pairs them. The places
+    // in submission are moved, not the keys, which the comparisons read where they lie.
+    carried_.assign(m, EMPTY);
     fresh_.clear();
     size_t i = 0;
     for (size_t j = 0; j < n; ++j) {
         const uint64_t source = sources_[j];
         while (i < m && lastSources_[i] < source) ++i;
-        if (i < m && lastSources_[i] == source) scratch_[lastRank_[i++]] = keys_[j];
-        else fresh_.push_back(keys_[j]);
+        if (i < m && lastSources_[i] == source) carried_[lastRank_[i++]] = static_cast<uint32_t>(j);
+        else fresh_.push_back(static_cast<uint32_t>(j));
     }
     if (fresh_.size() > n / 2) return false;
     // The carried items, closed up and mended by insertion: a few out of place cost a few moves;
@@ -151,23 +186,29 @@ bool DrawList::SortFromLastFrame() {
     const size_t budget = 4 * n + 64;
     size_t sorted = 0, moves = 0;
     for (size_t k = 0; k < m; ++k) {
-        const Key key = scratch_[k];
-        if (key == EMPTY) continue;
+        const uint32_t place = carried_[k];
+        if (place == EMPTY) continue;
+        const Key key = keys_[place];
         size_t at = sorted++;
-        while (at > 0 && scratch_[at - 1] > key) {
-            scratch_[at] = scratch_[at - 1];
+        while (at > 0 && keys_[carried_[at - 1]] > key) {
+            carried_[at] = carried_[at - 1];
             --at;
             if (++moves > budget) return false;
         }
-        scratch_[at] = key;
+        carried_[at] = place;
     }
-    std::sort(fresh_.begin(), fresh_.end());
-    std::merge(scratch_.begin(), scratch_.begin() + static_cast<std::ptrdiff_t>(sorted), fresh_.begin(), fresh_.end(),
-               keys_.begin());
+    std::sort(fresh_.begin(), fresh_.end(), [this](uint32_t a, uint32_t b) { return Before(a, b); });
+    std::merge(carried_.begin(), carried_.begin() + static_cast<std::ptrdiff_t>(sorted), fresh_.begin(), fresh_.end(),
+               order_.begin(), [this](uint32_t a, uint32_t b) { return Before(a, b); });
     return true;
 }
 
-void DrawList::RadixSort() { engine::RadixSort<Key>(keys_, scratch_, [](Key k) { return k; }); }
+void DrawList::RadixSort() {
+    sorted_.assign(keys_.begin(), keys_.end());
+    engine::RadixSort<Key>(sorted_, scratch_, [](Key k) { return k; });
+    for (size_t k = 0; k < sorted_.size(); ++k)
+        order_[k] = static_cast<uint32_t>(static_cast<uint64_t>(sorted_[k]) & PLACE_MASK);
+}
 
 // Every drawing component takes its sorting fields from here (Base<Renderer>()).
 NR_COMPONENT(Renderer) {

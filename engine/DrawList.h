@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -103,7 +104,30 @@ public:
     // A fresh item at the end of the list, its storage kept from earlier frames: fill it in place.
     // Its vertices are cleared, or with a count given, that many whose values are left to be
     // written (a sprite's quad, which the same slot most often held in the last frame as well).
-    DrawItem& Next(size_t vertexCount = 0);
+    // Written out in each drawer: it is called for every item of a frame.
+    [[gnu::always_inline]] DrawItem& Next(size_t vertexCount = 0) {
+        if (count_ == items_.size()) [[unlikely]]
+            Grow();
+        DrawItem& item = items_[count_];
+        item.sortingLayer = 0;
+        item.sortingOrder = 0;
+        item.depth = 0;
+        item.screenSpace = false;
+        if (!item.sprite.empty()) item.sprite.clear();
+        item.art = nullptr;
+        if (vertexCount == 0) item.vertices.clear();
+        else if (item.vertices.size() != vertexCount) [[unlikely]]
+            Resize(item.vertices, vertexCount);
+        if (item.text) item.text.reset();
+        item.sequence = static_cast<int>(count_);
+        item.clip = false;
+        item.clipRect = {};
+        item.additive = false;
+        item.quad = false;
+        item.source = static_cast<uint64_t>(source_) << 32 | part_++;
+        ++count_;
+        return item;
+    }
     DrawItem& Add(DrawItem item);
     // Takes back the last item given by Next(), when it turned out to have nothing to draw.
     void TakeBackLast();
@@ -121,7 +145,10 @@ public:
         if (artGeneration_ == 0) artGeneration_ = Art::Generation();
         return artGeneration_;
     }
-    uint64_t LayersGeneration();
+    uint64_t LayersGeneration() {
+        if (layersGeneration_ == 0) layersGeneration_ = CurrentLayersGeneration();
+        return layersGeneration_;
+    }
     // Sorts into drawing order: interface over world, then layer, order, far to near, submission.
     void Sort();
 
@@ -130,9 +157,16 @@ private:
     // first) and its place in submission, which no two items share.
     __extension__ typedef unsigned __int128 Key;
     static Key KeyOf(const DrawItem& item, uint32_t place);
+    static uint64_t CurrentLayersGeneration();
+    void Grow();
+    static void Resize(std::vector<Vertex>& vertices, size_t count);
+    // Items that share a few keys, as most frames' do, counted into groups and placed group by
+    // group; false when they have too many keys for that.
+    bool SortByGroups();
     // The last frame's order, carried over by source, then mended; false when it cannot serve.
     bool SortFromLastFrame();
     void RadixSort();
+    bool Before(uint32_t a, uint32_t b) const { return keys_[a] < keys_[b]; }
 
     std::vector<DrawItem> items_; // the first count_ are this frame's; the rest wait to be used again
     size_t count_ = 0;
@@ -147,8 +181,44 @@ private:
     std::vector<uint64_t> lastSources_;
     std::vector<uint32_t> lastRank_;
     bool lastUsable_ = false;
-    std::vector<Key> keys_, scratch_, fresh_;
+    // This frame's keys by place in submission, and the places the sort moves about.
+    std::vector<Key> keys_, sorted_, scratch_;
+    std::vector<uint32_t> carried_, fresh_;
+    struct Group {
+        Key key;
+        uint32_t count;
+    };
+    std::vector<Group> groups_;
+    std::vector<uint8_t> groupOf_;
 };
+
+// Whether two names are the same, read a word at a time: drawers ask it of every item each frame,
+// where calling the library's compare costs more than comparing a short name.
+inline bool SameName(const std::string& a, const std::string& b) {
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    auto word = [](const char* at) {
+        uint64_t w;
+        std::memcpy(&w, at, sizeof w);
+        return w;
+    };
+    auto half = [](const char* at) {
+        uint32_t w;
+        std::memcpy(&w, at, sizeof w);
+        return w;
+    };
+    if (n >= 8) {
+        for (size_t i = 0; i + 8 < n; i += 8)
+            if (word(p + i) != word(q + i)) return false;
+        return word(p + n - 8) == word(q + n - 8);
+    }
+    if (n >= 4) return half(p) == half(q) && half(p + n - 4) == half(q + n - 4);
+    for (size_t i = 0; i < n; ++i)
+        if (p[i] != q[i]) return false;
+    return true;
+}
 
 // A component that draws. The render phase calls Draw on every active, enabled renderer
 // (World::Renderers()), in the order they were enabled; the list is sorted afterwards.
@@ -161,7 +231,7 @@ public:
     int SortingLayerId() const;
     // The same, for a drawer that has the layers' generation of the frame at hand.
     int SortingLayerId(uint64_t layersGeneration) const {
-        if (foundLayersAt_ == layersGeneration && foundLayerName_ == sortingLayerName) [[likely]]
+        if (foundLayersAt_ == layersGeneration && SameName(foundLayerName_, sortingLayerName)) [[likely]]
             return foundLayerId_;
         return FindLayerId(layersGeneration);
     }

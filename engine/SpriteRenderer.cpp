@@ -74,62 +74,25 @@ void Tiles(const SpriteInfo& info, Vec2 sz, Vec2 origin, std::vector<Quad>& out)
 }
 } // namespace
 
-void SpriteRenderer::Draw(DrawList& list) {
-    const SpriteInfo* info = Info(list.ArtGeneration());
-    if (!info || color.a <= 0) return;
-    const Vec2 sz = SizeOf(*info, drawMode, size);
-    Vec2 origin{-info->pivot.x * sz.x, -info->pivot.y * sz.y};
-    const bool sliced = drawMode == SpriteDrawMode::Sliced && size.x > 0 && size.y > 0;
-    const bool tiled = drawMode == SpriteDrawMode::Tiled && size.x > 0 && size.y > 0;
-
-    const Transform* t = transform();
-    Vec3 pos = t->position();
-    // Unturned, as most sprites are: the sine and cosine of nought.
-    const float turn = t->rotation();
-    float cs = 1, sn = 0;
-    if (turn != 0) {
-        if (turn != turnFor_) {
-            turnFor_ = turn;
-            turnCos_ = std::cos(turn * DEG2RAD);
-            turnSin_ = std::sin(turn * DEG2RAD);
-        }
-        cs = turnCos_;
-        sn = turnSin_;
-    }
-    Vec3 sc = t->lossyScale();
-    float fx = flipX ? -1.0f : 1.0f, fy = flipY ? -1.0f : 1.0f;
-    auto world = [&](float x, float y) {
-        float lx = x * fx * sc.x, ly = y * fy * sc.y;
+namespace {
+// Where a point of the sprite (before flip and scale) lands in the world.
+struct Placement {
+    Vec3 pos;
+    float cs, sn, sx, sy; // the turn's cosine and sine; the scale with the flips
+    Vec2 operator()(float x, float y) const {
+        float lx = x * sx, ly = y * sy;
         return Vec2{pos.x + lx * cs - ly * sn, pos.y + lx * sn + ly * cs};
-    };
-
-    if (!sliced && !tiled) {
-        // A simple sprite is one quad, its corners alone.
-        DrawItem& item = list.Next();
-        item.sortingLayer = SortingLayerId(list.LayersGeneration());
-        item.sortingOrder = sortingOrder;
-        item.depth = pos.z;
-        item.art = info;
-        item.quad = true;
-        item.corners[0] = world(origin.x, origin.y);
-        item.corners[1] = world(origin.x + sz.x, origin.y);
-        item.corners[2] = world(origin.x + sz.x, origin.y + sz.y);
-        item.corners[3] = world(origin.x, origin.y + sz.y);
-        item.quadColor = color;
-        item.u0 = item.v0 = 0;
-        item.u1 = item.v1 = 1;
-        return;
     }
-    // Sliced and tiled ones gather their quads in a list kept for the purpose.
+};
+
+// Sliced and tiled sprites, several quads an item, gathered in a list kept for the purpose.
+[[gnu::noinline]] void DrawPieces(DrawItem& item, const SpriteInfo& info, Vec2 sz, Vec2 origin, bool sliced,
+                                  const Placement& world, Color color) {
     static std::vector<Quad> many;
     many.clear();
-    if (sliced) Slices(*info, sz, origin, info->pixelsPerUnit, many);
-    else Tiles(*info, sz, origin, many);
-    DrawItem& item = list.Next(many.size() * 6);
-    item.sortingLayer = SortingLayerId(list.LayersGeneration());
-    item.sortingOrder = sortingOrder;
-    item.depth = pos.z;
-    item.art = info;
+    if (sliced) Slices(info, sz, origin, info.pixelsPerUnit, many);
+    else Tiles(info, sz, origin, many);
+    item.vertices.resize(many.size() * 6);
     Vertex* v = item.vertices.data();
     for (const Quad& q : many) {
         v[0] = {world(q.x0, q.y0), color, {q.u0, q.v0}};
@@ -140,6 +103,56 @@ void SpriteRenderer::Draw(DrawList& list) {
         v[5] = {world(q.x0, q.y1), color, {q.u0, q.v1}};
         v += 6;
     }
+}
+} // namespace
+
+void SpriteRenderer::Draw(DrawList& list) {
+    const SpriteInfo* info = Info(list.ArtGeneration());
+    if (!info || color.a <= 0) return;
+    const Vec2 sz = SizeOf(*info, drawMode, size);
+    Vec2 origin{-info->pivot.x * sz.x, -info->pivot.y * sz.y};
+    const bool sliced = drawMode == SpriteDrawMode::Sliced && size.x > 0 && size.y > 0;
+    const bool tiled = drawMode == SpriteDrawMode::Tiled && size.x > 0 && size.y > 0;
+
+    const Transform* t = transform();
+    Placement world;
+    world.pos = t->position();
+    // Unturned, as most sprites are: the sine and cosine of nought.
+    const float turn = t->rotation();
+    world.cs = 1;
+    world.sn = 0;
+    if (turn != 0) {
+        if (turn != turnFor_) {
+            turnFor_ = turn;
+            turnCos_ = std::cos(turn * DEG2RAD);
+            turnSin_ = std::sin(turn * DEG2RAD);
+        }
+        world.cs = turnCos_;
+        world.sn = turnSin_;
+    }
+    const Vec3 sc = t->lossyScale();
+    // As x * flip * scale was always worked out: a flip of one or minus one changes no bits.
+    world.sx = (flipX ? -1.0f : 1.0f) * sc.x;
+    world.sy = (flipY ? -1.0f : 1.0f) * sc.y;
+
+    DrawItem& item = list.Next();
+    item.sortingLayer = SortingLayerId(list.LayersGeneration());
+    item.sortingOrder = sortingOrder;
+    item.depth = world.pos.z;
+    item.art = info;
+    if (sliced || tiled) [[unlikely]] {
+        DrawPieces(item, *info, sz, origin, sliced, world, color);
+        return;
+    }
+    // A simple sprite is one quad, its corners alone.
+    item.quad = true;
+    item.corners[0] = world(origin.x, origin.y);
+    item.corners[1] = world(origin.x + sz.x, origin.y);
+    item.corners[2] = world(origin.x + sz.x, origin.y + sz.y);
+    item.corners[3] = world(origin.x, origin.y + sz.y);
+    item.quadColor = color;
+    item.u0 = item.v0 = 0;
+    item.u1 = item.v1 = 1;
 }
 
 Rect SpriteRenderer::bounds() const {

@@ -51,7 +51,7 @@ public:
 private:
     // The same in a generation of the art library already asked for (a frame asks once).
     const SpriteInfo* Info(uint64_t artGeneration) const {
-        if (foundGeneration_ == artGeneration && foundName_ == sprite) [[likely]]
+        if (foundGeneration_ == artGeneration && SameName(foundName_, sprite)) [[likely]]
             return found_;
         return Find(artGeneration);
     }

@@ -321,7 +321,9 @@ void World::DrawAll(DrawList& list) {
             list.BeginSource(drawSources_[i]);
             c->Draw(list);
         }
-    if (drawHoles_ > 0) CloseDrawHoles();
+    // The walk above steps over holes; closing them walks the whole list, so it waits until they
+    // are an eighth of it.
+    if (drawHoles_ * 8 > drawList_.size()) CloseDrawHoles();
 }
 
 void World::CloseDrawHoles() {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <random>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -94,8 +95,19 @@ TEST_F(DrawListOrder, ExtremesOfEveryRuleSortAsTheirNumbers) {
          {2, 4, 0, 1, 3}},
         {"ties in submission order", {{false, 0, 1, 2}, {false, 0, 1, 2}, {false, 0, 1, 2}}, {0, 1, 2}},
     };
-    for (const Case& c : cases) {
+    // Many keys, one an item, given in reverse: as many as the list counts into groups, and one more.
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    for (int keys : {32, 33, 300}) {
+        Case c{"every item a key of its own, given from the last", {}, {}};
+        for (int i = 0; i < keys; ++i) {
+            c.parts.push_back({false, 0, keys - i, 0});
+            c.drawn.insert(c.drawn.begin(), i);
+        }
+        all.push_back(c);
+    }
+    for (const Case& c : all) {
         SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.parts.size());
         auto* s = SceneObject::Create("S")->AddComponent<Submitter>();
         s->parts = c.parts;
         DrawList list;
@@ -115,12 +127,15 @@ TEST_F(DrawListOrder, FramesThatChangeAFewItemsOrManyKeepTheOrder) {
         const char* what;
         double changed;  // share of the renderers changed each frame
         int renderers;
+        bool fewKeys = false; // two layers and two orders at one depth, as most battles draw
     };
     const Case cases[] = {
         {"a still field", 0, 300},
         {"a few changes a frame", 0.02, 300},
         {"most change every frame", 0.8, 300},
         {"a handful of renderers", 0.3, 5},
+        {"a few changes a frame among few keys", 0.02, 300, true},
+        {"most change every frame among few keys", 0.8, 300, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -129,7 +144,9 @@ TEST_F(DrawListOrder, FramesThatChangeAFewItemsOrManyKeepTheOrder) {
         std::vector<Submitter*> all;
         auto parts = [&] {
             std::vector<Submitter::Part> out(static_cast<size_t>(pick(3) + (pick(5) == 0 ? 0 : 1)));
-            for (auto& p : out) p = {pick(20) == 0, pick(3), pick(5) - 2, static_cast<float>(pick(3)) - 1};
+            for (auto& p : out)
+                p = c.fewKeys ? Submitter::Part{pick(20) == 0, pick(2), pick(2), 0}
+                              : Submitter::Part{pick(20) == 0, pick(3), pick(5) - 2, static_cast<float>(pick(3)) - 1};
             return out;
         };
         for (int i = 0; i < c.renderers; ++i) {
@@ -153,5 +170,22 @@ TEST_F(DrawListOrder, FramesThatChangeAFewItemsOrManyKeepTheOrder) {
             Frame(list);
         }
         World::Instance().Reset();
+    }
+}
+
+TEST(SameName, TellsNamesApartAtEveryPlaceAndLength) {
+    // Names read a word at a time: every length round the word sizes, differing at each place.
+    for (size_t n = 0; n <= 25; ++n) {
+        SCOPED_TRACE(n);
+        std::string a;
+        for (size_t i = 0; i < n; ++i) a += static_cast<char>('a' + i % 26);
+        EXPECT_TRUE(SameName(a, std::string(a)));
+        EXPECT_FALSE(SameName(a, a + "x"));
+        EXPECT_FALSE(SameName(a + "x", a));
+        for (size_t i = 0; i < n; ++i) {
+            std::string b = a;
+            b[i] = '_';
+            EXPECT_FALSE(SameName(a, b)) << "differing at " << i;
+        }
     }
 }
