@@ -162,8 +162,9 @@ private:
 // The whole cycle the game runs in a frame with the wall clock around it: the load topped back up
 // (the spawns a frame of play makes: shots fired, enemies and enemy bullets sent in), then
 // World::Step(), and whatever the frame shows after it; the benchmark's time is the frames' mean.
+// Kept out of line so that a profiler can be told to count the timed cycles alone.
 template <typename Refill, typename Show>
-void TimedCycle(benchmark::State& state, FrameFigures& figures, Refill&& refill, Show&& show) {
+__attribute__((noinline)) void TimedCycle(benchmark::State& state, FrameFigures& figures, Refill&& refill, Show&& show) {
     auto start = std::chrono::steady_clock::now();
     refill();
     Input::BeginFrame();
@@ -494,6 +495,16 @@ BENCHMARK(BM_WindowFrame)->Arg(10)->Iterations(FramesPerLoad() / 10 + 1)->UseMan
 // BM_PoolRoundTrip/T: what every hit and every new shot costs the pool: a copy of one of the load's
 // templates (0 the ship's shot, 1 an enemy bullet, 2 an enemy) put away and taken again, for 256
 // copies in play in turn, in the quieted play scene. The time per copy. Aim: under 0.3 us.
+// Every copy put away and taken again where it was. Kept out of line so that a profiler can be
+// told to count these alone.
+__attribute__((noinline)) void RoundTrips(Pool& pool, const char* name, std::vector<SceneObject*>& copies) {
+    for (SceneObject*& go : copies) {
+        const Vec3 at = go->transform()->position();
+        pool.Despawn(go);
+        go = pool.Spawn(name, at, 0);
+    }
+}
+
 void BM_PoolRoundTrip(benchmark::State& state) {
     const char* const names[] = {BattleLoad::SHOT, BattleLoad::ENEMY_SHOT, BattleLoad::ENEMY};
     const char* name = names[state.range(0)];
@@ -515,11 +526,7 @@ void BM_PoolRoundTrip(benchmark::State& state) {
     int64_t trips = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        for (SceneObject*& go : copies) {
-            const Vec3 at = go->transform()->position();
-            pool.Despawn(go);
-            go = pool.Spawn(name, at, 0);
-        }
+        RoundTrips(pool, name, copies);
         const double seconds = WallSeconds(start);
         state.SetIterationTime(seconds);
         total += seconds;

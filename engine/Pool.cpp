@@ -14,9 +14,20 @@
 
 namespace engine {
 namespace {
-EngineState<std::unordered_map<std::string, Ref<Pool>>> pools;
+// The pools by name, and the last one found: a burst of spawns from one pool asks for it by the
+// same name, and is answered without hashing that name while no name was given or taken since.
+struct PoolNames {
+    std::unordered_map<std::string, Ref<Pool>> byName;
+    uint64_t changes = 0;
+    std::string lastName;
+    Ref<Pool> lastPool;
+    uint64_t lastAt = ~uint64_t{0};
+};
+EngineState<PoolNames> pools;
 
-std::unordered_map<std::string, Ref<Pool>>& Pools() { return pools.get(); }
+std::unordered_map<std::string, Ref<Pool>>& Pools() { return pools.get().byName; }
+// After a name was given or taken back.
+void NamesChanged() { ++pools.get().changes; }
 
 bool MayOwnTweensBelow(const SceneObject* go) {
     if (go->MayOwnTweens()) return true;
@@ -65,13 +76,20 @@ Json FieldCodec<PoolTemplate>::Write(const PoolTemplate& v, WriteContext& ctx) {
 }
 
 Pool* Pool::Find(const std::string& name) {
-    auto& pools = Pools();
+    PoolNames& names = pools.get();
+    if (names.lastAt == names.changes && names.lastName == name)
+        if (Pool* p = names.lastPool.Get()) return p;
+    auto& pools = names.byName;
     auto it = pools.find(name);
     if (it == pools.end()) return nullptr;
     if (!it->second) {
         pools.erase(it);
+        NamesChanged();
         return nullptr;
     }
+    names.lastName = name;
+    names.lastPool = it->second;
+    names.lastAt = names.changes;
     return it->second.Get();
 }
 
@@ -91,9 +109,7 @@ Pool* Pool::Owner(const SceneObject* copy) {
     if (!copy || !copy->pool_) return nullptr;
     // Only a pool still registered under its name hands its copies back.
     Pool* pool = copy->pool_;
-    auto& pools = Pools();
-    auto it = pools.find(pool->registeredName_);
-    return it != pools.end() && it->second.Get() == pool ? pool : nullptr;
+    return Find(pool->registeredName_) == pool ? pool : nullptr;
 }
 
 Pool::CopyRecord* Pool::RecordOf(const SceneObject* copy) {
@@ -125,6 +141,7 @@ void Pool::Register() {
     }
     registeredName_ = name;
     pools[name] = Ref<Pool>(this);
+    NamesChanged();
 }
 
 void Pool::OnCreate() {
@@ -135,7 +152,10 @@ void Pool::OnCreate() {
 void Pool::OnDestroy() {
     auto& pools = Pools();
     auto it = pools.find(registeredName_);
-    if (it != pools.end() && (it->second.Get() == this || !it->second)) pools.erase(it);
+    if (it != pools.end() && (it->second.Get() == this || !it->second)) {
+        pools.erase(it);
+        NamesChanged();
+    }
 }
 
 bool Pool::Add(const PoolTemplate& entry) {
@@ -318,7 +338,8 @@ SceneObject* Pool::SpawnFrom(int entry, Vec3 position, float rotation, Transform
     t->SetRotation(rotation);
     go->SetActive(true);
     if (!ref) return nullptr;
-    go->SendToComponents(&Component::OnSpawned);
+    // Most copies have nothing that takes the message: not even a call.
+    if (go->frameHooks_ & FrameHook::SPAWNED) go->SendToComponents(&Component::OnSpawned);
     return ref.Get();
 }
 
@@ -370,7 +391,7 @@ bool Pool::Despawn(SceneObject* go, bool resetParent) {
     int entry = record.entry;
     --entries_[entry].spawned;
     Ref<SceneObject> ref(go);
-    go->SendToComponents(&Component::OnDespawned);
+    if (go->frameHooks_ & FrameHook::DESPAWNED) go->SendToComponents(&Component::OnDespawned);
     if (ref && resetParent) go->transform()->SetParent(transform(), false);
     if (ref) go->SetActive(false);
     if (ref && killTweensOnDespawn && MayOwnTweensBelow(go)) KillTweensIn(go);

@@ -268,6 +268,14 @@ TEST_F(PoolTest, ACopyGoesBackOnlyToThePoolThatMadeIt) {
     for (SceneObject* go : fresh) EXPECT_TRUE(main.Despawn(go));
     EXPECT_EQ(main.FreeCount("PoolProbe"), 3);
     EXPECT_EQ(main.SpawnedCount("PoolProbe"), 0);
+
+    // A pool gone is found no more, however lately it was asked for, and its name is free again.
+    ASSERT_EQ(Pool::Find(Pool::DEFAULT_NAME), &main);
+    World::Instance().DestroyImmediate(main.object());
+    EXPECT_EQ(Pool::Find(Pool::DEFAULT_NAME), nullptr);
+    Pool& again = Pool::Get();
+    EXPECT_EQ(Pool::Find(Pool::DEFAULT_NAME), &again);
+    EXPECT_EQ(Pool::Owner(again.Spawn("PoolProbe", {}, 0)), &again);
 }
 
 // Names spawned by in turn, more of them than are remembered as recent and all of one length, each
