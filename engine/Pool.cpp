@@ -338,8 +338,7 @@ SceneObject* Pool::SpawnFrom(int entry, Vec3 position, float rotation, Transform
     t->SetRotation(rotation);
     go->SetActive(true);
     if (!ref) return nullptr;
-    // Most copies have nothing that takes the message: not even a call.
-    if (go->frameHooks_ & FrameHook::SPAWNED) go->SendToComponents(&Component::OnSpawned);
+    go->SendToComponents(&Component::OnSpawned);
     return ref.Get();
 }
 
@@ -391,7 +390,7 @@ bool Pool::Despawn(SceneObject* go, bool resetParent) {
     int entry = record.entry;
     --entries_[entry].spawned;
     Ref<SceneObject> ref(go);
-    if (go->frameHooks_ & FrameHook::DESPAWNED) go->SendToComponents(&Component::OnDespawned);
+    go->SendToComponents(&Component::OnDespawned);
     if (ref && resetParent) go->transform()->SetParent(transform(), false);
     if (ref) go->SetActive(false);
     if (ref && killTweensOnDespawn && MayOwnTweensBelow(go)) KillTweensIn(go);
